@@ -1,0 +1,50 @@
+# Helpers that keep each module's CMakeLists.txt to a few lines.
+
+# Adds DIR if it has a CMakeLists.txt; otherwise looks for them in its sub-folders, recursively.
+function(wm_add_subdirs dir)
+  set(base "${CMAKE_SOURCE_DIR}/${dir}")
+  if(NOT IS_DIRECTORY "${base}")
+    return()
+  endif()
+  if(EXISTS "${base}/CMakeLists.txt")
+    add_subdirectory("${base}" "${CMAKE_BINARY_DIR}/${dir}")
+    return()
+  endif()
+  file(GLOB children RELATIVE "${base}" "${base}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${base}/${child}")
+      wm_add_subdirs("${dir}/${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# wm_library(NAME [DEPS lib...]): a static library of every .cpp in the current folder and below.
+function(wm_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# wm_test(NAME [DEPS lib...]): a GoogleTest executable of every .cpp in the current folder, run by ctest.
+function(wm_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE WM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "WM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# wm_bench(NAME SOURCE [DEPS lib...]): one Google Benchmark program.
+function(wm_bench name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE WM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
