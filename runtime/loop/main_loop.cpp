@@ -1,0 +1,1 @@
+#include "runtime/loop/main_loop.h"
