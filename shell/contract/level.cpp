@@ -1,0 +1,7 @@
+#include "shell/contract/level.h"
+
+namespace wm::shell {
+
+Level::~Level() = default;
+
+}  // namespace wm::shell
