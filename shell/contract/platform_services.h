@@ -1,5 +1,5 @@
 // The platform objects the shell runs and hands to every level: one stage, one clock, one set of
-// timers and tweens, one sound mixer, one private folder, one downloader, one browser, one settings
+// timers and tweens, one sound system, one private folder, one downloader, one browser, one settings
 // table. The shell owns none of them; the app builds them and they outlive every level.
 #pragma once
 
@@ -9,11 +9,13 @@ class Clock;
 class Timers;
 class Tweens;
 class Lifecycle;
-class SoundMixer;
-class PrivateFolder;
+class SoundSystem;
 class Downloader;
 class WebPages;
 class Settings;
+namespace files {
+class PrivateFolder;
+}
 }  // namespace wm::rt
 
 namespace wm::shell {
@@ -24,8 +26,8 @@ struct PlatformServices {
     rt::Timers& timers;
     rt::Tweens& tweens;
     rt::Lifecycle& lifecycle;
-    rt::SoundMixer& sound;
-    rt::PrivateFolder& files;
+    rt::SoundSystem& sound;
+    rt::files::PrivateFolder& files;  // where the save files live
     rt::Downloader& downloads;
     rt::WebPages& browser;   // opens http(s) pages; a recorder in tests
     rt::Settings& settings;
