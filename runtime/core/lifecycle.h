@@ -25,11 +25,11 @@ public:
     // Window focus lost or a script's command: raises the deactivation event at once.
     void deactivate();
 
+    // The first request raises the exit event; the loop stops at the end of its tick.
     void requestExit();
     bool exitRequested() const { return exitRequested_; }
 
-    // Listeners run in the order added; each add returns nothing to remove: they live as long as
-    // the lifecycle (the shell's lifetime).
+    // Listeners run in the order added and live as long as the lifecycle (the app's lifetime).
     void onIdle(Handler fn) { idleHandlers_.push_back(std::move(fn)); }
     void onDeactivate(Handler fn) { deactivateHandlers_.push_back(std::move(fn)); }
     void onExit(Handler fn) { exitHandlers_.push_back(std::move(fn)); }
