@@ -1,0 +1,244 @@
+// The timeline engine: playhead moves, timeline children, frame scripts and the art's own stops.
+#include <algorithm>
+#include <iostream>
+
+#include "runtime/display/class_registry.h"
+#include "runtime/display/clip.h"
+#include "runtime/display/clip_impl.h"
+
+namespace wm::rt {
+
+namespace {
+
+// Frame scripts that goto into frame scripts nest; past this depth it is a runaway loop.
+constexpr int kMaxScriptDepth = 100;
+// Symbols placed inside themselves (directly or not) would never end.
+constexpr int kMaxNesting = 64;
+
+int scriptDepth = 0;
+int buildDepth = 0;  // symbols being built inside one another right now
+
+std::string describe(const Clip& c) {
+    std::string s = "'" + c.name() + "'";
+    if (!c.symbolName().empty()) s += " (symbol " + c.symbolName() + ")";
+    return s;
+}
+
+bool inSpan(const PlacementDesc& p, int frame) { return frame >= p.first && frame <= p.last; }
+
+}  // namespace
+
+ClipPtr TimelineAccess::instantiate(const PackagePtr& package, const SymbolDesc& symbol) {
+    if (buildDepth >= kMaxNesting) {
+        std::cerr << "display: symbol " << symbol.name << " nests deeper than " << kMaxNesting
+                  << " levels; not built further\n";
+        return nullptr;
+    }
+    ClipPtr c = Clip::create();
+    c->package_ = package;
+    c->symbol_ = &symbol;
+    c->shape_ = symbol.shape;
+    c->color_ = symbol.color;
+    c->text_ = symbol.text;
+    c->impl_->slots.resize(symbol.children.size());
+    ++buildDepth;
+    arrive(*c, 1);
+    --buildDepth;
+    return c;
+}
+
+void TimelineAccess::markPending(Clip& c, int frame) {
+    c.impl_->pendingFrame = frame;
+    for (Clip* a = c.parent_; a && !a->impl_->pendingBelow; a = a->parent_) a->impl_->pendingBelow = true;
+}
+
+void TimelineAccess::release(Clip& child) {
+    Clip* owner = child.impl_->timelineParent;
+    if (!owner) return;
+    auto& slots = owner->impl_->slots;
+    int i = child.impl_->slotIndex;
+    if (i >= 0 && i < static_cast<int>(slots.size())) slots[i].instance.reset();
+    child.impl_->timelineParent = nullptr;
+    child.impl_->slotIndex = -1;
+}
+
+void TimelineAccess::arrive(Clip& c, int frame) {
+    c.frame_ = frame;
+    std::vector<ClipPtr> removed;
+    if (c.symbol_ && c.package_) {
+        const auto& placements = c.symbol_->children;
+        for (size_t i = 0; i < placements.size() && i < c.impl_->slots.size(); ++i) {
+            const PlacementDesc& p = placements[i];
+            PlacementSlot& slot = c.impl_->slots[i];
+            bool in = inSpan(p, frame);
+            if (in && !slot.active) {
+                slot.active = true;
+                const SymbolDesc* sym = c.package_->symbol(p.symbol);
+                if (!sym) {
+                    std::cerr << "display: " << describe(c) << " places unknown symbol " << p.symbol << "\n";
+                    continue;
+                }
+                ClipPtr k = instantiate(c.package_, *sym);
+                if (!k) continue;
+                k->name_ = p.name;
+                k->x_ = p.x;
+                k->y_ = p.y;
+                k->scaleX_ = p.scaleX;
+                k->scaleY_ = p.scaleY;
+                k->setRotation(p.rotation);
+                k->alpha_ = p.alpha;
+                k->visible_ = p.visible;
+                // Keep timeline children in placement order, below anything code put on top.
+                int at = -1;
+                for (int j = 0; j < c.numChildren(); ++j) {
+                    auto& ki = *c.children_[j]->impl_;
+                    if (ki.timelineParent == &c && ki.slotIndex > static_cast<int>(i)) { at = j; break; }
+                }
+                if (at < 0) {
+                    at = 0;
+                    for (int j = 0; j < c.numChildren(); ++j) {
+                        auto& ki = *c.children_[j]->impl_;
+                        if (ki.timelineParent == &c && ki.slotIndex < static_cast<int>(i)) at = j + 1;
+                    }
+                }
+                c.children_.insert(c.children_.begin() + at, k);
+                k->parent_ = &c;
+                k->impl_->timelineParent = &c;
+                k->impl_->slotIndex = static_cast<int>(i);
+                slot.instance = k;
+                markPending(*k, k->impl_->pendingFrame);
+                // Bound once placed, so the binder sees its instance name and parent.
+                ClassRegistry::instance().bind(sym->name, k);
+            } else if (!in && slot.active) {
+                slot.active = false;
+                ClipPtr k = slot.instance.lock();
+                slot.instance.reset();
+                if (k && k->parent_ == &c && k->impl_->timelineParent == &c) {
+                    k->impl_->timelineParent = nullptr;
+                    k->impl_->slotIndex = -1;
+                    c.children_.erase(c.children_.begin() + c.childIndex(k.get()));
+                    k->parent_ = nullptr;
+                    removed.push_back(k);
+                }
+            }
+        }
+    }
+    markPending(c, frame);
+    // Handlers run only once the clip is whole again.
+    for (auto& k : removed) dispatchRemoved(k);
+}
+
+void TimelineAccess::flush(const ClipPtr& c) {
+    Clip::Impl& im = *c->impl_;
+    if (im.pendingFrame) {
+        int f = im.pendingFrame;
+        im.pendingFrame = 0;
+        if (f == c->frame_) {
+            auto it = im.scripts.find(f);
+            if (it != im.scripts.end() && it->second) {
+                FrameScript script = it->second;  // the script may bind its own frame again
+                ++scriptDepth;
+                script();
+                --scriptDepth;
+            } else if (c->symbol_) {
+                const auto& stops = c->symbol_->stops;
+                if (std::find(stops.begin(), stops.end(), f) != stops.end()) c->playing_ = false;
+            }
+        }
+    }
+    if (!im.pendingBelow) return;
+    im.pendingBelow = false;
+    std::vector<ClipPtr> kids = c->children_;
+    for (const auto& k : kids)
+        if (k->parent_ == c.get()) flush(k);
+}
+
+void TimelineAccess::advance(Clip& c) {
+    int total = c.totalFrames();
+    if (!c.playing_ || total <= 1) return;
+    arrive(c, c.frame_ < total ? c.frame_ + 1 : 1);
+}
+
+void TimelineAccess::gotoFrame(Clip& c, int frame, bool play) {
+    frame = std::clamp(frame, 1, c.totalFrames());
+    c.playing_ = play;
+    if (frame == c.frame_) return;
+    if (scriptDepth >= kMaxScriptDepth) {
+        std::cerr << "display: runaway frame scripts at clip " << describe(c) << ": gotos nested deeper than "
+                  << kMaxScriptDepth << " (to frame " << frame << "); stopped\n";
+        return;
+    }
+    ClipPtr self = c.shared_from_this();
+    arrive(c, frame);
+    flush(self);
+}
+
+void TimelineAccess::dispatchRemoved(const ClipPtr& c) {
+    // The whole subtree leaves the display, so listeners below hear of it too.
+    std::vector<ClipPtr> all{c};
+    for (size_t i = 0; i < all.size(); ++i)
+        for (const auto& k : all[i]->children_) all.push_back(k);
+    for (const auto& k : all) {
+        if (!k->hasListeners(EventType::Removed)) continue;
+        Event e{EventType::Removed, c, k, {}};
+        k->dispatchHere(e);
+    }
+}
+
+// --- Clip's timeline members
+
+ClipPtr Clip::fromSymbol(PackagePtr package, const std::string& symbol) {
+    const SymbolDesc* sym = package ? package->symbol(symbol) : nullptr;
+    if (!sym) {
+        std::cerr << "display: no symbol " << symbol << " in package "
+                  << (package ? package->file : std::string("(none)")) << "\n";
+        return nullptr;
+    }
+    ClipPtr c = TimelineAccess::instantiate(package, *sym);
+    if (!c) return nullptr;
+    ClassRegistry::instance().bind(sym->name, c);
+    TimelineAccess::flush(c);
+    return c;
+}
+
+void Clip::play() { playing_ = true; }
+void Clip::stop() { playing_ = false; }
+
+void Clip::gotoAndStop(int frame) { TimelineAccess::gotoFrame(*this, frame, false); }
+void Clip::gotoAndPlay(int frame) { TimelineAccess::gotoFrame(*this, frame, true); }
+
+void Clip::gotoAndStop(const std::string& label) {
+    if (auto f = frameOf(label)) gotoAndStop(*f);
+    else std::cerr << "display: clip '" << name_ << "' has no label " << label << "\n";
+}
+
+void Clip::gotoAndPlay(const std::string& label) {
+    if (auto f = frameOf(label)) gotoAndPlay(*f);
+    else std::cerr << "display: clip '" << name_ << "' has no label " << label << "\n";
+}
+
+void Clip::nextFrame() {
+    if (frame_ < totalFrames()) gotoAndStop(frame_ + 1);
+    else stop();
+}
+
+void Clip::prevFrame() {
+    if (frame_ > 1) gotoAndStop(frame_ - 1);
+    else stop();
+}
+
+void Clip::addFrameScript(int frame, FrameScript script) {
+    if (frame < 1 || frame > totalFrames()) {
+        std::cerr << "display: clip '" << name_ << "' has no frame " << frame << " for a script\n";
+        return;
+    }
+    if (script) impl_->scripts[frame] = std::move(script);
+    else impl_->scripts.erase(frame);
+}
+
+void Clip::addFrameScript(const std::string& label, FrameScript script) {
+    if (auto f = frameOf(label)) addFrameScript(*f, std::move(script));
+    else std::cerr << "display: clip '" << name_ << "' has no label " << label << " for a script\n";
+}
+
+}  // namespace wm::rt
