@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "app/script/script.h"
+
+using wm::app::parseScript;
+using wm::app::Script;
+
+TEST(ScriptParse, ReadsCommandsWordsAndQuotes) {
+    Script s;
+    auto err = parseScript("# a comment\n\ntap gameMc/play\n  expect text **/score \"Score : 1667\" # why\nwait 500\nquit\n",
+                           "walk.txt", s);
+    ASSERT_FALSE(err) << err->message;
+    ASSERT_EQ(s.lines.size(), 4u);
+    EXPECT_EQ(s.lines[0].number, 3);
+    EXPECT_EQ(s.lines[0].command, "tap");
+    EXPECT_EQ(s.lines[1].words, (std::vector<std::string>{"text", "**/score", "Score : 1667"}));
+    EXPECT_EQ(s.lines[2].words[0], "500");
+}
+
+TEST(ScriptParse, RefusesBadLinesWithFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"jump a", "f.txt:1: unknown command \"jump\""},
+        {"tap", "f.txt:1: tap takes 1 word(s), found 0"},
+        {"\nwait soon", "f.txt:2: wait takes milliseconds, found \"soon\""},
+        {"expect colour a b", "f.txt:1: unknown check \"colour\""},
+        {"expect label a", "f.txt:1: expect label takes 2 word(s)"},
+        {"drag a to b", "f.txt:1: drag takes PATH onto PATH"},
+        {"tap \"open", "f.txt:1: unclosed quote"},
+        {"waitfor frame a 3", "f.txt:1: waitfor takes: label PATH LABEL [MS]"},
+    };
+    for (const auto& c : cases) {
+        Script s;
+        auto err = parseScript(c.text, "f.txt", s);
+        ASSERT_TRUE(err) << c.text;
+        EXPECT_EQ(err->message, c.message);
+    }
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/script/clip_path.h"
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
+#include "runtime/core/clock.h"
+#include "runtime/loop/main_loop.h"
+
+using namespace wm;
+
+namespace {
+
+// A stage with a button that sends a two-label clip to its second label, and a cover that can be
+// put over the button.
+struct Fixture {
+    rt::VirtualClock clock;
+    rt::Stage stage{800, 480};
+    rt::MainLoop loop{clock, stage};
+    rt::ClipPtr screen, button, cover;
+    std::ostringstream out;
+
+    Fixture() {
+        auto pkg = std::make_shared<rt::Package>();
+        rt::SymbolDesc scr;
+        scr.name = "Screen";
+        scr.frames = 2;
+        scr.labels = {{"start", 1}, {"game", 2}};
+        scr.shape = rt::RectDesc{0, 0, 800, 480};
+        pkg->symbols["Screen"] = scr;
+        pkg->root = "Screen";
+        screen = rt::Clip::fromSymbol(pkg, "Screen");
+        screen->setName("gameMc");
+        screen->stop();
+        stage.root()->addChild(screen);
+        button = rt::Clip::create("play");
+        button->setShape(rt::RectDesc{0, 0, 100, 40});
+        button->setX(10);
+        button->setY(10);
+        screen->addChild(button);
+        button->addEventListener(rt::EventType::Click, "go", [this](rt::Event&) { screen->gotoAndStop("game"); });
+        cover = rt::Clip::create("cover");
+        cover->setShape(rt::RectDesc{0, 0, 800, 480});
+        cover->setVisible(false);
+        stage.root()->addChild(cover);
+    }
+
+    app::ScriptOutcome play(const std::string& text) {
+        app::Script s;
+        auto err = app::parseScript(text, "t.txt", s);
+        EXPECT_FALSE(err) << err->message;
+        app::ScriptRunner runner(loop, clock, out);
+        return runner.run(s);
+    }
+};
+
+}  // namespace
+
+TEST(ScriptRunner, TapsAndChecks) {
+    Fixture f;
+    auto r = f.play("expect label gameMc start\ntap gameMc/play\nwait 100\nexpect label **/gameMc game\nquit\ntap nowhere\n");
+    EXPECT_TRUE(r.passed) << r.failure;
+    EXPECT_TRUE(r.quit);
+    EXPECT_EQ(f.clock.nowMs(), 100);
+}
+
+TEST(ScriptRunner, FailsWithWhatWasExpectedAndFound) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"expect label gameMc game", "t.txt:1: expected \"gameMc\" on label \"game\", found \"start\" (frame 1)"},
+        {"\ntap gameMc/missing", "t.txt:2: no clip \"gameMc/missing\" on stage"},
+        {"expect absent gameMc/play", "t.txt:1: expected \"gameMc/play\" absent, found it on stage"},
+        {"expect text gameMc/play x", "t.txt:1: expected text of \"gameMc/play\", found a clip that is not a text field"},
+        {"idle", "t.txt:1: idle: the game has no idle threshold yet"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        auto r = f.play(c.script);
+        EXPECT_FALSE(r.passed) << c.script;
+        EXPECT_EQ(r.failure, c.failure);
+    }
+}
+
+TEST(ScriptRunner, TapRefusesAClipUnderAnother) {
+    Fixture f;
+    f.cover->setVisible(true);
+    auto r = f.play("tap gameMc/play");
+    EXPECT_FALSE(r.passed);
+    EXPECT_EQ(r.failure, "t.txt:1: \"gameMc/play\" does not take the pointer: it is under \"cover\"");
+    EXPECT_EQ(f.screen->currentLabel(), "start");
+}
+
+TEST(ClipPath, WildcardsAndIndexes) {
+    Fixture f;
+    EXPECT_EQ(app::findClip(f.stage.root(), "gameMc/play"), f.button);
+    EXPECT_EQ(app::findClip(f.stage.root(), "*/play"), f.button);
+    EXPECT_EQ(app::findClip(f.stage.root(), "**/play"), f.button);
+    EXPECT_EQ(app::findClip(f.stage.root(), "#1"), f.cover);
+    EXPECT_EQ(app::findClip(f.stage.root(), "gameMc/#0"), f.button);
+    EXPECT_EQ(app::findClip(f.stage.root(), "play"), nullptr);
+}
