@@ -64,6 +64,7 @@ class SoundChannel {
 public:
     const std::string& soundName() const { return name_; }
     bool valid() const { return valid_; }   // the sound was found and started
+    int voice() const { return voice_; }    // the id the backend knows it by
     bool playing() const;
     int loops() const { return loops_; }
     double volume() const { return volume_; }
