@@ -60,7 +60,7 @@ private:
     std::vector<std::function<void()>> pollers_;
     int fps_;
     int64_t ticks_ = 0;
-    double virtualCarry_ = 0;  // fractional ms owed to the next virtual frame
+    int64_t virtualCarry_ = 0;  // what the next virtual frame is owed, in 1/fps ms
 };
 
 }  // namespace wm::rt

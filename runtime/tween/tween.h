@@ -15,7 +15,7 @@ enum class TweenProp { X, Y, ScaleX, ScaleY, Rotation };
 enum class Ease { QuadOut, ExpoOut, Linear };
 
 // "quadOut"/"easeOut"/"Regular.easeOut", "expoOut"/"Exponential.easeOut", "linear"/"None.easeNone";
-// anything else falls back to QuadOut.
+// anything else falls back to QuadOut, the default ease.
 Ease easeByName(std::string_view name);
 // Eased fraction for t in [0, 1]; 0 maps to 0 and 1 to 1 exactly.
 double easeValue(Ease ease, double t);
@@ -26,10 +26,13 @@ public:
 
     explicit Tweens(const Clock& clock) : clock_(clock) {}
 
-    // Starts from the property's current value. A new tween of the same clip and property replaces
-    // the running one, whose completion never runs. Zero or negative seconds: the value is set and
-    // the completion runs on the next step(), never inside this call. Returns an id (never 0).
-    // Tweens hold the clip (shared): a clip taken off the stage keeps being moved, harmlessly.
+    // Runs from the property's value now to `to` over `seconds` of the clock. Values change only
+    // in step(). A new tween of the same clip and property replaces the running one, whose
+    // completion never runs. Zero or negative seconds: the next step() sets the value and
+    // completes it, never this call. Returns an id (never 0).
+    // Tweens hold the clip (shared): a clip taken off the stage keeps being moved, harmlessly, and
+    // its completion still runs. A null clip moves nothing and completes on the next step(), so
+    // code that counts completions never waits forever.
     int tween(const ClipPtr& clip, TweenProp prop, double to, double seconds, Ease ease = Ease::QuadOut,
               Done onComplete = {});
 
@@ -37,44 +40,45 @@ public:
         TweenProp prop;
         double to;
     };
-    // Several properties on one clock; the completion runs once, with the last of them.
+    // Several properties on one timing; the completion runs once. A property replaced by a later
+    // tween drops out; if every one is replaced, the completion never runs.
     int tween(const ClipPtr& clip, const std::vector<Target>& targets, double seconds,
               Ease ease = Ease::QuadOut, Done onComplete = {});
 
-    // Advances every tween to the clock's time; finished ones complete in start order. A completion
-    // may start or cancel tweens; those it starts are first stepped on the next step().
+    // Advances every tween to the clock's time; finished ones complete in start order. A
+    // completion may start or cancel tweens; those it starts are first stepped on the next step().
+    // A nested call from inside a completion does nothing.
     void step();
 
-    void cancel(const ClipPtr& clip);  // every tween of the clip, without completions
+    // Cancelled tweens stop where they are, without completions.
+    void cancel(const ClipPtr& clip);
     void cancel(int id);
     void cancelAll();
     bool running(const ClipPtr& clip, TweenProp prop) const;
-    int count() const;  // running tweens (one per clip and property)
+    int count() const;  // running tweened properties (one per clip and property)
 
 private:
-    struct Run {
-        int id;
-        ClipPtr clip;
+    struct Channel {
         TweenProp prop;
         double from, to;
-        int64_t startMs;
-        int64_t durationMs;
-        Ease ease;
         bool alive = true;
     };
-    struct Group {  // one tween() call: its completion waits for all its runs
+    struct Run {  // one tween() call
         int id;
-        int remaining;
+        ClipPtr clip;
+        std::vector<Channel> channels;
+        int64_t startMs;
+        double durationMs;
+        Ease ease;
         Done done;
-        bool cancelled = false;
+        bool dead = false;      // cancelled or every channel replaced
+        bool finished = false;  // reached its end; completion pending or run
     };
-    void start(int id, const ClipPtr& clip, TweenProp prop, double to, int64_t durationMs, Ease ease);
-    Group* group(int id);
 
     const Clock& clock_;
-    std::vector<Run> runs_;      // start order
-    std::vector<Group> groups_;  // start order
+    std::vector<Run> runs_;  // start order
     int nextId_ = 1;
+    bool stepping_ = false;
 };
 
 }  // namespace wm::rt
