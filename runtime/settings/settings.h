@@ -42,8 +42,8 @@ public:
     // "key=value", the value read by the key's type (bool: true/false/1/0).
     SettingsStatus applyOverride(std::string_view keyEqualsValue, std::string_view where = "command line");
 
-    // T is std::string, int, int64_t, double or bool, matching the key's type. An unknown key or
-    // another type is a programming error: std::logic_error.
+    // T is std::string, int, int64_t, double or bool, matching the key's type (Int values always
+    // fit an int). An unknown key or another type is a programming error: std::logic_error.
     template <typename T>
     T get(std::string_view key) const;
 

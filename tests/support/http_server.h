@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -28,7 +29,7 @@ struct HttpRoute {
     size_t promisedLength = 0;   // CutShort: the Content-Length claimed; body is what is sent
     size_t pieceSize = 0;        // >0: send the body in pieces of this size...
     int pieceDelayMs = 0;        // ...with this pause between them
-    std::vector<std::pair<std::string, std::string>> headers;  // extra headers
+    std::vector<std::pair<std::string, std::string>> headers{};  // extra headers
 };
 
 class HttpServer {

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/settings/settings.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using wm::rt::SettingKey;
+using wm::rt::Settings;
+using wm::rt::SettingType;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr SettingKey kTestKeys[] = {
+    {"storage", SettingType::String, "http://store.test/", false, "package storage address"},
+    {"idleSeconds", SettingType::Int, "40", false, "seconds without input before the idle pause"},
+    {"volume", SettingType::Double, "0.5", false, ""},
+    {"fullscreen", SettingType::Bool, "false", false, ""},
+    {"pushAppId", SettingType::String, "", true, "push application id"},
+    {"socialId", SettingType::String, "s3cr3t-default", true, ""},
+};
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = fs::temp_directory_path() /
+                ("wm_settings_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    }
+    void TearDown() override { fs::remove(path_); }
+    void write(const std::string& text) { std::ofstream(path_) << text; }
+
+    fs::path path_;
+    Settings settings{kTestKeys};
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, DefaultsThenFileThenCommandLine) {
+    EXPECT_EQ(settings.get<std::string>("storage"), "http://store.test/");
+    EXPECT_EQ(settings.get<int>("idleSeconds"), 40);
+    EXPECT_DOUBLE_EQ(settings.get<double>("volume"), 0.5);
+    EXPECT_FALSE(settings.get<bool>("fullscreen"));
+
+    EXPECT_TRUE(settings.loadFile(path_)) << "a missing file is fine";
+
+    write(R"({"storage": "file:///srv/store", "idleSeconds": 10, "volume": 1, "fullscreen": true})");
+    auto loaded = settings.loadFile(path_);
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_EQ(settings.get<std::string>("storage"), "file:///srv/store");
+    EXPECT_EQ(settings.get<int64_t>("idleSeconds"), 10);
+    EXPECT_DOUBLE_EQ(settings.get<double>("volume"), 1.0);
+    EXPECT_TRUE(settings.get<bool>("fullscreen"));
+
+    for (const char* o : {"idleSeconds=+5", "volume=0.25", "fullscreen=0", "storage=http://h/a=b"})
+        EXPECT_TRUE(settings.applyOverride(o)) << o;
+    EXPECT_EQ(settings.get<int>("idleSeconds"), 5);
+    EXPECT_DOUBLE_EQ(settings.get<double>("volume"), 0.25);
+    EXPECT_FALSE(settings.get<bool>("fullscreen"));
+    EXPECT_EQ(settings.get<std::string>("storage"), "http://h/a=b");
+    EXPECT_THAT(settings.describe(), HasSubstr("idleSeconds = 5  [command line]"));
+    EXPECT_THAT(settings.describe(), HasSubstr("volume = 0.25"));
+}
+
+TEST_F(SettingsFile, BadFileIsRefusedWholeNamingKeyAndFile) {
+    struct Case {
+        const char* text;
+        const char* errorHas;
+    };
+    const Case cases[] = {
+        {R"({"storage": "x", "idleSecs": 3})", "unknown setting 'idleSecs'"},
+        {R"({"storage": "x", "idleSeconds": "40"})", "setting 'idleSeconds' must be a whole number"},
+        {R"({"storage": "x", "idleSeconds": 4.5})", "'idleSeconds'"},
+        {R"({"storage": "x", "idleSeconds": 9999999999})", "'idleSeconds'"},
+        {R"({"storage": "x", "fullscreen": 1})", "'fullscreen' must be true or false"},
+        {R"({"storage": 5})", "'storage' must be a text"},
+        {R"({"storage": "x", )", "not valid JSON"},
+        {R"(["storage"])", "one JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        write(c.text);
+        auto r = settings.loadFile(path_);
+        EXPECT_FALSE(r);
+        EXPECT_THAT(r.error, HasSubstr(c.errorHas));
+        EXPECT_THAT(r.error, HasSubstr(path_.string()));
+        EXPECT_EQ(settings.get<std::string>("storage"), "http://store.test/") << "nothing applied";
+    }
+}
+
+TEST(Settings, BadOverridesAreRefusedAndChangeNothing) {
+    Settings settings{kTestKeys};
+    struct Case {
+        const char* text;
+        const char* errorHas;
+    };
+    const Case cases[] = {
+        {"idleSecs=3", "unknown setting 'idleSecs'"},
+        {"idleSeconds=forty", "'idleSeconds' must be a whole number"},
+        {"idleSeconds=", "'idleSeconds'"},
+        {"idleSeconds=3x", "'idleSeconds'"},
+        {"idleSeconds=2147483648", "'idleSeconds'"},
+        {"volume=nan", "'volume' must be a number"},
+        {"fullscreen=yes", "'fullscreen' must be true or false"},
+        {"storage", "expected key=value"},
+        {"=x", "expected key=value"},
+    };
+    for (const Case& c : cases) {
+        auto r = settings.applyOverride(c.text);
+        EXPECT_FALSE(r) << c.text;
+        EXPECT_THAT(r.error, HasSubstr(c.errorHas)) << c.text;
+        EXPECT_THAT(r.error, HasSubstr("command line")) << c.text;
+    }
+    EXPECT_EQ(settings.get<int>("idleSeconds"), 40);
+    EXPECT_DOUBLE_EQ(settings.get<double>("volume"), 0.5);
+}
+
+TEST(Settings, SecretsNeverShow) {
+    Settings settings{kTestKeys};
+    ASSERT_TRUE(settings.applyOverride("pushAppId=0f8fad5b-d9cb-469f-a165-70867728950e"));
+    EXPECT_EQ(settings.get<std::string>("pushAppId"), "0f8fad5b-d9cb-469f-a165-70867728950e");
+    std::string shown = settings.describe();
+    EXPECT_THAT(shown, Not(HasSubstr("0f8fad5b")));
+    EXPECT_THAT(shown, Not(HasSubstr("s3cr3t")));
+    EXPECT_THAT(shown, HasSubstr("pushAppId = (secret, set)"));
+    EXPECT_THAT(shown, HasSubstr("storage = http://store.test/  [default]"));
+
+    constexpr SettingKey secretInt[] = {{"senderNumber", SettingType::Int, "0", true, ""}};
+    Settings numbers{secretInt};
+    auto r = numbers.applyOverride("senderNumber=12345678901x");
+    EXPECT_FALSE(r);
+    EXPECT_THAT(r.error, Not(HasSubstr("12345678901")));
+}
+
+TEST(Settings, DeclarationMistakesAreCaughtAtOnce) {
+    constexpr SettingKey twice[] = {{"a", SettingType::Int, "1", false, ""}, {"a", SettingType::Int, "2", false, ""}};
+    constexpr SettingKey badDefault[] = {{"a", SettingType::Bool, "maybe", false, ""}};
+    EXPECT_THROW(Settings{twice}, std::invalid_argument);
+    EXPECT_THROW(Settings{badDefault}, std::invalid_argument);
+    Settings s{kTestKeys};
+    EXPECT_THROW(s.get<int>("nope"), std::logic_error);
+    EXPECT_THROW(s.get<std::string>("idleSeconds"), std::logic_error);
+}
