@@ -108,6 +108,7 @@ public:
     // --- children
     int numChildren() const { return static_cast<int>(children_.size()); }
     ClipPtr childAt(int index) const;
+    const std::vector<ClipPtr>& children() const { return children_; }  // bottom first
     ClipPtr child(const std::string& name) const;         // present children only; null when absent
     ClipPtr find(const std::string& slashPath) const;    // "a/b/c" through named children
     int childIndex(const Clip* c) const;                  // -1 when not a child

@@ -33,6 +33,7 @@ struct Matrix {
 
     // Scale, then rotate (degrees, clockwise on screen), then translate.
     static Matrix compose(double x, double y, double sx, double sy, double degrees) {
+        if (degrees == 0) return {sx, 0, 0, sy, x, y};  // most clips: no trigonometry per node
         double r = degrees * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
     }

@@ -11,8 +11,7 @@ namespace {
 // Preorder: parents before children, children in index order.
 template <class Keep>
 void collect(Clip& c, std::vector<ClipPtr>& out, const Keep& keep) {
-    for (int i = 0; i < c.numChildren(); ++i) {
-        ClipPtr k = c.childAt(i);
+    for (const ClipPtr& k : c.children()) {
         if (keep(*k)) out.push_back(k);
         collect(*k, out, keep);
     }

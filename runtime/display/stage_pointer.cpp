@@ -9,12 +9,13 @@ namespace wm::rt {
 namespace {
 
 bool ownHit(const Clip& c, const Matrix& m, Point p) {
-    Point q = m.inverted().apply(p);
-    if (const auto& s = c.shape()) return s->w > 0 && s->h > 0 && Rect{s->x, s->y, s->w, s->h}.contains(q);
+    if (const auto& s = c.shape()) {
+        return s->w > 0 && s->h > 0 && Rect{s->x, s->y, s->w, s->h}.contains(m.inverted().apply(p));
+    }
     if (c.isText()) {
         const auto& t = *c.textDesc();
         double chars = std::max<size_t>(1, t.text.size());
-        return Rect{0, 0, chars * t.size * 0.6, t.size * 1.25}.contains(q);
+        return Rect{0, 0, chars * t.size * 0.6, t.size * 1.25}.contains(m.inverted().apply(p));
     }
     return false;
 }
@@ -22,10 +23,9 @@ bool ownHit(const Clip& c, const Matrix& m, Point p) {
 // Anything visible in c's subtree under p, whatever its own pointer switches.
 bool anyHit(const Clip& c, const Matrix& m, Point p) {
     if (ownHit(c, m, p)) return true;
-    for (int i = c.numChildren() - 1; i >= 0; --i) {
-        ClipPtr k = c.childAt(i);
-        if (k->visible() && anyHit(*k, m * k->localMatrix(), p)) return true;
-    }
+    const auto& kids = c.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if ((*it)->visible() && anyHit(**it, m * (*it)->localMatrix(), p)) return true;
     return false;
 }
 
@@ -37,8 +37,9 @@ ClipPtr hitIn(const ClipPtr& c, const Matrix& parent, Point p) {
         if (!c->mouseEnabled()) return nullptr;
         return anyHit(*c, m, p) ? c : nullptr;
     }
-    for (int i = c->numChildren() - 1; i >= 0; --i)
-        if (ClipPtr r = hitIn(c->childAt(i), m, p)) return r;
+    const auto& kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (ClipPtr r = hitIn(*it, m, p)) return r;
     if (c->mouseEnabled() && ownHit(*c, m, p)) return c;
     return nullptr;
 }

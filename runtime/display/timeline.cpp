@@ -148,7 +148,10 @@ void TimelineAccess::flush(const ClipPtr& c) {
     }
     if (!im.pendingBelow) return;
     im.pendingBelow = false;
-    std::vector<ClipPtr> kids = c->children_;
+    // Only the children with something pending; scripts may change the list as we go.
+    std::vector<ClipPtr> kids;
+    for (const auto& k : c->children_)
+        if (k->impl_->pendingFrame || k->impl_->pendingBelow) kids.push_back(k);
     for (const auto& k : kids)
         if (k->parent_ == c.get()) flush(k);
 }
