@@ -24,7 +24,7 @@ class HttpTransfer final : public Transfer {
 public:
     HttpTransfer(CURLM* multi, std::string address, const DownloadLimits& limits)
         : multi_(multi), address_(std::move(address)), limits_(limits),
-          lastActivity_(SteadyClock::now()) {
+          lastActivity_(SteadyClock::now()), lastStep_(lastActivity_) {
         errorText_[0] = '\0';
         easy_ = curl_easy_init();
         if (!easy_) {
@@ -63,8 +63,13 @@ public:
         curl_off_t length = -1;
         if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
             total = length;
-        auto idle = SteadyClock::now() - lastActivity_;
-        if (idle > std::chrono::milliseconds(limits_.stallMs)) {
+        auto now = SteadyClock::now();
+        auto stallLimit = std::chrono::milliseconds(limits_.stallMs);
+        // Time the main loop did not poll (a long frame, the app in the background) is no stall:
+        // nothing could be read meanwhile.
+        if (now - lastStep_ > stallLimit / 2) lastActivity_ = now;
+        lastStep_ = now;
+        if (now - lastActivity_ > stallLimit) {
             release();
             fail("stalled: no data for " + std::to_string(limits_.stallMs) + " ms: " + address_);
         }
@@ -134,6 +139,7 @@ private:
     std::string address_;
     DownloadLimits limits_;
     SteadyClock::time_point lastActivity_;
+    SteadyClock::time_point lastStep_;
     std::string refusal_;
     std::string abortReason_;
     char errorText_[CURL_ERROR_SIZE];

@@ -39,7 +39,10 @@ bool Settings::has(std::string_view key) const { return index_.find(key) != inde
 SettingsStatus Settings::loadFile(const std::filesystem::path& path) {
     const std::string where = path.string();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {};
+    auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (ec || !std::filesystem::is_regular_file(status))
+        return refused("settings file " + where + ": not a readable file");
     std::ifstream in(path, std::ios::binary);
     if (!in) return refused("settings file " + where + ": cannot be read");
     std::stringstream text;

@@ -149,3 +149,17 @@ TEST(DownloadHttp, HandlersMayCancelAndStartDownloads) {
     EXPECT_EQ(feed, "<r/>");
     EXPECT_THAT(server.requests(), ::testing::Contains("/feed.xml?1234"));
 }
+
+TEST(DownloadHttp, TimeWithoutPollsIsNotAStall) {
+    HttpServer server;
+    server.route("/pkg", {.body = pattern(4000), .pieceSize = 1000, .pieceDelayMs = 20});
+    Downloader d({.stallMs = 150});
+    Recorded r;
+    d.start(server.url("/pkg"), r.handlers());
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // a long frame before the first poll
+    d.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // and one in the middle
+    ASSERT_TRUE(pollUntilIdle(d));
+    EXPECT_FALSE(r.error) << *r.error;
+    EXPECT_EQ(r.text(), pattern(4000));
+}
