@@ -10,7 +10,7 @@
 
 namespace wm::rt {
 
-struct DownloadLimits {
+struct DownloadLimits {  // 0 or less turns a limit off
     int64_t maxBytes = 256LL * 1024 * 1024;  // larger bodies fail with "too large"
     int64_t stallMs = 30'000;                // no byte for this long fails with "stalled"
 };

@@ -50,7 +50,7 @@ private:
             fail("cannot read file size: " + path_ + " (" + ec.message() + ")");
             return false;
         }
-        if (static_cast<int64_t>(size) > limits_.maxBytes) {
+        if (limits_.maxBytes > 0 && static_cast<int64_t>(size) > limits_.maxBytes) {
             fail("too large: " + std::to_string(size) + " bytes, limit " +
                  std::to_string(limits_.maxBytes) + ": " + path_);
             return false;

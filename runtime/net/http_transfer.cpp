@@ -45,7 +45,8 @@ public:
         // A redirect must not turn a web address into a local file or anything else.
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
+        if (limits_.maxBytes > 0)
+            curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
         curl_easy_setopt(easy_, CURLOPT_NOPROXY, noProxy.c_str());
         curl_easy_setopt(easy_, CURLOPT_USERAGENT, "Wickmoor");
         if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) {
@@ -69,7 +70,7 @@ public:
         // nothing could be read meanwhile.
         if (now - lastStep_ > stallLimit / 2) lastActivity_ = now;
         lastStep_ = now;
-        if (now - lastActivity_ > stallLimit) {
+        if (limits_.stallMs > 0 && now - lastActivity_ > stallLimit) {
             release();
             fail("stalled: no data for " + std::to_string(limits_.stallMs) + " ms: " + address_);
         }
@@ -114,7 +115,7 @@ private:
             self->abortReason_ = "HTTP " + std::to_string(status) + ": " + self->address_;
             return 0;
         }
-        if (static_cast<int64_t>(self->bytes.size() + n) > self->limits_.maxBytes) {
+        if (self->limits_.maxBytes > 0 && static_cast<int64_t>(self->bytes.size() + n) > self->limits_.maxBytes) {
             self->abortReason_ = self->tooLarge(-1);
             return 0;
         }

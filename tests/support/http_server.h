@@ -1,6 +1,7 @@
 // A tiny HTTP/1.1 server on 127.0.0.1 for tests: an ephemeral port, one thread per connection,
 // routes with canned answers, including the broken ones a download must survive (a body cut
-// short, a stall after the headers, chunked and close-delimited bodies, a trickle).
+// short, a stall after the headers, chunked and close-delimited bodies, a trickle). Link
+// Threads::Threads.
 #pragma once
 
 #include <arpa/inet.h>
