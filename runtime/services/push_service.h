@@ -3,6 +3,7 @@
 // Identifiers and tokens are never logged.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "runtime/services/service_events.h"
@@ -29,8 +30,11 @@ public:
         bool supported = true;
         bool notificationsAvailable = true;
     };
+    using LogFn = std::function<void(const std::string& message)>;
+
+    // log hears why a registration failed (stderr when empty); never an identifier or a token.
     PushService() = default;
-    explicit PushService(Device device) : device_(device) {}
+    explicit PushService(Device device, LogFn log = {}) : device_(device), log_(std::move(log)) {}
 
     bool supported() const { return device_.supported; }
     bool notificationsAvailable() const { return device_.notificationsAvailable; }
@@ -48,6 +52,7 @@ public:
 
 private:
     Device device_;
+    LogFn log_;
     std::string token_;
     ServiceEvents<PushEventKind, PushEvent> events_;
 };

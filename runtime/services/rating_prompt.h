@@ -1,13 +1,13 @@
-// The store rating prompt, as a local stand-in. Whether this version was rated is kept in a small
-// file in the private folder ("rating.json"), written whole (temporary file, then rename); an
-// unreadable one is moved aside, with a message naming it, and counts as not rated.
+// The store rating prompt, as a local stand-in. Which versions were rated is kept in a small save
+// file in the private folder ("rating.conf", one AMF 3 object), written whole; an unreadable one
+// is moved aside, with a message naming it, and counts as not rated.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "runtime/files/save_file.h"
 #include "runtime/services/service_events.h"
 
 namespace wm::rt {
@@ -25,9 +25,9 @@ public:
     using LogFn = std::function<void(const std::string& message)>;
     using PageOpener = std::function<void()>;  // opens the store's rating page (the app's browser)
 
-    // folder: the private folder; version: the app's version text. supported false stands for a
-    // device without a store prompt: then nothing is ever shown or opened.
-    RatingPrompt(std::filesystem::path folder, std::string version, bool supported = true,
+    // version: the app's version text. supported false stands for a device without a store
+    // prompt: then nothing is ever shown or opened, and nothing is read or written.
+    RatingPrompt(const files::PrivateFolder& folder, std::string version, bool supported = true,
                  LogFn log = {});
 
     bool supported() const { return supported_; }
@@ -56,15 +56,15 @@ public:
     }
     void poll() { events_.poll(); }
 
-    static constexpr const char* kFileName = "rating.json";
-    std::filesystem::path file() const { return folder_ / kFileName; }
+    static constexpr const char* kFileName = "rating.conf";
+    const std::filesystem::path& file() const { return file_.path(); }
 
 private:
     void load();
     void save();
     void say(const std::string& line) const;
 
-    std::filesystem::path folder_;
+    files::SaveFile file_;
     std::string version_;
     bool supported_;
     LogFn log_;
