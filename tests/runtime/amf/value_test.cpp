@@ -1,0 +1,79 @@
+// The save-object conveniences the game leans on: members in order, checked and forgiving reads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "runtime/amf/value.h"
+
+namespace wm::rt::amf {
+namespace {
+
+TEST(Value, MembersKeepTheOrderTheyWereFirstSetIn) {
+    Value save = Value::object();
+    save.set("saved", "saved");
+    save.set("labelname", "main1");
+    save.set("timeCount", 12);
+    save.set("saved", "again");  // replaced in place
+    EXPECT_EQ(save.keys(), (std::vector<std::string>{"saved", "labelname", "timeCount"}));
+    EXPECT_EQ(save.get("saved").asString(), "again");
+
+    EXPECT_TRUE(save.erase("labelname"));
+    EXPECT_FALSE(save.erase("labelname"));
+    EXPECT_FALSE(save.has("labelname"));
+    EXPECT_TRUE(save.get("labelname").isUndefined());
+    EXPECT_EQ(save.keys(), (std::vector<std::string>{"saved", "timeCount"}));
+}
+
+TEST(Value, CopiesShareCompoundNodes) {
+    Value slot = Value::array({true, true});
+    Value save = Value::object();
+    save.set("inven1", slot);
+    slot.push(7);
+    EXPECT_EQ(save.get("inven1").size(), 3u);
+    EXPECT_EQ(save.get("inven1").at(2).asInteger(), 7);
+    EXPECT_TRUE(save.get("inven1").at(3).isUndefined());
+}
+
+TEST(Value, CheckedReadsThrowAndForgivingReadsFallBack) {
+    Value save = Value::object();
+    save.set("timeCount", "twelve");  // a hand-edited file
+    save.set("flag", true);
+    const Value t = save.get("timeCount");
+    EXPECT_THROW(t.asNumber(), TypeError);
+    EXPECT_THROW(t.asBool(), TypeError);
+    EXPECT_EQ(t.numberOr(0), 0);
+    EXPECT_EQ(save.get("flag").boolOr(false), true);
+    EXPECT_EQ(save.get("missing").stringOr("main1"), "main1");
+    EXPECT_THROW(Value(2.5).asInteger(), TypeError);
+    EXPECT_EQ(Value(3.0).asInteger(), 3);
+    EXPECT_THROW(Value(7).set("k", 1), TypeError);
+    EXPECT_TRUE(Value(7).get("k").isUndefined());
+}
+
+TEST(Value, SealedClassesTakeOnlyTheirOwnMembers) {
+    Value p = Value::object("Point", {"x", "y"}, false);
+    p.set("y", 4);
+    EXPECT_TRUE(p.get("x").isUndefined());
+    EXPECT_EQ(p.get("y").asInteger(), 4);
+    EXPECT_THROW(p.set("z", 1), TypeError);
+    EXPECT_FALSE(p.erase("y"));  // sealed members cannot be deleted
+    EXPECT_EQ(p.keys(), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST(Value, EqualityIsDeepAndBitExactForDoubles) {
+    auto make = [] {
+        Value v = Value::object();
+        v.set("a", Value::array({1, "x", Value::date(2)}));
+        return v;
+    };
+    EXPECT_TRUE(make() == make());
+    Value other = make();
+    other.get("a").push(nullptr);
+    EXPECT_FALSE(make() == other);
+    EXPECT_FALSE(Value(1) == Value(1.0));  // integer and double are different types
+    EXPECT_TRUE(Value(std::nan("")) == Value(std::nan("")));
+    EXPECT_FALSE(Value(0.0) == Value(-0.0));
+}
+
+}  // namespace
+}  // namespace wm::rt::amf
