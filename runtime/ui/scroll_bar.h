@@ -15,7 +15,8 @@ class ScrollBar {
 public:
     using Callback = std::function<void(double fraction)>;
 
-    // Thumb and track must share a parent. The thumb starts where the art put it.
+    // The thumb moves in its parent's space along the track, wherever the track sits in the same
+    // display tree. The thumb starts where the art put it.
     ScrollBar(ClipPtr track, ClipPtr thumb, Callback onChange = {});
     // Binds to a graphics clip whose children are named "track" and "thumb". Null when either is
     // missing (the message names the clip and the child).
