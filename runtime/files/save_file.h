@@ -55,6 +55,9 @@ public:
     static constexpr uintmax_t kMaxBytes = 64u << 20;  // larger files are treated as unreadable
 
 private:
+    // Renames the file to "<name>.bad-<stamp>"; the new path, or empty with `problem` set.
+    std::filesystem::path moveAside(std::string& problem) const;
+
     std::string name_;
     std::filesystem::path path_;
     std::string problem_;           // why this save file cannot be used at all
