@@ -25,6 +25,11 @@ void unregisterLevelClass(const std::string& name) { classes().erase(name); }
 
 bool hasLevelClass(const std::string& name) { return classes().count(name) != 0; }
 
+LevelFactory findLevelClass(const std::string& name) {
+    auto it = classes().find(name);
+    return it == classes().end() ? LevelFactory{} : it->second;
+}
+
 std::unique_ptr<Level> createLevel(const std::string& name) {
     auto it = classes().find(name);
     if (it == classes().end()) return nullptr;

@@ -16,6 +16,8 @@ using LevelFactory = std::function<std::unique_ptr<Level>()>;
 void registerLevelClass(const std::string& name, LevelFactory factory);
 void unregisterLevelClass(const std::string& name);
 bool hasLevelClass(const std::string& name);
+// The factory registered under name; empty when there is none.
+LevelFactory findLevelClass(const std::string& name);
 // A new object of the class, or null when no class of that name is registered.
 std::unique_ptr<Level> createLevel(const std::string& name);
 
