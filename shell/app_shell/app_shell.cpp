@@ -3,9 +3,11 @@
 
 #include <charconv>
 #include <iostream>
+#include <stdexcept>
 
 #include "runtime/display/stage.h"
 #include "runtime/net/download.h"
+#include "shell/app_shell/art_check.h"
 
 namespace wm::shell {
 
@@ -14,6 +16,8 @@ AppShell::AppShell(PlatformServices& platform, ShellDevices devices, rt::Package
       devices_(std::move(devices)),
       art_(std::move(art)),
       addresses_(ShellAddresses::from(platform.settings)) {
+    if (!art_) throw std::invalid_argument("the shell needs its art package");
+    if (std::string problem = shellArtProblem(*art_); !problem.empty()) throw std::invalid_argument(problem);
     bindClasses();
 }
 

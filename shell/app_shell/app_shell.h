@@ -46,6 +46,8 @@ public:
     static constexpr const char* kSaveFileName = "QZ_prefallgames.conf";
 
     // art: the shell's own package (root symbol "AppShell"). Binds the app's classes for it.
+    // Art that lacks what the shell makes by name is refused: std::invalid_argument, naming the
+    // file and what is missing.
     AppShell(PlatformServices& platform, ShellDevices devices, rt::PackagePtr art);
     ~AppShell() override;
     AppShell(const AppShell&) = delete;

@@ -1,6 +1,9 @@
 // Opening a level through its intro scene, binding its package, showing it again, and leaving it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "runtime/amf/value.h"
 #include "runtime/files/save_file.h"
 #include "tests/shell/shell_rig.h"
@@ -187,6 +190,53 @@ TEST(LevelOpening, TheMenuBeneathALevelTakesNoTaps) {
     rig.tap(l2);
     EXPECT_EQ(rig.find("icon_clip2")->currentFrame(), 1);
     EXPECT_EQ(rig.find("icon_clip1")->currentFrame(), 1);
+}
+
+}  // namespace
+}  // namespace wm::test
+
+namespace wm::test {
+namespace {
+
+TEST(LevelOpening, ABrokenPackageOrAMissingClassEndsTheOpeningWithAClearWord) {
+    struct Case {
+        const char* name;
+        std::function<void(ShellRig&)> breakIt;
+        const char* status;
+        const char* logged;  // part of a log line
+    };
+    auto writePackage = [](ShellRig& rig, const std::string& text) {
+        std::ofstream(rig.storageDir() / "QZ5" / "QZ_4.json", std::ios::binary) << text;
+    };
+    const Case cases[] = {
+        {"not a package", [&](ShellRig& rig) { writePackage(rig, "{ \"format\": 3 }"); }, "bad package", "QZ_4.json"},
+        {"no gameMc",
+         [&](ShellRig& rig) {
+             writePackage(rig, R"({"format": "wickmoor-package", "version": 1, "root": "Main",
+                                   "symbols": {"Main": {}}})");
+         },
+         "bad package", "no gameMc"},
+        {"no level class", [](ShellRig&) { shell::unregisterLevelClass("GameMc4"); }, "no level class GameMc4",
+         "GameMc4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellRig rig;
+        rig.toMenu();
+        c.breakIt(rig);
+        rig.find("icon_clip2")->gotoAndStop(4);
+        rig.down(rig.find("icon_clip2"));
+        ASSERT_TRUE(rig.runUntil([&] { return !rig.shell->openingLevel(); }));
+        EXPECT_EQ(rig.shell->onScreenLevelClip(), nullptr);
+        EXPECT_EQ(rig.shell->levelClip(4), nullptr);
+        EXPECT_EQ(rig.counts.made, 0);
+        EXPECT_EQ(rig.find("txtInfo")->text(), c.status);
+        EXPECT_FALSE(rig.shell->loadingIndicator()->parent());
+        EXPECT_FALSE(rig.find("pre_img")->visible());
+        bool found = false;
+        for (const auto& line : rig.logged) found = found || line.find(c.logged) != std::string::npos;
+        EXPECT_TRUE(found) << c.logged;
+    }
 }
 
 }  // namespace

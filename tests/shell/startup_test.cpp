@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "runtime/amf/codec.h"
 #include "runtime/files/save_file.h"
+#include "runtime/package/loader.h"
 #include "tests/shell/shell_rig.h"
 
 namespace wm::test {
@@ -111,6 +113,44 @@ TEST(ShellStartup, ServicesAreSetUpWithTheirSettings) {
     EXPECT_TRUE(rig.social.initialised());
     EXPECT_TRUE(rig.rating->created());
     EXPECT_FALSE(rig.rating->autoPrompt());
+}
+
+}  // namespace
+}  // namespace wm::test
+
+namespace wm::test {
+namespace {
+
+TEST(ShellStartup, ArtLackingWhatTheShellMakesIsRefusedByName) {
+    auto good = rt::loadPackageFile(std::filesystem::path(WM_SOURCE_DIR) / "assets" / "shell.json");
+    ASSERT_TRUE(good) << good.error.what();
+    struct Case {
+        const char* name;
+        std::function<void(rt::Package&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no popup", [](rt::Package& p) { p.symbols.erase("popupMc"); }, "no symbol \"popupMc\""},
+        {"no close button",
+         [](rt::Package& p) { p.symbols["Promoclip"].children.pop_back(); },
+         "\"Promoclip\" has no child \"_closeBtn\""},
+        {"no Levels label", [](rt::Package& p) { p.symbols["AppShell"].labels.pop_back(); },
+         "has no label \"Levels\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto spoilt = std::make_shared<rt::Package>(*good.package);
+        c.spoil(*spoilt);
+        ShellRig rig;
+        shell::ShellDevices devices{rig.push, *rig.rating, rig.social, {}, {}};
+        try {
+            shell::AppShell shell(*rig.platform, devices, spoilt);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("shell.json"), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
