@@ -17,7 +17,7 @@ struct Failure {
 class Decoder {
 public:
     explicit Decoder(std::span<const uint8_t> in)
-        : in_(in), textBudget_((64u << 20) + 64 * in.size()) {}
+        : in_(in), textBudget_((16u << 20) + 64 * in.size()) {}
 
     Value document() {
         Value v = value();
@@ -103,15 +103,15 @@ private:
                 fail(at, "string reference " + std::to_string(index) + " out of range (" +
                              std::to_string(strings_.size()) + " strings so far)");
             spendText(strings_[index].size(), at);
-            return strings_[index];
+            return std::string(strings_[index]);
         }
         uint32_t len = h >> 1;
         need(len, "a string");
-        std::string s(reinterpret_cast<const char*>(in_.data() + pos_), len);
+        std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), len);
         pos_ += len;
         spendText(len, at);
         if (len > 0) strings_.push_back(s);  // the empty string is never referenced
-        return s;
+        return std::string(s);
     }
 
     // For a header whose low bit says "reference": the earlier value, checked.
@@ -333,9 +333,11 @@ private:
 
     std::span<const uint8_t> in_;
     size_t pos_ = 0;
+    // Each string read by reference is a fresh copy: this caps what two-byte references to
+    // one long string could make of a small stream.
     size_t textBudget_;
     int depth_ = 0;
-    std::vector<std::string> strings_;
+    std::vector<std::string_view> strings_;  // into the input, which outlives the decoder
     std::vector<Slot> objects_;
     std::vector<std::shared_ptr<const Traits>> traits_;
 };
