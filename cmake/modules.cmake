@@ -39,6 +39,10 @@ endfunction()
 function(wm_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT srcs)
+    message(STATUS "${name}: no test sources yet")
+    return()
+  endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -50,8 +54,21 @@ endfunction()
 # wm_bench(NAME SOURCE [DEPS lib...]): one Google Benchmark program.
 function(wm_bench name source)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
+    message(STATUS "${name}: ${source} not written yet")
+    return()
+  endif()
   add_executable(${name} ${source})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE WM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# wm_script_test(NAME SCRIPT [EXTRA_ARGS ...]): runs `wickmoor --headless --script SCRIPT` with a
+# fresh private folder as a ctest test; fails when the script does.
+function(wm_script_test name script)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:wickmoor> -DSCRIPT=${script}
+            -DDATA=${CMAKE_CURRENT_BINARY_DIR}/${name}.data "-DEXTRA=${ARGN}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/run_script.cmake)
 endfunction()

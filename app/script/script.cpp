@@ -25,7 +25,10 @@ bool splitWords(std::string_view line, std::vector<std::string>& words, std::str
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        if (i >= line.size() || line[i] == '#') break;
+        if (i >= line.size()) break;
+        // "#" opens a comment at the line's start or before a blank; "#2" is a path segment.
+        if (line[i] == '#' && (words.empty() || i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t'))
+            break;
         std::string word;
         if (line[i] == '"') {
             ++i;

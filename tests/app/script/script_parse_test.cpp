@@ -7,14 +7,15 @@ using wm::app::Script;
 
 TEST(ScriptParse, ReadsCommandsWordsAndQuotes) {
     Script s;
-    auto err = parseScript("# a comment\n\ntap gameMc/play\n  expect text **/score \"Score : 1667\" # why\nwait 500\nquit\n",
+    auto err = parseScript("# a comment\n\ntap gameMc/play\n  expect text **/score \"Score : 1667\" # why\nwait 500\nexpect label #0 \"\" # note\nquit\n",
                            "walk.txt", s);
     ASSERT_FALSE(err) << err->message;
-    ASSERT_EQ(s.lines.size(), 4u);
+    ASSERT_EQ(s.lines.size(), 5u);
     EXPECT_EQ(s.lines[0].number, 3);
     EXPECT_EQ(s.lines[0].command, "tap");
     EXPECT_EQ(s.lines[1].words, (std::vector<std::string>{"text", "**/score", "Score : 1667"}));
     EXPECT_EQ(s.lines[2].words[0], "500");
+    EXPECT_EQ(s.lines[3].words, (std::vector<std::string>{"label", "#0", ""}));
 }
 
 TEST(ScriptParse, RefusesBadLinesWithFileAndLine) {

@@ -1,0 +1,186 @@
+// wickmoor: builds the platform objects, the shell on them, and runs the game in a window, or
+// headless with a play script in virtual time.
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/script/script.h"
+#include "app/script/script_runner.h"
+#include "app/wickmoor/app_settings.h"
+#include "app/wickmoor/options.h"
+#include "runtime/core/clock.h"
+#include "runtime/files/private_folder.h"
+#include "runtime/loop/main_loop.h"
+#include "runtime/net/browser.h"
+#include "runtime/net/download.h"
+#include "runtime/package/loader.h"
+#include "runtime/services/push_service.h"
+#include "runtime/services/rating_prompt.h"
+#include "runtime/services/social_service.h"
+#include "runtime/settings/settings.h"
+#include "runtime/sound/silent_backend.h"
+#include "runtime/sound/sound_system.h"
+#include "shell/app_shell/app_shell.h"
+#include "shell/contract/platform_services.h"
+#ifdef HAVE_WM_LEVELS
+#include "levels/all_levels.h"
+#endif
+#ifdef HAVE_WM_FRONTEND
+#include "frontend/window/game_window.h"
+#endif
+#ifdef HAVE_WM_RT_SOUND_SDL
+#include "runtime/sound/sdl/sdl_backend.h"
+#endif
+
+using namespace wm;
+
+namespace {
+
+void say(const std::string& line) { std::cerr << "wickmoor: " << line << "\n"; }
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+// Settings: defaults, then the settings file, then each --set in order.
+bool loadSettings(const app::Options& opt, rt::Settings& settings) {
+    for (const auto& kv : opt.sets) {
+        // The data folder decides where the default settings file is, so it is read first.
+        if (kv.rfind("app.data_folder=", 0) == 0)
+            if (auto st = settings.applyOverride(kv); !st) return say(st.error), false;
+    }
+    std::filesystem::path file = opt.settingsFile;
+    if (file.empty()) {
+        auto folder = settings.get<std::string>("app.data_folder");
+        file = (folder.empty() ? rt::files::PrivateFolder::defaultPath() : std::filesystem::path(folder)) /
+               "settings.json";
+    } else if (!std::filesystem::exists(file)) {
+        return say("settings file " + file.string() + " does not exist"), false;
+    }
+    if (auto st = settings.loadFile(file); !st) return say(st.error), false;
+    for (const auto& kv : opt.sets)
+        if (auto st = settings.applyOverride(kv); !st) return say(st.error), false;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options opt;
+    if (auto err = app::parseOptions(argc, argv, opt)) {
+        say(*err);
+        std::cerr << app::usageText();
+        return 2;
+    }
+    if (opt.help) {
+        std::cout << app::usageText();
+        return 0;
+    }
+
+    auto keys = app::allSettingKeys();
+    rt::Settings settings(keys);
+    if (!loadSettings(opt, settings)) return 2;
+    if (opt.printSettings) {
+        std::cout << settings.describe();
+        return 0;
+    }
+
+    app::Script script;
+    if (!opt.script.empty()) {
+        std::string text;
+        if (!readFile(opt.script, text)) return say("cannot read script " + opt.script), 2;
+        if (auto err = app::parseScript(text, opt.script, script)) return say(err->message), 2;
+    }
+
+    auto dataFolder = settings.get<std::string>("app.data_folder");
+    rt::files::PrivateFolder folder(dataFolder.empty() ? rt::files::PrivateFolder::defaultPath()
+                                                       : std::filesystem::path(dataFolder));
+    if (!folder.ok()) say("private folder: " + folder.problem() + " (the game goes on without saving)");
+
+    // Scripts run in virtual time, so a walkthrough of minutes takes milliseconds.
+    rt::RealClock realClock;
+    rt::VirtualClock virtualClock;
+    const bool virtualTime = !opt.script.empty();
+    const rt::Clock& clock = virtualTime ? static_cast<const rt::Clock&>(virtualClock) : realClock;
+
+    rt::Stage stage(settings.get<int>("app.stage_width"), settings.get<int>("app.stage_height"));
+    rt::MainLoop loop(clock, stage, settings.get<int>("app.frame_rate"));
+
+#ifdef HAVE_WM_FRONTEND
+    std::unique_ptr<frontend::GameWindow> window;
+    if (!opt.headless) {
+        window = std::make_unique<frontend::GameWindow>(loop, "Wickmoor");
+        if (!window->ok()) return say("cannot open the window: " + window->error()), 1;
+    }
+#else
+    if (!opt.headless && !opt.script.empty()) say("built without the window: running headless");
+#endif
+
+    std::shared_ptr<rt::SoundBackend> backend;
+#ifdef HAVE_WM_RT_SOUND_SDL
+    if (!opt.headless) backend = rt::makeBestBackend(say);
+#endif
+    if (!backend) backend = std::make_shared<rt::SilentBackend>();
+    rt::SoundSystem sound(backend, clock, say);
+
+    rt::Downloader downloads(rt::DownloadLimits{256LL * 1024 * 1024,
+                                                settings.get<int>("app.download_stall_seconds") * 1000LL});
+    rt::Browser browser({settings.get<std::string>("app.browser_command"), "{url}"}, say);
+
+    rt::PushService push({}, say);
+    rt::RatingPrompt rating(folder, settings.get<std::string>("app.version"), true, say);
+    rt::SocialService social;
+
+    loop.addPoller([&] {
+        downloads.poll();
+        sound.update();
+        push.poll();
+        rating.poll();
+        social.poll();
+    });
+
+    auto art = rt::loadPackageFile(std::filesystem::path(settings.get<std::string>("app.assets_folder")) / "shell.json");
+    if (!art) return say("the shell's package is broken: " + art.error.what()), 1;
+
+    shell::PlatformServices platform{stage, clock, loop.timers(), loop.tweens(), loop.lifecycle(),
+                                     sound, folder, downloads, browser, settings};
+    shell::ShellDevices devices{push, rating, social, say, [] {
+#ifdef HAVE_WM_LEVELS
+                                    levels::registerAllLevels();
+#endif
+                                }};
+    shell::AppShell appShell(platform, devices, art.package);
+    appShell.start();
+
+    if (virtualTime) {
+        app::ScriptRunner runner(loop, virtualClock, std::cout);
+        auto outcome = runner.run(script);
+        if (!outcome.passed) {
+            std::cerr << outcome.failure << "\n";
+            return 1;
+        }
+#ifdef HAVE_WM_FRONTEND
+        if (window && !opt.screenshot.empty()) {
+            window->frame();
+            if (auto err = window->screenshot(opt.screenshot); !err.empty()) return say(err), 1;
+        }
+#endif
+        std::cout << "script passed: " << opt.script << "\n";
+        return 0;
+    }
+
+#ifdef HAVE_WM_FRONTEND
+    if (window) {
+        loop.run([&] { return window->frame(); });
+        return 0;
+    }
+#endif
+    loop.run([] { return true; });
+    return 0;
+}
