@@ -72,12 +72,17 @@ private:
             return;
         }
         if (auto it = strings_.find(s); it != strings_.end()) {
-            u29(it->second << 1);
+            referenceIndex(it->second);
             return;
         }
         inlineCount(s.size(), "a string length");
         strings_.emplace(s, uint32_t(strings_.size()));
         out_.insert(out_.end(), s.begin(), s.end());
+    }
+
+    void referenceIndex(uint32_t index) {
+        if (index > wire::kCountMax) fail("more values than AMF 3 references can reach");
+        u29(index << 1);
     }
 
     // Writes the reference and returns true when the node was written before; otherwise
@@ -87,7 +92,7 @@ private:
         if (auto it = objects_.find(id); it != objects_.end()) {
             if (open_.count(id))
                 fail(std::string("cycle: a ") + typeName(v.type()) + " contains itself");
-            u29(it->second << 1);
+            referenceIndex(it->second);
             return true;
         }
         objects_.emplace(id, uint32_t(objects_.size()));
@@ -231,6 +236,7 @@ private:
             fail("object of class \"" + t.className + "\" has " + std::to_string(o.sealed.size()) +
                  " sealed values for " + std::to_string(t.sealedNames.size()) + " names");
         if (auto index = traitsIndex(t)) {
+            if (*index > (wire::kU29Max >> 2)) fail("more classes than AMF 3 references can reach");
             u29(*index << 2 | 1);
         } else {
             if (t.sealedNames.size() > (wire::kU29Max >> 4))

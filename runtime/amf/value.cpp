@@ -197,9 +197,9 @@ int64_t Value::asInteger() const {
     if (isInteger()) return std::get<int64_t>(node_);
     if (type() == Type::Double) {
         double d = std::get<double>(node_);
-        // Doubles of 2^63 and up do not fit; the bound itself is exact in a double.
-        if (d == static_cast<double>(static_cast<int64_t>(d)) && d >= -9223372036854775808.0 &&
-            d < 9223372036854775808.0)
+        // Range first: casting a double that does not fit (or NaN) is undefined. 2^63 is exact.
+        if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 &&
+            d == static_cast<double>(static_cast<int64_t>(d)))
             return static_cast<int64_t>(d);
         throw TypeError("AMF double " + std::to_string(d) + " is not a whole number");
     }

@@ -46,6 +46,8 @@ TEST(Value, CheckedReadsThrowAndForgivingReadsFallBack) {
     EXPECT_EQ(save.get("missing").stringOr("main1"), "main1");
     EXPECT_THROW(Value(2.5).asInteger(), TypeError);
     EXPECT_EQ(Value(3.0).asInteger(), 3);
+    for (double d : {1e300, std::nan(""), 9223372036854775808.0})
+        EXPECT_THROW(Value(d).asInteger(), TypeError) << d;
     EXPECT_THROW(Value(7).set("k", 1), TypeError);
     EXPECT_TRUE(Value(7).get("k").isUndefined());
 }
