@@ -49,7 +49,7 @@ void AppShell::startLevelDownload(int n) {
     h.onProgress = [this, mine, alive = std::weak_ptr<Alive>(alive_)](int64_t loaded, int64_t total) {
         if (!alive.expired() && mine()) loaderonProgress(loaded, total);
     };
-    h.onComplete = [this, mine, alive = std::weak_ptr<Alive>(alive_), url](std::vector<uint8_t> bytes) {
+    h.onComplete = [this, mine, alive = std::weak_ptr<Alive>(alive_)](std::vector<uint8_t> bytes) {
         if (alive.expired() || !mine()) return;
         loader = 0;
         graphicsLoaded(bytes);
