@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <sstream>
 
 #include "app/script/script.h"
@@ -155,8 +156,13 @@ int main(int argc, char** argv) {
                                     levels::registerAllLevels();
 #endif
                                 }};
-    shell::AppShell appShell(platform, devices, art.package);
-    appShell.start();
+    std::unique_ptr<shell::AppShell> appShell;
+    try {
+        appShell = std::make_unique<shell::AppShell>(platform, devices, art.package);
+    } catch (const std::invalid_argument& e) {
+        return say(std::string("the shell's package lacks what the shell needs: ") + e.what()), 1;
+    }
+    appShell->start();
 
     if (virtualTime) {
         app::ScriptRunner runner(loop, virtualClock, std::cout);
