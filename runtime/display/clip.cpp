@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "runtime/display/clip_impl.h"
+#include "runtime/display/scratch.h"
 #include "runtime/display/stage.h"
+#include "runtime/display/tree_index.h"
 
 namespace wm::rt {
 
@@ -25,6 +27,7 @@ Clip::~Clip() {
     for (auto& c : children_) {
         c->parent_ = nullptr;
         c->impl_->timelineParent = nullptr;
+        TreeIndex::setStage(*c, c->stageRef_);
     }
 }
 
@@ -101,15 +104,18 @@ void Clip::addChildAt(const ClipPtr& c, int index) {
         }
     }
     TimelineAccess::release(*c);
-    if (c->parent_ == this) {
+    const bool sameParent = c->parent_ == this;
+    if (sameParent) {
         children_.erase(children_.begin() + childIndex(c.get()));
     } else if (c->parent_) {
         Clip* old = c->parent_;
         old->children_.erase(old->children_.begin() + old->childIndex(c.get()));
+        TreeIndex::leftForMove(*c, *old);
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, c);
     c->parent_ = this;
+    if (!sameParent) TreeIndex::joined(*c);
     // A pending arrival moved here must still be found by the next flush.
     if (c->impl_->pendingFrame || c->impl_->pendingBelow)
         for (Clip* a = this; a && !a->impl_->pendingBelow; a = a->parent_) a->impl_->pendingBelow = true;
@@ -120,6 +126,7 @@ void Clip::removeChild(const ClipPtr& c) {
     TimelineAccess::release(*c);
     children_.erase(children_.begin() + childIndex(c.get()));
     c->parent_ = nullptr;
+    TreeIndex::left(*c, *this);
     TimelineAccess::dispatchRemoved(c);
 }
 
@@ -142,12 +149,6 @@ Clip* Clip::root() {
     Clip* c = this;
     while (c->parent_) c = c->parent_;
     return c;
-}
-
-Stage* Clip::stage() const {
-    const Clip* c = this;
-    while (c->parent_) c = c->parent_;
-    return c->stageRef_;
 }
 
 // --- display properties
@@ -246,6 +247,7 @@ void Clip::addEventListener(EventType type, const std::string& key, Listener fn)
     for (const auto& e : list)
         if (e->key == key) return;
     list.push_back(std::make_shared<ListenerEntry>(ListenerEntry{key, std::move(fn)}));
+    if (type == EventType::EnterFrame && list.size() == 1) TreeIndex::hearersChanged(*this, 1);
 }
 
 void Clip::removeEventListener(EventType type, const std::string& key) {
@@ -254,6 +256,7 @@ void Clip::removeEventListener(EventType type, const std::string& key) {
         if ((*it)->key == key) {
             (*it)->live = false;
             list.erase(it);
+            if (type == EventType::EnterFrame && list.empty()) TreeIndex::hearersChanged(*this, -1);
             return;
         }
     }
@@ -271,11 +274,13 @@ void Clip::dispatchHere(Event& e) {
     auto& list = impl_->listeners[slotOf(e.type)];
     if (list.empty()) return;
     ClipPtr self = shared_from_this();  // a handler may drop the last other reference
-    auto snapshot = list;
-    for (const auto& entry : snapshot) {
-        if (!entry->live) continue;
+    ScratchPart<std::shared_ptr<ListenerEntry>> snapshot(listenerScratch());
+    snapshot.vector().insert(snapshot.vector().end(), list.begin(), list.end());
+    for (size_t i = snapshot.begin(), end = snapshot.end(); i < end; ++i) {
+        ListenerEntry& entry = *snapshot[i];  // kept alive by the snapshot even if removed
+        if (!entry.live) continue;
         e.currentTarget = self;
-        entry->fn(e);
+        entry.fn(e);
     }
 }
 

@@ -121,8 +121,8 @@ public:
     Clip* parent() const { return parent_; }
     ClipPtr parentPtr() const;
     Clip* root();                 // topmost ancestor
-    Stage* stage() const;         // the stage when on it, else null
-    bool onStage() const { return stage() != nullptr; }
+    Stage* stage() const { return stage_; }  // the stage when on it, else null
+    bool onStage() const { return stage_ != nullptr; }
 
     // --- display properties
     double x() const { return x_; }
@@ -194,6 +194,7 @@ protected:
 private:
     friend class Stage;
     friend class TimelineAccess;
+    friend class TreeIndex;
     struct Impl;
 
     std::string name_;
@@ -204,6 +205,10 @@ private:
     Clip* parent_ = nullptr;
     Stage* stageRef_ = nullptr;  // set on the root clip of a stage only
     std::vector<ClipPtr> children_;
+    // Kept by TreeIndex so the stage's per-tick walks visit only what needs them.
+    Stage* stage_ = nullptr;  // the stage of the topmost ancestor
+    int movers_ = 0;          // clips in this subtree, itself included, that move each tick
+    int hearers_ = 0;         // clips in this subtree, itself included, with enter-frame listeners
 
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true, buttonMode_ = false;

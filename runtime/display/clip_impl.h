@@ -44,7 +44,7 @@ public:
     // Moves the playhead, brings timeline children in step and marks the arrival pending.
     static void arrive(Clip& c, int frame);
     // Runs pending arrivals of c and below: c first, then children in index order, depth first.
-    static void flush(const ClipPtr& c);
+    static void flush(Clip& c);  // the caller keeps c alive
     // One tick's move of a playing clip (no scripts run here).
     static void advance(Clip& c);
     static void markPending(Clip& c, int frame);

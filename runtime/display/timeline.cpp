@@ -5,6 +5,8 @@
 #include "runtime/display/class_registry.h"
 #include "runtime/display/clip.h"
 #include "runtime/display/clip_impl.h"
+#include "runtime/display/scratch.h"
+#include "runtime/display/tree_index.h"
 
 namespace wm::rt {
 
@@ -40,6 +42,7 @@ ClipPtr TimelineAccess::instantiate(const PackagePtr& package, const SymbolDesc&
     c->shape_ = symbol.shape;
     c->color_ = symbol.color;
     c->text_ = symbol.text;
+    TreeIndex::symbolSet(*c);
     c->impl_->slots.resize(symbol.children.size());
     ++buildDepth;
     arrive(*c, 1);
@@ -103,6 +106,7 @@ void TimelineAccess::arrive(Clip& c, int frame) {
                 }
                 c.children_.insert(c.children_.begin() + at, k);
                 k->parent_ = &c;
+                TreeIndex::joined(*k);
                 k->impl_->timelineParent = &c;
                 k->impl_->slotIndex = static_cast<int>(i);
                 slot.instance = k;
@@ -118,6 +122,7 @@ void TimelineAccess::arrive(Clip& c, int frame) {
                     k->impl_->slotIndex = -1;
                     c.children_.erase(c.children_.begin() + c.childIndex(k.get()));
                     k->parent_ = nullptr;
+                    TreeIndex::left(*k, c);
                     removed.push_back(k);
                 }
             }
@@ -128,32 +133,34 @@ void TimelineAccess::arrive(Clip& c, int frame) {
     for (auto& k : removed) dispatchRemoved(k);
 }
 
-void TimelineAccess::flush(const ClipPtr& c) {
-    Clip::Impl& im = *c->impl_;
+void TimelineAccess::flush(Clip& c) {
+    Clip::Impl& im = *c.impl_;
     if (im.pendingFrame) {
         int f = im.pendingFrame;
         im.pendingFrame = 0;
-        if (f == c->frame_) {
+        if (f == c.frame_) {
             auto it = im.scripts.find(f);
             if (it != im.scripts.end() && it->second) {
                 FrameScript script = it->second;  // the script may bind its own frame again
                 ++scriptDepth;
                 script();
                 --scriptDepth;
-            } else if (c->symbol_) {
-                const auto& stops = c->symbol_->stops;
-                if (std::find(stops.begin(), stops.end(), f) != stops.end()) c->playing_ = false;
+            } else if (c.symbol_) {
+                const auto& stops = c.symbol_->stops;
+                if (std::find(stops.begin(), stops.end(), f) != stops.end()) TreeIndex::setPlaying(c, false);
             }
         }
     }
     if (!im.pendingBelow) return;
     im.pendingBelow = false;
     // Only the children with something pending; scripts may change the list as we go.
-    std::vector<ClipPtr> kids;
-    for (const auto& k : c->children_)
-        if (k->impl_->pendingFrame || k->impl_->pendingBelow) kids.push_back(k);
-    for (const auto& k : kids)
-        if (k->parent_ == c.get()) flush(k);
+    ScratchPart<ClipPtr> kids(clipScratch());
+    for (const auto& k : c.children_)
+        if (k->impl_->pendingFrame || k->impl_->pendingBelow) kids.vector().push_back(k);
+    for (size_t i = kids.begin(), end = kids.end(); i < end; ++i) {
+        Clip& k = *kids[i];  // kept alive by the snapshot
+        if (k.parent_ == &c) flush(k);
+    }
 }
 
 void TimelineAccess::advance(Clip& c) {
@@ -164,7 +171,7 @@ void TimelineAccess::advance(Clip& c) {
 
 void TimelineAccess::gotoFrame(Clip& c, int frame, bool play) {
     frame = std::clamp(frame, 1, c.totalFrames());
-    c.playing_ = play;
+    TreeIndex::setPlaying(c, play);
     if (frame == c.frame_) return;
     if (scriptDepth >= kMaxScriptDepth) {
         std::cerr << "display: runaway frame scripts at clip " << describe(c) << ": gotos nested deeper than "
@@ -173,15 +180,17 @@ void TimelineAccess::gotoFrame(Clip& c, int frame, bool play) {
     }
     ClipPtr self = c.shared_from_this();
     arrive(c, frame);
-    flush(self);
+    flush(*self);
 }
 
 void TimelineAccess::dispatchRemoved(const ClipPtr& c) {
     // The whole subtree leaves the display, so listeners below hear of it too.
-    std::vector<ClipPtr> all{c};
-    for (size_t i = 0; i < all.size(); ++i)
-        for (const auto& k : all[i]->children_) all.push_back(k);
-    for (const auto& k : all) {
+    ScratchPart<ClipPtr> all(clipScratch());
+    all.vector().push_back(c);
+    for (size_t i = all.begin(); i < all.end(); ++i)
+        for (size_t j = 0; j < all[i]->children_.size(); ++j) all.vector().push_back(all[i]->children_[j]);
+    for (size_t i = all.begin(), end = all.end(); i < end; ++i) {
+        ClipPtr k = all[i];
         if (!k->hasListeners(EventType::Removed)) continue;
         Event e{EventType::Removed, c, k, {}};
         k->dispatchHere(e);
@@ -200,12 +209,12 @@ ClipPtr Clip::fromSymbol(PackagePtr package, const std::string& symbol) {
     ClipPtr c = TimelineAccess::instantiate(package, *sym);
     if (!c) return nullptr;
     ClassRegistry::instance().bind(sym->name, c);
-    TimelineAccess::flush(c);
+    TimelineAccess::flush(*c);
     return c;
 }
 
-void Clip::play() { playing_ = true; }
-void Clip::stop() { playing_ = false; }
+void Clip::play() { TreeIndex::setPlaying(*this, true); }
+void Clip::stop() { TreeIndex::setPlaying(*this, false); }
 
 void Clip::gotoAndStop(int frame) { TimelineAccess::gotoFrame(*this, frame, false); }
 void Clip::gotoAndPlay(int frame) { TimelineAccess::gotoFrame(*this, frame, true); }
