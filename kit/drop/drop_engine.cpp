@@ -1,0 +1,130 @@
+#include "kit/drop/drop_engine.h"
+
+#include <algorithm>
+
+namespace wm::kit {
+
+namespace {
+
+bool accepts(const DropRule& rule, int item) {
+    for (int n : rule.items) {
+        if (n == 0) break;
+        if (n == item) return true;
+    }
+    return false;
+}
+
+std::string areaPath(const DropRule& rule, const LevelForm& form) {
+    const std::string target = rule.target;
+    switch (rule.area) {
+        case DropArea::HitF: return target + "/f";
+        case DropArea::Child: return target + "/" + rule.areaChild;
+        case DropArea::Whole: return target;
+        case DropArea::Usual: return form.dropOnHitArea ? target + "/f" : target;
+    }
+    return target;
+}
+
+bool ends(const DropRule& rule, const LevelForm& form) {
+    if (rule.ends == DropEnds::Yes) return true;
+    if (rule.ends == DropEnds::No) return false;
+    return form.dropEnd != DropEnd::None;
+}
+
+void solveSocket(const PieceSocket& s, DropHost& host) {
+    const std::string target = s.target;
+    if (s.solved == SocketSolved::StopAtFrame2) {
+        host.stopAtFrame(target, 2);
+        return;
+    }
+    host.playFromFrame(target, 2);
+    if (s.solvedSound) host.playsound(s.solvedSound);
+    if (s.solvedLocksInput) host.enablefalse();
+}
+
+bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& host) {
+    const std::string target = s.target;
+    if (!host.clipAtFrame(target, rule.stageFrame > 0 ? rule.stageFrame : 1)) return false;
+    for (int k = 1; k <= s.holes && k <= static_cast<int>(s.holeItem.size()); ++k) {
+        const int wanted = s.holeItem[k - 1];
+        if (wanted != 0 && wanted != item) continue;
+        const std::string holeFlag = s.flagStem + std::to_string(k);
+        if (host.flag(holeFlag)) continue;
+        const std::string hole = target + "/" + s.holeStem + std::to_string(k);
+        if (!host.dragOverlaps(s.wholeSocketArea ? target : hole)) continue;
+
+        host.hideSlot();
+        host.freeSlot();
+        host.slotHome();
+        host.rearrange();
+        host.removeobj();
+        host.playFromFrame(hole, 2);
+        host.setFlag(holeFlag);
+        if (checkvariables(s.holes, s.flagStem, [&](const std::string& f) { return host.flag(f); })) {
+            host.setFlag(s.solvedFlag);
+            const PieceSocket* sp = &s;
+            DropHost* hp = &host;
+            host.laterInScene(s.solvedDelayMs, [sp, hp] { solveSocket(*sp, *hp); });
+        }
+        return true;
+    }
+    return false;
+}
+
+bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& host) {
+    if (host.currentScene() != rule.scene || !accepts(rule, item)) return false;
+    if (rule.socket) return trySocket(rule, *rule.socket, item, host);
+
+    const std::string target = rule.target ? rule.target : "";
+    if (rule.hitFlag && host.flag(rule.hitFlag)) return false;
+    if (rule.stage && !host.clipAtLabel(target, rule.stage)) return false;
+    if (rule.stageFrame > 0 && !host.clipAtFrame(target, rule.stageFrame)) return false;
+    if (!host.dragOverlaps(areaPath(rule, form))) return false;
+    for (const char* g : rule.gates) {
+        if (g && !host.flag(g)) {
+            if (rule.closedGateClip) host.stopAtFrame(rule.closedGateClip, rule.closedGateFrame);
+            return false;
+        }
+    }
+
+    const bool single = rule.use == ItemUse::Single;
+    host.hideSlot();
+    if (single) host.freeSlot();
+    if (rule.hitFlag) host.setFlag(rule.hitFlag);
+    if (rule.playFrom)
+        host.playFrom(target, rule.playFrom);
+    else if (rule.playFromFrame > 0)
+        host.playFromFrame(target, rule.playFromFrame);
+    else if (rule.gotoStage)
+        host.stopAt(target, rule.gotoStage);
+    host.removeobj();
+    if (single) host.rearrange();
+    if (rule.locksInput) host.enablefalse();
+    if (rule.sound) {
+        if (rule.soundDelayMs > 0) {
+            std::string name = rule.sound;
+            DropHost* hp = &host;
+            host.laterInScene(rule.soundDelayMs, [hp, name] { hp->playsound(name); });
+        } else {
+            host.playsound(rule.sound);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool runDropRules(std::span<const DropRule> rules, const LevelForm& form, int item, DropHost& host) {
+    for (const DropRule& rule : rules)
+        if (tryRule(rule, form, item, host) && ends(rule, form)) return true;
+    return false;
+}
+
+bool checkvariables(int n, const std::string& stem, const std::function<bool(const std::string&)>& flag) {
+    if (n < 1) return false;
+    for (int k = 1; k <= n; ++k)
+        if (!flag(stem + std::to_string(k))) return false;
+    return true;
+}
+
+}  // namespace wm::kit

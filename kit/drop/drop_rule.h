@@ -1,0 +1,67 @@
+// A level's drop rules as data: what an item dragged out of the bar does when released over a
+// scene. One engine (drop_engine.h) tries them in their order.
+#pragma once
+
+#include <array>
+
+namespace wm::kit {
+
+// The area tested against the drag clip (bounding rectangles on the stage).
+enum class DropArea {
+    Usual,  // the family's usual area: the hit area f (family A) or the whole target
+    HitF,   // the target's child f
+    Child,  // the target's child named by areaChild
+    Whole,  // the whole target
+};
+
+enum class ItemUse {
+    Single,  // used up: slot freed, bar packed
+    Multi,   // one of several uses: slot hidden but kept; the target's middle step shows it again
+    Tool,    // no hit flag, used again and again; kept like a multi-use item
+};
+
+enum class DropEnds { Usual, Yes, No };
+
+// After the last hole of a socket is filled (and its delay): how the socket moves on.
+enum class SocketSolved { PlayFromFrame2, StopAtFrame2 };
+
+struct PieceSocket {
+    const char* target;                // the socket clip, a child of the level clip
+    int holes;                         // children holeStem + 1 to holeStem + holes
+    const char* flagStem;              // hole k's flag is flagStem + k
+    const char* solvedFlag;
+    std::array<int, 8> holeItem{};     // the picture each hole takes; all 0: any of the rule's items
+    bool wholeSocketArea = false;      // test the whole socket instead of the hole child
+    int solvedDelayMs = 1000;
+    SocketSolved solved = SocketSolved::PlayFromFrame2;
+    const char* solvedSound = nullptr;
+    bool solvedLocksInput = false;
+    const char* holeStem = "i";
+};
+
+struct DropRule {
+    const char* scene;                 // the level clip's label the rule works in
+    std::array<int, 6> items{};        // picture numbers accepted (item id "i" + n); 0 ends the list
+    const char* target = nullptr;      // a child of the level clip
+    const char* stage = nullptr;       // the target must stand at this label ...
+    int stageFrame = 0;                // ... or on this frame (0: no frame test)
+    const char* hitFlag = nullptr;     // must be false, set when the rule fires; nullptr: a tool
+    std::array<const char*, 2> gates{};  // further flags that must be true
+    DropArea area = DropArea::Usual;
+    const char* areaChild = nullptr;
+    ItemUse use = ItemUse::Single;
+    const char* playFrom = nullptr;    // the target plays from this label ...
+    int playFromFrame = 0;             // ... or from this frame
+    const char* gotoStage = nullptr;   // ... or goes straight to this label and stops there
+    bool locksInput = true;
+    const char* sound = nullptr;       // played at once, or soundDelayMs later
+    int soundDelayMs = 0;
+    DropEnds ends = DropEnds::Usual;
+    const PieceSocket* socket = nullptr;  // set: the rule is the group of a piece socket
+    // A closed gate with everything else right shows this child of the level clip at this frame
+    // instead of firing (and the item goes back).
+    const char* closedGateClip = nullptr;
+    int closedGateFrame = 2;
+};
+
+}  // namespace wm::kit

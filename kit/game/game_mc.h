@@ -1,0 +1,268 @@
+// GameMc: the room kit every level class stands on. It binds a level class object to its level
+// clip and gives it its screens, save file, scene navigation, inventory bar, drag and drop and
+// puzzle primitives. A level class (GameMc1 ... GameMc12) hands it its tables and overrides only
+// the hooks it has; the family differences are rows of kit/family and kit/navigation.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "kit/drop/drop_engine.h"
+#include "kit/family/level_form.h"
+#include "kit/inventory/bar.h"
+#include "kit/navigation/dispatch_form.h"
+#include "kit/puzzles/dial_lock.h"
+#include "kit/scene/scene_token.h"
+#include "kit/tables/level_tables.h"
+#include "runtime/amf/value.h"
+#include "runtime/display/clip.h"
+#include "shell/contract/level.h"
+
+namespace wm::rt::files {
+class SaveFile;
+}
+namespace wm::shell {
+class ShellServices;
+struct PlatformServices;
+}  // namespace wm::shell
+
+namespace wm::kit {
+
+class GameMc : public shell::Level, private DropHost {
+public:
+    explicit GameMc(const LevelTables& tables);
+    ~GameMc() override;
+
+    // --- the shell's calls
+    void init(rt::ClipPtr levelClip, shell::ShellServices& shell) override;
+    void storeData() override;
+    shell::LevelSoundPanel* soundmc() override { return soundmc_.get(); }
+    void clearClockId() override;
+
+    // --- binding and screens (screens/)
+    void addFrameScriptsToLabels();
+    void addHandler();
+    void startHandler();
+    void instHandler();
+    void gameHandler();
+    void congHandler();
+    void startgame();
+    void stopbtnPlay();
+    void btnPlayclickfun();
+    void stopbtnContinue();
+    void btnContinueclickfun();
+    void stopbackbtn();
+    void backbtnclickfun();
+    void BoyAnim_starffun();
+    void BoyAnim_stopffun2();
+    void playagnfn();
+    void Homeplayfun();
+    void _gShare();
+    void Homeclickfun();
+    void WalkThroughfun();
+    void commentfun();
+    void removel();
+
+    // --- save file and progress flags (save/)
+    virtual void resets();
+    virtual void sharedfun();
+    rt::amf::Value& sharedobj() { return sharedobj_; }
+    bool flag(const std::string& name) const override;
+    void setFlag(const std::string& name) override;  // member and save key at once
+    bool checkvariables(int n, const std::string& stem) const;
+    const std::string& saveFileName() const { return fileName_; }
+
+    // --- navigation and input lock (navigation/)
+    void zoomFun(rt::Event& e);
+    void enablefalse() override;
+    void enabletrue();
+    bool inputLocked() const;
+    void inerwindowfun();
+    void playsound(const std::string& name) override;
+
+    // --- inventory bar and pick-ups (inventory/)
+    void object_takenfun(const rt::ClipPtr& clip, int picture, const std::string& flag);
+    void object_takenfun2(const rt::ClipPtr& clip, int picture, const std::string& flag);
+    void object_takenfun3(const rt::ClipPtr& clip, int picture, const std::string& flag);
+    void object_takenfun4(const rt::ClipPtr& clip, int picture, const std::string& flag);
+    void clickFunction(int picture, const std::string& flag);
+    int checkEmpyplace() const { return bar_.checkEmpyplace(); }
+    void visiblefalse(int picture);
+    void visibletrue(int picture);
+    void rearrange() override;
+    void restore();
+    void hideinventary();
+    // A multi-use item's target reached its middle step: the item leaves the bar once all its
+    // uses are done, else it shows again.
+    void multiUseStep(int picture, std::initializer_list<const char*> useFlags);
+    InventoryBar& bar() { return bar_; }
+    rt::ClipPtr slotClip(int k) const;
+
+    // --- drag and drop (drop/)
+    void downFun(rt::Event& e);
+    void upFun(rt::Event& e);
+    void upFun1(rt::Event& e);
+    void removeobj() override;
+    void removeobj2();
+
+    // --- puzzle primitives (puzzles/)
+    using Answer = std::span<const int>;  // [k] is dial k's frame; [0] unused
+    void openLock(const rt::ClipPtr& clip, int n, const std::string& flag, Answer answer,
+                  const std::string& clue, const std::string& label, const std::string& stem,
+                  const std::string& sound, const rt::ClipPtr& button);
+    void openLock(const rt::ClipPtr& clip, int n, const std::string& flag, Answer answer,
+                  const std::string& clue, const std::string& label, const std::string& stem,
+                  const std::string& sound, const rt::ClipPtr& button, const std::string& clickSound);
+    void openLock1(const rt::ClipPtr& clip, const std::string& stem, int n, Answer answer,
+                   const std::string& clue, const std::string& flag, const std::string& label,
+                   const rt::ClipPtr& button, const std::string& sound, const std::string& clickSound);
+    void FopenLock(const rt::ClipPtr& clip, int n, const std::string& flag, Answer answer,
+                   const std::array<std::string, 4>& clues, const std::string& label,
+                   const std::string& stem, const std::string& sound, const rt::ClipPtr& button);
+    void Click_Movefun(const rt::ClipPtr& clicked, const rt::ClipPtr& played, const std::string& flag,
+                       const std::string& label, const std::string& sound);
+    void Click_Movefun(const rt::ClipPtr& clip, const std::string& flag, const std::string& label,
+                       const std::string& sound);
+    // A skippable puzzle's skip_btn: shown and armed once the clue flag is set, else hidden.
+    void armSkip(const rt::ClipPtr& skipBtn, const std::string& clueFlag, std::function<void()> finish,
+                 const std::string& skipKey);
+    const std::shared_ptr<DialLock>& dialLock() const { return lock_; }
+    const std::shared_ptr<DialLock>& fourClueLock() const { return flock_; }
+    const ClickOpen& clickOpen() const { return clickOpen_; }
+
+    // --- late steps (scene/)
+    // A one-shot step ms from now. A Scene step does nothing once the player has left the scene
+    // it was armed in; a Game step (one that moves between scenes) runs unless the game ended.
+    int later(int ms, std::function<void()> step, StepScope scope = StepScope::Scene);
+    // Wraps a tween completion the same way; dropped() runs instead when the step is dropped, to
+    // undo what the step's start did (input lock, a clip put on top).
+    std::function<void()> inThisScene(std::function<void()> step, std::function<void()> dropped = {});
+
+    // --- what the level and its tests read
+    int level() const { return tables_.level; }
+    const LevelForm& form() const { return form_; }
+    const DispatchForm& dispatch() const { return dispatch_; }
+    const LevelTables& tables() const { return tables_; }
+    bool knowsLabel(const std::string& label) const;
+    bool isResumeLabel(const std::string& label) const;
+    std::string itemName(int picture) const;
+    shell::ShellServices& shell() const { return *shell_; }
+    shell::PlatformServices& platform() const;
+    rt::ClipPtr child(const std::string& path) const;  // of the level clip; null when absent
+    std::function<void(const std::string&)> log;       // warnings; stderr unless replaced
+
+    // --- members under the game's names
+    rt::ClipPtr thisAccess;
+    std::string currentlabel = "main1";
+    std::string backFrame, lastFrame, lastobj;
+    int timeCount = 0;
+    double volumse = 1;
+    bool bgsoundon = false;
+    bool effctsound = false;
+    int inventaryitemcount = InventoryBar::kSlots;
+    int id = 0;         // the play clock's timer
+    double nums = 0;    // the bar's scroll offset
+    bool clicked = false;
+    rt::ClipPtr globalMc;   // the pressed slot
+    rt::ClipPtr movieMc1;   // the drag clip
+    std::vector<double> posXarray, posYarray;
+    rt::ClipPtr mcContent, _soundmc, _mcScrollbar, _tween, timeText, mcNewGameInfotxt;
+
+    struct PickupRegister {
+        rt::WeakClip Object_Mc;
+        int Object_curfrm = 0;
+        std::string Object_vstr;
+    };
+    std::array<PickupRegister, 4> pickups;  // registers 1 to 4
+
+protected:
+    // --- hooks: empty here, a level overrides the ones it has
+    virtual void sceneHandler(const std::string& label) {}  // main<n>Handler, zoom<n>Handler, iner<n>Handler
+    virtual void godown() {}
+    virtual void goup() {}
+    virtual void palletfun() {}
+    virtual void inentrybtn_fun() {}
+    virtual void resetFun1() {}
+    virtual void resetFun2() {}
+    virtual void clearTapSequence() {}       // the back arrow forgets an entered tap sequence
+    virtual void WaterfallSoundinit() {}     // after a move by the "zoom" rule, where a level has it
+    virtual void itemLanded(const std::string& takenFlag) {}
+    virtual bool pickupAllowed(int reg, const rt::ClipPtr& clip) { return true; }
+    virtual void lockOpened(bool withClue) {}  // a dial lock opened; its solved flag is set
+    virtual void dialClicked() {}
+    virtual void clickOpenFired() {}
+    virtual void gameStarted() {}            // end of startgame
+
+    // --- the play screen's periphery: play clock, menu, sound panel, scroll list, feed, links
+    virtual void setUpMenu() {}
+    virtual void removeMenuListeners() {}
+    virtual void interaction() {}
+    virtual void ScrollbarContentExampleView() {}
+    virtual void load_newgamefun() {}
+    virtual std::unique_ptr<shell::LevelSoundPanel> makeSoundPanel() { return nullptr; }
+    virtual void armStartLinks() {}          // tuvolibtn, mcMoreGames and the share buttons on "start"
+    virtual void armPlayLinks() {}           // tuvolibtn on the play screen
+
+    void enterLabel(const std::string& label);
+
+private:
+    // DropHost
+    std::string currentScene() const override;
+    bool clipAtLabel(const std::string& path, const std::string& label) const override;
+    bool clipAtFrame(const std::string& path, int frame) const override;
+    bool dragOverlaps(const std::string& path) const override;
+    void hideSlot() override;
+    void freeSlot() override;
+    void slotHome() override;
+    void playFrom(const std::string& path, const std::string& label) override;
+    void playFromFrame(const std::string& path, int frame) override;
+    void stopAt(const std::string& path, const std::string& label) override;
+    void stopAtFrame(const std::string& path, int frame) override;
+    void laterInScene(int ms, std::function<void()> step) override { later(ms, std::move(step), StepScope::Scene); }
+
+    void readSaveFile(const rt::ClipPtr& btnContinue);
+    void newEmptySave();
+    void armPickup(int reg, const rt::ClipPtr& clip, int picture, const std::string& flag);
+    void takePickup(int reg, const rt::ClipPtr& clip, int picture, const std::string& flag);
+    void flyIn(int picture, const std::string& flag, std::function<void()> giveBack);
+    void land(int k, int picture, const std::string& flag);
+    void syncSlot(int k);
+    void syncBar();
+    void writeSlot(int k);
+    int pressedSlot() const;
+    void armLock(const std::shared_ptr<DialLock>& lock, const rt::ClipPtr& clip, bool stopButton);
+    void dialClick(const std::shared_ptr<DialLock>& lock, const rt::ClipPtr& dial);
+    void checkLock(const std::shared_ptr<DialLock>& lock);
+    void openTheLock(const std::shared_ptr<DialLock>& lock, bool withClue);
+    void armClickOpen(const rt::ClipPtr& clicked, const rt::ClipPtr& played, const std::string& flag,
+                      const std::string& label, const std::string& sound);
+    void goTo(const std::string& label);
+    void fade();
+    void warn(const std::string& message) const;
+
+    LevelTables tables_;
+    const LevelForm& form_;
+    const DispatchForm& dispatch_;
+    std::vector<std::string> labels_;
+    std::unordered_map<std::string, bool> flags_;
+    shell::ShellServices* shell_ = nullptr;
+    rt::amf::Value sharedobj_ = rt::amf::Value::object();
+    std::string fileName_;
+    std::unique_ptr<rt::files::SaveFile> file_;
+    std::unique_ptr<shell::LevelSoundPanel> soundmc_;
+    InventoryBar bar_;
+    std::array<rt::ClipPtr, InventoryBar::kSlots + 1> slots_{};
+    rt::ClipPtr mcContainer_;
+    int pressedPicture_ = 0;
+    std::shared_ptr<DialLock> lock_, flock_;
+    ClickOpen clickOpen_;
+    SceneToken token_;
+};
+
+}  // namespace wm::kit

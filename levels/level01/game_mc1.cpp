@@ -1,0 +1,43 @@
+#include "levels/level01/game_mc1.h"
+
+#include <memory>
+
+#include "levels/level01/tables/level01_tables.h"
+#include "shell/contract/level_registry.h"
+
+namespace wm::levels {
+
+using rt::EventType;
+
+GameMc1::GameMc1() : kit::GameMc(level01::level01Tables()) {}
+
+// Level 1's own steps when a dial lock opens: with a clue, used clue items leave the bar; without
+// one, the power box of "zoom5" shows its text box.
+void GameMc1::lockOpened(bool withClue) {
+    if (withClue) {
+        for (const level01::LockRemovalRow& row : level01::lockRemovals()) {
+            if (!flag(row.flag)) continue;
+            for (int item : row.items)
+                if (item) visiblefalse(item);
+        }
+        return;
+    }
+    if (!flag("num21_Corrected") || !thisAccess || thisAccess->currentLabel() != "zoom5") return;
+    rt::ClipPtr box = child("firsttextbox");
+    if (!box) return;
+    box->setVisible(true);
+    rt::ClipPtr close = box->child("clsbn");
+    if (!close) return;
+    close->setButtonMode(true);
+    rt::WeakClip weak = box;
+    close->addEventListener(EventType::Click, "clsbn", [this, weak](rt::Event&) {
+        if (rt::ClipPtr b = weak.lock()) b->setVisible(false);
+        setFlag("firsttextbox_vis1");
+    });
+}
+
+void registerGameMc1() {
+    shell::registerLevelClass("GameMc1", [] { return std::make_unique<GameMc1>(); });
+}
+
+}  // namespace wm::levels

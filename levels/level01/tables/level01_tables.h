@@ -1,0 +1,42 @@
+// Level 1's design tables, as constant data. The kit reads the ones it knows (level01Tables());
+// the rest are read by level 1's own scenes and puzzles.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "kit/tables/level_tables.h"
+
+namespace wm::levels::level01 {
+
+// The tables the kit reads: labels, items, flags, close-ups, drop rules, consumption rules.
+const kit::LevelTables& level01Tables();
+
+std::span<const kit::LabelRange> labelTable();
+std::span<const kit::ItemInfo> strInventoryObject();  // [0] empty; [23] only keeps the numbering
+std::span<const char* const> progressFlags();         // all 146, in the class's order
+std::span<const kit::CloseUp> closeUpTable();
+std::span<const kit::DropRule> dropRules();
+std::span<const kit::ConsumptionRule> consumptionRules();
+
+// A dial lock of level 1: its answer ([k] is dial k's frame, [0] unused), clip, scene, flags.
+struct DialLockRow {
+    const char* answerName;             // "ansarr1"
+    std::array<int, 5> answer;
+    int dials;
+    const char* clip;
+    const char* scene;
+    const char* solvedFlag;
+    std::array<const char*, 4> clues;   // one clue, four (four-clue lock) or none
+};
+std::span<const DialLockRow> dialLocks();
+const DialLockRow* dialLock(const char* answerName);  // null when there is no such lock
+
+// Items a solved lock takes out of the bar (with a clue flag): every row whose flag is set.
+struct LockRemovalRow {
+    const char* flag;
+    std::array<int, 2> items;  // 0: none
+};
+std::span<const LockRemovalRow> lockRemovals();
+
+}  // namespace wm::levels::level01
