@@ -1,19 +1,21 @@
 # Helpers that keep each module's CMakeLists.txt to a few lines.
 
-# Adds DIR if it has a CMakeLists.txt; otherwise looks for them in its sub-folders, recursively.
+# Adds DIR if it has a CMakeLists.txt, then every sub-folder with one below it, recursively; a
+# sub-folder that its parent's CMakeLists.txt already added itself is not added twice.
 function(wm_add_subdirs dir)
   set(base "${CMAKE_SOURCE_DIR}/${dir}")
   if(NOT IS_DIRECTORY "${base}")
     return()
   endif()
+  set(added "")
   if(EXISTS "${base}/CMakeLists.txt")
     add_subdirectory("${base}" "${CMAKE_BINARY_DIR}/${dir}")
-    return()
+    get_property(added DIRECTORY "${base}" PROPERTY SUBDIRECTORIES)
   endif()
   file(GLOB children RELATIVE "${base}" "${base}/*")
   list(SORT children)
   foreach(child IN LISTS children)
-    if(IS_DIRECTORY "${base}/${child}")
+    if(IS_DIRECTORY "${base}/${child}" AND NOT "${base}/${child}" IN_LIST added)
       wm_add_subdirs("${dir}/${child}")
     endif()
   endforeach()
