@@ -136,6 +136,14 @@ public:
     const std::shared_ptr<DialLock>& fourClueLock() const { return flock_; }
     const ClickOpen& clickOpen() const { return clickOpen_; }
 
+    // --- stateful clips (scene/)
+    // Binds onStage(stage) at the frame of each of the family's stage labels the clip has.
+    void bindStages(const rt::ClipPtr& clip, std::function<void(const std::string& stage)> onStage);
+    // The clip leaves the stage it waits at: plays from the family's transition label.
+    void playFromStage(const rt::ClipPtr& clip, const std::string& stage);
+    // A last stage's reward child: hidden once its item was taken, else offered as a pick-up.
+    void offerReward(const rt::ClipPtr& oc, int picture, const std::string& takenFlag, int reg = 1);
+
     // --- late steps (scene/)
     // A one-shot step ms from now. A Scene step does nothing once the player has left the scene
     // it was armed in; a Game step (one that moves between scenes) runs unless the game ended.
