@@ -28,7 +28,7 @@ amf::Value savedGame() {
     return v;
 }
 
-TEST(SaveFile, PlayDiscardsASavedGameBeforeTheInstructionsShow) {
+TEST(LevelSaveFile, PlayDiscardsASavedGameBeforeTheInstructionsShow) {
     KitRig rig;
     rig.writeSave(savedGame());
     rig.open();
@@ -48,7 +48,7 @@ TEST(SaveFile, PlayDiscardsASavedGameBeforeTheInstructionsShow) {
     EXPECT_FALSE(rig.game->bar().slot(1).placed);
 }
 
-TEST(SaveFile, ContinueResumesAtTheResumePointWithTheSavedTimeBarAndFlags) {
+TEST(LevelSaveFile, ContinueResumesAtTheResumePointWithTheSavedTimeBarAndFlags) {
     KitRig rig;
     rig.writeSave(savedGame());
     rig.open();
@@ -64,7 +64,7 @@ TEST(SaveFile, ContinueResumesAtTheResumePointWithTheSavedTimeBarAndFlags) {
     EXPECT_FALSE(rig.game->slotClip(3)->visible());
 }
 
-TEST(SaveFile, SwitchesAndVolumeAreBackAtEveryGameStart) {
+TEST(LevelSaveFile, SwitchesAndVolumeAreBackAtEveryGameStart) {
     KitRig rig;
     rig.open();
     rig.newGame();
@@ -79,7 +79,7 @@ TEST(SaveFile, SwitchesAndVolumeAreBackAtEveryGameStart) {
     EXPECT_TRUE(rig.game->bgsoundon);
 }
 
-TEST(SaveFile, BadValuesAreDroppedWithAWarningAndTheRestPlays) {
+TEST(LevelSaveFile, BadValuesAreDroppedWithAWarningAndTheRestPlays) {
     KitRig rig;
     amf::Value v = savedGame();
     v.set("labelname", "zoom99");                // not a room or close view of level 1
@@ -99,7 +99,7 @@ TEST(SaveFile, BadValuesAreDroppedWithAWarningAndTheRestPlays) {
     EXPECT_FALSE(rig.game->bar().slot(2).placed);
 }
 
-TEST(SaveFile, AnUnreadableFileIsMovedAsideAndReplacedByAnEmptyOne) {
+TEST(LevelSaveFile, AnUnreadableFileIsMovedAsideAndReplacedByAnEmptyOne) {
     KitRig rig;
     fs::create_directories(rig.savePath().parent_path());
     std::ofstream(rig.savePath(), std::ios::binary) << "\x0a\x0b\x01 not amf";
@@ -112,7 +112,7 @@ TEST(SaveFile, AnUnreadableFileIsMovedAsideAndReplacedByAnEmptyOne) {
     EXPECT_TRUE(asideKept);
 }
 
-TEST(SaveFile, ResumePointIsWrittenBeforeTheScenesOwnWorkAndNeverByCloseUps) {
+TEST(LevelSaveFile, ResumePointIsWrittenBeforeTheScenesOwnWorkAndNeverByCloseUps) {
     KitRig rig;
     rig.open();
     std::vector<std::string> seen;
@@ -124,6 +124,38 @@ TEST(SaveFile, ResumePointIsWrittenBeforeTheScenesOwnWorkAndNeverByCloseUps) {
     rig.game->storeData();  // a pause here
     EXPECT_EQ(seen, (std::vector<std::string>{"main1=main1", "iner1=main1"}));
     EXPECT_EQ(rig.readSave().get("labelname").stringOr(""), "main1");
+}
+
+}  // namespace
+}  // namespace wm::test
+
+namespace wm::test {
+namespace {
+
+TEST(LevelSaveFile, AGameLeftByHomeComesBackWholeOnContinue) {
+    KitRig rig;
+    rig.open();
+    rig.newGame();
+    rig.game->object_takenfun(rig.at("pickA"), 16, "rod_taken1");
+    rig.tap("pickA");
+    rig.run(2000);
+    rig.game->setFlag("Clue1_Saw");
+    rig.game->timeCount = 42;
+    rig.game->sharedobj().set("timeCount", 42);
+    rig.tap("main2");
+    rig.game->Homeclickfun();
+
+    rig.reopen();
+    EXPECT_TRUE(rig.at("btnContinue")->visible());
+    rig.continueGame();
+    EXPECT_EQ(rig.label(), "main2");
+    EXPECT_EQ(rig.game->timeCount, 42);
+    EXPECT_TRUE(rig.game->flag("rod_taken1"));
+    EXPECT_TRUE(rig.game->flag("Clue1_Saw"));
+    EXPECT_FALSE(rig.game->flag("card_taken1"));
+    EXPECT_EQ(rig.game->bar().slot(1).frame, 16);
+    EXPECT_TRUE(rig.game->slotClip(1)->visible());
+    EXPECT_FALSE(rig.game->bar().slot(2).placed);
 }
 
 }  // namespace
