@@ -1,0 +1,113 @@
+// Nesting is walked with an explicit stack: a package may chain symbols far deeper than the call
+// stack could follow, and it must be refused, not crash the app.
+#include <algorithm>
+#include <vector>
+
+#include "runtime/package/check_package.h"
+#include "runtime/package/loader.h"
+#include "runtime/package/package_fault.h"
+
+namespace wm::rt::pkg {
+
+namespace {
+
+enum class Mark : unsigned char { Unseen, OnPath, Done };
+
+struct Node {
+    const SymbolDesc* symbol;
+    std::vector<std::size_t> children;  // node index per placement, in placement order
+};
+
+struct Step {
+    std::size_t node;
+    std::size_t next = 0;  // placement to look at next
+};
+
+std::vector<Node> buildGraph(const Package& package) {
+    // The symbols come in name order, so a child's node is found by binary search on the names.
+    std::vector<std::string_view> names;
+    std::vector<Node> nodes;
+    names.reserve(package.symbols.size());
+    nodes.reserve(package.symbols.size());
+    for (const auto& [name, symbol] : package.symbols) {
+        names.push_back(name);
+        nodes.push_back({&symbol, {}});
+    }
+    for (auto& n : nodes) {
+        n.children.reserve(n.symbol->children.size());
+        for (const auto& c : n.symbol->children) {
+            auto at = std::lower_bound(names.begin(), names.end(), std::string_view(c.symbol));
+            n.children.push_back(static_cast<std::size_t>(at - names.begin()));
+        }
+    }
+    return nodes;
+}
+
+[[noreturn]] void reportCycle(const std::vector<Node>& nodes, const std::vector<Step>& path,
+                              std::size_t again) {
+    const Step& top = path.back();
+    std::size_t from = 0;
+    while (path[from].node != again) ++from;
+    std::string chain;
+    std::size_t shown = 0;
+    for (std::size_t i = from; i < path.size(); ++i, ++shown) {
+        if (shown == 8) {
+            chain += " > ...";
+            break;
+        }
+        chain += (chain.empty() ? "" : " > ") + inQuotes(nodes[path[i].node].symbol->name);
+    }
+    chain += " > " + inQuotes(nodes[again].symbol->name);
+    fail(nodes[top.node].symbol->name, "children[" + std::to_string(top.next - 1) + "].symbol",
+         "nesting forms a cycle: " + chain);
+}
+
+}  // namespace
+
+void checkNesting(const Package& package) {
+    const std::vector<Node> nodes = buildGraph(package);
+    std::vector<Mark> mark(nodes.size(), Mark::Unseen);
+    std::vector<int> depth(nodes.size(), 0);
+    std::vector<long long> clips(nodes.size(), 0);
+    std::vector<Step> path;
+
+    for (std::size_t start = 0; start < nodes.size(); ++start) {
+        if (mark[start] != Mark::Unseen) continue;
+        mark[start] = Mark::OnPath;
+        path.push_back({start});
+        while (!path.empty()) {
+            Step& step = path.back();
+            const Node& node = nodes[step.node];
+            if (step.next < node.children.size()) {
+                std::size_t child = node.children[step.next++];
+                if (mark[child] == Mark::OnPath) reportCycle(nodes, path, child);
+                if (mark[child] == Mark::Unseen) {
+                    mark[child] = Mark::OnPath;
+                    path.push_back({child});
+                }
+                continue;
+            }
+            // All children done: this symbol's depth and clip count are known.
+            int deepest = 0;
+            long long total = 1;
+            for (std::size_t c : node.children) {
+                deepest = std::max(deepest, depth[c]);
+                total = std::min(total + clips[c], kMaxInstances + 1);
+            }
+            const std::string& name = node.symbol->name;
+            if (deepest + 1 > kMaxNestingDepth)
+                fail(name, "children",
+                     "nests more than " + std::to_string(kMaxNestingDepth) + " levels deep");
+            if (total > kMaxInstances)
+                fail(name, "children",
+                     "expands to more than " + std::to_string(kMaxInstances) +
+                         " clips over all its frames");
+            depth[step.node] = deepest + 1;
+            clips[step.node] = total;
+            mark[step.node] = Mark::Done;
+            path.pop_back();
+        }
+    }
+}
+
+}  // namespace wm::rt::pkg
