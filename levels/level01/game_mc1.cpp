@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "levels/level01/scenes/scene_table.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "shell/contract/level_registry.h"
 
@@ -10,6 +11,13 @@ namespace wm::levels {
 using rt::EventType;
 
 GameMc1::GameMc1() : kit::GameMc(level01::level01Tables()) {}
+
+void GameMc1::sceneHandler(const std::string& label) {
+    for (auto group : {level01::roomScenes, level01::closeViewScenes1, level01::closeViewScenes2,
+                       level01::itemCloseUpScenes})
+        for (const level01::SceneEntry& e : group())
+            if (label == e.label) return e.handler(*this);
+}
 
 // Level 1's own steps when a dial lock opens: with a clue, used clue items leave the bar; without
 // one, the power box of "zoom5" shows its text box.

@@ -3,6 +3,10 @@
 #pragma once
 
 #include "kit/game/game_mc.h"
+#include "levels/level01/close_views_1/close_views_1.h"
+#include "levels/level01/close_views_2/close_views_2.h"
+#include "levels/level01/item_close_ups/item_close_ups.h"
+#include "levels/level01/rooms/rooms.h"
 
 namespace wm::levels {
 
@@ -10,7 +14,17 @@ class GameMc1 : public kit::GameMc {
 public:
     GameMc1();
 
+    // What each scene group keeps between its handlers' runs.
+    level01::Rooms rooms;
+    level01::CloseViews1 views1;
+    level01::CloseViews2 views2;
+    level01::ItemCloseUps closeUps;
+
+    // Level code reaches the kit's own steps through these (the kit keeps them protected).
+    using kit::GameMc::enterLabel;
+
 protected:
+    void sceneHandler(const std::string& label) override;
     void lockOpened(bool withClue) override;
 };
 

@@ -1,0 +1,8 @@
+// State that level 1's close views 2 keep for the run of one level class object.
+#pragma once
+
+namespace wm::levels::level01 {
+
+struct CloseViews2 {};
+
+}  // namespace wm::levels::level01

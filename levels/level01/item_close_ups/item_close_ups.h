@@ -1,0 +1,8 @@
+// State that level 1's item close ups keep for the run of one level class object.
+#pragma once
+
+namespace wm::levels::level01 {
+
+struct ItemCloseUps {};
+
+}  // namespace wm::levels::level01
