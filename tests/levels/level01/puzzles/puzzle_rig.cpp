@@ -1,0 +1,159 @@
+#include "puzzle_rig.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/runtime/display/package_fixture.h"
+
+namespace wm::levels::level01::test {
+
+using rt::test::PackageBuilder;
+
+namespace {
+
+void placeBox(PackageBuilder& b, rt::SymbolDesc& parent, const std::string& name, int first, int last, double x,
+              double y) {
+    PackageBuilder::place(parent, "Box", name, first, last, x, y);
+}
+
+// Ring puzzle: tiles m1 to m34 in two rows, its controls below; plays 2 to 10 when opened.
+void ringPuzzle(PackageBuilder& b) {
+    rt::SymbolDesc& s = b.symbol("RingPuzzle", 10);
+    for (int k = 1; k <= 34; ++k)
+        PackageBuilder::place(s, "Tile2", "m" + std::to_string(k), 1, 1, ((k - 1) % 17) * 22, (k - 1) / 17 * 22);
+    placeBox(b, s, "n1", 1, 1, 0, 60);
+    placeBox(b, s, "n2", 1, 1, 30, 60);
+    placeBox(b, s, "lock1", 1, 10, 60, 60);
+    placeBox(b, s, "skip_btn", 1, 10, 90, 60);
+    placeBox(b, s, "oc", 10, 10, 120, 60);
+}
+
+// Colour sequence: buttons S1 to S5 of four frames, the progress clip chesld; plays 2 to 8.
+void colourPuzzle(PackageBuilder& b) {
+    rt::SymbolDesc& s = b.symbol("ColourPuzzle", 8);
+    for (int k = 1; k <= 5; ++k) PackageBuilder::place(s, "Button4", "S" + std::to_string(k), 1, 1, (k - 1) * 30, 0);
+    PackageBuilder::place(s, "Progress", "chesld", 1, 1, 160, 0);
+    placeBox(b, s, "lock1", 1, 8, 200, 0);
+    placeBox(b, s, "oc", 8, 8, 230, 0);
+}
+
+// Sliding tiles: places m1 to m16 with stages a (1), b (5), c (10), d (15); the doors and the key
+// after them.
+void tilePuzzle(PackageBuilder& b) {
+    rt::SymbolDesc& s = b.symbol("TilePuzzle", 20);
+    s.labels = {{"a", 1}, {"b", 5}, {"b1", 6}, {"c", 10}, {"c1", 11}, {"d", 15}};
+    for (int k = 1; k <= 16; ++k)
+        PackageBuilder::place(s, "Tile16", "m" + std::to_string(k), 1, 4, ((k - 1) % 5) * 30, (k - 1) / 5 * 30);
+    placeBox(b, s, "lock1", 1, 4, 0, 130);
+    placeBox(b, s, "skip_btn", 1, 20, 30, 130);
+    placeBox(b, s, "m", 1, 4, 60, 130);
+    PackageBuilder::place(s, "Hint", "hint_btn", 1, 4, 200, 0);
+    placeBox(b, s, "mc1", 5, 9, 0, 160);
+    placeBox(b, s, "mc2", 10, 14, 30, 160);
+    placeBox(b, s, "oc", 15, 20, 60, 160);
+}
+
+}  // namespace
+
+rt::PackagePtr puzzlePackage() {
+    PackageBuilder b;
+    b.box("Box", 20, 20);
+    b.box("Tile2", 20, 20, 2);
+    b.box("Tile16", 20, 20, 16);
+    b.box("Button4", 20, 20, 4);
+    b.box("Progress", 20, 20, 14);
+    rt::SymbolDesc& hint = b.box("Hint", 100, 100, 2);
+    PackageBuilder::place(hint, "Box", "clsbn", 2, 2, 70, 0);
+    ringPuzzle(b);
+    colourPuzzle(b);
+    tilePuzzle(b);
+
+    rt::SymbolDesc& lvl = b.symbol("Level", 6);
+    lvl.labels = {{"blank", 1}, {"main6", 2}, {"zoom34", 3}, {"zoom35", 4}, {"main9", 5}, {"zoom46", 6}};
+    PackageBuilder::place(lvl, "RingPuzzle", "fmain6_puz1", 2, 2, 0, 0);
+    PackageBuilder::place(lvl, "ColourPuzzle", "fmain6_color1", 2, 2, 0, 300);
+    PackageBuilder::place(lvl, "RingPuzzle", "fmain6_puz1", 3, 3, 0, 0);
+    PackageBuilder::place(lvl, "ColourPuzzle", "fmain6_color1", 4, 4, 0, 300);
+    PackageBuilder::place(lvl, "TilePuzzle", "fmain9_puz1", 5, 5, 0, 0);
+    PackageBuilder::place(lvl, "TilePuzzle", "fmain9_puz1", 6, 6, 0, 0);
+    placeBox(b, lvl, "downbtn", 3, 4, 700, 550);
+    placeBox(b, lvl, "downbtn", 6, 6, 700, 550);
+    b.pkg->root = "Level";
+    return b.done();
+}
+
+PuzzleRig::PuzzleRig() {
+    level = rt::Clip::fromSymbol(puzzlePackage(), "Level");
+    level->stop();
+    stage.root()->addChild(level);
+    for (const rt::LabelDesc& l : level->labels()) {
+        const std::string label = l.name;
+        level->addFrameScript(label, [this, label] {
+            ++scene_;
+            auto h = handlers.find(label);
+            if (h != handlers.end() && h->second) h->second();
+        });
+    }
+}
+
+void PuzzleRig::go(const std::string& label) {
+    level->gotoAndStop(label);
+    run(1);  // one tick, as after a tap
+}
+
+void PuzzleRig::tap(const rt::ClipPtr& clip) {
+    ASSERT_TRUE(clip) << "no clip to tap";
+    const rt::Rect r = clip->stageBounds();
+    const rt::Point c{r.x + r.w / 2, r.y + r.h / 2};
+    loop.pointerDown(c);
+    loop.pointerUp(c);
+}
+
+int PuzzleRig::played(const std::string& sound) const {
+    int n = 0;
+    for (const std::string& s : sounds) n += s == sound;
+    return n;
+}
+
+void PuzzleRig::enablefalse() {
+    level->setMouseEnabled(false);
+    level->setMouseChildren(false);
+}
+
+void PuzzleRig::enabletrue() {
+    level->setMouseEnabled(true);
+    level->setMouseChildren(true);
+}
+
+bool PuzzleRig::flag(const std::string& name) const {
+    auto it = flags.find(name);
+    return it != flags.end() && it->second;
+}
+
+void PuzzleRig::object_takenfun(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) {
+    pickups.push_back({clip, picture, takenFlag});
+}
+
+void PuzzleRig::skipcallfunction(const std::function<void()>& finish, const std::string& key) {
+    skips.push_back(key);
+    finish();
+}
+
+void PuzzleRig::later(int ms, std::function<void()> step) {
+    const int mark = scene_;
+    loop.timers().setTimeout(ms, [this, mark, step = std::move(step)] {
+        if (scene_ == mark) step();
+    });
+}
+
+std::function<void()> PuzzleRig::inThisScene(std::function<void()> step, std::function<void()> dropped) {
+    const int mark = scene_;
+    return [this, mark, step = std::move(step), dropped = std::move(dropped)] {
+        if (scene_ == mark) {
+            if (step) step();
+        } else if (dropped) {
+            dropped();
+        }
+    };
+}
+
+}  // namespace wm::levels::level01::test
