@@ -1,0 +1,23 @@
+#include "levels/level02/game_mc2.h"
+
+#include <memory>
+
+#include "levels/level02/scenes/scene_table.h"
+#include "levels/level02/tables/level_tables.h"
+#include "shell/contract/level_registry.h"
+
+namespace wm::levels {
+
+GameMc2::GameMc2() : kit::GameMc(level02::levelTables()) {}
+
+void GameMc2::sceneHandler(const std::string& label) {
+    for (auto group : {level02::roomScenes, level02::viewScenesA, level02::viewScenesB, level02::viewScenesC})
+        for (const level02::SceneEntry& e : group())
+            if (label == e.label) return e.handler(*this);
+}
+
+void registerGameMc2() {
+    shell::registerLevelClass("GameMc2", [] { return std::make_unique<GameMc2>(); });
+}
+
+}  // namespace wm::levels
