@@ -58,7 +58,7 @@ void SlidingTilesClip::startfmain9_puz1() {
     clip1 = temp = correctCount = 0;
     puzzle_.reset();
     for (int k = 1; k <= SlidingTiles::kPlaces; ++k) {
-        tiles_[k] = Tile{k};
+        tiles_[k] = Tile{};
         rt::ClipPtr t = tile(k);
         if (!t) continue;
         t->gotoAndStop(puzzle_.picture(k));

@@ -52,8 +52,7 @@ public:
     int correctCount = 0;  // finished tweens of the move
 
 private:
-    struct Tile {
-        int num = 0;  // its place
+    struct Tile {  // by place, so its place (num) is its index
         double dx = 0, dy = 0;
         int frm1 = 0, frm2 = 0;
     };

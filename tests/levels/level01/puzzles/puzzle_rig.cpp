@@ -10,7 +10,7 @@ using rt::test::PackageBuilder;
 
 namespace {
 
-void placeBox(PackageBuilder& b, rt::SymbolDesc& parent, const std::string& name, int first, int last, double x,
+void placeBox(rt::SymbolDesc& parent, const std::string& name, int first, int last, double x,
               double y) {
     PackageBuilder::place(parent, "Box", name, first, last, x, y);
 }
@@ -20,11 +20,11 @@ void ringPuzzle(PackageBuilder& b) {
     rt::SymbolDesc& s = b.symbol("RingPuzzle", 10);
     for (int k = 1; k <= 34; ++k)
         PackageBuilder::place(s, "Tile2", "m" + std::to_string(k), 1, 1, ((k - 1) % 17) * 22, (k - 1) / 17 * 22);
-    placeBox(b, s, "n1", 1, 1, 0, 60);
-    placeBox(b, s, "n2", 1, 1, 30, 60);
-    placeBox(b, s, "lock1", 1, 10, 60, 60);
-    placeBox(b, s, "skip_btn", 1, 10, 90, 60);
-    placeBox(b, s, "oc", 10, 10, 120, 60);
+    placeBox(s, "n1", 1, 1, 0, 60);
+    placeBox(s, "n2", 1, 1, 30, 60);
+    placeBox(s, "lock1", 1, 10, 60, 60);
+    placeBox(s, "skip_btn", 1, 10, 90, 60);
+    placeBox(s, "oc", 10, 10, 120, 60);
 }
 
 // Colour sequence: buttons S1 to S5 of four frames, the progress clip chesld; plays 2 to 8.
@@ -32,8 +32,8 @@ void colourPuzzle(PackageBuilder& b) {
     rt::SymbolDesc& s = b.symbol("ColourPuzzle", 8);
     for (int k = 1; k <= 5; ++k) PackageBuilder::place(s, "Button4", "S" + std::to_string(k), 1, 1, (k - 1) * 30, 0);
     PackageBuilder::place(s, "Progress", "chesld", 1, 1, 160, 0);
-    placeBox(b, s, "lock1", 1, 8, 200, 0);
-    placeBox(b, s, "oc", 8, 8, 230, 0);
+    placeBox(s, "lock1", 1, 8, 200, 0);
+    placeBox(s, "oc", 8, 8, 230, 0);
 }
 
 // Sliding tiles: places m1 to m16 with stages a (1), b (5), c (10), d (15); the doors and the key
@@ -43,13 +43,13 @@ void tilePuzzle(PackageBuilder& b) {
     s.labels = {{"a", 1}, {"b", 5}, {"b1", 6}, {"c", 10}, {"c1", 11}, {"d", 15}};
     for (int k = 1; k <= 16; ++k)
         PackageBuilder::place(s, "Tile16", "m" + std::to_string(k), 1, 4, ((k - 1) % 5) * 30, (k - 1) / 5 * 30);
-    placeBox(b, s, "lock1", 1, 4, 0, 130);
-    placeBox(b, s, "skip_btn", 1, 20, 30, 130);
-    placeBox(b, s, "m", 1, 4, 60, 130);
+    placeBox(s, "lock1", 1, 4, 0, 130);
+    placeBox(s, "skip_btn", 1, 20, 30, 130);
+    placeBox(s, "m", 1, 4, 60, 130);
     PackageBuilder::place(s, "Hint", "hint_btn", 1, 4, 200, 0);
-    placeBox(b, s, "mc1", 5, 9, 0, 160);
-    placeBox(b, s, "mc2", 10, 14, 30, 160);
-    placeBox(b, s, "oc", 15, 20, 60, 160);
+    placeBox(s, "mc1", 5, 9, 0, 160);
+    placeBox(s, "mc2", 10, 14, 30, 160);
+    placeBox(s, "oc", 15, 20, 60, 160);
 }
 
 }  // namespace
@@ -75,8 +75,8 @@ rt::PackagePtr puzzlePackage() {
     PackageBuilder::place(lvl, "ColourPuzzle", "fmain6_color1", 4, 4, 0, 300);
     PackageBuilder::place(lvl, "TilePuzzle", "fmain9_puz1", 5, 5, 0, 0);
     PackageBuilder::place(lvl, "TilePuzzle", "fmain9_puz1", 6, 6, 0, 0);
-    placeBox(b, lvl, "downbtn", 3, 4, 700, 550);
-    placeBox(b, lvl, "downbtn", 6, 6, 700, 550);
+    placeBox(lvl, "downbtn", 3, 4, 700, 550);
+    placeBox(lvl, "downbtn", 6, 6, 700, 550);
     b.pkg->root = "Level";
     return b.done();
 }
