@@ -6,6 +6,7 @@
 #include "levels/level01/close_views_1/close_views_1.h"
 #include "levels/level01/close_views_2/close_views_2.h"
 #include "levels/level01/item_close_ups/item_close_ups.h"
+#include "levels/level01/puzzle_binding/level_puzzle_host.h"
 #include "levels/level01/rooms/rooms.h"
 
 namespace wm::levels {
@@ -19,6 +20,9 @@ public:
     level01::CloseViews1 views1;
     level01::CloseViews2 views2;
     level01::ItemCloseUps closeUps;
+    // The ring puzzle, colour sequence and sliding tiles, bound by the views that show them:
+    // zoom34Handler and main6Handler call puzzles.ring.bind(clip, closeView) and so on.
+    level01::Puzzles puzzles{*this};
 
     // Level code reaches the kit's own steps through these (the kit keeps them protected).
     using kit::GameMc::enterLabel;
