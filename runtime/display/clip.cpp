@@ -27,7 +27,6 @@ Clip::~Clip() {
     for (auto& c : children_) {
         c->parent_ = nullptr;
         c->impl_->timelineParent = nullptr;
-        TreeIndex::setStage(*c, c->stageRef_);
     }
 }
 
@@ -111,14 +110,15 @@ void Clip::addChildAt(const ClipPtr& c, int index) {
         Clip* old = c->parent_;
         old->children_.erase(old->children_.begin() + old->childIndex(c.get()));
         TreeIndex::leftForMove(*c, *old);
+        old->boundsChanged();
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, c);
     c->parent_ = this;
-    if (!sameParent) TreeIndex::joined(*c);
-    // A pending arrival moved here must still be found by the next flush.
-    if (c->impl_->pendingFrame || c->impl_->pendingBelow)
-        for (Clip* a = this; a && !a->impl_->pendingBelow; a = a->parent_) a->impl_->pendingBelow = true;
+    if (!sameParent) {
+        TreeIndex::joined(*c);
+        boundsChanged();
+    }
 }
 
 void Clip::removeChild(const ClipPtr& c) {
@@ -127,6 +127,7 @@ void Clip::removeChild(const ClipPtr& c) {
     children_.erase(children_.begin() + childIndex(c.get()));
     c->parent_ = nullptr;
     TreeIndex::left(*c, *this);
+    boundsChanged();
     TimelineAccess::dispatchRemoved(c);
 }
 
@@ -158,7 +159,9 @@ void Clip::setRotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r <= -180) r += 360;
     if (r > 180) r -= 360;
+    if (r == rotation_) return;
     rotation_ = r;
+    movedInParent();
 }
 
 double Clip::width() const {
@@ -184,6 +187,7 @@ void Clip::setHeight(double h) {
 void Clip::setText(const std::string& t) {
     if (!text_) text_ = TextDesc{};
     text_->text = t;
+    boundsChanged();
 }
 
 // --- space
@@ -200,8 +204,11 @@ Point Clip::localToGlobal(Point p) const { return stageMatrix().apply(p); }
 
 Point Clip::globalToLocal(Point p) const { return stageMatrix().inverted().apply(p); }
 
-// The clip's own area: its drawn box, else for a text field without one a box sized from its text.
-static std::optional<Rect> ownArea(const Clip& c) {
+void Clip::boundsChanged() {
+    for (Clip* a = this; a && a->boundsValid_; a = a->parent_) a->boundsValid_ = false;
+}
+
+std::optional<Rect> ownArea(const Clip& c) {
     if (const auto& s = c.shape()) {
         if (s->w > 0 && s->h > 0) return Rect{s->x, s->y, s->w, s->h};
         return std::nullopt;
@@ -214,6 +221,7 @@ static std::optional<Rect> ownArea(const Clip& c) {
 }
 
 Rect Clip::localBounds() const {
+    if (boundsValid_) return bounds_;
     Rect r;
     if (auto own = ownArea(*this)) r = *own;
     for (const auto& c : children_) {
@@ -221,6 +229,8 @@ Rect Clip::localBounds() const {
         Rect cb = c->localBounds();
         if (!cb.empty()) r = r.united(c->localMatrix().apply(cb));
     }
+    bounds_ = r;
+    boundsValid_ = true;
     return r;
 }
 

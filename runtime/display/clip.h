@@ -132,13 +132,13 @@ public:
     double rotation() const { return rotation_; }
     double alpha() const { return alpha_; }
     bool visible() const { return visible_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
+    void setX(double v) { if (v != x_) { x_ = v; movedInParent(); } }
+    void setY(double v) { if (v != y_) { y_ = v; movedInParent(); } }
+    void setScaleX(double v) { if (v != scaleX_) { scaleX_ = v; movedInParent(); } }
+    void setScaleY(double v) { if (v != scaleY_) { scaleY_ = v; movedInParent(); } }
     void setRotation(double degrees);  // normalised to (-180, 180]
     void setAlpha(double v) { alpha_ = v; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { if (v != visible_) { visible_ = v; movedInParent(); } }
 
     double width() const;   // of the bounds in the parent's space
     double height() const;
@@ -166,7 +166,7 @@ public:
 
     // Own drawn box in local space, if any, and its fill colour.
     const std::optional<RectDesc>& shape() const { return shape_; }
-    void setShape(std::optional<RectDesc> r) { shape_ = r; }
+    void setShape(std::optional<RectDesc> r) { shape_ = r; boundsChanged(); }
     uint32_t color() const { return color_; }
 
     // --- space
@@ -197,28 +197,37 @@ private:
     friend class TreeIndex;
     struct Impl;
 
-    std::string name_;
-    PackagePtr package_;
+    // localBounds is kept until something it depends on changes; a valid clip's visible children
+    // are valid too, so marking stops at the first ancestor already marked.
+    void boundsChanged();
+    void movedInParent() { if (parent_) parent_->boundsChanged(); }
+
+    // What the tick and the pointer walk read of every clip they pass, kept together in memory.
+    Clip* parent_ = nullptr;
+    std::vector<ClipPtr> children_;
+    Stage* stage_ = nullptr;  // the stage of the topmost ancestor (kept by TreeIndex)
     const SymbolDesc* symbol_ = nullptr;
     int frame_ = 1;
-    bool playing_ = true;
-    Clip* parent_ = nullptr;
-    Stage* stageRef_ = nullptr;  // set on the root clip of a stage only
-    std::vector<ClipPtr> children_;
     // Kept by TreeIndex so the stage's per-tick walks visit only what needs them.
-    Stage* stage_ = nullptr;  // the stage of the topmost ancestor
-    int movers_ = 0;          // clips in this subtree, itself included, that move each tick
-    int hearers_ = 0;         // clips in this subtree, itself included, with enter-frame listeners
-
-    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    int movers_ = 0;        // clips in this subtree, itself included, that move each tick
+    int hearers_ = 0;       // clips in this subtree, itself included, with enter-frame listeners
+    int pendingFrame_ = 0;  // frame arrived at whose script has not run yet; 0 = none
+    int pendingKids_ = 0;   // children with a pending frame, or pending kids of their own
+    bool playing_ = true;
     bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true, buttonMode_ = false;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    std::optional<RectDesc> shape_;
+    mutable bool boundsValid_ = false;
+    mutable Rect bounds_;         // localBounds, while boundsValid_
+    std::unique_ptr<Impl> impl_;  // timeline bookkeeping, scripts, listeners
+
+    std::string name_;
+    PackagePtr package_;
+    Stage* stageRef_ = nullptr;  // set on the root clip of a stage only
     std::vector<GlowFilter> filters_;
     Graphics graphics_;
     std::optional<TextDesc> text_;
-    std::optional<RectDesc> shape_;
     uint32_t color_ = 0xcccccc;
-
-    std::unique_ptr<Impl> impl_;  // timeline bookkeeping, scripts, listeners
 };
 
 }  // namespace wm::rt

@@ -17,6 +17,9 @@ struct ListenerEntry {
     bool live = true;  // cleared on removal so a dispatch in progress skips it
 };
 
+// The clip's own area: its drawn box, else for a text field without one a box sized from its text.
+std::optional<Rect> ownArea(const Clip& c);
+
 // One timeline placement of the clip's symbol: the instance it holds while the playhead is in the
 // span. `active` stays set while in the span even when code has taken the instance away, so the
 // timeline does not put a second one back until the span is left and entered again.
@@ -31,8 +34,6 @@ struct Clip::Impl {
     std::vector<PlacementSlot> slots;
     Clip* timelineParent = nullptr;  // set while the clip is under its parent's timeline control
     int slotIndex = -1;
-    int pendingFrame = 0;       // frame arrived at whose script has not run yet; 0 = none
-    bool pendingBelow = false;  // some descendant has a pending frame
 };
 
 // The timeline engine; a friend of Clip so it can keep the private state in step.
@@ -47,7 +48,6 @@ public:
     static void flush(Clip& c);  // the caller keeps c alive
     // One tick's move of a playing clip (no scripts run here).
     static void advance(Clip& c);
-    static void markPending(Clip& c, int frame);
     static void release(Clip& child);  // the child leaves timeline control
     static void dispatchRemoved(const ClipPtr& c);
     static void gotoFrame(Clip& c, int frame, bool play);

@@ -50,11 +50,6 @@ ClipPtr TimelineAccess::instantiate(const PackagePtr& package, const SymbolDesc&
     return c;
 }
 
-void TimelineAccess::markPending(Clip& c, int frame) {
-    c.impl_->pendingFrame = frame;
-    for (Clip* a = c.parent_; a && !a->impl_->pendingBelow; a = a->parent_) a->impl_->pendingBelow = true;
-}
-
 void TimelineAccess::release(Clip& child) {
     Clip* owner = child.impl_->timelineParent;
     if (!owner) return;
@@ -107,10 +102,10 @@ void TimelineAccess::arrive(Clip& c, int frame) {
                 c.children_.insert(c.children_.begin() + at, k);
                 k->parent_ = &c;
                 TreeIndex::joined(*k);
+                c.boundsChanged();
                 k->impl_->timelineParent = &c;
                 k->impl_->slotIndex = static_cast<int>(i);
                 slot.instance = k;
-                markPending(*k, k->impl_->pendingFrame);
                 // Bound once placed, so the binder sees its instance name and parent.
                 ClassRegistry::instance().bind(sym->name, k);
             } else if (!in && slot.active) {
@@ -123,24 +118,24 @@ void TimelineAccess::arrive(Clip& c, int frame) {
                     c.children_.erase(c.children_.begin() + c.childIndex(k.get()));
                     k->parent_ = nullptr;
                     TreeIndex::left(*k, c);
+                    c.boundsChanged();
                     removed.push_back(k);
                 }
             }
         }
     }
-    markPending(c, frame);
+    TreeIndex::setPendingFrame(c, frame);
     // Handlers run only once the clip is whole again.
     for (auto& k : removed) dispatchRemoved(k);
 }
 
 void TimelineAccess::flush(Clip& c) {
-    Clip::Impl& im = *c.impl_;
-    if (im.pendingFrame) {
-        int f = im.pendingFrame;
-        im.pendingFrame = 0;
+    if (int f = c.pendingFrame_) {
+        TreeIndex::setPendingFrame(c, 0);
         if (f == c.frame_) {
-            auto it = im.scripts.find(f);
-            if (it != im.scripts.end() && it->second) {
+            auto& scripts = c.impl_->scripts;
+            auto it = scripts.find(f);
+            if (it != scripts.end() && it->second) {
                 FrameScript script = it->second;  // the script may bind its own frame again
                 ++scriptDepth;
                 script();
@@ -151,12 +146,17 @@ void TimelineAccess::flush(Clip& c) {
             }
         }
     }
-    if (!im.pendingBelow) return;
-    im.pendingBelow = false;
+    if (!c.pendingKids_) return;
     // Only the children with something pending; scripts may change the list as we go.
     ScratchPart<ClipPtr> kids(clipScratch());
-    for (const auto& k : c.children_)
-        if (k->impl_->pendingFrame || k->impl_->pendingBelow) kids.vector().push_back(k);
+    int rest = c.pendingKids_;
+    for (const auto& k : c.children_) {
+        if (rest <= 0) break;  // the rest have nothing pending
+        if (TreeIndex::pending(*k)) {
+            kids.vector().push_back(k);
+            --rest;
+        }
+    }
     for (size_t i = kids.begin(), end = kids.end(); i < end; ++i) {
         Clip& k = *kids[i];  // kept alive by the snapshot
         if (k.parent_ == &c) flush(k);

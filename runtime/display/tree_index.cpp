@@ -11,8 +11,21 @@ void TreeIndex::addCounts(Clip* from, int movers, int hearers) {
     }
 }
 
+void TreeIndex::addPendingKids(Clip& c, int delta) {
+    bool before = pending(c);
+    c.pendingKids_ += delta;
+    if (pending(c) != before && c.parent_) addPendingKids(*c.parent_, pending(c) ? 1 : -1);
+}
+
+void TreeIndex::setPendingFrame(Clip& c, int frame) {
+    bool before = pending(c);
+    c.pendingFrame_ = frame;
+    if (pending(c) != before && c.parent_) addPendingKids(*c.parent_, pending(c) ? 1 : -1);
+}
+
 void TreeIndex::joined(Clip& c) {
     addCounts(c.parent_, c.movers_, c.hearers_);
+    if (pending(c)) addPendingKids(*c.parent_, 1);  // a pending arrival moved here is found by the next flush
     setStage(c, c.parent_->stage_);
 }
 
@@ -21,7 +34,10 @@ void TreeIndex::left(Clip& c, Clip& from) {
     setStage(c, c.stageRef_);
 }
 
-void TreeIndex::leftForMove(Clip& c, Clip& from) { addCounts(&from, -c.movers_, -c.hearers_); }
+void TreeIndex::leftForMove(Clip& c, Clip& from) {
+    addCounts(&from, -c.movers_, -c.hearers_);
+    if (pending(c)) addPendingKids(from, -1);
+}
 
 void TreeIndex::setStage(Clip& c, Stage* s) {
     // By the invariant a subtree that already has s has it all the way down.

@@ -1,7 +1,7 @@
 // Private to the display sources: each clip caches the stage it is on and counts the clips of its
 // subtree that move each tick and that hear enter-frame, so the tick visits only what needs it.
 // Invariants: a clip's stage_ is its parent's (a parentless clip's is its own stageRef_); movers_
-// and hearers_ are its own share plus its children's.
+// and hearers_ are its own share plus its children's; pendingKids_ counts its pending children.
 #pragma once
 
 #include <vector>
@@ -25,6 +25,10 @@ public:
     static void symbolSet(Clip& c);  // a clip just given its symbol counts itself if it moves
     static void hearersChanged(Clip& c, int delta);  // its enter-frame list became non-empty (+1) or empty (-1)
 
+    // A clip is pending while it has an arrival whose script has not run, or pending children.
+    static bool pending(const Clip& c) { return c.pendingFrame_ || c.pendingKids_; }
+    static void setPendingFrame(Clip& c, int frame);
+
     // Append in tree order (parent first, children in index order) the clips of c's subtree that
     // move this tick / hear enter-frame.
     static void collectMovers(const ClipPtr& c, std::vector<ClipPtr>& out);
@@ -33,6 +37,7 @@ public:
 private:
     static bool moves(const Clip& c) { return c.playing_ && c.totalFrames() > 1; }
     static void addCounts(Clip* from, int movers, int hearers);  // from and all its ancestors
+    static void addPendingKids(Clip& c, int delta);
     static void collect(const ClipPtr& c, std::vector<ClipPtr>& out, int Clip::*count, bool (*is)(const Clip&));
 };
 

@@ -23,11 +23,12 @@ PackagePtr makePackage() {
     return pkg;
 }
 
-// 20 groups of 95 still clips and 5 playing ones, 10 enter-frame listeners.
-void build(Stage& stage, const PackagePtr& pkg, int& ticks) {
+// 20 groups of 95 still clips and 5 playing ones, 10 enter-frame listeners; each group spread
+// pixels to the right of the one before.
+void build(Stage& stage, const PackagePtr& pkg, int& ticks, double spread = 40) {
     for (int g = 0; g < 20; ++g) {
         ClipPtr group = Clip::create("g" + std::to_string(g));
-        group->setX(g * 40);
+        group->setX(g * spread);
         for (int i = 0; i < 100; ++i) {
             ClipPtr c = Clip::fromSymbol(pkg, i % 20 == 0 ? "Anim" : "Still");
             c->setX((i % 10) * 12);
@@ -51,23 +52,28 @@ void BM_Tick(benchmark::State& state) {
 }
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
 
+// A tap on a floor beneath every group. Taps at the floor's far corner, outside the groups, or,
+// with the groups stacked, in a gap between clips inside every group, so that the walk must go
+// into every one of the 2,000 clips.
 void BM_TapThroughTree(benchmark::State& state) {
+    const bool stacked = state.range(0) != 0;
     Stage stage(800, 480);
     int ticks = 0;
-    build(stage, makePackage(), ticks);
+    build(stage, makePackage(), ticks, stacked ? 0 : 40);
     int clicks = 0;
-    // Beneath every group: the walk visits the whole tree before it finds the target.
     ClipPtr floor = Clip::create("floor");
     floor->setShape(RectDesc{0, 0, 800, 480});
     floor->addEventListener(EventType::Click, "c", [&](Event&) { ++clicks; });
     stage.root()->addChildAt(floor, 0);
+    const Point at = stacked ? Point{11, 11} : Point{790, 470};
     for (auto _ : state) {
-        stage.pointerDown({790, 470});
-        stage.pointerUp({790, 470});
+        stage.pointerDown(at);
+        stage.pointerUp(at);
     }
-    benchmark::DoNotOptimize(clicks);
+    if (clicks != static_cast<int>(state.iterations())) state.SkipWithError("the floor missed a click");
+    state.SetLabel(stacked ? "into every clip" : "past the groups");
 }
-BENCHMARK(BM_TapThroughTree)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapThroughTree)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -43,9 +43,10 @@ void tick(Stage& stage) {
 TEST(TickWalk, ClipsJoiningLeavingAndMovingKeepTheirTickWork) {
     PackagePtr pkg = spinPackage();
     Spinner s(pkg);
-    ClipPtr left = Clip::create("left"), right = Clip::create("right"), box = Clip::create("box");
+    ClipPtr left = Clip::create("left"), right = Clip::create("right"), box = Clip::create("box"), top;
     {
         Stage stage(800, 480);
+        top = stage.root();
         stage.root()->addChild(left);
         stage.root()->addChild(right);
 
@@ -89,9 +90,10 @@ TEST(TickWalk, ClipsJoiningLeavingAndMovingKeepTheirTickWork) {
         EXPECT_EQ(s.clip->currentFrame(), 2);
         right->addChild(box);
     }
-    // The stage is gone; what was on it is not left pointing at it.
+    // The stage is gone, its tree is not; nothing in it is left pointing at the stage.
     EXPECT_EQ(s.clip->stage(), nullptr);
     EXPECT_EQ(right->stage(), nullptr);
+    EXPECT_EQ(top->stage(), nullptr);
 }
 
 TEST(TickWalk, MovingBetweenTwoStagesAndTimelineChildren) {
@@ -122,6 +124,21 @@ TEST(TickWalk, MovingBetweenTwoStagesAndTimelineChildren) {
     EXPECT_EQ(b->currentFrame(), 1);
     tick(one);
     EXPECT_EQ(b->currentFrame(), 2);
+}
+
+TEST(TickWalk, TheTickAndTapKeepNothingAlive) {
+    PackagePtr pkg = spinPackage();
+    Stage stage(800, 480);
+    ClipPtr spin = Clip::fromSymbol(pkg, "Spin");
+    spin->addEventListener(EventType::EnterFrame, "leave", [](Event& e) { e.currentTarget->removeFromParent(); });
+    spin->addEventListener(EventType::MouseDown, "down", [](Event&) {});
+    stage.root()->addChild(spin);
+    std::weak_ptr<Clip> watch = spin;
+    spin.reset();
+    stage.pointerDown({5, 5});
+    stage.pointerUp({5, 5});
+    tick(stage);  // moves it, then its own listener takes it off
+    EXPECT_TRUE(watch.expired());
 }
 
 // --- against a plain walk of the whole tree
