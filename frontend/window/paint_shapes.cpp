@@ -26,7 +26,8 @@ SDL_FRect rectOf(const Quad& q) {
 }
 
 // SDL's software fill writes rows of 16 pixels or more with streaming stores, which on small boxes
-// is some thirty times slower than plain writes; narrower rows take the plain path.
+// is some thirty times slower than plain writes; narrower rows take the plain path. Rows as wide
+// as the screen are the exception: one unbroken run streams well.
 constexpr int kStripPixels = 15;
 
 // Opaque colour is written, not blended: the software renderer fills several times faster so.
@@ -110,6 +111,11 @@ void fillRects(PaintTarget& t, const SDL_FRect* rects, int count, Rgba c) {
     for (int i = 0; i < count; ++i) {
         const SDL_FRect& f = rects[i];
         auto x0 = std::lround(f.x), x1 = std::lround(f.x + f.w), y0 = std::lround(f.y), y1 = std::lround(f.y + f.h);
+        if (x0 <= 0 && x1 >= t.width) {
+            // Whole rows (a room's back) stream out fast: memory is written in one run.
+            t.strips.push_back({0, static_cast<float>(y0), static_cast<float>(t.width), static_cast<float>(y1 - y0)});
+            continue;
+        }
         for (long x = x0; x < x1; x += kStripPixels)
             t.strips.push_back({static_cast<float>(x), static_cast<float>(y0),
                                 static_cast<float>(std::min<long>(kStripPixels, x1 - x)), static_cast<float>(y1 - y0)});

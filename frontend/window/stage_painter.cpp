@@ -166,15 +166,14 @@ void StagePainter::drawText(const rt::Clip& c, const rt::Matrix& m, double alpha
 }
 
 void StagePainter::drawCaptions() {
-    // Drawn last, over all the art and whatever its alpha, so every name stays readable. Solid:
-    // blending costs the software renderer dearly.
+    // Drawn last, over all the art and whatever its alpha, so every name stays readable. On a
+    // solid back: blending costs the software renderer dearly.
     for (const auto& cap : captions_) {
         report_.captions.push_back(cap.text);
-        TextImage img = text_.get(cap.text, kCaptionSize, kCaptionColour);
+        TextImage img = text_.getOnBackground(cap.text, kCaptionSize, kCaptionColour,
+                                              cap.takesPointer ? kPointerCaptionBack : kCaptionBack);
         if (!img.texture) continue;
-        float x = std::floor(cap.x) + 2, y = std::floor(cap.y) + 2;
-        SDL_FRect back{x - 1, y, static_cast<float>(img.w) + 2, static_cast<float>(img.h)};
-        fillRects(target_, &back, 1, rgba(cap.takesPointer ? kPointerCaptionBack : kCaptionBack, 1));
+        double x = std::floor(cap.x) + 2, y = std::floor(cap.y) + 2;
         drawImage(target_, img.texture, quadOf(rt::Matrix{}, {x, y, static_cast<double>(img.w), static_cast<double>(img.h)}),
                   255);
     }

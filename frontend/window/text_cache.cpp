@@ -15,6 +15,10 @@ constexpr size_t kMaxImages = 2048;
 constexpr uint64_t kSweepEvery = 60;    // frames
 constexpr uint64_t kKeepUnused = 120;   // frames an unused image stays
 
+SDL_Color colourOf(uint32_t rgb) {
+    return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+}
+
 int ttfAlign(TextAlign a) {
     switch (a) {
         case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
@@ -58,6 +62,24 @@ TTF_Font* TextCache::font(int pixelSize) {
     return f;
 }
 
+TextCache::Entry& TextCache::entryFor(const std::string& key) {
+    auto& e = images_[key];
+    e.lastUsed = frame_ + 1;
+    return e;
+}
+
+void TextCache::keep(Entry& e, SDL_Surface* drawn, bool opaque) {
+    // A text that fails to render stays an empty image, so it is not retried every frame.
+    if (!drawn) return;
+    e.image.texture = SDL_CreateTextureFromSurface(renderer_, drawn);
+    if (e.image.texture) {
+        e.image.w = drawn->w;
+        e.image.h = drawn->h;
+        SDL_SetTextureBlendMode(e.image.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(drawn);
+}
+
 TextImage TextCache::get(const std::string& text, int pixelSize, uint32_t rgb, int wrapPixels, TextAlign align) {
     if (text.empty() || !problem_.empty()) return {};
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
@@ -65,35 +87,38 @@ TextImage TextCache::get(const std::string& text, int pixelSize, uint32_t rgb, i
     std::string key = std::to_string(pixelSize) + ':' + std::to_string(rgb) + ':' +
                       std::to_string(wrap ? std::max(0, wrapPixels) : -1) + ':' +
                       std::to_string(static_cast<int>(align)) + ':' + text;
-    auto& entry = images_[key];
-    if (entry.lastUsed == 0) {
-        // A text that fails to render is kept as an empty image, so it is not retried every frame.
-        if (TTF_Font* f = font(pixelSize)) {
-            SDL_Color c{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
-            SDL_Surface* s = nullptr;
-            // One line that fits is drawn tight, so it is aligned by its own width and blits fewer pixels.
-            int lineW = 0;
-            if (wrap && text.find('\n') == std::string::npos && TTF_SizeUTF8(f, text.c_str(), &lineW, nullptr) == 0 &&
-                lineW <= wrapPixels)
-                wrap = false;
-            if (wrap) {
-                TTF_SetFontWrappedAlign(f, ttfAlign(align));
-                s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, static_cast<Uint32>(std::max(0, wrapPixels)));
-            } else {
-                s = TTF_RenderUTF8_Blended(f, text.c_str(), c);
-            }
-            if (s) {
-                entry.image.texture = SDL_CreateTextureFromSurface(renderer_, s);
-                if (entry.image.texture) {
-                    entry.image.w = s->w;
-                    entry.image.h = s->h;
-                    SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
-                }
-                SDL_FreeSurface(s);
-            }
-        }
+    bool made = images_.count(key) != 0;
+    Entry& entry = entryFor(key);
+    if (made) return entry.image;
+    TTF_Font* f = font(pixelSize);
+    if (!f) return {};
+    SDL_Color c = colourOf(rgb);
+    // One line that fits is drawn tight, so it is aligned by its own width and blits fewer pixels.
+    int lineW = 0;
+    if (wrap && text.find('\n') == std::string::npos && TTF_SizeUTF8(f, text.c_str(), &lineW, nullptr) == 0 &&
+        lineW <= wrapPixels)
+        wrap = false;
+    SDL_Surface* s = nullptr;
+    if (wrap) {
+        TTF_SetFontWrappedAlign(f, ttfAlign(align));
+        s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, static_cast<Uint32>(std::max(0, wrapPixels)));
+    } else {
+        s = TTF_RenderUTF8_Blended(f, text.c_str(), c);
     }
-    entry.lastUsed = frame_ + 1;
+    keep(entry, s, false);
+    return entry.image;
+}
+
+TextImage TextCache::getOnBackground(const std::string& text, int pixelSize, uint32_t rgb, uint32_t backgroundRgb) {
+    if (text.empty() || !problem_.empty()) return {};
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    std::string key = std::to_string(pixelSize) + ':' + std::to_string(rgb) + ":on:" + std::to_string(backgroundRgb) +
+                      ':' + text;
+    bool made = images_.count(key) != 0;
+    Entry& entry = entryFor(key);
+    if (made) return entry.image;
+    if (TTF_Font* f = font(pixelSize))
+        keep(entry, TTF_RenderUTF8_Shaded(f, text.c_str(), colourOf(rgb), colourOf(backgroundRgb)), true);
     return entry.image;
 }
 

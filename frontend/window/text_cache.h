@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -35,6 +36,8 @@ public:
     // lines aligned by align; text with newlines always breaks there.
     TextImage get(const std::string& text, int pixelSize, uint32_t rgb, int wrapPixels = 0,
                   TextAlign align = TextAlign::Left);
+    // One line on a solid background colour: an opaque image, the cheapest kind to draw.
+    TextImage getOnBackground(const std::string& text, int pixelSize, uint32_t rgb, uint32_t backgroundRgb);
 
     // Called once per painted frame: forgets the images that have not been used for a while.
     void endFrame();
@@ -46,6 +49,8 @@ private:
         uint64_t lastUsed = 0;
     };
     TTF_Font* font(int pixelSize);
+    Entry& entryFor(const std::string& key);
+    void keep(Entry& e, SDL_Surface* drawn, bool opaque);
     void sweep(uint64_t keepSince);
 
     SDL_Renderer* renderer_;

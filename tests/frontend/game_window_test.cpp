@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "frontend/window/game_window.h"

@@ -39,7 +39,7 @@ struct Screens : ::testing::Test {
 };
 
 struct Census {
-    int drawn = 0;        // pixels unlike the top-left corner's (the screen's back)
+    int drawn = 0;        // pixels unlike the screen's back (taken at its top edge)
     int pointerMark = 0;  // pixels of the bright outline of what takes the pointer
 };
 
