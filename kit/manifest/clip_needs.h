@@ -1,0 +1,62 @@
+// What a level's code needs of its level package, as data: the labels, the clips each scene
+// fetches by name, the sound classes and the library symbols made by name. A level writes one
+// table per scene file; wm-levelpkg builds a stand-in package from them and holds packages
+// against them (docs/level-packages.md).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "kit/tables/level_tables.h"
+
+namespace wm::kit {
+
+inline constexpr int kMaxNeedLabels = 16;
+// A clip with one frame per item picture (slots, the fly-in clip, the drag clip class).
+inline constexpr int kPictureFrames = -1;
+
+// Frames of a nested clip's parent that it stands on. 0: from the first / to the last frame;
+// below 0 counts from the end (kLastFrame is the last), for art whose length is its own.
+inline constexpr int kLastFrame = -1;
+
+struct FrameSpan {
+    int first = 0;
+    int last = 0;
+
+    constexpr int firstOn(int frames) const { return first > 0 ? first : first < 0 ? frames + 1 + first : 1; }
+    constexpr int lastOn(int frames) const { return last > 0 ? last : last < 0 ? frames + 1 + last : frames; }
+};
+
+struct ClipNeed {
+    const char* path;      // from the level clip, names joined by '/': "puzz6", "puzz6/N1"
+    int count = 0;         // > 0: a numbered set, path + 1 to path + count ("N" 4: N1 to N4)
+    int frames = 1;        // at least this many, or kPictureFrames
+    std::array<const char*, kMaxNeedLabels> labels{};  // in frame order
+    std::array<int, kMaxNeedLabels> labelFrames{};     // all 0: the generator spreads them
+    bool text = false;                  // a text field
+    const char* className = nullptr;    // the clip must be an instance of this library symbol
+    FrameSpan on{};                     // nested clips only
+    int shownFrom = 1;                  // frames before this one draw nothing (a hidden state)
+    std::optional<double> x{}, y{};     // a fixed place in the parent's space; else laid out
+    double w = 0, h = 0;                // 0: 40 by 40, a text field 160 by 20, a parent its children
+    bool overlay = false;               // a popup: may cover other clips, keeps no space of its own
+};
+
+struct SceneNeeds {
+    const char* label;                 // the scene's label on the level clip
+    std::span<const ClipNeed> clips;   // children of the level clip there
+    bool playScreen = false;           // on every frame from this label to the last scene's
+};
+
+struct LevelNeeds {
+    int level;
+    std::span<const LabelRange> labels{};        // the level's label table, in order
+    std::span<const char* const> extraLabels{};  // labels the clip has besides ("main"), before "cong"
+    int pictures = 0;                            // the highest item picture
+    std::span<const SceneNeeds> scenes{};
+    std::span<const char* const> sounds{};
+    std::span<const ClipNeed> classes{};         // library symbols the code makes by name
+};
+
+}  // namespace wm::kit

@@ -1,0 +1,66 @@
+// One level's package needs as a whole, the kit's and the level's own merged, numbered sets spelt
+// out: what the stand-in package generator and the package checker read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/manifest/clip_needs.h"
+
+namespace wm::kit {
+
+struct LabelNeed {
+    std::string name;
+    int frame = 0;  // 0: anywhere after the label before it
+};
+
+struct Need {
+    std::string path;
+    int frames = 1;
+    std::vector<LabelNeed> labels;
+    bool text = false;
+    std::string className;  // empty: any symbol
+    FrameSpan on;
+    int shownFrom = 1;
+    std::optional<double> x, y;
+    double w = 0, h = 0;
+    bool overlay = false;
+};
+
+struct SceneNeed {
+    std::string label;
+    bool playScreen = false;
+    std::vector<Need> clips;
+};
+
+struct Needs {
+    int level = 0;
+    int pictures = 0;
+    std::vector<std::string> labels;  // the level clip's labels in frame order
+    std::vector<SceneNeed> scenes;
+    std::vector<std::string> sounds;
+    std::vector<Need> classes;
+
+    const SceneNeed* scene(const std::string& label, bool playScreen = false) const;
+    const Need* clip(const std::string& scene, const std::string& path) const;
+    const Need* libraryClass(const std::string& name) const;
+};
+
+// The kit's own needs in level n: its screens, bar, menu, pause screen, sound panel and the
+// family's sounds and drag clip class. Labels are the level's.
+Needs kitNeeds(int level, int pictures);
+
+// Adds a level's needs: its labels (the table expanded, the extras before "cong"), scenes, sounds
+// and classes. A clip already needed at the same path of the same scene, or a class of the same
+// name, is replaced by the new one.
+void addNeeds(Needs& into, const LevelNeeds& level);
+
+// kitNeeds and the level's own, together.
+Needs levelPackageNeeds(const LevelNeeds& level);
+
+// Faults of the needs themselves, one line each (a scene off the label list, a clip whose labels
+// have frames only in part, ...). Empty when the needs can be built.
+std::vector<std::string> needsFaults(const Needs& needs);
+
+}  // namespace wm::kit

@@ -1,0 +1,70 @@
+// A level's needs on top of the kit's, and needs that cannot be built.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "kit/manifest/needs.h"
+#include "tests/tools/levelpkg/fake_level.h"
+#include "tools/levelpkg/engine/level_package.h"
+
+namespace wm::test {
+namespace {
+
+using kit::ClipNeed;
+
+TEST(LevelNeeds, LevelAddsToTheKitAndReplacesWhatItRestates) {
+    static constexpr ClipNeed kStart[] = {{.path = "btnPlay", .frames = 8}, {.path = "logo"}};
+    static constexpr kit::SceneNeeds kScenes[] = {{"start", kStart}};
+    static constexpr kit::LabelRange kLabels[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 1}, {"cong"}};
+    static constexpr const char* kSounds[] = {"itemcollect", "Level1_slide"};
+    const kit::Needs n = kit::levelPackageNeeds({1, kLabels, {}, 5, kScenes, kSounds, {}});
+
+    EXPECT_EQ(n.clip("start", "btnPlay")->frames, 8);
+    EXPECT_NE(n.clip("start", "logo"), nullptr);
+    EXPECT_NE(n.clip("start", "BoyAnim"), nullptr);  // level 1's family keeps the boy
+    EXPECT_EQ(n.clip("game", "mcContent/mcContainer/i34")->frames, 5);  // one frame per picture
+    EXPECT_EQ(n.clip("game", "mcContent/mcContainer/i35"), nullptr);
+    EXPECT_EQ(std::count(n.sounds.begin(), n.sounds.end(), "itemcollect"), 1);
+    EXPECT_NE(std::find(n.sounds.begin(), n.sounds.end(), "Level1_soundBg"), n.sounds.end());
+    EXPECT_EQ(n.libraryClass("tweenMc1")->frames, 5);
+}
+
+TEST(LevelNeeds, FamiliesDiffer) {
+    const kit::Needs two = kit::kitNeeds(2, 10);
+    EXPECT_EQ(two.clip("start", "BoyAnim"), nullptr);
+    EXPECT_EQ(two.clip("game", "_fade"), nullptr);
+    EXPECT_NE(two.libraryClass("banktweenMc1"), nullptr);
+    EXPECT_NE(std::find(two.sounds.begin(), two.sounds.end(), "bankarrowsnd"), two.sounds.end());
+    EXPECT_NE(kit::kitNeeds(3, 10).clip("game", "_fade"), nullptr);
+}
+
+// Needs the generator cannot honour are refused with the scene and clip named, nothing written.
+TEST(LevelNeeds, UnbuildableNeedsAreNamed) {
+    static constexpr kit::LabelRange kLabels[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 1}, {"cong"}};
+    static constexpr ClipNeed kBig[] = {{.path = "wall", .w = 900, .h = 90}};
+    static constexpr ClipNeed kHalf[] = {{.path = "door", .frames = 9, .labels = {"a", "b"}, .labelFrames = {1}}};
+    // one class asked for as a text field in one scene and as a plain clip in another
+    static constexpr ClipNeed kDoor[] = {{.path = "door", .text = true, .className = "Door"}};
+    static constexpr ClipNeed kDoor2[] = {{.path = "door", .className = "Door"}};
+    struct Case {
+        kit::SceneNeeds scenes[2];
+        const char* line;
+    } cases[] = {
+        {{{"zoom9", kHalf}, {"main1", {}}}, "QZ_1.json: scene \"zoom9\": not in the label list"},
+        {{{"main1", kHalf}, {"main1", {}}}, "QZ_1.json: scene \"main1\": clip \"door\": give every label a frame or none"},
+        {{{"main1", kBig}, {"main1", {}}},
+         "QZ_1.json: scene \"main1\": no room for clip \"wall\" (900 by 90) in the 800 by 420 play area; give it a "
+         "place or a smaller size"},
+        {{{"main1", kDoor}, {"start", kDoor2}}, "QZ_1.json: scene \"main1\": clip \"door\" is not a text field"},
+    };
+    for (const Case& c : cases) {
+        const kit::Needs n = kit::levelPackageNeeds({1, kLabels, {}, 5, c.scenes, {}, {}});
+        const tools::BuiltPackage built = tools::buildLevelPackage(n, "QZ_1.json");
+        EXPECT_TRUE(built.json.empty()) << c.line;
+        ASSERT_FALSE(built.faults.empty()) << c.line;
+        EXPECT_EQ(built.faults.front(), c.line);
+    }
+}
+
+}  // namespace
+}  // namespace wm::test

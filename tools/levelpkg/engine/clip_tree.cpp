@@ -1,0 +1,87 @@
+#include "tools/levelpkg/engine/clip_tree.h"
+
+#include <algorithm>
+
+namespace wm::tools {
+
+namespace {
+
+constexpr double kPad = 4, kGap = 3;
+constexpr double kBoxSize = 40, kTextW = 160, kTextH = 20;
+constexpr double kWrapWidth = 760;  // children of a parent of no given width wrap here
+
+std::vector<std::string> split(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const size_t end = slash == std::string::npos ? path.size() : slash;
+        parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+ClipNode& childNamed(std::vector<ClipNode>& nodes, const std::string& name, const std::string& path) {
+    for (ClipNode& n : nodes)
+        if (n.name == name) return n;
+    ClipNode n;
+    n.name = name;
+    n.need.path = path;
+    nodes.push_back(std::move(n));
+    return nodes.back();
+}
+
+}  // namespace
+
+std::vector<ClipNode> clipTree(const std::vector<kit::Need>& clips) {
+    std::vector<ClipNode> top;
+    for (const kit::Need& need : clips) {
+        const std::vector<std::string> parts = split(need.path);
+        std::vector<ClipNode>* level = &top;
+        std::string path;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            path += (i ? "/" : "") + parts[i];
+            ClipNode& node = childNamed(*level, parts[i], path);
+            if (i + 1 == parts.size()) node.need = need;
+            level = &node.children;
+        }
+    }
+    return top;
+}
+
+void measure(ClipNode& node) {
+    const kit::Need& need = node.need;
+    for (ClipNode& c : node.children) measure(c);
+
+    // fixed children first, then the rest wherever they fit around them
+    const double wrap = need.w > 0 ? std::max(kBoxSize, need.w - 2 * kPad) : kWrapWidth;
+    const Box inner{kPad, kPad, wrap, 1e9};
+    std::vector<Box> taken;
+    double right = 0, bottom = 0;
+    for (ClipNode& c : node.children) {
+        if (!c.need.x) continue;
+        c.box.x = *c.need.x;
+        c.box.y = *c.need.y;
+        if (!c.need.overlay) taken.push_back(c.box);
+    }
+    for (ClipNode& c : node.children) {
+        if (c.need.x) continue;
+        // a child wider than the wrap still gets a row of its own
+        const Box area{inner.x, inner.y, std::max(inner.w, c.box.w), inner.h};
+        if (auto at = findRoom(c.box.w, c.box.h, area, taken, kGap)) c.box = *at;
+        taken.push_back(c.box);
+    }
+    for (const ClipNode& c : node.children) {
+        right = std::max(right, c.box.right() + (c.need.x ? 0 : kPad));
+        bottom = std::max(bottom, c.box.bottom() + (c.need.x ? 0 : kPad));
+    }
+
+    double w = need.w, h = need.h;
+    if (w <= 0) w = need.text ? kTextW : node.children.empty() ? kBoxSize : std::max(right, 1.0);
+    if (h <= 0) h = need.text ? kTextH : node.children.empty() ? kBoxSize : std::max(bottom, 1.0);
+    node.box.w = w;
+    node.box.h = h;
+}
+
+}  // namespace wm::tools

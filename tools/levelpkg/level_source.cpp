@@ -1,0 +1,43 @@
+#include "tools/levelpkg/level_source.h"
+
+#include "kit/game/game_mc.h"
+#include "kit/manifest/needs_registry.h"
+#include "shell/contract/level_registry.h"
+#ifdef HAVE_WM_LEVELS
+#include "levels/all_levels.h"
+#endif
+
+namespace wm::tools {
+
+LevelSource levelSource(int level) {
+    LevelSource out;
+    if (level < 1 || level > 12) {
+        out.error = "there is no level " + std::to_string(level) + "; levels are 1 to 12";
+        return out;
+    }
+#ifdef HAVE_WM_LEVELS
+    levels::registerAllLevels();
+#endif
+    if (std::optional<kit::LevelNeeds> own = kit::registeredLevelNeeds(level)) {
+        out.needs = kit::levelPackageNeeds(*own);
+        return out;
+    }
+    const std::string className = "GameMc" + std::to_string(level);
+    std::unique_ptr<shell::Level> object = shell::createLevel(className);
+    auto* game = dynamic_cast<kit::GameMc*>(object.get());
+    if (!game) {
+        out.error = "level " + std::to_string(level) + " has registered no package needs and there is no level class \"" +
+                    className + "\"";
+        return out;
+    }
+    const kit::LevelTables& tables = game->tables();
+    kit::LevelNeeds fromClass{level};
+    fromClass.labels = tables.labels;
+    fromClass.pictures = tables.items.empty() ? 0 : static_cast<int>(tables.items.size()) - 1;
+    out.needs = kit::levelPackageNeeds(fromClass);
+    out.note = "level " + std::to_string(level) + " has registered no package needs: " + className +
+               "'s label table and the kit's needs only";
+    return out;
+}
+
+}  // namespace wm::tools
