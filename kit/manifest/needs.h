@@ -47,8 +47,8 @@ struct Needs {
     const Need* libraryClass(const std::string& name) const;
 };
 
-// The kit's own needs in level n: its screens, bar, menu, pause screen, sound panel and the
-// family's sounds and drag clip class. Labels are the level's.
+// The kit's own needs in level n (1 to 12): its screens, bar, menu, pause screen, sound panel
+// and the family's sounds and drag clip class. Labels are the level's.
 Needs kitNeeds(int level, int pictures);
 
 // Adds a level's needs: its labels (the table expanded, the extras before "cong"), scenes, sounds

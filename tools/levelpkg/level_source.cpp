@@ -19,6 +19,7 @@ LevelSource levelSource(int level) {
     levels::registerAllLevels();
 #endif
     if (std::optional<kit::LevelNeeds> own = kit::registeredLevelNeeds(level)) {
+        own->level = level;  // the number it was registered under is the one the kit's forms know
         out.needs = kit::levelPackageNeeds(*own);
         return out;
     }
