@@ -1,0 +1,44 @@
+#include "levels/level01/close_views_1/view_steps.h"
+
+#include "levels/level01/game_mc1.h"
+
+namespace wm::levels::level01 {
+
+using rt::EventType;
+
+void bindEnds(const rt::ClipPtr& clip, ClipCallback first, ClipCallback last) {
+    if (!clip) return;
+    clip->stop();
+    // weak: a clip that held itself through its own scripts would never be freed
+    rt::WeakClip weak = clip;
+    clip->addFrameScript(1, [weak, first] {
+        if (rt::ClipPtr c = weak.lock()) first(c);
+    });
+    clip->addFrameScript(clip->totalFrames(), [weak, last] {
+        if (rt::ClipPtr c = weak.lock()) last(c);
+    });
+}
+
+void showLastFrame(const rt::ClipPtr& clip) {
+    if (clip) clip->gotoAndStop(clip->totalFrames());
+}
+
+void goToRoom(GameMc1& g, const char* room) {
+    if (g.thisAccess && g.thisAccess->hasLabel(room)) g.thisAccess->gotoAndStop(room);
+}
+
+void showTextBox(GameMc1& g, const rt::ClipPtr& box, const char* closedFlag) {
+    if (!box) return;
+    box->setVisible(true);
+    rt::ClipPtr close = box->child("clsbn");
+    if (!close) return;
+    close->setButtonMode(true);
+    rt::WeakClip weak = box;
+    close->removeEventListener(EventType::Click, "clsbn");
+    close->addEventListener(EventType::Click, "clsbn", [&g, weak, closedFlag](rt::Event&) {
+        if (rt::ClipPtr b = weak.lock()) b->setVisible(false);
+        g.setFlag(closedFlag);
+    });
+}
+
+}  // namespace wm::levels::level01

@@ -1,0 +1,36 @@
+#include "tests/levels/level01/close_views_1/views_package.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "kit/manifest/needs.h"
+#include "levels/level01/close_views_1/close_views_1_needs.h"
+#include "levels/level01/tables/level01_tables.h"
+#include "tools/levelpkg/engine/generate.h"
+
+namespace wm::levels::level01::test {
+
+namespace {
+
+rt::PackagePtr makePackage() {
+    std::vector<kit::SceneNeeds> scenes(closeViewNeeds1().begin(), closeViewNeeds1().end());
+    for (const char* copy : {"fmain2_board", "fmain2_candy"}) scenes.push_back({"main2", closeViewClipNeeds1(copy)});
+    kit::LevelNeeds level{.level = 1, .labels = labelTable(), .pictures = 47, .scenes = scenes,
+                          .sounds = closeViewSounds1()};
+    tools::Generated made = tools::generatePackage(kit::levelPackageNeeds(level));
+    for (const std::string& f : made.faults) ADD_FAILURE() << f;
+    auto pkg = std::make_shared<rt::Package>(std::move(made.package));
+    pkg->file = "close-views-1-test-package";
+    return pkg;
+}
+
+}  // namespace
+
+rt::PackagePtr viewsPackage() {
+    static const rt::PackagePtr pkg = makePackage();  // the same needs always make the same package
+    return pkg;
+}
+
+}  // namespace wm::levels::level01::test
