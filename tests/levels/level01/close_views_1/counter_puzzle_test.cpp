@@ -40,6 +40,20 @@ TEST(CounterPuzzle, TheRightCountsWithTheClueOpenTheLid200msLater) {
     EXPECT_TRUE(rig.inBar(15));
 }
 
+TEST(CounterPuzzle, LeftBeforeTheLidMovesTheBoxIsFoundOpenOnReturn) {
+    ViewsRig rig;
+    rig.startAt("zoom9", {"CountClue_saw1"}, {1});
+    pressAll(rig, kRight);
+    rig.tap("downbtn");
+    rig.run(500);
+    EXPECT_EQ(rig.played("Level1_slide"), 1);  // the late step stayed in the view it was armed in
+    rig.go("zoom9");
+    rt::ClipPtr candy = rig.at("fmain2_candy");
+    EXPECT_EQ(candy->currentFrame(), candy->totalFrames());
+    EXPECT_TRUE(rig.at("fmain2_candy/oc")->visible());
+    EXPECT_FALSE(rig.g().inputLocked());
+}
+
 TEST(CounterPuzzle, WrongCountsOrAnUnseenClueKeepItShutUntilTheCountsStartAgain) {
     struct Case {
         const char* name;
