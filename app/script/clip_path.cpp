@@ -21,10 +21,33 @@ std::vector<std::string> splitPath(const std::string& path) {
     return out;
 }
 
+// A segment's name part and its optional filter: "i*[frame=12]", "*[label=a2]".
+bool matchesFilter(const rt::ClipPtr& c, const std::string& filter) {
+    auto eq = filter.find('=');
+    if (eq == std::string::npos) return false;
+    std::string key = filter.substr(0, eq), value = filter.substr(eq + 1);
+    if (key == "frame") return std::to_string(c->currentFrame()) == value;
+    if (key == "label") return c->currentLabel() == value;
+    if (key == "text") return c->text() == value;
+    return false;
+}
+
+bool matchesName(const std::string& name, const std::string& pattern) {
+    if (pattern == "*") return true;
+    if (!pattern.empty() && pattern.back() == '*')
+        return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+    return name == pattern;
+}
+
 bool matches(const rt::ClipPtr& parent, int index, const rt::ClipPtr& c, const std::string& seg) {
-    if (seg == "*") return true;
-    if (seg.size() > 1 && seg[0] == '#') return seg.substr(1) == std::to_string(index);
-    return c->name() == seg;
+    std::string name = seg, filter;
+    if (auto open = seg.find('['); open != std::string::npos && seg.back() == ']') {
+        name = seg.substr(0, open);
+        filter = seg.substr(open + 1, seg.size() - open - 2);
+        if (!matchesFilter(c, filter)) return false;
+    }
+    if (name.size() > 1 && name[0] == '#') return name.substr(1) == std::to_string(index);
+    return matchesName(c->name(), name);
 }
 
 // Depth first, topmost child first, so the clip a player sees on top is found first.

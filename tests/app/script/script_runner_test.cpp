@@ -101,4 +101,8 @@ TEST(ClipPath, WildcardsAndIndexes) {
     EXPECT_EQ(app::findClip(f.stage.root(), "#1"), f.cover);
     EXPECT_EQ(app::findClip(f.stage.root(), "gameMc/#0"), f.button);
     EXPECT_EQ(app::findClip(f.stage.root(), "play"), nullptr);
+    EXPECT_EQ(app::findClip(f.stage.root(), "*/pl*"), f.button);
+    EXPECT_EQ(app::findClip(f.stage.root(), "*[label=start]/play"), f.button);
+    EXPECT_EQ(app::findClip(f.stage.root(), "*[label=game]/play"), nullptr);
+    EXPECT_EQ(app::findClip(f.stage.root(), "**/*[frame=1]"), f.cover);
 }
