@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "levels/level01/level01_needs.h"
 #include "levels/level01/scenes/scene_table.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "shell/contract/level_registry.h"
@@ -46,6 +47,7 @@ void GameMc1::lockOpened(bool withClue) {
 
 void registerGameMc1() {
     shell::registerLevelClass("GameMc1", [] { return std::make_unique<GameMc1>(); });
+    level01::registerLevel01Needs();
 }
 
 }  // namespace wm::levels

@@ -1,0 +1,57 @@
+#include "levels/level01/level01_needs.h"
+
+#include <vector>
+
+#include "kit/manifest/needs_registry.h"
+#include "levels/level01/close_views_1/close_views_1_needs.h"
+#include "levels/level01/tables/level01_tables.h"
+#include "levels/level01/tables/sounds.h"
+
+namespace wm::levels::level01 {
+
+namespace {
+
+// Sounds the tables and puzzles play besides those a scene group names: the drop rules' and the
+// puzzles' openings, the arrows, pick-ups and dials.
+constexpr const char* kLevelSounds[] = {kArrowClick,    kItemCollect, kDialClick, kSlide,
+                                        kDrawerOpening, kCupboardDoor, kDoorOpen, kDoorOpenGate};
+
+using SceneSource = std::span<const kit::SceneNeeds> (*)();
+using SoundSource = std::span<const char* const> (*)();
+
+constexpr SceneSource kSceneGroups[] = {closeViewNeeds1};
+constexpr SoundSource kSoundGroups[] = {closeViewSounds1};
+
+const std::vector<kit::SceneNeeds>& allScenes() {
+    static const std::vector<kit::SceneNeeds> scenes = [] {
+        std::vector<kit::SceneNeeds> out;
+        for (SceneSource group : kSceneGroups)
+            for (const kit::SceneNeeds& s : group()) out.push_back(s);
+        return out;
+    }();
+    return scenes;
+}
+
+const std::vector<const char*>& allSounds() {
+    static const std::vector<const char*> sounds = [] {
+        std::vector<const char*> out(std::begin(kLevelSounds), std::end(kLevelSounds));
+        for (SoundSource group : kSoundGroups)
+            for (const char* s : group()) out.push_back(s);
+        return out;
+    }();
+    return sounds;
+}
+
+}  // namespace
+
+kit::LevelNeeds level01Needs() {
+    return {.level = 1,
+            .labels = labelTable(),
+            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
+            .scenes = allScenes(),
+            .sounds = allSounds()};
+}
+
+void registerLevel01Needs() { kit::registerLevelNeeds(1, level01Needs); }
+
+}  // namespace wm::levels::level01
