@@ -1,6 +1,9 @@
 #include "app/wickmoor/app_settings.h"
 
 #include "shell/app_shell/shell_settings.h"
+#if HAVE_WM_LEVELS
+#include "kit/feed/link_settings.h"
+#endif
 
 namespace wm::app {
 namespace {
@@ -26,6 +29,9 @@ constexpr SettingKey kAppKeys[] = {
 std::vector<rt::SettingKey> allSettingKeys() {
     std::vector<SettingKey> keys(std::begin(kAppKeys), std::end(kAppKeys));
     for (const auto& k : shell::shellSettingKeys()) keys.push_back(k);
+#if HAVE_WM_LEVELS
+    for (const auto& k : kit::kitSettingKeys()) keys.push_back(k);
+#endif
     return keys;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "kit/game/play_screen.h"
+#include "kit/sound_panel/sound_panel.h"
 #include "runtime/files/save_file.h"
 #include "shell/contract/platform_services.h"
 #include "shell/contract/shell_services.h"
@@ -28,7 +30,7 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 GameMc::GameMc(const LevelTables& tables)
     : tables_(tables), form_(levelForm(tables.level)), dispatch_(dispatchForm(tables.level)),
-      labels_(expandLabels(tables.labels)) {
+      labels_(expandLabels(tables.labels)), play_(std::make_unique<PlayScreen>(static_cast<PlayHost&>(*this))) {
     for (const char* f : tables_.flags) flags_[f] = false;
 }
 
@@ -38,6 +40,9 @@ void GameMc::init(rt::ClipPtr levelClip, shell::ShellServices& shell) {
     shell_ = &shell;
     thisAccess = std::move(levelClip);
     if (!thisAccess) return;  // no clip yet: nothing to bind until the shell's call
+    // the shell takes the clip off the screen: nothing the level drew on the stage stays
+    thisAccess->addEventListener(rt::EventType::Removed, "clearDrawingLayers",
+                                 [this](rt::Event&) { clearDrawingLayers(); });
     thisAccess->stop();
     addFrameScriptsToLabels();
 }

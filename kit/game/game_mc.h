@@ -15,6 +15,7 @@
 
 #include "kit/drop/drop_engine.h"
 #include "kit/family/level_form.h"
+#include "kit/host/play_host.h"
 #include "kit/inventory/bar.h"
 #include "kit/navigation/dispatch_form.h"
 #include "kit/puzzles/dial_lock.h"
@@ -34,7 +35,15 @@ struct PlatformServices;
 
 namespace wm::kit {
 
-class GameMc : public shell::Level, private DropHost {
+class InGameMenu;
+class Links;
+class MoreGames;
+class PlayClock;
+class ScrollList;
+class SoundPanel;
+struct PlayScreen;
+
+class GameMc : public shell::Level, private DropHost, private PlayHost {
 public:
     explicit GameMc(const LevelTables& tables);
     ~GameMc() override;
@@ -42,7 +51,7 @@ public:
     // --- the shell's calls
     void init(rt::ClipPtr levelClip, shell::ShellServices& shell) override;
     void storeData() override;
-    shell::LevelSoundPanel* soundmc() override { return soundmc_.get(); }
+    shell::LevelSoundPanel* soundmc() override;
     void clearClockId() override;
 
     // --- binding and screens (screens/)
@@ -64,7 +73,7 @@ public:
     void playagnfn();
     void Homeplayfun();
     void _gShare();
-    void Homeclickfun();
+    void Homeclickfun() override;
     void WalkThroughfun();
     void commentfun();
     void removel();
@@ -81,7 +90,7 @@ public:
     // --- navigation and input lock (navigation/)
     void zoomFun(rt::Event& e);
     void enablefalse() override;
-    void enabletrue();
+    void enabletrue() override;
     bool inputLocked() const;
     void inerwindowfun();
     void playsound(const std::string& name) override;
@@ -152,6 +161,18 @@ public:
     // undo what the step's start did (input lock, a clip put on top).
     std::function<void()> inThisScene(std::function<void()> step, std::function<void()> dropped = {});
 
+    // --- the play screen's periphery (clock/, menu/, sound_panel/, feed/, scroll_list/)
+    SoundPanel* soundPanel() override;  // the panel of the last game start, or null
+    PlayClock& playClock();
+    InGameMenu& menu();
+    MoreGames& moreGames();
+    Links& links();
+    ScrollList& scrollList();
+    // A drawing layer on top of everything on the stage, one per name for the object's lifetime;
+    // erased and taken off when the level stops or leaves the screen.
+    rt::ClipPtr drawingLayer(const std::string& name);
+    void clearDrawingLayers();
+
     // --- what the level and its tests read
     int level() const { return tables_.level; }
     const LevelForm& form() const { return form_; }
@@ -162,7 +183,7 @@ public:
     std::string itemName(int picture) const;
     shell::ShellServices& shell() const { return *shell_; }
     shell::PlatformServices& platform() const;
-    rt::ClipPtr child(const std::string& path) const;  // of the level clip; null when absent
+    rt::ClipPtr child(const std::string& path) const override;  // of the level clip; null when absent
     std::function<void(const std::string&)> log;       // warnings; stderr unless replaced
 
     // --- members under the game's names
@@ -201,21 +222,22 @@ protected:
     virtual void clearTapSequence() {}       // the back arrow forgets an entered tap sequence
     virtual void WaterfallSoundinit() {}     // after a move by the "zoom" rule, where a level has it
     virtual void itemLanded(const std::string& takenFlag) {}
+    virtual void midpuzz53() {}              // level 6: a landing at "zoom53" (inventory/pickup.cpp)
     virtual bool pickupAllowed(int reg, const rt::ClipPtr& clip) { return true; }
     virtual void lockOpened(bool withClue) {}  // a dial lock opened; its solved flag is set
     virtual void dialClicked() {}
     virtual void clickOpenFired() {}
     virtual void gameStarted() {}            // end of startgame
 
-    // --- the play screen's periphery: play clock, menu, sound panel, scroll list, feed, links
-    virtual void setUpMenu() {}
-    virtual void removeMenuListeners() {}
-    virtual void interaction() {}
-    virtual void ScrollbarContentExampleView() {}
-    virtual void load_newgamefun() {}
-    virtual std::unique_ptr<shell::LevelSoundPanel> makeSoundPanel() { return nullptr; }
-    virtual void armStartLinks() {}          // tuvolibtn, mcMoreGames and the share buttons on "start"
-    virtual void armPlayLinks() {}           // tuvolibtn on the play screen
+    // --- the play screen's periphery, at the screens' steps (game/play_screen.cpp)
+    void setUpMenu();
+    void removeMenuListeners();
+    void interaction();
+    void ScrollbarContentExampleView();
+    void load_newgamefun();
+    std::unique_ptr<SoundPanel> makeSoundPanel();  // "soundMc" + level, set up on _soundmc
+    void armStartLinks();  // tuvolibtn, mcMoreGames and the share buttons on "start"
+    void armPlayLinks();   // tuvolibtn on the play screen
 
     void enterLabel(const std::string& label);
 
@@ -233,6 +255,23 @@ private:
     void stopAt(const std::string& path, const std::string& label) override;
     void stopAtFrame(const std::string& path, int frame) override;
     void laterInScene(int ms, std::function<void()> step) override { later(ms, std::move(step), StepScope::Scene); }
+
+    // PlayHost (game/play_screen.cpp)
+    int levelNumber() const override;
+    rt::ClipPtr levelClip() const override;
+    shell::LevelClipState& levelClipState() override;
+    shell::ShellServices& shellServices() override;
+    shell::PlatformServices& platformServices() override;
+    rt::amf::Value& saveObject() override;
+    double& volume() override;
+    bool& musicOn() override;
+    bool& effectsOn() override;
+    const std::string& resumePoint() const override;
+    int& secondsPlayed() override;
+    double& scrollOffset() override;
+    int& clockId() override;
+    void playFade() override;
+    void callGodown() override;
 
     void readSaveFile(const rt::ClipPtr& btnContinue);
     void newEmptySave();
@@ -252,7 +291,7 @@ private:
                       const std::string& label, const std::string& sound);
     void goTo(const std::string& label);
     void fade();
-    void warn(const std::string& message) const;
+    void warn(const std::string& message) const override;
 
     LevelTables tables_;
     const LevelForm& form_;
@@ -263,7 +302,7 @@ private:
     rt::amf::Value sharedobj_ = rt::amf::Value::object();
     std::string fileName_;
     std::unique_ptr<rt::files::SaveFile> file_;
-    std::unique_ptr<shell::LevelSoundPanel> soundmc_;
+    std::unique_ptr<SoundPanel> soundmc_;
     InventoryBar bar_;
     std::array<rt::ClipPtr, InventoryBar::kSlots + 1> slots_{};
     rt::ClipPtr mcContainer_;
@@ -271,6 +310,7 @@ private:
     std::shared_ptr<DialLock> lock_, flock_;
     ClickOpen clickOpen_;
     SceneToken token_;
+    std::unique_ptr<PlayScreen> play_;  // last: its parts go first, while the level is whole
 };
 
 }  // namespace wm::kit

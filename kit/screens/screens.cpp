@@ -1,6 +1,7 @@
 // The screens every level passes through: start, instructions, play, congratulation.
 #include "kit/game/game_mc.h"
 #include "kit/screens/score.h"
+#include "kit/sound_panel/sound_panel.h"
 #include "runtime/core/timers.h"
 #include "runtime/display/stage.h"
 #include "runtime/sound/sound_system.h"
@@ -228,6 +229,7 @@ void GameMc::removel() {
     for (int k = 1; k <= InventoryBar::kSlots; ++k)
         if (slots_[k]) slots_[k]->removeEventListener(EventType::MouseDown, "downFun");
     removeMenuListeners();
+    clearDrawingLayers();
     if (shell_) {
         const rt::ClipPtr& root = platform().stage.root();
         root->removeEventListener(EventType::PointerLeave, "upFun1");

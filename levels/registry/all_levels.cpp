@@ -2,12 +2,16 @@
 
 #include "levels/level01/game_mc1.h"
 #include "levels/level02/game_mc2.h"
+#include "levels/level04/game_mc4.h"
+#include "levels/level05/game_mc5.h"
 
 namespace wm::levels {
 
 void registerAllLevels() {
     registerGameMc1();
     registerGameMc2();
+    registerGameMc4();
+    registerGameMc5();
 }
 
 }  // namespace wm::levels

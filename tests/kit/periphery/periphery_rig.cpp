@@ -1,0 +1,148 @@
+#include "tests/kit/periphery/periphery_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "kit/feed/link_settings.h"
+#include "kit/sound_panel/panel_form.h"
+#include "levels/level04/game_mc4.h"
+#include "levels/level05/game_mc5.h"
+#include "shell/contract/level_registry.h"
+#include "tests/kit/periphery/play_package.h"
+
+namespace wm::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path freshDir() {
+    std::random_device rd;
+    fs::path d = fs::temp_directory_path() / ("wm-periphery-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(d);
+    return d;
+}
+
+constexpr kit::LabelRange kLabels[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main1"}, {"zoom7"}, {"zoom53"}, {"cong"}};
+constexpr kit::ItemInfo kItems[] = {{"", nullptr, nullptr}};
+
+class KitLevel : public kit::GameMc {
+public:
+    KitLevel(int level, int& steps) : kit::GameMc(kit::LevelTables{level, kLabels, kItems, {}, {}, {}, {}}), steps_(steps) {}
+
+protected:
+    void midpuzz53() override { ++steps_; }
+
+private:
+    int& steps_;
+};
+
+std::unique_ptr<shell::Level> makeLevel(int level, int& steps) {
+    if (level == 4 || level == 5) {
+        levels::registerGameMc4();
+        levels::registerGameMc5();
+        return shell::createLevel("GameMc" + std::to_string(level));
+    }
+    return std::make_unique<KitLevel>(level, steps);
+}
+
+}  // namespace
+
+PlatformRig::PlatformRig()
+    : dir(freshDir()),
+      folder(std::make_unique<rt::files::PrivateFolder>(dir / "private")),
+      settings(kit::kitSettingKeys()),
+      platform(new shell::PlatformServices{stage, clock, loop.timers(), loop.tweens(), loop.lifecycle(), sound,
+                                           *folder, downloads, browser, settings}),
+      shell(std::make_unique<RecordingShell>(*platform)),
+      package(playTestPackage()) {
+    sound.addPackage(package);
+    loop.addPoller([this] { downloads.poll(); });
+    loop.addPoller([this] { sound.update(); });
+}
+
+PlatformRig::~PlatformRig() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+rt::Point PlatformRig::centreOf(const rt::ClipPtr& c) const {
+    EXPECT_TRUE(c) << "no such clip";
+    if (!c) return {};
+    const rt::Rect b = c->stageBounds();
+    return {b.x + b.w / 2, b.y + b.h / 2};
+}
+
+void PlatformRig::downAt(const rt::ClipPtr& c) { loop.pointerDown(centreOf(c)); }
+void PlatformRig::upAt(const rt::ClipPtr& c) { loop.pointerUp(centreOf(c)); }
+
+void PlatformRig::tapAt(const rt::ClipPtr& c) {
+    const rt::Point p = centreOf(c);
+    loop.pointerDown(p);
+    loop.pointerUp(p);
+}
+
+bool PlatformRig::playing(const std::string& name) const {
+    for (const std::string& n : sound.playingNames())
+        if (n == name) return true;
+    return false;
+}
+
+PeripheryRig::PeripheryRig(int level) : host(level, *shell) {}
+
+void PeripheryRig::showPlayScreen() {
+    host.clip = rt::Clip::fromSymbol(package, "Level");
+    host.clip->setName("gameMc");
+    stage.root()->addChild(host.clip);
+    host.clip->gotoAndStop("game");
+}
+
+kit::SoundPanel& PeripheryRig::newPanel() {
+    host.panel = kit::createSoundPanel("soundMc" + std::to_string(host.levelNumber()));
+    host.panel->init(at("_soundmc"), host);
+    return *host.panel;
+}
+
+GameRig::GameRig(int level) : owned(makeLevel(level, midpuzz53Steps)), game(dynamic_cast<kit::GameMc&>(*owned)) {
+    game.log = [this](const std::string& w) { warnings.push_back(w); };
+    stage.root()->addChild(shellClip);
+    // the shell's removal: clock cleared, back to "start", sounds stopped, off the screen
+    shell->onRoot = [this] {
+        if (!game.clipState().removegame) return;
+        game.clipState().removegame = false;
+        game.clearClockId();
+        clip->gotoAndStop("start");
+        sound.stopAll();
+        game.clipState().pausevar = false;
+        game.clipState().sount = false;
+        shellClip->removeChild(clip);
+    };
+}
+
+void GameRig::open() {
+    clip = rt::Clip::fromSymbol(package, "Level");
+    clip->setName("gameMc");
+    game.init(clip, *shell);
+    game.clipState().classInstance = &game;
+    clip->setY(60);
+    shellClip->addChild(clip);
+    clip->gotoAndStop("add");
+}
+
+void GameRig::newGame() {
+    run(500);  // the intros reach their last frames
+    down("btnPlay");
+    ASSERT_EQ(label(), "inst");
+    run(500);
+    down("backbtn");
+    ASSERT_EQ(label(), "main1");
+}
+
+void GameRig::openMenu() {
+    down("menuclip/mc1");
+    run(1500);
+    ASSERT_EQ(at("menuclip")->currentFrame(), 30);
+}
+
+}  // namespace wm::test

@@ -1,0 +1,187 @@
+// The play screen's parts on a small package and virtual time: PeripheryRig drives them through a
+// stand-in for the level class object (FakeHost); GameRig through a real level class object.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/game/game_mc.h"
+#include "kit/host/play_host.h"
+#include "kit/sound_panel/sound_panel.h"
+#include "runtime/core/clock.h"
+#include "runtime/display/stage.h"
+#include "runtime/files/private_folder.h"
+#include "runtime/loop/main_loop.h"
+#include "runtime/net/browser.h"
+#include "runtime/net/download.h"
+#include "runtime/settings/settings.h"
+#include "runtime/sound/silent_backend.h"
+#include "runtime/sound/sound_system.h"
+#include "shell/contract/level.h"
+#include "shell/contract/platform_services.h"
+#include "shell/contract/shell_services.h"
+
+namespace wm::test {
+
+class RecordingShell : public shell::ShellServices {
+public:
+    explicit RecordingShell(shell::PlatformServices& p) : platform_(p) {}
+
+    void skipcallfunction(const std::function<void()>& action, const std::string&) override { action(); }
+    void rootcallfunction() override {
+        calls.push_back("rootcallfunction");
+        if (onRoot) onRoot();
+    }
+    void promocallfunction() override { calls.push_back("promocallfunction"); }
+    bool promo_finishload() const override { return false; }
+    void setPromo_finishload(bool) override {}
+    void promointrolistfun() override {}
+    void gamecompletefunction() override {}
+    void levelComplete() override {}
+    void checkRFun() override {}
+    void walktr(int n) override { calls.push_back("walktr " + std::to_string(n)); }
+    void commentFun(int n) override { calls.push_back("commentFun " + std::to_string(n)); }
+    void timerFun(int m, int s) override { reports.push_back(std::to_string(m) + ":" + std::to_string(s)); }
+    void sFun() override {}
+    std::string Game_url() const override { return gameUrl; }
+    std::string Game_Name() const override { return gameName; }
+    void sendGenericMessage() override {}
+    shell::PlatformServices& platform() override { return platform_; }
+
+    std::vector<std::string> calls;
+    std::vector<std::string> reports;  // timerFun, "m:s"
+    std::string gameUrl, gameName;
+    std::function<void()> onRoot;
+
+private:
+    shell::PlatformServices& platform_;
+};
+
+class FakeHost : public kit::PlayHost {
+public:
+    FakeHost(int level, shell::ShellServices& shell) : level_(level), shell_(shell) {}
+
+    int levelNumber() const override { return level_; }
+    rt::ClipPtr levelClip() const override { return clip; }
+    rt::ClipPtr child(const std::string& path) const override { return clip ? clip->find(path) : nullptr; }
+    shell::LevelClipState& levelClipState() override { return state; }
+    shell::ShellServices& shellServices() override { return shell_; }
+    shell::PlatformServices& platformServices() override { return shell_.platform(); }
+    rt::amf::Value& saveObject() override { return sharedobj; }
+    double& volume() override { return volumse; }
+    bool& musicOn() override { return bgsoundon; }
+    bool& effectsOn() override { return effctsound; }
+    const std::string& resumePoint() const override { return currentlabel; }
+    int& secondsPlayed() override { return timeCount; }
+    double& scrollOffset() override { return nums; }
+    int& clockId() override { return id; }
+    void enablefalse() override {
+        clip->setMouseEnabled(false);
+        clip->setMouseChildren(false);
+    }
+    void enabletrue() override {
+        clip->setMouseEnabled(true);
+        clip->setMouseChildren(true);
+    }
+    void playFade() override { ++fades; }
+    void callGodown() override { ++godowns; }
+    void Homeclickfun() override { ++homes; }
+    kit::SoundPanel* soundPanel() override { return panel.get(); }
+    void warn(const std::string& m) const override { warnings.push_back(m); }
+
+    bool locked() const { return !clip->mouseChildren(); }
+
+    rt::ClipPtr clip;
+    shell::LevelClipState state;
+    rt::amf::Value sharedobj = rt::amf::Value::object();
+    double volumse = 1;
+    bool bgsoundon = true, effctsound = true;
+    std::string currentlabel = "main1";
+    int timeCount = 0;
+    double nums = 0;
+    int id = 0;
+    int fades = 0, godowns = 0, homes = 0;
+    std::unique_ptr<kit::SoundPanel> panel;
+    mutable std::vector<std::string> warnings;
+
+private:
+    int level_;
+    shell::ShellServices& shell_;
+};
+
+// Clock, stage, loop, sound, a private folder of its own, downloads, browser, settings and shell.
+class PlatformRig {
+public:
+    PlatformRig();
+    ~PlatformRig();
+
+    void run(int64_t ms) { loop.runFor(clock, ms); }
+    void tick() { run(static_cast<int64_t>(loop.frameMs()) + 1); }
+    void downAt(const rt::ClipPtr& c);
+    void upAt(const rt::ClipPtr& c);
+    void tapAt(const rt::ClipPtr& c);
+    rt::Point centreOf(const rt::ClipPtr& c) const;
+    std::vector<std::string> playingSounds() const { return sound.playingNames(); }
+    bool playing(const std::string& name) const;
+
+    std::filesystem::path dir;
+    rt::VirtualClock clock;
+    rt::Stage stage{800, 480};
+    rt::MainLoop loop{clock, stage};
+    std::shared_ptr<rt::SilentBackend> audio = std::make_shared<rt::SilentBackend>();
+    rt::SoundSystem sound{audio, clock, [](const std::string&) {}};
+    std::unique_ptr<rt::files::PrivateFolder> folder;
+    rt::Downloader downloads;
+    rt::RecordingBrowser browser;
+    rt::Settings settings;
+    std::unique_ptr<shell::PlatformServices> platform;
+    std::unique_ptr<RecordingShell> shell;
+    rt::PackagePtr package;
+};
+
+class PeripheryRig : public PlatformRig {
+public:
+    explicit PeripheryRig(int level = 1);
+
+    // The level clip on the stage at "game", stopped there, as the play screen shows it.
+    void showPlayScreen();
+    // A new panel of the level's class on _soundmc, as every game start makes one.
+    kit::SoundPanel& newPanel();
+
+    void down(const std::string& path) { downAt(at(path)); }
+    void up(const std::string& path) { upAt(at(path)); }
+    void tap(const std::string& path) { tapAt(at(path)); }
+    rt::Point centre(const std::string& path) const { return centreOf(at(path)); }
+    rt::ClipPtr at(const std::string& path) const { return host.child(path); }
+
+    FakeHost host;
+};
+
+// A real level class object on the test package, shown by a shell that removes it as the app's
+// shell does. Levels 4 and 5 are their own classes, made by name; any other number is a kit level
+// with a bare label table.
+class GameRig : public PlatformRig {
+public:
+    explicit GameRig(int level = 1);
+
+    void open();     // bound, on the screen and sent to "add", as on the first opening
+    void newGame();  // Play, then the instructions' button: the game starts at "main1"
+    void openMenu(); // the menu's open button, and the menu slid open
+
+    void down(const std::string& path) { downAt(at(path)); }
+    void tap(const std::string& path) { tapAt(at(path)); }
+    rt::ClipPtr at(const std::string& path) const { return clip ? clip->find(path) : nullptr; }
+    std::string label() const { return clip->currentLabel(); }
+
+    int midpuzz53Steps = 0;  // a kit level's midpuzz53 hook ran
+    std::unique_ptr<shell::Level> owned;
+    kit::GameMc& game;
+    rt::ClipPtr shellClip = rt::Clip::create("shell");
+    rt::ClipPtr clip;
+    std::vector<std::string> warnings;
+};
+
+}  // namespace wm::test
