@@ -1,0 +1,19 @@
+// What the close views "zoom34" to "zoom67" fetch from the level package, scene by scene (the
+// final gate "zoom64" comes with the escape).
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "kit/manifest/clip_needs.h"
+
+namespace wm::levels::level01 {
+
+std::span<const kit::SceneNeeds> closeViewNeeds2();
+std::span<const char* const> closeViewSounds2();
+
+// The needs of one of these views' stateful clips with its children ("fmain7_circle", ...), for a
+// room view that shows a copy of it. Empty for a clip that is not one of them.
+std::span<const kit::ClipNeed> closeViewClipNeeds2(std::string_view clip);
+
+}  // namespace wm::levels::level01

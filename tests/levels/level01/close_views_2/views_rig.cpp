@@ -1,0 +1,117 @@
+#include "tests/levels/level01/close_views_2/views_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "kit/manifest/needs.h"
+#include "levels/level01/close_views_2/close_views_2_needs.h"
+#include "levels/level01/close_views_2/room_copies.h"
+#include "levels/level01/scenes/scene_table.h"
+#include "levels/level01/tables/level01_tables.h"
+#include "tools/levelpkg/engine/generate.h"
+
+namespace wm::test {
+
+namespace {
+
+namespace amf = rt::amf;
+using kit::SceneNeeds;
+
+// The room views bind their copies of the close views' clips by name.
+constexpr struct {
+    const char* room;
+    const char* clip;
+} kRoomCopies[] = {{"main7", "fmain7_cupboard"}, {"main12", "fmain12_handle"}};
+
+void runHandler(levels::GameMc1& g, const std::string& label) {
+    for (const levels::level01::SceneEntry& e : levels::level01::closeViewScenes2())
+        if (label == e.label) return e.handler(g);
+}
+
+}  // namespace
+
+rt::PackagePtr views2Package() {
+    static rt::PackagePtr pkg = [] {
+        static std::vector<SceneNeeds> scenes;
+        for (const SceneNeeds& s : levels::level01::closeViewNeeds2()) scenes.push_back(s);
+        for (const auto& copy : kRoomCopies)
+            scenes.push_back({copy.room, levels::level01::closeViewClipNeeds2(copy.clip)});
+        kit::LevelNeeds level{.level = 1, .labels = levels::level01::labelTable(), .pictures = 47,
+                              .scenes = scenes, .sounds = levels::level01::closeViewSounds2()};
+        tools::Generated out = tools::generatePackage(kit::levelPackageNeeds(level));
+        for (const std::string& f : out.faults) ADD_FAILURE() << f;
+        auto p = std::make_shared<rt::Package>(std::move(out.package));
+        p->file = "views2-test";
+        return p;
+    }();
+    return pkg;
+}
+
+amf::Value savedGame(const std::string& label, std::initializer_list<int> items,
+                     std::initializer_list<const char*> flags) {
+    amf::Value v = amf::Value::object();
+    v.set("saved", "saved");
+    v.set("labelname", label);
+    int k = 1;
+    for (int item : items) v.set("inven" + std::to_string(k++), amf::Value::array({true, true, item, "i" + std::to_string(item)}));
+    for (const char* f : flags) v.set(f, true);
+    return v;
+}
+
+ViewsRig::ViewsRig() {
+    package = views2Package();
+    sound.addPackage(package);
+    open();
+    useRealHandlers();
+    newGame();
+}
+
+ViewsRig::ViewsRig(const amf::Value& save) {
+    package = views2Package();
+    sound.addPackage(package);
+    writeSave(save);
+    open();
+    useRealHandlers();
+    continueGame();
+}
+
+void ViewsRig::useRealHandlers() {
+    spy->onScene = [](kit::GameMc& game, const std::string& label) {
+        auto& g = static_cast<levels::GameMc1&>(game);
+        for (const auto& copy : kRoomCopies)
+            if (label == copy.room) levels::level01::bindAsCloseView(g, g.child(copy.clip));
+        runHandler(g, label);
+    };
+}
+
+void ViewsRig::enter(const std::string& label) {
+    ASSERT_TRUE(clip->hasLabel(label)) << label;
+    clip->gotoAndStop(label);
+    run(1);
+}
+
+void ViewsRig::dropOn(int k, const std::string& path) {
+    rt::ClipPtr target = at(path);
+    ASSERT_TRUE(target) << "no clip " << path << " at " << label();
+    loop.pointerDown(centre(game->slotClip(k)));
+    const rt::Point p = centre(target);
+    moveTo(p);
+    up(p);
+}
+
+int ViewsRig::slotWith(int picture) const {
+    for (int k = 1; k <= kit::InventoryBar::kSlots; ++k) {
+        const kit::Slot& s = game->bar().slot(k);
+        if (s.placed && s.frame == picture) return k;
+    }
+    return 0;
+}
+
+bool ViewsRig::shown(int picture) const {
+    const int k = slotWith(picture);
+    return k && game->slotClip(k)->visible();
+}
+
+}  // namespace wm::test
