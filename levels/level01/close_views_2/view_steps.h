@@ -20,7 +20,8 @@ enum class ClipCopy { CloseView, RoomView };
 // weakly, so a clip never keeps itself alive.
 void bindFrame(const rt::ClipPtr& clip, int frame, std::function<void(const rt::ClipPtr&)> fn);
 // The same at each of the family's stage labels the clip has ("a" to "e").
-void bindStageCallbacks(GameMc1& game, const rt::ClipPtr& clip, std::function<void(const rt::ClipPtr&, const std::string&)> fn);
+void bindStageCallbacks(GameMc1& game, const rt::ClipPtr& clip,
+                        std::function<void(const rt::ClipPtr&, const std::string&)> fn);
 
 // Sends the clip to its last frame, which runs that frame's callback.
 void gotoLastFrame(const rt::ClipPtr& clip);
