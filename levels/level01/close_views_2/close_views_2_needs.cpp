@@ -187,8 +187,10 @@ constexpr SceneNeeds kScenes[] = {
 // Opening sounds of the locks, the cupboard, the socket and the puzzles.
 constexpr const char* kSounds[] = {kSlide, kCupboardDoor, kDoorOpenGate};
 
+// The clip itself or one of its children.
 bool inside(std::string_view path, std::string_view clip) {
-    return path == clip || (path.size() > clip.size() && path.substr(0, clip.size()) == clip && path[clip.size()] == '/');
+    if (path == clip) return true;
+    return path.size() > clip.size() && path.substr(0, clip.size()) == clip && path[clip.size()] == '/';
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ amf::Value savedGame(const std::string& label, std::initializer_list<int> items,
     v.set("saved", "saved");
     v.set("labelname", label);
     int k = 1;
-    for (int item : items) v.set("inven" + std::to_string(k++), amf::Value::array({true, true, item, "i" + std::to_string(item)}));
+    for (int item : items)
+        v.set("inven" + std::to_string(k++), amf::Value::array({true, true, item, "i" + std::to_string(item)}));
     for (const char* f : flags) v.set(f, true);
     return v;
 }
