@@ -28,7 +28,8 @@ void InGameMenu::setUp() {
     if (m->currentFrame() == 1) menucallfun1();
 }
 
-// A slide whose label the art lacks would leave the pointer locked for good.
+// A slide whose label the art lacks would leave the pointer locked for good. The lock goes on
+// before the slide, whose end lifts it.
 void InGameMenu::slide(const char* label, bool lock) {
     rt::ClipPtr m = menu();
     if (!m) return;
@@ -36,8 +37,8 @@ void InGameMenu::slide(const char* label, bool lock) {
         host_.warn(std::string("menuclip has no label \"") + label + "\"");
         return;
     }
-    m->gotoAndPlay(label);
     if (lock) host_.enablefalse();
+    m->gotoAndPlay(label);
 }
 
 void InGameMenu::menucallfun1() {
