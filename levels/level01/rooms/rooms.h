@@ -1,4 +1,5 @@
-// State that level 1's rooms keep for the run of one level class object.
+// State that level 1's rooms keep for the run of one level class object: none. A room rebuilds
+// its picture from the progress flags on every entry.
 #pragma once
 
 namespace wm::levels::level01 {

@@ -1,0 +1,29 @@
+#include "levels/level01/item_close_ups/item_close_up_handlers.h"
+
+#include "levels/level01/game_mc1.h"
+#include "levels/level01/item_close_ups/opened_items.h"
+
+namespace wm::levels::level01 {
+
+namespace {
+
+void opened(GameMc1& game, const char* closeUp) {
+    if (const OpenedItem* row = openedItem(closeUp)) enterOpenedItem(game, *row);
+}
+
+}  // namespace
+
+// Item close-ups record no resume point and keep the back target of the scene they opened from.
+void iner1Handler(GameMc1& game) { opened(game, "iner1"); }
+void iner3Handler(GameMc1& game) { opened(game, "iner3"); }
+void iner4Handler(GameMc1& game) { game.setFlag("Clue2_Saw"); }  // the necklace: clue of "zoom15"
+void iner5Handler(GameMc1& game) { opened(game, "iner5"); }
+void iner6Handler(GameMc1& game) { opened(game, "iner6"); }
+void iner7Handler(GameMc1& game) { opened(game, "iner7"); }
+void iner8Handler(GameMc1& game) { game.setFlag("order_saw"); }  // the clue: order of "zoom35"
+void iner9Handler(GameMc1& game) { opened(game, "iner9"); }
+void iner10Handler(GameMc1& game) { opened(game, "iner10"); }
+void iner11Handler(GameMc1& game) { opened(game, "iner11"); }
+void iner12Handler(GameMc1& game) { opened(game, "iner12"); }
+
+}  // namespace wm::levels::level01

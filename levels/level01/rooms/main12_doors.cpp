@@ -1,0 +1,55 @@
+// "main12": the two doors the hammer opens in "zoom65" and "zoom67", and the final door, which
+// takes the weight with chain once the flower locker of "zoom62" is open and leads to "zoom64".
+#include "levels/level01/close_views_1/view_steps.h"
+#include "levels/level01/game_mc1.h"
+#include "levels/level01/rooms/frame_steps.h"
+#include "levels/level01/rooms/room_clips.h"
+
+namespace wm::levels::level01 {
+
+namespace {
+constexpr const char* kFinalDoor = "fmain12_finaldoor";
+}
+
+void showMain12Doors(GameMc1& game) {
+    const struct {
+        const char* clip;
+        const char* hitFlag;
+    } doors[] = {{"Bgmain12_door1", "i31_Hit"}, {"Bgmain12_door2", "i31_Hit2"}};
+    for (const auto& d : doors) {
+        rt::ClipPtr door = game.child(d.clip);
+        if (!door) continue;
+        door->stop();
+        if (game.flag(d.hitFlag)) showLastFrame(door);
+    }
+}
+
+void bindFinalDoor(GameMc1& game) {
+    rt::ClipPtr door = game.child(kFinalDoor);
+    if (!door) return;
+    bindEnds(
+        door, [&game](const rt::ClipPtr&) { fmain12_finaldoorcallfun1(game); },
+        [&game](const rt::ClipPtr&) { fmain12_finaldoorcallfun2(game); });
+}
+
+void fmain12_finaldoorcallfun1(GameMc1& game) {
+    rt::ClipPtr door = game.child(kFinalDoor);
+    if (!door) return;
+    door->stop();
+    showAsButton(door->child("zoom62"));
+    if (rt::ClipPtr locker = door->child("fmain12_flolocker")) {
+        locker->stop();
+        if (game.flag("num20_Corrected")) showLastFrame(locker);
+    }
+    if (game.flag("i43_Hit")) showLastFrame(door);
+}
+
+void fmain12_finaldoorcallfun2(GameMc1& game) {
+    rt::ClipPtr door = game.child(kFinalDoor);
+    if (!door) return;
+    game.enabletrue();
+    door->stop();
+    showAsButton(door->child("zoom64"));
+}
+
+}  // namespace wm::levels::level01

@@ -1,0 +1,63 @@
+#include "levels/level01/rooms/room_handlers.h"
+
+#include "levels/level01/game_mc1.h"
+#include "levels/level01/rooms/frame_steps.h"
+#include "levels/level01/rooms/room_clips.h"
+#include "levels/level01/rooms/room_entry.h"
+#include "levels/level01/rooms/room_table.h"
+
+namespace wm::levels::level01 {
+
+namespace {
+void enter(GameMc1& game, const char* label) {
+    if (const RoomRow* row = roomRow(label)) enterRoom(game, *row);
+}
+}  // namespace
+
+void main1Handler(GameMc1& game) { enter(game, "main1"); }
+
+void main2Handler(GameMc1& game) {
+    enter(game, "main2");
+    bindMain2Door(game);
+    bindStreetLamp(game);
+}
+
+void main3Handler(GameMc1& game) { enter(game, "main3"); }
+
+void main4Handler(GameMc1& game) {
+    enter(game, "main4");
+    // the way to "main7" opens with the book's close-up; the dispatcher holds it shut till then
+    if (game.flag("bookcardclick_card")) showAsButton(game.child("bmain7"));
+    bindMain4Gate(game);
+    bindBoytext(game);
+}
+
+void main5Handler(GameMc1& game) { enter(game, "main5"); }
+void main6Handler(GameMc1& game) { enter(game, "main6"); }
+
+void main7Handler(GameMc1& game) {
+    enter(game, "main7");
+    bindMain7Doors(game);
+}
+
+void main8Handler(GameMc1& game) {
+    enter(game, "main8");
+    bindFirsttextbox3(game);
+}
+
+void main9Handler(GameMc1& game) { enter(game, "main9"); }
+
+void main10Handler(GameMc1& game) {
+    enter(game, "main10");
+    bindMain10Gate(game);
+}
+
+void main11Handler(GameMc1& game) { enter(game, "main11"); }
+
+void main12Handler(GameMc1& game) {
+    enter(game, "main12");
+    showMain12Doors(game);
+    bindFinalDoor(game);
+}
+
+}  // namespace wm::levels::level01

@@ -1,0 +1,131 @@
+// The room table gives each room's hotspots, pictures and copies; the copies take the needs their
+// close view declares for the same clip. What is left is the rooms' own clips, below.
+#include "levels/level01/rooms/rooms_needs.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "levels/level01/close_views_1/close_views_1_needs.h"
+#include "levels/level01/close_views_2/close_views_2_needs.h"
+#include "levels/level01/rooms/room_table.h"
+#include "levels/level01/tables/sounds.h"
+
+namespace wm::levels::level01 {
+
+namespace {
+
+using kit::ClipNeed;
+using kit::kLastFrame;
+
+constexpr kit::FrameSpan kOpen{kLastFrame, kLastFrame};
+
+// The door opens on frames 2 to 4; the way through stands on the open door only.
+constexpr ClipNeed kMain2[] = {
+    {.path = "main2_door", .frames = 4, .w = 100, .h = 160},
+    {.path = "main2_door/zoom16"},
+    {.path = "main2_door/main3", .on = kOpen},
+    {.path = "fmain2_streetlamp", .frames = 4, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
+    {.path = "fmain2_streetlamp/f"},
+    {.path = "fmain2_streetlamp/fmain2_post", .frames = 2},
+};
+constexpr ClipNeed kMain4[] = {
+    {.path = "bmain7"},
+    {.path = "Gatemc"},
+    {.path = "Gatemc/Gatemc_door", .frames = 4, .w = 100, .h = 160},
+    {.path = "Gatemc/Gatemc_door/zoom31"},
+    {.path = "Gatemc/Gatemc_door/main6", .on = kOpen},
+    {.path = "Boytext", .frames = 2, .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true},
+    {.path = "Boytext/clsbn", .x = 260, .y = 0},
+};
+// A door shows frame 2 when clicked: two frames, the way through on the second.
+constexpr ClipNeed kMain7[] = {
+    {.path = "fmain7_BDoor1", .frames = 2, .w = 80, .h = 160},
+    {.path = "fmain7_BDoor1/main8", .on = {2, 2}},
+    {.path = "fmain7_BDoor2", .frames = 2, .w = 80, .h = 160},
+    {.path = "fmain7_BDoor2/main9", .on = {2, 2}},
+};
+constexpr ClipNeed kMain8[] = {
+    {.path = "firsttextbox3", .frames = 2, .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true},
+    {.path = "firsttextbox3/clsbn", .x = 260, .y = 0},
+};
+constexpr ClipNeed kMain10[] = {
+    {.path = "Fmain10Gatemc_door", .frames = 4, .w = 100, .h = 160},
+    {.path = "Fmain10Gatemc_door/zoom51"},
+    {.path = "Fmain10Gatemc_door/main11", .on = kOpen},
+};
+constexpr ClipNeed kMain12[] = {
+    {.path = "Bgmain12_door1", .frames = 2},
+    {.path = "Bgmain12_door2", .frames = 2},
+    {.path = "fmain12_finaldoor", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
+    {.path = "fmain12_finaldoor/f"},
+    {.path = "fmain12_finaldoor/zoom62"},
+    {.path = "fmain12_finaldoor/fmain12_flolocker", .frames = 2},
+    {.path = "fmain12_finaldoor/zoom64", .on = kOpen},
+};
+
+struct OwnNeeds {
+    const char* room;
+    std::span<const ClipNeed> clips;
+};
+constexpr OwnNeeds kOwn[] = {{"main2", kMain2},   {"main4", kMain4},   {"main7", kMain7},
+                             {"main8", kMain8},   {"main10", kMain10}, {"main12", kMain12}};
+
+bool isClipOrBelow(const char* path, const std::string& clip) {
+    const std::string p = path;
+    return p == clip || p.rfind(clip + "/", 0) == 0;
+}
+
+// The needs a close view declares for its clip and what lies below it, from the first close view
+// that has it; the clip alone when none declares it.
+void addCopy(std::vector<ClipNeed>& into, const char* clip) {
+    for (auto views : {closeViewNeeds1, closeViewNeeds2}) {
+        for (const kit::SceneNeeds& scene : views()) {
+            bool found = false;
+            for (const ClipNeed& need : scene.clips)
+                if (isClipOrBelow(need.path, clip)) {
+                    into.push_back(need);
+                    found = true;
+                }
+            if (found) return;
+        }
+    }
+    into.push_back({.path = clip});
+}
+
+struct Built {
+    std::deque<std::string> paths;  // made-up paths, kept in place for the needs that point at them
+    std::vector<std::vector<ClipNeed>> clips;
+    std::vector<kit::SceneNeeds> scenes;
+};
+
+Built build() {
+    Built b;
+    b.clips.reserve(roomTable().size());
+    for (const RoomRow& room : roomTable()) {
+        std::vector<ClipNeed>& c = b.clips.emplace_back();
+        for (const char* h : room.hotspots) c.push_back({.path = h});
+        for (const TakenPicture& t : room.taken) {
+            c.push_back({.path = t.clip});
+            c.push_back({.path = b.paths.emplace_back(std::string(t.clip) + "/oc").c_str()});
+        }
+        for (const OwnNeeds& own : kOwn)
+            if (std::string(own.room) == room.label) c.insert(c.end(), own.clips.begin(), own.clips.end());
+        for (const char* copy : room.copies) addCopy(c, copy);
+    }
+    for (size_t k = 0; k < roomTable().size(); ++k) b.scenes.push_back({roomTable()[k].label, b.clips[k]});
+    return b;
+}
+
+constexpr const char* kSounds[] = {kDoorOpen};
+
+}  // namespace
+
+std::span<const kit::SceneNeeds> roomNeeds() {
+    static const Built built = build();
+    return built.scenes;
+}
+
+std::span<const char* const> roomSounds() { return kSounds; }
+
+}  // namespace wm::levels::level01
