@@ -30,10 +30,11 @@ constexpr ClipNeed kInst[] = {{.path = "backbtn", .frames = kIntroFrames}};
 constexpr FrameSpan kMenuOpen{30, 30};
 
 constexpr ClipNeed kPlay[] = {
-    // the bar along the bottom of the play area: 34 slots in one row
+    // the bar along the bottom of the play area: 34 slots in one row; frame n is picture n (frame 1
+    // the first item's, so it must draw: an empty slot is hidden instead)
     {.path = "mcContent", .x = 0, .y = 390, .w = 800, .h = 30},
     {.path = "mcContent/mcContainer", .x = 0, .y = 3, .w = 800, .h = 24},
-    {.path = "mcContent/mcContainer/i", .count = 34, .frames = kPictureFrames, .shownFrom = 2, .w = 20, .h = 20},
+    {.path = "mcContent/mcContainer/i", .count = 34, .frames = kPictureFrames, .w = 20, .h = 20},
     {.path = "menuclip", .frames = 45, .labels = {"s1", "s11", "s22"}, .labelFrames = {1, 2, 31}},
     {.path = "menuclip/mc1", .on = {1, 1}},
     {.path = "menuclip/mc2", .on = kMenuOpen},
@@ -122,8 +123,7 @@ Needs kitNeeds(int level, int pictures) {
 
     Need drag;
     drag.path = form.dragClipClass;
-    drag.frames = std::max(1, pictures);
-    drag.shownFrom = 2;
+    drag.frames = std::max(1, pictures);  // frame n is picture n, picture 1 included
     drag.w = drag.h = 30;
     needs.classes.push_back(drag);
     return needs;
