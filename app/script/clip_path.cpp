@@ -27,6 +27,8 @@ bool matchesFilter(const rt::ClipPtr& c, const std::string& filter) {
     if (eq == std::string::npos) return false;
     std::string key = filter.substr(0, eq), value = filter.substr(eq + 1);
     if (key == "frame") return std::to_string(c->currentFrame()) == value;
+    // what a player sees: a hidden slot keeps the picture it last showed
+    if (key == "shows") return c->visible() && std::to_string(c->currentFrame()) == value;
     if (key == "label") return c->currentLabel() == value;
     if (key == "text") return c->text() == value;
     return false;

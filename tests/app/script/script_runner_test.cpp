@@ -105,4 +105,7 @@ TEST(ClipPath, WildcardsAndIndexes) {
     EXPECT_EQ(app::findClip(f.stage.root(), "*[label=start]/play"), f.button);
     EXPECT_EQ(app::findClip(f.stage.root(), "*[label=game]/play"), nullptr);
     EXPECT_EQ(app::findClip(f.stage.root(), "**/*[frame=1]"), f.cover);
+    EXPECT_EQ(app::findClip(f.stage.root(), "**/*[shows=1]"), f.screen);  // the cover is hidden
+    f.cover->setVisible(true);
+    EXPECT_EQ(app::findClip(f.stage.root(), "**/*[shows=1]"), f.cover);
 }
