@@ -4,6 +4,9 @@
 
 #include "kit/manifest/needs_registry.h"
 #include "levels/level01/close_views_1/close_views_1_needs.h"
+#include "levels/level01/close_views_2/close_views_2_needs.h"
+#include "levels/level01/item_close_ups/item_close_ups_needs.h"
+#include "levels/level01/rooms/rooms_needs.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/sounds.h"
 
@@ -19,8 +22,10 @@ constexpr const char* kLevelSounds[] = {kArrowClick,    kItemCollect, kDialClick
 using SceneSource = std::span<const kit::SceneNeeds> (*)();
 using SoundSource = std::span<const char* const> (*)();
 
-constexpr SceneSource kSceneGroups[] = {closeViewNeeds1};
-constexpr SoundSource kSoundGroups[] = {closeViewSounds1};
+// The puzzles' clips are declared with the close views that show them ("zoom34", "zoom35",
+// "zoom46") and copied into "main6" and "main9" by the rooms.
+constexpr SceneSource kSceneGroups[] = {closeViewNeeds1, closeViewNeeds2, roomNeeds, itemCloseUpNeeds};
+constexpr SoundSource kSoundGroups[] = {closeViewSounds1, closeViewSounds2, roomSounds};
 
 const std::vector<kit::SceneNeeds>& allScenes() {
     static const std::vector<kit::SceneNeeds> scenes = [] {
