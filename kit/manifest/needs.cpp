@@ -11,6 +11,7 @@ Need resolve(const ClipNeed& c, const std::string& path, int pictures) {
     Need n;
     n.path = path;
     n.frames = c.frames == kPictureFrames ? std::max(1, pictures) : c.frames;
+    n.rests = c.frames == kPictureFrames;
     for (int i = 0; i < kMaxNeedLabels && c.labels[i]; ++i) n.labels.push_back({c.labels[i], c.labelFrames[i]});
     n.text = c.text;
     n.className = c.className ? c.className : "";

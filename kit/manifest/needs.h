@@ -26,6 +26,7 @@ struct Need {
     std::optional<double> x, y;
     double w = 0, h = 0;
     bool overlay = false;
+    bool rests = false;  // one picture a frame: stands on whichever frame code sends it to
 };
 
 struct SceneNeed {

@@ -166,6 +166,9 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName) {
     const int n = static_cast<int>(need.labels.size());
     for (int i = 0; i < n; ++i)
         s.labels.push_back({need.labels[i].name, framed ? need.labels[i].frame : 1 + i * s.frames / n});
+    // A picture clip (slots, the fly-in clip) never plays through its pictures on its own.
+    if (need.rests)
+        for (int f = 1; f <= s.frames; ++f) s.stops.push_back(f);
 
     const rt::RectDesc own{0, 0, node.box.w, node.box.h};
     if (need.text) {
