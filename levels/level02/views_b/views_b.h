@@ -1,8 +1,28 @@
-// State that level 2's views b keep for the run of one level class object.
+// State that level 2's close views "zoom23" to "zoom44" keep for the run of one level class
+// object. None of it is saved: every entry to an unsolved panel starts it afresh.
 #pragma once
+
+#include <string>
+
+#include "runtime/display/clip.h"
 
 namespace wm::levels::level02 {
 
-struct ViewsB {};
+struct ViewsB {
+    // zoom32, the pair-matching panel: presses since the last group found, and their names
+    int puzz32count = 0;
+    std::string puzz32st;
+
+    // zoom43, the token path: the token's cell, the direction pressed, the cell it aims at
+    int puzz43ist1 = 1;
+    int puzz43ist2 = 0;
+    int puzz43tempnum = 0;
+
+    // the names pressed so far on the sequence panels of zoom30, zoom37 and zoom40
+    std::string puzz30st, puzz37st, puzz40st;
+
+    // the glow a pressed button of zoom37 (myGlow) or zoom40 (myGlow1) shows for 100 ms
+    rt::GlowFilter myGlow, myGlow1;
+};
 
 }  // namespace wm::levels::level02

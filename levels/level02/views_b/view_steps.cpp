@@ -1,0 +1,35 @@
+#include "levels/level02/views_b/view_steps.h"
+
+#include "levels/level02/game_mc2.h"
+
+namespace wm::levels::level02 {
+
+void bindClipFrame(const rt::ClipPtr& clip, int frame, ViewStep step) {
+    if (!clip || frame < 1 || frame > clip->totalFrames()) return;
+    // weak: a clip that held itself through its own scripts would never be freed
+    rt::WeakClip weak = clip;
+    clip->addFrameScript(frame, [weak, step = std::move(step)] {
+        if (rt::ClipPtr c = weak.lock()) step(c);
+    });
+}
+
+void bindFirstAndLast(const rt::ClipPtr& clip, ViewStep first, ViewStep last) {
+    if (!clip) return;
+    clip->stop();
+    if (clip->totalFrames() > 1) bindClipFrame(clip, 1, std::move(first));
+    bindClipFrame(clip, clip->totalFrames(), std::move(last));
+}
+
+void showLastFrame(const rt::ClipPtr& clip) {
+    if (clip) clip->gotoAndStop(clip->totalFrames());
+}
+
+bool levelShows(const GameMc2& g, const char* label) {
+    return g.thisAccess && g.thisAccess->currentLabel() == label;
+}
+
+void sendToRoom(GameMc2& g, const char* room) {
+    if (g.thisAccess && g.thisAccess->hasLabel(room)) g.thisAccess->gotoAndStop(room);
+}
+
+}  // namespace wm::levels::level02
