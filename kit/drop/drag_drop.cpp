@@ -168,4 +168,10 @@ void GameMc::stopAtFrame(const std::string& path, int frame) {
     if (rt::ClipPtr c = child(path)) c->gotoAndStop(frame);
 }
 
+void GameMc::setAlpha(const std::string& path, double alpha) {
+    if (rt::ClipPtr c = child(path)) c->setAlpha(alpha);
+}
+
+void GameMc::leaveFor(const std::string& label) { goTo(label); }
+
 }  // namespace wm::kit

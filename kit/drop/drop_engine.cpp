@@ -37,9 +37,20 @@ void solveSocket(const PieceSocket& s, DropHost& host) {
         host.stopAtFrame(target, 2);
         return;
     }
+    const bool lock = s.solvedLocksInput;
+    if (lock && s.solvedLockFirst) host.enablefalse();
     host.playFromFrame(target, 2);
     if (s.solvedSound) host.playsound(s.solvedSound);
-    if (s.solvedLocksInput) host.enablefalse();
+    if (lock && !s.solvedLockFirst) host.enablefalse();
+}
+
+void fillHole(const PieceSocket& s, const std::string& hole, DropHost& host) {
+    if (s.fill == HoleFill::Opaque) {
+        host.setAlpha(hole, 1);
+        return;
+    }
+    if (s.holeLocksInput) host.enablefalse();
+    host.playFromFrame(hole, 2);
 }
 
 bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& host) {
@@ -58,7 +69,7 @@ bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& h
         host.slotHome();
         host.rearrange();
         host.removeobj();
-        host.playFromFrame(hole, 2);
+        fillHole(s, hole, host);
         host.setFlag(holeFlag);
         if (checkvariables(s.holes, s.flagStem, [&](const std::string& f) { return host.flag(f); })) {
             host.setFlag(s.solvedFlag);
@@ -91,12 +102,14 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
     host.hideSlot();
     if (single) host.freeSlot();
     if (rule.hitFlag) host.setFlag(rule.hitFlag);
+    if (rule.setsFlag) host.setFlag(rule.setsFlag);
+    const std::string played = rule.playedChild ? target + "/" + rule.playedChild : target;
     if (rule.playFrom)
-        host.playFrom(target, rule.playFrom);
+        host.playFrom(played, rule.playFrom);
     else if (rule.playFromFrame > 0)
-        host.playFromFrame(target, rule.playFromFrame);
+        host.playFromFrame(played, rule.playFromFrame);
     else if (rule.gotoStage)
-        host.stopAt(target, rule.gotoStage);
+        host.stopAt(played, rule.gotoStage);
     host.removeobj();
     if (single) host.rearrange();
     if (rule.locksInput) host.enablefalse();
@@ -109,6 +122,7 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
             host.playsound(rule.sound);
         }
     }
+    if (rule.leavesFor) host.leaveFor(rule.leavesFor);
     return true;
 }
 
@@ -116,7 +130,7 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
 
 bool runDropRules(std::span<const DropRule> rules, const LevelForm& form, int item, DropHost& host) {
     for (const DropRule& rule : rules)
-        if (tryRule(rule, form, item, host) && ends(rule, form)) return true;
+        if (tryRule(rule, form, item, host) && (ends(rule, form) || rule.leavesFor)) return true;
     return false;
 }
 

@@ -38,6 +38,9 @@ public:
     virtual void playFromFrame(const std::string& path, int frame) = 0;
     virtual void stopAt(const std::string& path, const std::string& label) = 0;
     virtual void stopAtFrame(const std::string& path, int frame) = 0;
+    // Only levels whose rules ask for them (opaque holes, a rule that leaves its scene) need these.
+    virtual void setAlpha(const std::string& path, double alpha) {}
+    virtual void leaveFor(const std::string& label) {}
 
     // A step for later in this scene: dropped if the player has left the scene by then.
     virtual void laterInScene(int ms, std::function<void()> step) = 0;

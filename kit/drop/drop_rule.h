@@ -25,6 +25,12 @@ enum class DropEnds { Usual, Yes, No };
 // After the last hole of a socket is filled (and its delay): how the socket moves on.
 enum class SocketSolved { PlayFromFrame2, StopAtFrame2 };
 
+// How a hole shows the piece it took.
+enum class HoleFill {
+    PlayFromFrame2,  // the hole clip plays its filling
+    Opaque,          // the hole, transparent while empty, becomes fully opaque; nothing plays
+};
+
 struct PieceSocket {
     const char* target;                // the socket clip, a child of the level clip
     int holes;                         // children holeStem + 1 to holeStem + holes
@@ -36,7 +42,12 @@ struct PieceSocket {
     SocketSolved solved = SocketSolved::PlayFromFrame2;
     const char* solvedSound = nullptr;
     bool solvedLocksInput = false;
+    // The solved step locks before it plays: a callback on the socket's frame 2 may lift the lock
+    // at once, and a lock put on after it would then hold for good.
+    bool solvedLockFirst = false;
     const char* holeStem = "i";
+    HoleFill fill = HoleFill::PlayFromFrame2;
+    bool holeLocksInput = false;       // locked before the hole plays; the hole's end lifts it
 };
 
 struct DropRule {
@@ -53,6 +64,8 @@ struct DropRule {
     const char* playFrom = nullptr;    // the target plays from this label ...
     int playFromFrame = 0;             // ... or from this frame
     const char* gotoStage = nullptr;   // ... or goes straight to this label and stops there
+    const char* playedChild = nullptr; // the target's child of this name plays instead of the target
+    const char* setsFlag = nullptr;    // set at every firing: for a rule with no once-flag
     bool locksInput = true;
     const char* sound = nullptr;       // played at once, or soundDelayMs later
     int soundDelayMs = 0;
@@ -62,6 +75,9 @@ struct DropRule {
     // instead of firing (and the item goes back).
     const char* closedGateClip = nullptr;
     int closedGateFrame = 2;
+    // The level clip goes to this label as soon as the rule has done the rest, and the release
+    // ends there: the scene the rule was tried in is gone.
+    const char* leavesFor = nullptr;
 };
 
 }  // namespace wm::kit

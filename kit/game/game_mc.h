@@ -254,6 +254,8 @@ private:
     void playFromFrame(const std::string& path, int frame) override;
     void stopAt(const std::string& path, const std::string& label) override;
     void stopAtFrame(const std::string& path, int frame) override;
+    void setAlpha(const std::string& path, double alpha) override;
+    void leaveFor(const std::string& label) override;
     void laterInScene(int ms, std::function<void()> step) override { later(ms, std::move(step), StepScope::Scene); }
 
     // PlayHost (game/play_screen.cpp)

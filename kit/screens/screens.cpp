@@ -199,6 +199,7 @@ void GameMc::playagnfn() {
 }
 
 void GameMc::Homeplayfun() {
+    if (form_.homeWritesSave) storeData();
     clipState().removegame = true;
     if (rt::ClipPtr b = child("Homebtn")) b->removeEventListener(EventType::Click, "Homeplayfun");
     shell().rootcallfunction();

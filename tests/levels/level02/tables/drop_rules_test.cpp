@@ -5,10 +5,10 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "kit/drop/drop_engine.h"
 #include "kit/family/level_form.h"
-#include "levels/level02/tables/drop_rule_extras.h"
 #include "levels/level02/tables/level_tables.h"
 #include "table_lookup.h"
 
@@ -21,13 +21,6 @@ bool isStage(const char* label) {
     for (const char* s : kit::stageLabels(kit::Family::B, kLevel).stages)
         if (std::string(s) == label) return true;
     return false;
-}
-
-const DropRuleExtra* extraOf(const kit::DropRule& r) {
-    for (const DropRuleExtra& e : dropRuleExtras())
-        for (int n : r.items)
-            if (n == e.item && std::string(r.scene) == e.scene) return &e;
-    return nullptr;
 }
 
 TEST(Level02DropRules, NameItemsScenesAndStagesOfTheLevel) {
@@ -61,9 +54,7 @@ TEST(Level02DropRules, NameItemsScenesAndStagesOfTheLevel) {
 TEST(Level02DropRules, EveryLockingRulePlaysSomething) {
     for (const kit::DropRule& r : dropRules()) {
         if (r.socket || !r.locksInput) continue;
-        const DropRuleExtra* e = extraOf(r);
-        EXPECT_TRUE(r.playFrom || r.playFromFrame || r.gotoStage || (e && e->playedChild))
-            << r.scene << " " << r.target;
+        EXPECT_TRUE(r.playFrom || r.playFromFrame || r.gotoStage) << r.scene << " " << r.target;
     }
 }
 
@@ -105,23 +96,22 @@ TEST(Level02DropRules, SocketHolesTakeTheRulesItems) {
         if (!wanted.empty()) {
             EXPECT_EQ(wanted, taken);
         }
-        int forms = 0;
-        for (const SocketHoles& h : socketHoles()) forms += std::string(h.target) == s->target;
-        EXPECT_EQ(forms, 1) << "how the holes fill";
+        // Holes that only turn opaque leave input free; holes that play lock it.
+        EXPECT_FALSE(s->fill == kit::HoleFill::Opaque && s->holeLocksInput);
     }
-    EXPECT_EQ(sockets, static_cast<int>(socketHoles().size()));
+    EXPECT_EQ(sockets, 3);
 }
 
-TEST(Level02DropRules, ExtrasNameOneRuleEach) {
-    for (const DropRuleExtra& e : dropRuleExtras()) {
-        SCOPED_TRACE(std::string(e.scene) + " item " + std::to_string(e.item));
-        int rules = 0;
-        for (const kit::DropRule& r : dropRules()) rules += extraOf(r) == &e;
-        EXPECT_EQ(rules, 1);
-        if (e.leavesFor) {
-            EXPECT_TRUE(isLabel(e.leavesFor)) << e.leavesFor;
-        }
+TEST(Level02DropRules, RulesThatLeaveGoToALabelOfTheLevel) {
+    int leaving = 0;
+    for (const kit::DropRule& r : dropRules()) {
+        if (!r.leavesFor) continue;
+        ++leaving;
+        EXPECT_TRUE(isLabel(r.leavesFor)) << r.scene << " -> " << r.leavesFor;
+        // a rule without its own once-flag would fire again in the scene it left for
+        EXPECT_NE(r.hitFlag, nullptr) << r.scene;
     }
+    EXPECT_EQ(leaving, 2);
 }
 
 // --- the rules run through the kit's engine
@@ -133,6 +123,9 @@ struct FakeScene : kit::DropHost {
     std::map<std::string, std::string> labels; // a clip's current stage
     std::set<std::string> missed;              // clips the drag clip does not touch
     std::vector<std::string> played, flagsSet;
+    std::map<std::string, double> alphas;
+    std::string leftFor;
+    std::vector<std::string> order;  // locks and plays, as they came
     bool freed = false, locked = false;
     std::vector<std::function<void()>> later;
 
@@ -156,17 +149,28 @@ struct FakeScene : kit::DropHost {
     void slotHome() override {}
     void rearrange() override {}
     void removeobj() override {}
-    void enablefalse() override { locked = true; }
+    void enablefalse() override {
+        locked = true;
+        order.push_back("lock");
+    }
     void playsound(const std::string&) override {}
     void playFrom(const std::string& p, const std::string& l) override { played.push_back(p + "@" + l); }
-    void playFromFrame(const std::string& p, int f) override { played.push_back(p + "@" + std::to_string(f)); }
+    void playFromFrame(const std::string& p, int f) override {
+        played.push_back(p + "@" + std::to_string(f));
+        order.push_back("play " + p);
+    }
     void stopAt(const std::string& p, const std::string& l) override {}
     void stopAtFrame(const std::string& p, int f) override {}
+    void setAlpha(const std::string& p, double a) override { alphas[p] = a; }
+    void leaveFor(const std::string& label) override { leftFor = label; }
     void laterInScene(int, std::function<void()> step) override { later.push_back(std::move(step)); }
 
     bool drop(int item) {
         played.clear();
         flagsSet.clear();
+        alphas.clear();
+        leftFor.clear();
+        order.clear();
         freed = locked = false;
         kit::runDropRules(dropRules(), kit::levelForm(kLevel), item, *this);
         return !flagsSet.empty() || !played.empty();
@@ -245,7 +249,56 @@ TEST(Level02DropRules, ASavingBoxFitsAgainAndAgain) {
         s.drop(24);
         EXPECT_FALSE(s.freed) << "the box stays in the bar, hidden";
         EXPECT_TRUE(s.locked);
+        EXPECT_EQ(s.flagsSet, std::vector<std::string>{"puzzlesolved28"}) << "set again at every drop";
+        EXPECT_EQ(s.played, std::vector<std::string>{"puzz38/p1@2"}) << "the box's own child plays";
     }
+}
+
+// A hole that plays its filling does so under the lock; one that turns opaque leaves input free.
+// A lock put on after a play whose first frame lifts it would hold for good.
+TEST(Level02DropRules, HolesShowTheirPieceAsTheirSocketSays) {
+    FakeScene holder;
+    holder.scene = "zoom7";
+    holder.drop(2);
+    EXPECT_EQ(holder.order, (std::vector<std::string>{"lock", "play puzz7/c1"}));
+
+    for (auto [scene, item, hole] : {std::tuple{"zoom19", 10, "puzz19/i3"}, std::tuple{"zoom28", 19, "puzz28/i1"}}) {
+        SCOPED_TRACE(scene);
+        FakeScene s;
+        s.scene = scene;
+        ASSERT_TRUE(s.drop(item));
+        EXPECT_EQ(s.alphas, (std::map<std::string, double>{{hole, 1.0}}));
+        EXPECT_TRUE(s.played.empty());
+        EXPECT_FALSE(s.locked);
+    }
+}
+
+TEST(Level02DropRules, ASolvedSocketLocksBeforeItPlays) {
+    FakeScene s;
+    s.scene = "zoom19";
+    s.flags = {"coin_hit1", "coin_hit2", "coin_hit4"};
+    ASSERT_TRUE(s.drop(10));
+    EXPECT_TRUE(s.flag("puzzlesolved17"));
+    ASSERT_EQ(s.later.size(), 1u);
+    s.order.clear();
+    s.later[0]();
+    EXPECT_EQ(s.order, (std::vector<std::string>{"lock", "play puzz19"}));
+}
+
+TEST(Level02DropRules, TheCardsAndTheKeyLeaveForTheRoomAtOnce) {
+    for (auto [scene, item] : {std::pair{"zoom21", 12}, std::pair{"zoom42", 28}}) {
+        SCOPED_TRACE(scene);
+        FakeScene s;
+        s.scene = scene;
+        EXPECT_TRUE(kit::runDropRules(dropRules(), kit::levelForm(kLevel), item, s)) << "the release ends there";
+        EXPECT_EQ(s.leftFor, "main2");
+        EXPECT_TRUE(s.locked) << "the room's door lifts the lock";
+    }
+    FakeScene missed;
+    missed.scene = "zoom21";
+    missed.missed = {"puzz21"};
+    missed.drop(12);
+    EXPECT_EQ(missed.leftFor, "");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "kit/navigation/dispatch_form.h"
 #include "levels/level02/tables/dial_locks.h"
-#include "levels/level02/tables/drop_rule_extras.h"
 #include "levels/level02/tables/level_tables.h"
 #include "table_lookup.h"
 
@@ -50,6 +49,7 @@ TEST(Level02Tables, EveryFlagTheTablesNameIsSaved) {
         if (i.takenFlag) named.emplace_back(i.takenFlag);
     for (const kit::DropRule& r : dropRules()) {
         if (r.hitFlag) named.emplace_back(r.hitFlag);
+        if (r.setsFlag) named.emplace_back(r.setsFlag);
         for (const char* g : r.gates)
             if (g) named.emplace_back(g);
         if (const kit::PieceSocket* s = r.socket) {
@@ -57,8 +57,6 @@ TEST(Level02Tables, EveryFlagTheTablesNameIsSaved) {
             for (int k = 1; k <= s->holes; ++k) named.push_back(s->flagStem + std::to_string(k));
         }
     }
-    for (const DropRuleExtra& e : dropRuleExtras())
-        if (e.setsFlag) named.emplace_back(e.setsFlag);
     for (const DialLockRow& l : dialLocks()) {
         named.emplace_back(l.solvedFlag);
         named.emplace_back(l.clueFlag);
