@@ -1,7 +1,23 @@
+#include "levels/level02/rooms/room_handlers.h"
 #include "levels/level02/scenes/scene_table.h"
 
 namespace wm::levels::level02 {
 
-std::span<const SceneEntry> roomScenes() { return {}; }
+namespace {
+
+constexpr SceneEntry kScenes[] = {
+    {"main1", main1Handler},       {"main2", main2Handler},        {"main3", main3Handler},
+    {"main4", main4Handler},       {"main5", main5Handler},        {"main6", main6Handler},
+    {"main7", resumePointOnly},    {"main8", resumePointOnly},     {"main9", resumePointOnly},
+    {"main10", resumePointOnly},   {"main11", resumePointOnly},    {"main12", resumePointOnly},
+    {"iner1", iner1Handler},       {"iner2", iner2Handler},        {"iner3", iner3Handler},
+    {"iner4", iner4Handler},       {"iner5", iner5Handler},        {"iner6", iner6Handler},
+    {"iner7", iner7Handler},       {"iner8", iner8Handler},        {"iner9", iner9Handler},
+    {"iner10", iner10Handler},     {"iner11", iner11Handler},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> roomScenes() { return kScenes; }
 
 }  // namespace wm::levels::level02
