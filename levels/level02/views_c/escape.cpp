@@ -1,0 +1,34 @@
+// zoom61: entering it is the way out of the bank. The ending scene is asked for, the level stops,
+// and the congratulation screen follows 200 ms later whether or not that scene ever arrives. The
+// save file keeps what it held: the congratulation screen empties it.
+#include "levels/level02/game_mc2.h"
+#include "levels/level02/views_c/handlers.h"
+#include "shell/contract/shell_services.h"
+
+namespace wm::levels::level02 {
+
+namespace {
+constexpr int kCongDelayMs = 200;
+}
+
+void zoom61Handler(GameMc2& g) {
+    g.backFrame = "main6";
+    g.shell().setPromo_finishload(true);
+    g.shell().promointrolistfun();
+    g.removel();
+    // Moves between scenes, so it runs wherever the player is while this game lasts. Input is
+    // given back for the congratulation screen's buttons.
+    g.later(
+        kCongDelayMs,
+        [&g] {
+            if (!g.thisAccess || !g.thisAccess->hasLabel("cong")) return;
+            g.enabletrue();
+            g.thisAccess->gotoAndStop("cong");
+        },
+        kit::StepScope::Game);
+}
+
+// Labels no hotspot leads to; the kit has recorded the resume point.
+void backToMain2(GameMc2& g) { g.backFrame = "main2"; }
+
+}  // namespace wm::levels::level02
