@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "levels/level02/level02_needs.h"
 #include "levels/level02/scenes/scene_table.h"
 #include "levels/level02/tables/level_tables.h"
 #include "shell/contract/level_registry.h"
@@ -18,6 +19,7 @@ void GameMc2::sceneHandler(const std::string& label) {
 
 void registerGameMc2() {
     shell::registerLevelClass("GameMc2", [] { return std::make_unique<GameMc2>(); });
+    level02::registerLevel02Needs();
 }
 
 }  // namespace wm::levels
