@@ -1,0 +1,24 @@
+# Level 2's route in pieces, and the joining of pieces into one play script. The three puzzles
+# that may be skipped stand in pieces of their own, solved or skipped.
+set(LEVEL2_WALKTHROUGH_DIR "${CMAKE_CURRENT_LIST_DIR}")
+set(LEVEL2_FIRST_HALF route_1_main1 ring_turned route_2_main1_door route_3_main2 route_4_main3)
+set(LEVEL2_SECOND_HALF route_5_main4 panel_pressed route_6_main4_main2 route_7_main5 tiles_swapped
+                       route_8_benches route_9_escape)
+# start to "cong" with every lock and puzzle solved, then Home
+set(LEVEL2_WALKTHROUGH app_start open_level new_game ${LEVEL2_FIRST_HALF} ${LEVEL2_SECOND_HALF} finish)
+# 1000000 / 350 s, the seconds that walkthrough plays
+set(LEVEL2_WALKTHROUGH_SCORE 2857)
+
+# level2_join_script(OUT SCORE piece...): the pieces one after another in OUT, each headed by its
+# file name; @SCORE@ becomes SCORE. Editing a piece configures again.
+function(level2_join_script out score)
+  set(text "")
+  foreach(piece IN LISTS ARGN)
+    set(file "${LEVEL2_WALKTHROUGH_DIR}/${piece}.txt")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+    file(READ "${file}" part)
+    string(APPEND text "# ---- ${piece}.txt\n${part}\n")
+  endforeach()
+  string(REPLACE "@SCORE@" "${score}" text "${text}")
+  file(WRITE "${out}" "${text}")
+endfunction()
