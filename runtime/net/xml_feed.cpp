@@ -54,17 +54,10 @@ size_t scanForRefused(std::string_view text, std::string* what) {
         size_t at = text.find(end, from);
         return at == std::string_view::npos ? text.size() : at + end.size();
     };
+    bool inTag = false;  // between a tag's "<" and its ">"
+    char quote = 0;      // inside one of its quoted values: the quote that closes it
     for (size_t i = 0; i < text.size();) {
-        if (text.compare(i, 4, "<!--") == 0) {
-            i = skipTo(i + 4, "-->");
-        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
-            i = skipTo(i + 9, "]]>");
-        } else if (text.compare(i, 2, "<?") == 0) {
-            i = skipTo(i + 2, "?>");
-        } else if (text.compare(i, 2, "<!") == 0) {
-            *what = "DOCTYPE and other declarations are not accepted";
-            return i;
-        } else if (text[i] == '&') {
+        if (text[i] == '&') {
             size_t semi = text.find(';', i);
             std::string_view name =
                 semi == std::string_view::npos || semi - i > 12 ? std::string_view{} : text.substr(i + 1, semi - i - 1);
@@ -73,7 +66,28 @@ size_t scanForRefused(std::string_view text, std::string* what) {
                 return i;
             }
             i = semi + 1;
+        } else if (inTag) {
+            // An attribute value may hold "<!--" or "<?" as plain characters; taken for markup,
+            // they would hide the rest of the document from this scan.
+            if (quote) {
+                if (text[i] == quote) quote = 0;
+            } else if (text[i] == '"' || text[i] == '\'') {
+                quote = text[i];
+            } else if (text[i] == '>') {
+                inTag = false;
+            }
+            ++i;
+        } else if (text.compare(i, 4, "<!--") == 0) {
+            i = skipTo(i + 4, "-->");
+        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+            i = skipTo(i + 9, "]]>");
+        } else if (text.compare(i, 2, "<?") == 0) {
+            i = skipTo(i + 2, "?>");
+        } else if (text.compare(i, 2, "<!") == 0) {
+            *what = "DOCTYPE and other declarations are not accepted";
+            return i;
         } else {
+            inTag = text[i] == '<';
             ++i;
         }
     }

@@ -55,6 +55,10 @@ TEST(XmlFeed, RefusesBrokenAndHostileDocumentsNamingWhere) {
         {"undeclared entity", "<r><New title=\"&lol9;\"/></r>", "unknown entity"},
         {"zero char ref", "<r>&#0;</r>", "unknown entity"},
         {"too deep", deep, "nested"},
+        // A comment or instruction opener inside an attribute value is plain text, not cover.
+        {"DOCTYPE after a quoted comment opener", "<r a=\"<!--\"/><!DOCTYPE r [<!ENTITY x \"y\">]>",
+         "column 14: DOCTYPE"},
+        {"entity after a quoted instruction opener", "<r a='<?'>&lol9;</r>", "column 11: unknown entity"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,4 +67,12 @@ TEST(XmlFeed, RefusesBrokenAndHostileDocumentsNamingWhere) {
         EXPECT_THAT(r.error, HasSubstr(c.errorHas));
         EXPECT_THAT(r.error, HasSubstr("feed.xml"));
     }
+}
+
+TEST(XmlFeed, MarkupInsideAttributeValuesIsPlainText) {
+    auto r = parseXml(R"(<r a="<!-- x" b='1>2 <?'>&lt;<![CDATA[&]]></r>)", "feed.xml");
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.root->attribute("a"), "<!-- x");
+    EXPECT_EQ(r.root->attribute("b"), "1>2 <?");
+    EXPECT_EQ(r.root->text, "<&");
 }
