@@ -7,6 +7,7 @@
 #include "runtime/display/clip_impl.h"
 #include "runtime/display/scratch.h"
 #include "runtime/display/tree_index.h"
+#include "runtime/package/loader.h"
 
 namespace wm::rt {
 
@@ -14,8 +15,9 @@ namespace {
 
 // Frame scripts that goto into frame scripts nest; past this depth it is a runaway loop.
 constexpr int kMaxScriptDepth = 100;
-// Symbols placed inside themselves (directly or not) would never end.
-constexpr int kMaxNesting = 64;
+// Symbols placed inside themselves (directly or not) would never end. The loader refuses cycles
+// and anything deeper than this, so a loaded package is always built whole.
+constexpr int kMaxNesting = kMaxNestingDepth;
 
 int scriptDepth = 0;
 int buildDepth = 0;  // symbols being built inside one another right now
