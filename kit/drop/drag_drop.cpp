@@ -45,6 +45,7 @@ void GameMc::downFun(rt::Event& e) {
         syncSlot(k);
         lastobj = slot->name();
         goTo(cu.label);
+        if (form_.family == Family::C) fade();  // family C covers every change of view
         return;
     }
 
