@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::test {
 namespace {
@@ -21,7 +21,7 @@ struct LockRig : KitRig {
     // clicks each dial round to its answer (dials start on frame 1)
     void setDials(const std::array<int, 5>& answer, const char* name = "lockA") {
         for (int k = 1; k <= 4; ++k)
-            while (dial(k, name)->currentFrame() != answer[k]) tapClip(dial(k, name));
+            while (dial(k, name)->currentFrame() != answer[k]) tapAt(dial(k, name));
     }
     void confirm(const char* name = "lockA") { tap(std::string(name) + "/Lock1"); }
     bool opened(const char* name = "lockA") { return lock(name)->currentLabel() == "a1" && lock(name)->isPlaying(); }
@@ -65,7 +65,7 @@ TEST(DialLock, EachFamilyFormOpensOnTheRightDialsOnceTheClueIsSeen) {
         r.at("lockA/Lock1")->play();
         arm(r, c.level, "Clue1_Saw");
         EXPECT_EQ(!r.at("lockA/Lock1")->isPlaying(), c.buttonStoppedWhenArmed);
-        r.tapClip(r.dial(1));
+        r.tapAt(r.dial(1));
         EXPECT_EQ(r.playedSounds().back(), c.clickSound);
 
         r.setDials(kAnswer);
@@ -87,10 +87,10 @@ TEST(DialLock, WithoutAConfirmButtonItOpensOnTheClickThatCompletesIt) {
     LockRig r(1);
     r.game->openLock(r.lock(), 4, "num21_Corrected", kAnswer, "", "a1", "N", "", nullptr);
     for (int k = 1; k <= 3; ++k)
-        while (r.dial(k)->currentFrame() != kAnswer[k]) r.tapClip(r.dial(k));
-    for (int f = 1; f < 9; ++f) r.tapClip(r.dial(4));
+        while (r.dial(k)->currentFrame() != kAnswer[k]) r.tapAt(r.dial(k));
+    for (int f = 1; f < 9; ++f) r.tapAt(r.dial(4));
     EXPECT_FALSE(r.game->flag("num21_Corrected"));
-    r.tapClip(r.dial(4));  // onto 10
+    r.tapAt(r.dial(4));  // onto 10
     EXPECT_TRUE(r.game->flag("num21_Corrected"));
     EXPECT_TRUE(r.opened());
 }
@@ -100,7 +100,7 @@ TEST(DialLock, ADialOfElevenFramesCyclesOneToTenAndAnOpenedLockIgnoresIt) {
     r.game->openLock(r.lock(), 4, "num1_Corrected", kAnswer, "", "a1", "N", "", r.at("lockA/Lock1"));
     std::vector<int> frames;
     for (int i = 0; i < 11; ++i) {
-        r.tapClip(r.dial(1));
+        r.tapAt(r.dial(1));
         frames.push_back(r.dial(1)->currentFrame());
     }
     EXPECT_EQ(frames, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}));
@@ -109,7 +109,7 @@ TEST(DialLock, ADialOfElevenFramesCyclesOneToTenAndAnOpenedLockIgnoresIt) {
     ASSERT_TRUE(r.game->flag("num1_Corrected"));
     r.game->enabletrue();
     r.lock()->gotoAndStop(1);
-    r.tapClip(r.dial(1));
+    r.tapAt(r.dial(1));
     EXPECT_EQ(r.dial(1)->currentFrame(), 2);
 }
 
@@ -196,7 +196,7 @@ TEST(SkipButton, ShownOnceTheClueIsSetAndHandsTheFinishToTheShell) {
     EXPECT_FALSE(skip->visible());
     r.game->setFlag("kappal_saw1");
     r.game->armSkip(skip, "kappal_saw1", [&] { ++finished; }, "rotate_puzdone");
-    r.tapClip(skip);
+    r.tapAt(skip);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(r.shell->calls.back(), "skipcallfunction rotate_puzdone");
 }

@@ -1,7 +1,7 @@
 // Pressing, dragging and letting go of bar items over the clip.
 #include <gtest/gtest.h>
 
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::test {
 namespace {

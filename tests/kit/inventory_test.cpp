@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::test {
 namespace {

@@ -1,7 +1,7 @@
 // Steps that come late: delays and tween completions armed in one scene, run after it was left.
 #include <gtest/gtest.h>
 
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::test {
 namespace {

@@ -1,7 +1,7 @@
 // The click dispatcher on the clip: moves, sounds, gates, the input lock, close-ups.
 #include <gtest/gtest.h>
 
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::test {
 namespace {

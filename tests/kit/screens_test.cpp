@@ -1,7 +1,7 @@
 // Level 1's class on its clip: the screens from "start" to a scene and back home, the score screen.
 #include <gtest/gtest.h>
 
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::test {
 namespace {

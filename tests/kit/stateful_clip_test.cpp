@@ -1,7 +1,7 @@
 // A multi-step clip restores itself from its step flags through its stage callbacks.
 #include <gtest/gtest.h>
 
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::test {
 namespace {

@@ -127,7 +127,7 @@ TEST(LevelDownload, APressWhileAnOpeningRunsIsHeld) {
     rig.toMenu();
     s.pressPicture();
     s.skipIntro();
-    rig.down(rig.find("icon_clip1/a2"));
+    rig.downAt(rig.find("icon_clip1/a2"));
     s.pressPicture();  // level 2's picture, while level 1 downloads
     EXPECT_EQ(rig.shell->currentLevel(), "1");
     ASSERT_TRUE(rig.runUntil([&] { return s.levelShown(); }));

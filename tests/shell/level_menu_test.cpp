@@ -13,12 +13,12 @@ TEST(LevelMenu, ArrowsTurnPagesAndHideAtTheEnds) {
     auto l1 = rig.find("L1"), l2 = rig.find("L2");
     ASSERT_EQ(pages->totalFrames(), 2);
 
-    rig.down(l2);
+    rig.downAt(l2);
     EXPECT_EQ(pages->currentFrame(), 2);
     EXPECT_TRUE(l1->visible());
     EXPECT_FALSE(l2->visible());
 
-    rig.down(l1);
+    rig.downAt(l1);
     EXPECT_EQ(pages->currentFrame(), 1);
     EXPECT_FALSE(l1->visible());
     EXPECT_TRUE(l2->visible());
@@ -31,13 +31,13 @@ TEST(LevelMenu, IconsSelectTheirPictureOnEveryPageAndOpenNothing) {
     ShellRig rig;
     rig.toMenu();
     auto picture = rig.find("icon_clip2");
-    rig.down(rig.find("icon_clip1/a4"));
+    rig.downAt(rig.find("icon_clip1/a4"));
     EXPECT_EQ(picture->currentFrame(), 4);
     EXPECT_FALSE(picture->find("mc")->isPlaying());
 
-    rig.down(rig.find("L2"));
+    rig.downAt(rig.find("L2"));
     EXPECT_EQ(picture->currentFrame(), 4);  // turning a page leaves the picture
-    rig.down(rig.find("icon_clip1/a11"));
+    rig.downAt(rig.find("icon_clip1/a11"));
     EXPECT_EQ(picture->currentFrame(), 11);
     rig.run(1000);
     EXPECT_EQ(rig.shell->currentLevel(), "");
@@ -49,12 +49,12 @@ TEST(LevelMenu, ThePictureOpensTheSelectedLevelOrLevelOne) {
         ShellRig rig;
         rig.toMenu();
         if (chosen) {
-            rig.down(rig.find("L2"));
-            rig.down(rig.find("icon_clip1/a8"));
-            rig.down(rig.find("L1"));
-            rig.down(rig.find("icon_clip1/a2"));
+            rig.downAt(rig.find("L2"));
+            rig.downAt(rig.find("icon_clip1/a8"));
+            rig.downAt(rig.find("L1"));
+            rig.downAt(rig.find("icon_clip1/a2"));
         }
-        rig.down(rig.find("icon_clip2"));
+        rig.downAt(rig.find("icon_clip2"));
         EXPECT_EQ(rig.find("txtInfo")->text(), "load game");
         EXPECT_EQ(rig.shell->currentLevel(), std::to_string(chosen ? chosen : 1));
     }
@@ -65,7 +65,7 @@ TEST(LevelMenu, LevelCompleteWritesItsWordUntilTheNextOpening) {
     rig.toMenu();
     rig.shell->levelComplete();
     EXPECT_EQ(rig.find("txtInfo")->text(), "levelComplete");
-    rig.down(rig.find("icon_clip2"));
+    rig.downAt(rig.find("icon_clip2"));
     EXPECT_EQ(rig.find("txtInfo")->text(), "load game");
 }
 

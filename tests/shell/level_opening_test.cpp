@@ -21,7 +21,7 @@ int depth(const rt::ClipPtr& c) { return c->parent()->childIndex(c.get()); }
 TEST(LevelOpening, FirstOpeningPlaysTheIntroThenBindsTheLevel) {
     ShellRig rig;
     rig.toMenu();
-    rig.down(rig.find("icon_clip2"));
+    rig.downAt(rig.find("icon_clip2"));
     EXPECT_TRUE(rig.shell->loadingIndicator()->parent());
     EXPECT_EQ(rig.shell->loadingIndicator()->y(), 80);
     ASSERT_TRUE(rig.runUntil([&] { return introOf(rig) != nullptr; }));
@@ -53,12 +53,12 @@ TEST(LevelOpening, FirstOpeningPlaysTheIntroThenBindsTheLevel) {
 TEST(LevelOpening, TheSkipButtonWorksFromFrame101Only) {
     ShellRig rig;
     rig.toMenu();
-    rig.down(rig.find("icon_clip2"));
+    rig.downAt(rig.find("icon_clip2"));
     ASSERT_TRUE(rig.runUntil([&] { return introOf(rig) != nullptr; }));
     auto intro = introOf(rig);
     EXPECT_GE(intro->currentFrame(), 2);  // its first frame is never shown
     rig.runUntil([&] { return intro->currentFrame() >= 90; });
-    rig.tap(intro->child("promoskipbtn"));
+    rig.tapAt(intro->child("promoskipbtn"));
     rig.run(1);
     EXPECT_TRUE(rig.shell->lastScene()->parent());
     EXPECT_EQ(rig.counts.made, 0);
@@ -66,7 +66,7 @@ TEST(LevelOpening, TheSkipButtonWorksFromFrame101Only) {
     ASSERT_TRUE(rig.runUntil([&] { return intro->currentFrame() >= 102; }));
     int at = intro->currentFrame();
     EXPECT_LT(at, intro->totalFrames());
-    rig.tap(intro->child("promoskipbtn"));
+    rig.tapAt(intro->child("promoskipbtn"));
     EXPECT_FALSE(rig.shell->lastScene()->parent());
     EXPECT_FALSE(intro->isPlaying());
     EXPECT_FALSE(rig.shell->promoAutoload());
@@ -83,7 +83,7 @@ TEST(LevelOpening, RepeatedOpeningShowsTheSameObjectWithoutDownloading) {
     ASSERT_EQ(rig.shell->onScreenLevelClip(), nullptr);
 
     std::filesystem::remove(rig.storageDir() / "QZ5" / "QZ_1.json");  // no second download could work
-    rig.down(rig.find("icon_clip2"));
+    rig.downAt(rig.find("icon_clip2"));
     ASSERT_TRUE(rig.runUntil([&] { return introOf(rig) != nullptr; })) << "the intro plays every time";
     ASSERT_TRUE(rig.runUntil([&] { return rig.shell->onScreenLevelClip() != nullptr; }));
     EXPECT_EQ(rig.shell->onScreenLevelClip(), clip);
@@ -186,8 +186,8 @@ TEST(LevelOpening, TheMenuBeneathALevelTakesNoTaps) {
     auto clip = rig.shell->onScreenLevelClip();
     clip->setMouseEnabled(false);  // an animation holds the level's input
     clip->setMouseChildren(false);
-    rig.tap(icon);
-    rig.tap(l2);
+    rig.tapAt(icon);
+    rig.tapAt(l2);
     EXPECT_EQ(rig.find("icon_clip2")->currentFrame(), 1);
     EXPECT_EQ(rig.find("icon_clip1")->currentFrame(), 1);
 }
@@ -225,7 +225,7 @@ TEST(LevelOpening, ABrokenPackageOrAMissingClassEndsTheOpeningWithAClearWord) {
         rig.toMenu();
         c.breakIt(rig);
         rig.find("icon_clip2")->gotoAndStop(4);
-        rig.down(rig.find("icon_clip2"));
+        rig.downAt(rig.find("icon_clip2"));
         ASSERT_TRUE(rig.runUntil([&] { return !rig.shell->openingLevel(); }));
         EXPECT_EQ(rig.shell->onScreenLevelClip(), nullptr);
         EXPECT_EQ(rig.shell->levelClip(4), nullptr);

@@ -50,7 +50,7 @@ TEST(ShellOperations, WalkthroughAndCommentPagesComeFromSettings) {
     rig.shell->walktr(13);
     rig.shell->commentFun(-1);
     rig.shell->walktr(5);  // no address set
-    rig.tap(rig.find("storePageBtn"));
+    rig.tapAt(rig.find("storePageBtn"));
     EXPECT_EQ(rig.browser.opened(),
               (std::vector<std::string>{"https://walk.example/6", "https://walk.example/6", "https://talk.example/7",
                                         "https://store.example/wickmoor"}));
@@ -76,7 +76,7 @@ TEST(ShellOperations, WithoutARatingServiceNothingIsShownOrOpened) {
     ASSERT_TRUE(rig.settings.applyOverride("shell.rating_page=https://store.example/rate"));
     rig.toMenu();
     rig.shell->checkRFun();
-    rig.tap(rig.find("rateBtn"));
+    rig.tapAt(rig.find("rateBtn"));
     EXPECT_TRUE(rig.rating->shownLog().empty());
     EXPECT_TRUE(rig.browser.opened().empty());
 }
@@ -85,8 +85,8 @@ TEST(ShellOperations, TheRateButtonOpensTheRatingPage) {
     ShellRig rig;
     ASSERT_TRUE(rig.settings.applyOverride("shell.rating_page=https://store.example/rate"));
     rig.toMenu();
-    rig.tap(rig.find("rateBtn"));
-    rig.tap(rig.find("messageBtn"));
+    rig.tapAt(rig.find("rateBtn"));
+    rig.tapAt(rig.find("messageBtn"));
     EXPECT_EQ(rig.browser.opened(), std::vector<std::string>{"https://store.example/rate"});
 }
 

@@ -46,7 +46,7 @@ TEST(PausePopup, PausingAGameInPlaySilencesItSavesItAndStopsItsClock) {
         rig.run(3000);
         EXPECT_EQ(level->secondsPlayed(), at);
 
-        rig.down(rig.shell->pausePopup()->child("continu"));
+        rig.downAt(rig.shell->pausePopup()->child("continu"));
         EXPECT_FALSE(rig.shell->pausePopup()->visible());
         EXPECT_FALSE(level->clipState().pausevar);
         EXPECT_EQ(rig.counts.soundinits, 1);
@@ -73,7 +73,7 @@ TEST(PausePopup, ContinueLeavesTheLevelPausedUnderItsOwnPauseScreen) {
     level->thisAccess()->child("pauseMc")->gotoAndStop(2);  // the level's own pause screen
     level->clipState().pausevar = true;
     rig.loop.lifecycle().deactivate();
-    rig.down(rig.shell->pausePopup()->child("continu"));
+    rig.downAt(rig.shell->pausePopup()->child("continu"));
     EXPECT_FALSE(rig.shell->pausePopup()->visible());
     EXPECT_TRUE(level->clipState().pausevar);
     EXPECT_TRUE(level->pausevar);
@@ -88,16 +88,29 @@ TEST(PausePopup, QuitKeepsPlayMadeUnderThePopup) {
     rig.loop.lifecycle().deactivate();
     ASSERT_EQ(rig.counts.stores, 1);
     std::filesystem::remove(rig.saveFile());
-    rig.down(rig.shell->pausePopup()->child("quit"));
+    rig.downAt(rig.shell->pausePopup()->child("quit"));
     EXPECT_TRUE(rig.loop.lifecycle().exitRequested());
     EXPECT_EQ(rig.counts.stores, 2);
     EXPECT_TRUE(std::filesystem::exists(rig.saveFile()));
 }
 
+TEST(PausePopup, LeavingUnderThePopupDoesNotBringItBackWithTheNextOpening) {
+    ShellRig rig;
+    rig.toMenu();
+    rig.openLevel(1);
+    rig.level(1)->play();
+    rig.loop.lifecycle().deactivate();
+    ASSERT_TRUE(rig.shell->pausePopup()->visible());
+    rig.level(1)->goHome();  // the in-game menu's Home lies outside the popup
+    rig.openLevel(1);
+    EXPECT_TRUE(rig.shell->pausePopup()->parent());
+    EXPECT_FALSE(rig.shell->pausePopup()->visible());
+}
+
 TEST(PausePopup, APauseDuringAFirstOpeningTouchesNoLevel) {
     ShellRig rig;
     rig.toMenu();
-    rig.down(rig.find("icon_clip2"));
+    rig.downAt(rig.find("icon_clip2"));
     ASSERT_TRUE(rig.runUntil([&] { return rig.shell->lastScene() != nullptr; }));
     rig.shell->promoskipfun1();  // on to the level package, which has not come yet
     ASSERT_TRUE(rig.shell->openingLevel());
@@ -131,12 +144,12 @@ TEST(EpisodeList, OpeningItPausesTheLevelBeneathIt) {
     EXPECT_EQ(mc->child("a1")->currentFrame(), 2);
     EXPECT_EQ(mc->child("b1")->currentFrame(), 2);
 
-    for (int i = 1; i < 12; ++i) rig.tap(list->child("l2"));
+    for (int i = 1; i < 12; ++i) rig.tapAt(list->child("l2"));
     EXPECT_EQ(mc->currentFrame(), 12);
     EXPECT_TRUE(list->child("l1")->visible());
     EXPECT_FALSE(list->child("l2")->visible());
 
-    rig.tap(list->child("_closeBtn"));
+    rig.tapAt(list->child("_closeBtn"));
     EXPECT_FALSE(list->parent());
     EXPECT_FALSE(rig.shell->promoClickload());
     EXPECT_TRUE(popup->visible());
@@ -150,8 +163,8 @@ TEST(EpisodeList, AChosenScenePlaysAboveTheListAndTheListStays) {
     rig.level(1)->play();
     rig.shell->promocallfunction();
     auto list = rig.shell->episodeList();
-    rig.tap(list->child("l2"));
-    rig.tap(list->find("mc/b2"));
+    rig.tapAt(list->child("l2"));
+    rig.tapAt(list->find("mc/b2"));
     ASSERT_TRUE(rig.runUntil([&] { return rig.shell->lastScene() && rig.shell->lastScene()->parent(); }));
     auto scene = rig.shell->lastScene();
     EXPECT_GT(scene->parent()->childIndex(scene.get()), list->parent()->childIndex(list.get()));

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <random>
 #include <thread>
 
 #include "runtime/package/loader.h"
@@ -30,16 +29,8 @@ void writeText(const fs::path& p, const std::string& text) {
 
 }  // namespace
 
-fs::path freshTempDir(const std::string& stem) {
-    std::random_device rd;
-    fs::path p = fs::temp_directory_path() / (stem + "-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(p);
-    return p;
-}
-
-ShellRig::ShellRig(std::string storage, rt::DownloadLimits limits) : downloads(limits) {
-    dir = freshTempDir("wm-shell");
-    folder = std::make_unique<rt::files::PrivateFolder>(dir / "private");
+ShellRig::ShellRig(std::string storage, rt::DownloadLimits limits)
+    : PlatformRig({.stem = "wm-shell", .settingKeys = shell::shellSettingKeys(), .downloadLimits = limits}) {
     rating = std::make_unique<rt::RatingPrompt>(*folder, "1.0", true, [](const std::string&) {});
     if (storage.empty()) {
         storage_ = dir / "store";
@@ -51,17 +42,11 @@ ShellRig::ShellRig(std::string storage, rt::DownloadLimits limits) : downloads(l
     }
     auto ok = settings.applyOverride("shell.storage_address=" + storage, "test");
     EXPECT_TRUE(ok) << ok.error;
-    platform.reset(new shell::PlatformServices{stage, clock, loop.timers(), loop.tweens(), loop.lifecycle(),
-                                               sound, *folder, downloads, browser, settings});
-    loop.addPoller([this] { downloads.poll(); });
-    loop.addPoller([this] { sound.update(); });
 }
 
 ShellRig::~ShellRig() {
     shell.reset();
     unregisterStubLevels();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 void ShellRig::boot() {
@@ -78,14 +63,14 @@ void ShellRig::toTitle() {
 
 void ShellRig::toMenu() {
     toTitle();
-    tap(find("Titlecontinue"));
+    tapAt(find("Titlecontinue"));
     ASSERT_EQ(shell->clip()->currentLabel(), "Levels");
 }
 
 void ShellRig::openLevel(int n) {
     auto picture = find("icon_clip2");
     picture->gotoAndStop(n);
-    down(picture);
+    downAt(picture);
     ASSERT_TRUE(runUntil([&] { return shell->onScreenLevelClip() != nullptr; }, 20000))
         << "level " << n << " did not open; txtInfo: " << find("txtInfo")->text();
 }
@@ -97,21 +82,6 @@ bool ShellRig::runUntil(const std::function<bool()>& done, int64_t maxMs) {
         if (downloads.busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();
-}
-
-void ShellRig::down(const rt::ClipPtr& clip) {
-    ASSERT_TRUE(clip);
-    rt::Rect b = clip->stageBounds();
-    rt::Point p{b.x + b.w / 2, b.y + b.h / 2};
-    loop.pointerDown(p);
-}
-
-void ShellRig::tap(const rt::ClipPtr& clip) {
-    ASSERT_TRUE(clip);
-    rt::Rect b = clip->stageBounds();
-    rt::Point p{b.x + b.w / 2, b.y + b.h / 2};
-    loop.pointerDown(p);
-    loop.pointerUp(p);
 }
 
 rt::ClipPtr ShellRig::find(const std::string& path) const { return shell->clip()->find(path); }

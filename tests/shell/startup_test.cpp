@@ -66,7 +66,7 @@ TEST(ShellStartup, IntroLeadsToTitleAtItsFrame113AndTapsDoNotShortenIt) {
     auto intro = rig.find("introMc");
     ASSERT_TRUE(intro);
     while (intro->currentFrame() < 100) {
-        rig.tap(intro);  // taps on the intro are nothing to the shell
+        rig.tapAt(intro);  // taps on the intro are nothing to the shell
         rig.run(100);
     }
     EXPECT_EQ(rig.shell->clip()->currentFrame(), 1);
@@ -79,10 +79,10 @@ TEST(ShellStartup, IntroLeadsToTitleAtItsFrame113AndTapsDoNotShortenIt) {
 TEST(ShellStartup, TitleContinueOpensTheMenuOnItsFirstPage) {
     ShellRig rig;
     rig.toTitle();
-    rig.down(rig.find("Titlecontinue"));  // a press alone is not a click
+    rig.downAt(rig.find("Titlecontinue"));  // a press alone is not a click
     EXPECT_EQ(rig.shell->clip()->currentLabel(), "Title");
     rig.loop.pointerUp({0, 0});
-    rig.tap(rig.find("Titlecontinue"));
+    rig.tapAt(rig.find("Titlecontinue"));
     EXPECT_EQ(rig.shell->clip()->currentLabel(), "Levels");
     rig.run(2000);
     EXPECT_EQ(rig.shell->clip()->currentLabel(), "Levels");  // stays there

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "kit/feed/link_settings.h"
 #include "kit/sound_panel/panel_form.h"
 #include "levels/level04/game_mc4.h"
@@ -13,16 +11,7 @@
 
 namespace wm::test {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-fs::path freshDir() {
-    std::random_device rd;
-    fs::path d = fs::temp_directory_path() / ("wm-periphery-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(d);
-    return d;
-}
 
 constexpr kit::LabelRange kLabels[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main1"}, {"zoom7"}, {"zoom53"}, {"cong"}};
 constexpr kit::ItemInfo kItems[] = {{"", nullptr, nullptr}};
@@ -49,44 +38,11 @@ std::unique_ptr<shell::Level> makeLevel(int level, int& steps) {
 
 }  // namespace
 
-PlatformRig::PlatformRig()
-    : dir(freshDir()),
-      folder(std::make_unique<rt::files::PrivateFolder>(dir / "private")),
-      settings(kit::kitSettingKeys()),
-      platform(new shell::PlatformServices{stage, clock, loop.timers(), loop.tweens(), loop.lifecycle(), sound,
-                                           *folder, downloads, browser, settings}),
+PlayRig::PlayRig()
+    : PlatformRig({.stem = "wm-periphery", .settingKeys = kit::kitSettingKeys()}),
       shell(std::make_unique<RecordingShell>(*platform)),
       package(playTestPackage()) {
     sound.addPackage(package);
-    loop.addPoller([this] { downloads.poll(); });
-    loop.addPoller([this] { sound.update(); });
-}
-
-PlatformRig::~PlatformRig() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-}
-
-rt::Point PlatformRig::centreOf(const rt::ClipPtr& c) const {
-    EXPECT_TRUE(c) << "no such clip";
-    if (!c) return {};
-    const rt::Rect b = c->stageBounds();
-    return {b.x + b.w / 2, b.y + b.h / 2};
-}
-
-void PlatformRig::downAt(const rt::ClipPtr& c) { loop.pointerDown(centreOf(c)); }
-void PlatformRig::upAt(const rt::ClipPtr& c) { loop.pointerUp(centreOf(c)); }
-
-void PlatformRig::tapAt(const rt::ClipPtr& c) {
-    const rt::Point p = centreOf(c);
-    loop.pointerDown(p);
-    loop.pointerUp(p);
-}
-
-bool PlatformRig::playing(const std::string& name) const {
-    for (const std::string& n : sound.playingNames())
-        if (n == name) return true;
-    return false;
 }
 
 PeripheryRig::PeripheryRig(int level) : host(level, *shell) {}

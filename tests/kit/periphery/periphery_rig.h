@@ -2,8 +2,6 @@
 // stand-in for the level class object (FakeHost); GameRig through a real level class object.
 #pragma once
 
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,54 +9,13 @@
 #include "kit/game/game_mc.h"
 #include "kit/host/play_host.h"
 #include "kit/sound_panel/sound_panel.h"
-#include "runtime/core/clock.h"
-#include "runtime/display/stage.h"
-#include "runtime/files/private_folder.h"
-#include "runtime/loop/main_loop.h"
-#include "runtime/net/browser.h"
-#include "runtime/net/download.h"
-#include "runtime/settings/settings.h"
-#include "runtime/sound/silent_backend.h"
-#include "runtime/sound/sound_system.h"
 #include "shell/contract/level.h"
 #include "shell/contract/platform_services.h"
 #include "shell/contract/shell_services.h"
+#include "tests/support/platform_rig/platform_rig.h"
+#include "tests/support/platform_rig/recording_shell.h"
 
 namespace wm::test {
-
-class RecordingShell : public shell::ShellServices {
-public:
-    explicit RecordingShell(shell::PlatformServices& p) : platform_(p) {}
-
-    void skipcallfunction(const std::function<void()>& action, const std::string&) override { action(); }
-    void rootcallfunction() override {
-        calls.push_back("rootcallfunction");
-        if (onRoot) onRoot();
-    }
-    void promocallfunction() override { calls.push_back("promocallfunction"); }
-    bool promo_finishload() const override { return false; }
-    void setPromo_finishload(bool) override {}
-    void promointrolistfun() override {}
-    void gamecompletefunction() override {}
-    void levelComplete() override {}
-    void checkRFun() override {}
-    void walktr(int n) override { calls.push_back("walktr " + std::to_string(n)); }
-    void commentFun(int n) override { calls.push_back("commentFun " + std::to_string(n)); }
-    void timerFun(int m, int s) override { reports.push_back(std::to_string(m) + ":" + std::to_string(s)); }
-    void sFun() override {}
-    std::string Game_url() const override { return gameUrl; }
-    std::string Game_Name() const override { return gameName; }
-    void sendGenericMessage() override {}
-    shell::PlatformServices& platform() override { return platform_; }
-
-    std::vector<std::string> calls;
-    std::vector<std::string> reports;  // timerFun, "m:s"
-    std::string gameUrl, gameName;
-    std::function<void()> onRoot;
-
-private:
-    shell::PlatformServices& platform_;
-};
 
 class FakeHost : public kit::PlayHost {
 public:
@@ -112,37 +69,16 @@ private:
     shell::ShellServices& shell_;
 };
 
-// Clock, stage, loop, sound, a private folder of its own, downloads, browser, settings and shell.
-class PlatformRig {
+// The platform rig with the kit's settings, the play test package and a recording shell.
+class PlayRig : public PlatformRig {
 public:
-    PlatformRig();
-    ~PlatformRig();
+    PlayRig();
 
-    void run(int64_t ms) { loop.runFor(clock, ms); }
-    void tick() { run(static_cast<int64_t>(loop.frameMs()) + 1); }
-    void downAt(const rt::ClipPtr& c);
-    void upAt(const rt::ClipPtr& c);
-    void tapAt(const rt::ClipPtr& c);
-    rt::Point centreOf(const rt::ClipPtr& c) const;
-    std::vector<std::string> playingSounds() const { return sound.playingNames(); }
-    bool playing(const std::string& name) const;
-
-    std::filesystem::path dir;
-    rt::VirtualClock clock;
-    rt::Stage stage{800, 480};
-    rt::MainLoop loop{clock, stage};
-    std::shared_ptr<rt::SilentBackend> audio = std::make_shared<rt::SilentBackend>();
-    rt::SoundSystem sound{audio, clock, [](const std::string&) {}};
-    std::unique_ptr<rt::files::PrivateFolder> folder;
-    rt::Downloader downloads;
-    rt::RecordingBrowser browser;
-    rt::Settings settings;
-    std::unique_ptr<shell::PlatformServices> platform;
     std::unique_ptr<RecordingShell> shell;
     rt::PackagePtr package;
 };
 
-class PeripheryRig : public PlatformRig {
+class PeripheryRig : public PlayRig {
 public:
     explicit PeripheryRig(int level = 1);
 
@@ -154,7 +90,7 @@ public:
     void down(const std::string& path) { downAt(at(path)); }
     void up(const std::string& path) { upAt(at(path)); }
     void tap(const std::string& path) { tapAt(at(path)); }
-    rt::Point centre(const std::string& path) const { return centreOf(at(path)); }
+    rt::Point centre(const std::string& path) const { return PlatformRig::centre(at(path)); }
     rt::ClipPtr at(const std::string& path) const { return host.child(path); }
 
     FakeHost host;
@@ -163,7 +99,7 @@ public:
 // A real level class object on the test package, shown by a shell that removes it as the app's
 // shell does. Levels 4 and 5 are their own classes, made by name; any other number is a kit level
 // with a bare label table.
-class GameRig : public PlatformRig {
+class GameRig : public PlayRig {
 public:
     explicit GameRig(int level = 1);
 

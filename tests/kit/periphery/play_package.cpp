@@ -3,37 +3,11 @@
 #include <memory>
 
 #include "kit/sound_panel/panel_form.h"
+#include "tests/support/package_build.h"
 
 namespace wm::test {
 
-namespace {
-
-using rt::PlacementDesc;
-using rt::RectDesc;
 using rt::SymbolDesc;
-
-SymbolDesc box(const std::string& name, double w, double h, int frames = 1, bool stopped = true) {
-    SymbolDesc s;
-    s.name = name;
-    s.frames = frames;
-    if (w > 0 && h > 0) s.shape = RectDesc{0, 0, w, h};
-    if (stopped)
-        for (int f = 1; f <= frames; ++f) s.stops.push_back(f);
-    return s;
-}
-
-PlacementDesc at(const std::string& symbol, const std::string& name, int first, int last, double x, double y) {
-    PlacementDesc p;
-    p.symbol = symbol;
-    p.name = name;
-    p.first = first;
-    p.last = last;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
-}  // namespace
 
 rt::PackagePtr playTestPackage() {
     auto pkg = std::make_shared<rt::Package>();
@@ -46,16 +20,12 @@ rt::PackagePtr playTestPackage() {
     add(box("Slot", 30, 30, 48));
     add(box("Picture", 30, 30, 48));
     add(box("tweenMc1", 30, 30, 48));
-    SymbolDesc text = box("Text", 200, 20);
-    text.text = rt::TextDesc{};
-    add(text);
-    add(box("Anim", 20, 20, 4, false));
-    add(box("Fade", 10, 10, 5, false));
-    SymbolDesc intro = box("Intro", 100, 40, 3, false);
-    intro.stops = {3};
-    add(intro);
+    add(text("Text"));
+    add(box("Anim", 20, 20, 4, {}));
+    add(box("Fade", 10, 10, 5, {}));
+    add(box("Intro", 100, 40, 3, {3}));
 
-    SymbolDesc menu = box("Menu", 0, 0, 40, false);
+    SymbolDesc menu = box("Menu", 0, 0, 40, {});
     menu.labels = {{"s1", 1}, {"s11", 2}, {"s22", 31}};
     menu.children.push_back(at("Hot", "mc1", 1, 1, 0, 0));
     const char* buttons[] = {"mc2",      "Home_btn",   "promo_btn",    "btnMute",    "pausebut",

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "package_fixture.h"
+#include "tests/support/package_build.h"
 #include "runtime/display/class_registry.h"
 
 namespace wm::rt {
@@ -8,7 +8,7 @@ namespace {
 
 TEST(ClassRegistry, AppClassesWinOverPackageSymbols) {
     ClassRegistry::instance().reset();
-    test::PackageBuilder b;
+    wm::test::PackageBuilder b;
     b.box("soundMc1", 10, 10);
     b.box("tweenMc1", 10, 10, 3);
     PackagePtr pkg = b.done();

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "package_fixture.h"
+#include "tests/support/package_build.h"
 #include "runtime/display/stage.h"
 
 namespace wm::rt {
 namespace {
 
-using test::PackageBuilder;
+using wm::test::PackageBuilder;
 
 ClipPtr box(const std::string& name, double x, double y, double w, double h) {
     ClipPtr c = Clip::create(name);

@@ -7,13 +7,13 @@
 #include <random>
 #include <vector>
 
-#include "package_fixture.h"
+#include "tests/support/package_build.h"
 #include "runtime/display/stage.h"
 
 namespace wm::rt {
 namespace {
 
-using test::PackageBuilder;
+using wm::test::PackageBuilder;
 
 PackagePtr spinPackage() {
     PackageBuilder b;

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "package_fixture.h"
+#include "tests/support/package_build.h"
 #include "runtime/display/class_registry.h"
 #include "runtime/display/stage.h"
 
 namespace wm::rt {
 namespace {
 
-using test::PackageBuilder;
+using wm::test::PackageBuilder;
 
 TEST(Timeline, LabelsFramesAndNoWrap) {
     PackageBuilder b;

@@ -8,7 +8,7 @@
 #include "kit/manifest/needs.h"
 #include "levels/level01/close_views_1/close_views_1_needs.h"
 #include "levels/level01/tables/level01_tables.h"
-#include "tools/levelpkg/engine/generate.h"
+#include "tests/support/level_rig/generated_package.h"
 
 namespace wm::levels::level01::test {
 
@@ -19,11 +19,7 @@ rt::PackagePtr makePackage() {
     for (const char* copy : {"fmain2_board", "fmain2_candy"}) scenes.push_back({"main2", closeViewClipNeeds1(copy)});
     kit::LevelNeeds level{.level = 1, .labels = labelTable(), .pictures = 47, .scenes = scenes,
                           .sounds = closeViewSounds1()};
-    tools::Generated made = tools::generatePackage(kit::levelPackageNeeds(level));
-    for (const std::string& f : made.faults) ADD_FAILURE() << f;
-    auto pkg = std::make_shared<rt::Package>(std::move(made.package));
-    pkg->file = "close-views-1-test-package";
-    return pkg;
+    return wm::test::generatedPackage(kit::levelPackageNeeds(level), "close-views-1-test-package");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "levels/level01/game_mc1.h"
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::levels::level01::test {
 
@@ -20,13 +20,6 @@ public:
                  const std::vector<int>& items = {});
 
     GameMc1& g() const { return static_cast<GameMc1&>(*game); }
-    void go(const std::string& label) { clip->gotoAndStop(label); }  // as a hotspot or arrow does
-    // Drags the item of slot k onto the clip at path and lets go there.
-    void drop(int k, const std::string& path);
-    // Clicks a dial until it rests on frame.
-    void turnTo(const std::string& dialPath, int frame);
-    bool inBar(int picture) const;
-    int played(const std::string& sound) const;
 };
 
 }  // namespace wm::levels::level01::test

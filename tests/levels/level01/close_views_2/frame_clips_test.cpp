@@ -40,7 +40,7 @@ TEST(FrameClips, ADropTargetRestoresFromItsHitFlagAndGivesItsItemOnce) {
 // on the view returns to "main10" at once.
 TEST(FrameClips, TheGateLockSendsThePlayerBackToTheRoom) {
     ViewsRig rig(savedGame("zoom51", {34}));
-    rig.dropOn(1, "fmain10_lock1/f");
+    rig.drop(1, "fmain10_lock1/f");
     EXPECT_TRUE(rig.game->flag("i34_Hit"));
     EXPECT_EQ(rig.slotWith(34), 0);
     rig.run(1000);

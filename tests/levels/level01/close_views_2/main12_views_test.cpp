@@ -8,7 +8,7 @@ namespace {
 
 TEST(Main12Views, TheLeverAndAClickTurnTheHandleWhichRaisesThePillarForThePlier) {
     ViewsRig rig(savedGame("zoom60", {30, 3}));
-    rig.dropOn(1, "fmain12_handle/f");
+    rig.drop(1, "fmain12_handle/f");
     EXPECT_TRUE(rig.game->flag("i30_Hit"));
     EXPECT_TRUE(rig.locked());
     rig.run(500);
@@ -26,7 +26,7 @@ TEST(Main12Views, TheLeverAndAClickTurnTheHandleWhichRaisesThePillarForThePlier)
     EXPECT_TRUE(rig.game->flag("piller_up"));
     EXPECT_FALSE(rig.locked());
 
-    rig.dropOn(1, "fmain12_hole/f");
+    rig.drop(1, "fmain12_hole/f");
     EXPECT_TRUE(rig.game->flag("i3_Hit"));
     rig.run(500);
     rt::ClipPtr hole = rig.at("fmain12_hole");
@@ -47,7 +47,7 @@ TEST(Main12Views, TheLeverAndAClickTurnTheHandleWhichRaisesThePillarForThePlier)
 TEST(Main12Views, BeforeTheHandleThePillarStaysDownAndTakesNoPlier) {
     ViewsRig rig(savedGame("zoom61", {3}));
     EXPECT_EQ(rig.at("fmain12_hole")->currentFrame(), 1);
-    rig.dropOn(1, "fmain12_hole/f");
+    rig.drop(1, "fmain12_hole/f");
     EXPECT_FALSE(rig.game->flag("i3_Hit"));
     EXPECT_TRUE(rig.shown(3));
     EXPECT_FALSE(rig.game->flag("piller_up"));

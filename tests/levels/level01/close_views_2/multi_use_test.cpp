@@ -24,7 +24,7 @@ TEST(MultiUse, TheFirstUseGivesTheItemBackTheSecondTakesItInEitherOrder) {
     for (const MultiUseCase& c : cases) {
         SCOPED_TRACE(std::string(c.first.view) + " then " + c.second.view);
         ViewsRig rig(savedGame(c.first.view, {c.item, 8}));
-        rig.dropOn(1, std::string(c.first.target) + "/f");
+        rig.drop(1, std::string(c.first.target) + "/f");
         EXPECT_TRUE(rig.locked());
         EXPECT_EQ(rig.slotWith(c.item), 1);  // kept in its slot while it is away
         EXPECT_FALSE(rig.shown(c.item));
@@ -35,7 +35,7 @@ TEST(MultiUse, TheFirstUseGivesTheItemBackTheSecondTakesItInEitherOrder) {
         EXPECT_EQ(first->currentFrame(), first->totalFrames());
 
         rig.enter(c.second.view);
-        rig.dropOn(1, std::string(c.second.target) + "/f");
+        rig.drop(1, std::string(c.second.target) + "/f");
         rig.run(3000);
         EXPECT_EQ(rig.slotWith(c.item), 0);
         EXPECT_EQ(rig.slotWith(8), 1);  // the bar is packed
@@ -52,7 +52,7 @@ TEST(MultiUse, TheFirstUseGivesTheItemBackTheSecondTakesItInEitherOrder) {
 TEST(MultiUse, TheDustOfZoom36RecordsTheClueOfTheSlidingTiles) {
     ViewsRig rig(savedGame("zoom36", {33}));
     EXPECT_FALSE(rig.game->flag("dust_clean"));
-    rig.dropOn(1, "fmain7_dust1/f");
+    rig.drop(1, "fmain7_dust1/f");
     rig.run(3000);
     EXPECT_TRUE(rig.game->flag("dust_clean"));
     EXPECT_TRUE(rig.game->sharedobj().get("dust_clean").boolOr(false));

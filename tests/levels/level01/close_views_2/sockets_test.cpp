@@ -17,7 +17,7 @@ bool atLast(const rt::ClipPtr& c) { return c && c->currentFrame() == c->totalFra
 // Fills all six holes of "zoom58", always with the piece in slot 1, in a scrambled hole order.
 void fillSquareSocket(ViewsRig& rig) {
     for (int k : {6, 2, 5, 1, 4, 3}) {
-        rig.dropOn(1, hole(kSquare, k));
+        rig.drop(1, hole(kSquare, k));
         EXPECT_TRUE(rig.game->flag("dinkhit" + std::to_string(k))) << "hole " << k;
         EXPECT_FALSE(rig.locked());  // a piece alone locks nothing
     }
@@ -72,7 +72,7 @@ TEST(Sockets, TheCircleTakesItsFourPiecesThenItsLockGivesTheLever) {
     } pieces[] = {{37, 3}, {40, 4}, {39, 1}, {45, 2}};
     for (const auto& p : pieces) {
         ASSERT_EQ(rig.game->bar().slot(1).frame, p.item);
-        rig.dropOn(1, kCircle);
+        rig.drop(1, kCircle);
         EXPECT_TRUE(rig.game->flag("winkhit" + std::to_string(p.hole))) << "item " << p.item;
     }
     EXPECT_TRUE(rig.game->flag("winksolved1"));

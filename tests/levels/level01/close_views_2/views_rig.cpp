@@ -10,7 +10,7 @@
 #include "levels/level01/close_views_2/room_copies.h"
 #include "levels/level01/scenes/scene_table.h"
 #include "levels/level01/tables/level01_tables.h"
-#include "tools/levelpkg/engine/generate.h"
+#include "tests/support/level_rig/generated_package.h"
 
 namespace wm::test {
 
@@ -40,38 +40,25 @@ rt::PackagePtr views2Package() {
             scenes.push_back({copy.room, levels::level01::closeViewClipNeeds2(copy.clip)});
         kit::LevelNeeds level{.level = 1, .labels = levels::level01::labelTable(), .pictures = 47,
                               .scenes = scenes, .sounds = levels::level01::closeViewSounds2()};
-        tools::Generated out = tools::generatePackage(kit::levelPackageNeeds(level));
-        for (const std::string& f : out.faults) ADD_FAILURE() << f;
-        auto p = std::make_shared<rt::Package>(std::move(out.package));
-        p->file = "views2-test";
-        return p;
+        return wm::test::generatedPackage(kit::levelPackageNeeds(level), "views2-test");
     }();
     return pkg;
 }
 
 amf::Value savedGame(const std::string& label, std::initializer_list<int> items,
                      std::initializer_list<const char*> flags) {
-    amf::Value v = amf::Value::object();
-    v.set("saved", "saved");
-    v.set("labelname", label);
-    int k = 1;
-    for (int item : items)
-        v.set("inven" + std::to_string(k++), amf::Value::array({true, true, item, "i" + std::to_string(item)}));
-    for (const char* f : flags) v.set(f, true);
-    return v;
+    return test::savedGame(label, {flags.begin(), flags.end()}, items);
 }
 
 ViewsRig::ViewsRig() {
-    package = views2Package();
-    sound.addPackage(package);
+    usePackage(views2Package());
     open();
     useRealHandlers();
     newGame();
 }
 
 ViewsRig::ViewsRig(const amf::Value& save) {
-    package = views2Package();
-    sound.addPackage(package);
+    usePackage(views2Package());
     writeSave(save);
     open();
     useRealHandlers();
@@ -91,23 +78,6 @@ void ViewsRig::enter(const std::string& label) {
     ASSERT_TRUE(clip->hasLabel(label)) << label;
     clip->gotoAndStop(label);
     run(1);
-}
-
-void ViewsRig::dropOn(int k, const std::string& path) {
-    rt::ClipPtr target = at(path);
-    ASSERT_TRUE(target) << "no clip " << path << " at " << label();
-    loop.pointerDown(centre(game->slotClip(k)));
-    const rt::Point p = centre(target);
-    moveTo(p);
-    up(p);
-}
-
-int ViewsRig::slotWith(int picture) const {
-    for (int k = 1; k <= kit::InventoryBar::kSlots; ++k) {
-        const kit::Slot& s = game->bar().slot(k);
-        if (s.placed && s.frame == picture) return k;
-    }
-    return 0;
 }
 
 bool ViewsRig::shown(int picture) const {

@@ -8,7 +8,7 @@
 
 #include "levels/level01/game_mc1.h"
 #include "runtime/amf/value.h"
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::test {
 
@@ -26,13 +26,9 @@ public:
 
     levels::GameMc1& g() { return static_cast<levels::GameMc1&>(*game); }
     void enter(const std::string& label);       // the level clip goes there, as a hotspot would take it
-    bool locked() const { return game->inputLocked(); }
     rt::ClipPtr armedPickup() const { return game->pickups[0].Object_Mc.lock(); }
 
-    // Drags the item of slot k and lets it go over the clip at path.
-    void dropOn(int k, const std::string& path);
-    int slotWith(int picture) const;  // 0: not in the bar
-    bool shown(int picture) const;    // in the bar and visible
+    bool shown(int picture) const;  // in the bar and its slot's clip visible
 
 private:
     void useRealHandlers();

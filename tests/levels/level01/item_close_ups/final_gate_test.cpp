@@ -19,10 +19,10 @@ TEST(FinalGate, TheKeyOpensItAndTheEscapeLeadsToTheCongratulationScreen) {
     rig.continueAt("zoom64", {});
     rig.tap("fzoom64_key/oc");
     rig.run(2500);
-    ASSERT_EQ(rig.slotOf(47), 1);
+    ASSERT_EQ(rig.shownSlotWith(47), 1);
     EXPECT_TRUE(rig.game->flag("finalkey_taken1"));
 
-    rig.drag(1, "fzoom64_gate/f");
+    rig.drop(1, "fzoom64_gate/f");
     EXPECT_TRUE(rig.game->flag("i47_Hit"));
     EXPECT_TRUE(rig.game->inputLocked());
     rig.run(200);  // the gate reaches its last frame: the escape step
@@ -49,7 +49,7 @@ TEST(FinalGate, AKeyUseSavedBeforeAPauseEscapesAtOnce) {
 TEST(FinalGate, EnteringLeavesTheHammerInTheBarWhileAUseRemains) {
     SceneRig rig;
     rig.continueAt("zoom64", {"i31_Hit"}, {31});
-    EXPECT_EQ(rig.slotOf(31), 1);
+    EXPECT_EQ(rig.shownSlotWith(31), 1);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(OpenedItems, OpenOnceAndThenShowTheirClueOrTheirContent) {
         const std::string clip = c.clip;
         EXPECT_EQ(rig.at(clip)->currentFrame(), 1);
         if (c.dropItem)
-            rig.drag(1, clip + "/f");
+            rig.drop(1, clip + "/f");
         else
             rig.tap(clip + "/f");
         EXPECT_TRUE(rig.game->sharedobj().get(c.doneFlag).boolOr(false));
@@ -50,7 +50,7 @@ TEST(OpenedItems, OpenOnceAndThenShowTheirClueOrTheirContent) {
         if (c.reward) {
             rig.tap(clip + "/oc");
             rig.run(2500);
-            EXPECT_NE(rig.slotOf(c.reward), 0);
+            EXPECT_NE(rig.shownSlotWith(c.reward), 0);
             EXPECT_TRUE(rig.game->flag(c.takenFlag));
         }
 
@@ -91,8 +91,8 @@ TEST(Magazine, TheMagnifierReadsTheOpenMagazineAgainAndAgain) {
     EXPECT_EQ(book->currentLabel(), "d");
 
     // shut: the magnifier goes back to its slot
-    rig.drag(2, "finer2_book");
-    EXPECT_EQ(rig.slotOf(15), 2);
+    rig.drop(2, "finer2_book");
+    EXPECT_EQ(rig.shownSlotWith(15), 2);
     EXPECT_EQ(book->currentLabel(), "d");
 
     rig.tap("finer2_book/mc1");
@@ -101,11 +101,11 @@ TEST(Magazine, TheMagnifierReadsTheOpenMagazineAgainAndAgain) {
     EXPECT_FALSE(rig.game->inputLocked());
     for (int reading = 1; reading <= 2; ++reading) {
         SCOPED_TRACE(reading);
-        rig.drag(2, "finer2_book/f");
-        EXPECT_EQ(rig.slotOf(15), 0);
+        rig.drop(2, "finer2_book/f");
+        EXPECT_EQ(rig.shownSlotWith(15), 0);
         EXPECT_TRUE(rig.game->inputLocked());
         rig.run(500);
-        EXPECT_EQ(rig.slotOf(15), 2);
+        EXPECT_EQ(rig.shownSlotWith(15), 2);
         EXPECT_EQ(book->currentLabel(), "a");
         EXPECT_FALSE(rig.game->inputLocked());
         EXPECT_TRUE(rig.game->sharedobj().get("Clue1_Saw").boolOr(false));
@@ -121,11 +121,11 @@ TEST(ButtonBox, TheButtonItemSetsItUpAndEachPressReplaysTheClue) {
     rt::ClipPtr box = rig.at("fmain9_box");
     EXPECT_EQ(box->currentLabel(), "a");
 
-    rig.drag(2, "fmain9_box/f");
+    rig.drop(2, "fmain9_box/f");
     EXPECT_TRUE(rig.game->flag("i13_Hit"));
     EXPECT_EQ(box->currentLabel(), "b");
     EXPECT_FALSE(rig.game->inputLocked());
-    EXPECT_EQ(rig.slotOf(13), 0);
+    EXPECT_EQ(rig.shownSlotWith(13), 0);
     for (int press = 1; press <= 2; ++press) {
         SCOPED_TRACE(press);
         rig.tap("fmain9_box/btn");
@@ -155,7 +155,7 @@ TEST(FourClueLock, OpensOnTheRightDialsOnlyOnceAllFourCluesWereSeen) {
     EXPECT_FALSE(rig.game->inputLocked());
     rig.tap("fmain11_numlock2/oc");
     rig.run(2500);
-    EXPECT_NE(rig.slotOf(45), 0);
+    EXPECT_NE(rig.shownSlotWith(45), 0);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/runtime/display/package_fixture.h"
+#include "tests/support/package_build.h"
 
 namespace wm::levels::level01::test {
 
-using rt::test::PackageBuilder;
+using wm::test::PackageBuilder;
 
 namespace {
 

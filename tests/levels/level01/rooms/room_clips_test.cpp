@@ -22,7 +22,7 @@ TEST(Main2Door, OpensOnceWithItsSoundWhenTheKeyWasUsedThenStandsOpen) {
     door = rig.at("main2_door");
     EXPECT_EQ(door->currentFrame(), 2);
     EXPECT_TRUE(rig.game->inputLocked());
-    EXPECT_EQ(rig.count("Level1_door_open"), 1);
+    EXPECT_EQ(rig.played("Level1_door_open"), 1);
     rig.run(500);
     EXPECT_EQ(door->currentFrame(), door->totalFrames());
     EXPECT_FALSE(rig.game->inputLocked());
@@ -35,7 +35,7 @@ TEST(Main2Door, OpensOnceWithItsSoundWhenTheKeyWasUsedThenStandsOpen) {
     door = rig.at("main2_door");
     EXPECT_EQ(door->currentFrame(), door->totalFrames());
     EXPECT_FALSE(rig.game->inputLocked());
-    EXPECT_EQ(rig.count("Level1_door_open"), 1);
+    EXPECT_EQ(rig.played("Level1_door_open"), 1);
 }
 
 TEST(Main7Doors, OneClickEachOpensItForGoodWithoutLockingInput) {
@@ -48,7 +48,7 @@ TEST(Main7Doors, OneClickEachOpensItForGoodWithoutLockingInput) {
     EXPECT_TRUE(rig.at("fmain7_BDoor1/main8")->buttonMode());
     EXPECT_EQ(rig.at("fmain7_BDoor2")->currentFrame(), 1);
     rig.tap("fmain7_BDoor1");  // open already: no second sound
-    EXPECT_EQ(rig.count("Level1_door_open"), 1);
+    EXPECT_EQ(rig.played("Level1_door_open"), 1);
 
     rig.go("main4");
     rig.go("main7");
@@ -95,7 +95,7 @@ TEST(BookWay, LeadsToMain7OnlyOnceTheBooksCloseUpWasSeen) {
     EXPECT_FALSE(rig.at("bmain7")->buttonMode());
     rig.tap("bmain7");
     EXPECT_EQ(rig.label(), "main4");
-    EXPECT_EQ(rig.count("Level1_Arrow_click"), 0);
+    EXPECT_EQ(rig.played("Level1_Arrow_click"), 0);
 
     rig.g().setFlag("bookcardclick_card");
     rig.go("main3");
@@ -104,7 +104,7 @@ TEST(BookWay, LeadsToMain7OnlyOnceTheBooksCloseUpWasSeen) {
     rig.tap("bmain7");
     EXPECT_EQ(rig.label(), "main7");
     EXPECT_TRUE(rig.game->flag("flat_clk"));
-    EXPECT_EQ(rig.slotOf(27), 0);
+    EXPECT_EQ(rig.shownSlotWith(27), 0);
 }
 
 TEST(RoomTextBoxes, ShowOnEveryEntryUntilClosedOnce) {
@@ -137,10 +137,10 @@ TEST(StreetLamp, TakesTheDustbinInTheRoomWithoutLockingInput) {
     rig.continueAt("main2", {"postclick_squre"}, {7});
     rt::ClipPtr post = rig.at("fmain2_streetlamp/fmain2_post");
     EXPECT_EQ(post->currentFrame(), post->totalFrames());  // mirrors the post opened in "zoom20"
-    rig.drag(1, "fmain2_streetlamp/f");
+    rig.drop(1, "fmain2_streetlamp/f");
     EXPECT_TRUE(rig.game->flag("i7_Hit"));
     EXPECT_FALSE(rig.game->inputLocked());
-    EXPECT_EQ(rig.slotOf(7), 0);
+    EXPECT_EQ(rig.shownSlotWith(7), 0);
     rig.run(500);
     rt::ClipPtr lamp = rig.at("fmain2_streetlamp");
     EXPECT_EQ(lamp->currentFrame(), lamp->totalFrames());
@@ -161,16 +161,16 @@ TEST(FinalDoor, TakesTheWeightOnlyOnceTheFlowerLockerIsOpen) {
     EXPECT_EQ(rig.at("Bgmain12_door2")->currentFrame(), 1);
     EXPECT_TRUE(rig.at("fmain12_finaldoor/zoom62")->buttonMode());
 
-    rig.drag(1, "fmain12_finaldoor/f");
+    rig.drop(1, "fmain12_finaldoor/f");
     EXPECT_FALSE(rig.game->flag("i43_Hit"));
-    EXPECT_EQ(rig.slotOf(43), 1);
+    EXPECT_EQ(rig.shownSlotWith(43), 1);
 
     rig.g().setFlag("num20_Corrected");
     rig.go("main11");
     rig.go("main12");
     rt::ClipPtr locker = rig.at("fmain12_finaldoor/fmain12_flolocker");
     EXPECT_EQ(locker->currentFrame(), locker->totalFrames());
-    rig.drag(1, "fmain12_finaldoor/f");
+    rig.drop(1, "fmain12_finaldoor/f");
     EXPECT_TRUE(rig.game->flag("i43_Hit"));
     EXPECT_TRUE(rig.game->inputLocked());
     rig.run(500);

@@ -1,7 +1,5 @@
 #include "tests/levels/level01/rooms/scene_rig.h"
 
-#include <algorithm>
-
 #include "levels/level01/scenes/scene_table.h"
 #include "tests/levels/level01/rooms/scenes_package.h"
 
@@ -20,45 +18,14 @@ void runSceneHandler(kit::GameMc& game, const std::string& label) {
 
 }  // namespace
 
-SceneRig::SceneRig() {
-    package = scenesTestPackage();
-    sound.addPackage(package);
-}
+SceneRig::SceneRig() { usePackage(scenesTestPackage()); }
 
 void SceneRig::continueAt(const std::string& label, std::initializer_list<const char*> flags,
                           std::initializer_list<int> items) {
-    rt::amf::Value v = rt::amf::Value::object();
-    v.set("saved", "saved");
-    v.set("labelname", label);
-    for (const char* f : flags) v.set(f, true);
-    int k = 1;
-    for (int item : items)
-        v.set("inven" + std::to_string(k++),
-              rt::amf::Value::array({true, true, item, "i" + std::to_string(item)}));
-    writeSave(v);
+    writeSave(savedGame(label, {flags.begin(), flags.end()}, items));
     open();
     spy->onScene = runSceneHandler;
     continueGame();
-}
-
-void SceneRig::drag(int slot, const std::string& path) {
-    loop.pointerDown(centre(game->slotClip(slot)));
-    const rt::Point p = centre(at(path));
-    moveTo(p);
-    up(p);
-}
-
-int SceneRig::slotOf(int picture) const {
-    for (int k = 1; k <= kit::InventoryBar::kSlots; ++k) {
-        const auto& s = game->bar().slot(k);
-        if (s.placed && s.visible && s.frame == picture) return k;
-    }
-    return 0;
-}
-
-int SceneRig::count(const std::string& sound) const {
-    const std::vector<std::string> played = playedSounds();
-    return static_cast<int>(std::count(played.begin(), played.end(), sound));
 }
 
 }  // namespace wm::test

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::test {
 
@@ -16,11 +16,6 @@ struct SceneRig : KitRig {
     // A saved game continued at a room view with these flags set and these items in the bar.
     void continueAt(const std::string& label, std::initializer_list<const char*> flags,
                     std::initializer_list<int> items = {});
-    void go(const std::string& label) { clip->gotoAndStop(label); }
-    // The item in slot k dragged so that its picture lands on the clip at path.
-    void drag(int slot, const std::string& path);
-    int slotOf(int picture) const;  // 0 when the bar does not show it
-    int count(const std::string& sound) const;
 };
 
 }  // namespace wm::test

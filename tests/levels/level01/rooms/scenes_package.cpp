@@ -2,35 +2,13 @@
 
 #include <memory>
 
+#include "tests/support/package_build.h"
+
 namespace wm::test {
 
 namespace {
 
-using rt::PlacementDesc;
 using rt::SymbolDesc;
-
-SymbolDesc box(const std::string& name, double w, double h, int frames = 1, std::vector<int> stops = {}) {
-    SymbolDesc s;
-    s.name = name;
-    s.frames = frames;
-    s.shape = rt::RectDesc{0, 0, w, h};
-    // the art stops on every frame unless told where
-    s.stops = std::move(stops);
-    if (s.stops.empty())
-        for (int f = 1; f <= frames; ++f) s.stops.push_back(f);
-    return s;
-}
-
-PlacementDesc at(const std::string& symbol, const std::string& name, int first, int last, double x, double y) {
-    PlacementDesc p;
-    p.symbol = symbol;
-    p.name = name;
-    p.first = first;
-    p.last = last;
-    p.x = x;
-    p.y = y;
-    return p;
-}
 
 // Frames of the level clip.
 enum Frame {
@@ -51,12 +29,9 @@ rt::PackagePtr scenesTestPackage() {
     add(box("Slot", 30, 30, 48));
     add(box("Picture", 30, 30, 48));
     add(box("tweenMc1", 30, 30, 48));
-    SymbolDesc text = box("Text", 200, 20);
-    text.text = rt::TextDesc{};
-    add(text);
+    add(text("Text"));
     add(box("Intro", 100, 40, 3, {3}));
     SymbolDesc container = box("Container", 0, 0);
-    container.shape.reset();
     for (int k = 1; k <= 34; ++k)
         container.children.push_back(at("Slot", "i" + std::to_string(k), 1, 1, 22 * (k - 1), 0));
     add(container);
@@ -78,7 +53,6 @@ rt::PackagePtr scenesTestPackage() {
     gate4.children = {at("Hot", "zoom31", 1, 3, 10, 10), at("Hot", "main6", 3, 3, 50, 90)};
     add(gate4);
     SymbolDesc gatemc = box("Gatemc", 0, 0);
-    gatemc.shape.reset();
     gatemc.children = {at("Gate4", "Gatemc_door", 1, 1, 0, 0)};
     add(gatemc);
     SymbolDesc gate10 = box("Gate10", 100, 150, 3, {1, 3});
@@ -188,7 +162,6 @@ rt::PackagePtr scenesTestPackage() {
     add(level);
 
     SymbolDesc root = box("Main", 0, 0);
-    root.shape.reset();
     root.children.push_back(at("Level", "gameMc", 1, 1, 0, 0));
     add(root);
 

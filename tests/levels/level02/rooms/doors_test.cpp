@@ -17,17 +17,17 @@ TEST(Level02Doors, TheFirstDoorOpensOnceWithInputFree) {
     EXPECT_EQ(r.frameOf("puzz8v"), 1);
     EXPECT_TRUE(isButton(r, "puzz8v/zoom8"));
 
-    r.enter("zoom8");
+    r.go("zoom8");
     r.set({"kingkey_hit"});
-    r.enter("main1");
+    r.go("main1");
     EXPECT_TRUE(r.at("puzz8v")->isPlaying());
     EXPECT_FALSE(r.locked());
     EXPECT_TRUE(r.game->flag("puzzlesolved8"));
     EXPECT_TRUE(r.game->flag("puzzlesolved73")) << "zoom8 sends the player here only once";
 
     // left while it moves: open at the next entry, the way on live
-    r.enter("zoom1");
-    r.enter("main1");
+    r.go("zoom1");
+    r.go("main1");
     EXPECT_EQ(r.frameOf("puzz8v"), r.at("puzz8v")->totalFrames());
     EXPECT_FALSE(r.at("puzz8v")->isPlaying());
     EXPECT_TRUE(isButton(r, "puzz8v/main2"));
@@ -41,7 +41,7 @@ TEST(Level02Doors, TheCardDoorOpensAfterAPauseAndIsKeptOpenOnlyAtItsEnd) {
     BankRig r;
     r.newGame();
     r.set({"asscesscard_hit1"});
-    r.enter("main2");
+    r.go("main2");
     EXPECT_TRUE(r.locked());
     EXPECT_TRUE(r.game->flag("puzzlesolved74"));
     EXPECT_EQ(r.frameOf("puzm2"), 1);
@@ -54,8 +54,8 @@ TEST(Level02Doors, TheCardDoorOpensAfterAPauseAndIsKeptOpenOnlyAtItsEnd) {
     EXPECT_FALSE(r.locked());
     EXPECT_TRUE(isButton(r, "puzm2/main3"));
 
-    r.enter("main1");
-    r.enter("main2");
+    r.go("main1");
+    r.go("main2");
     EXPECT_FALSE(r.locked());
     EXPECT_EQ(r.frameOf("puzm2"), r.at("puzm2")->totalFrames());
     EXPECT_EQ(r.frameOf("cardpin"), r.at("cardpin")->totalFrames());
@@ -68,13 +68,13 @@ TEST(Level02Doors, TheCardDoorsPauseEndsWithTheScene) {
     BankRig r;
     r.newGame();
     r.set({"asscesscard_hit1"});
-    r.enter("main2");
+    r.go("main2");
     ASSERT_TRUE(r.locked());
-    r.enter("zoom9");
+    r.go("zoom9");
     r.run(300);
     EXPECT_FALSE(r.locked());
     EXPECT_FALSE(r.game->flag("puzzlesolved18"));
-    r.enter("main2");  // and it opens on the next entry
+    r.go("main2");  // and it opens on the next entry
     r.run(600);
     EXPECT_TRUE(r.game->flag("puzzlesolved18"));
     EXPECT_FALSE(r.locked());
@@ -84,7 +84,7 @@ TEST(Level02Doors, TheCashRoomOpensAtOnceUnderTheLock) {
     BankRig r;
     r.newGame();
     r.set({"blackkey_hit"});
-    r.enter("main2");
+    r.go("main2");
     EXPECT_TRUE(r.locked());
     EXPECT_TRUE(r.at("cashroom")->isPlaying());
     EXPECT_TRUE(r.game->flag("puzzlesolved34"));
@@ -102,22 +102,22 @@ TEST(Level02Doors, CodesOpenTheirDoorsWithoutAnAnimation) {
     BankRig r;
     r.newGame();
     r.set({"puzzlesolved38"});
-    r.enter("main2");
+    r.go("main2");
     EXPECT_EQ(r.frameOf("manroom"), 2);
     EXPECT_FALSE(r.locked());
     r.tap("manroom/main5");
     EXPECT_EQ(r.label(), "main5");
 
     r.set({"puzzlesolved33"});
-    r.enter("main3");
+    r.go("main3");
     EXPECT_EQ(r.frameOf("adoor"), 2);
     EXPECT_TRUE(r.game->flag("puzzlesolved77")) << "zoom40 sends the player here only once";
     EXPECT_FALSE(r.game->flag("puzzlesolved76"));
     EXPECT_FALSE(r.at("adoor/main6"));
 
     r.set({"handprint_hit"});
-    r.enter("main1");
-    r.enter("main3");
+    r.go("main1");
+    r.go("main3");
     EXPECT_EQ(r.frameOf("adoor"), 3);
     EXPECT_TRUE(r.game->flag("puzzlesolved76"));
     r.tap("adoor/main6");

@@ -19,10 +19,10 @@ constexpr kit::SceneNeeds kViews[] = {{"zoom21", kZoom21}, {"zoom19", kZoom19}};
 void drag(BankRig& r, int picture, const std::string& onto) {
     for (int k = 1; k <= kit::InventoryBar::kSlots; ++k) {
         if (!r.game->bar().slot(k).placed || r.game->bar().slot(k).frame != picture) continue;
-        r.press("mcContent/mcContainer/i" + std::to_string(k));
+        r.down("mcContent/mcContainer/i" + std::to_string(k));
         const rt::Point to = r.centre(onto);
         r.loop.pointerMove(to);
-        r.release(to);
+        r.up(to);
         return;
     }
     ADD_FAILURE() << "no slot holds item " << picture;

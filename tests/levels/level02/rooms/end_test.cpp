@@ -12,7 +12,7 @@ TEST(Level02End, TheCongratulationScreenScoresEmptiesTheSaveAndGoesHome) {
     r.continueWith(savedGame("main6", {5}, {"puzzlesolved3"}));
     r.game->timeCount = 1234;
     r.shell->calls.clear();
-    r.enter("cong");
+    r.go("cong");
     EXPECT_EQ(r.at("score")->text(), "810");
     EXPECT_FALSE(r.game->clipState().sount);
     EXPECT_FALSE(r.game->flag("puzzlesolved3"));

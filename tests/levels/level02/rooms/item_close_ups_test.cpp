@@ -16,8 +16,8 @@ void pressItem(BankRig& r, int picture) {
         if (!r.game->bar().slot(k).placed || r.game->bar().slot(k).frame != picture) continue;
         const std::string slot = "mcContent/mcContainer/i" + std::to_string(k);
         const rt::Point p = r.centre(slot);
-        r.press(slot);
-        r.release(p);
+        r.down(slot);
+        r.up(p);
         return;
     }
     ADD_FAILURE() << "no slot holds item " << picture;

@@ -40,10 +40,10 @@ TEST(Level02RoomCopies, ShowTheStateTheFlagsGive) {
     r.newGame();
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.what);
-        r.enter("main6");
+        r.go("main6");
         r.game->resets();
         for (const char* f : c.flags) r.game->setFlag(f);
-        r.enter(c.room);
+        r.go(c.room);
         rt::ClipPtr clip = r.at(c.clip);
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->currentFrame(), c.frame ? c.frame : clip->totalFrames());
@@ -65,12 +65,12 @@ TEST(Level02RoomCopies, UnsolvedSocketsAndTilesShowTheirPlaces) {
     BankRig r;
     r.newGame();
     r.set({"coin_hit2", "coin_hit4", "symbol_hit5"});
-    r.enter("main2");
+    r.go("main2");
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(r.at("puzz19/i" + std::to_string(k))->alpha(), k == 2 || k == 4 ? 1 : 0) << k;
-    r.enter("main3");
+    r.go("main3");
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(r.at("puzz28/i" + std::to_string(k))->alpha(), k == 5 ? 1 : 0) << k;
-    r.enter("main5");
+    r.go("main5");
     const int start[] = {4, 7, 9, 8, 6, 13, 12, 2, 5, 1, 3, 11, 14, 10};
     for (int k = 1; k <= 14; ++k) EXPECT_EQ(r.frameOf("puzz59/i" + std::to_string(k)), start[k - 1]) << k;
 }

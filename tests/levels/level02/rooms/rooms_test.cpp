@@ -15,23 +15,23 @@ TEST(Level02Rooms, TextBoxesStayClosedOnceClosedUntilANewGame) {
         SCOPED_TRACE(room);
         BankRig r;
         r.newGame();
-        r.enter(room);
+        r.go(room);
         EXPECT_EQ(r.frameOf(box), 1);
         r.tap(std::string(box) + "/btn");
         EXPECT_EQ(r.frameOf(box), 2);
         EXPECT_TRUE(r.game->flag(flag));
         EXPECT_EQ(r.game->sharedobj().get(flag).boolOr(false), true);
-        r.enter("main1");
-        r.enter(room);
+        r.go("main1");
+        r.go(room);
         EXPECT_EQ(r.frameOf(box), 2);
 
         r.continueWith(r.game->sharedobj());
-        r.enter(room);
+        r.go(room);
         EXPECT_EQ(r.frameOf(box), 2) << "kept in the save file";
 
         r.clip->gotoAndStop("start");
         r.newGame();
-        r.enter(room);
+        r.go(room);
         EXPECT_EQ(r.frameOf(box), 1) << "a new game shows it again";
     }
 }
@@ -42,7 +42,7 @@ TEST(Level02Rooms, ArrowsAndOpenDoorsJoinTheRooms) {
     r.newGame();
     r.set({"puzzlesolved8", "puzzlesolved18", "puzzlesolved34", "puzzlesolved38", "handprint_hit",
            "puzzlesolved79", "puzzlesolved80"});
-    r.enter("zoom1");  // main1 is set on its next entry
+    r.go("zoom1");  // main1 is set on its next entry
     const std::tuple<const char*, const char*, const char*> route[] = {
         {"main1", "puzz8v/main2", "main2"}, {"main2", "bmain1", "main1"},  {"main2", "puzm2/main3", "main3"},
         {"main3", "main2", "main2"},        {"main2", "cashroom/main4", "main4"}, {"main4", "main2", "main2"},
@@ -51,7 +51,7 @@ TEST(Level02Rooms, ArrowsAndOpenDoorsJoinTheRooms) {
     };
     for (auto [from, hotspot, to] : route) {
         SCOPED_TRACE(std::string(from) + " " + hotspot);
-        r.enter(from);
+        r.go(from);
         r.run(100);
         r.tap(hotspot);
         EXPECT_EQ(r.label(), to);
@@ -60,7 +60,7 @@ TEST(Level02Rooms, ArrowsAndOpenDoorsJoinTheRooms) {
     // every close view hotspot of the rooms leads to its view
     for (auto [room, hotspot] : {std::pair{"main1", "zoom7"}, std::pair{"main2", "zoom22"}, std::pair{"main3", "zoom41"},
                                  std::pair{"main4", "zoom43"}, std::pair{"main5", "zoom60"}, std::pair{"main6", "zoom61"}}) {
-        r.enter(room);
+        r.go(room);
         r.tap(hotspot);
         EXPECT_EQ(r.label(), hotspot);
     }
@@ -70,12 +70,12 @@ TEST(Level02Rooms, TheLastRoomTakesTheMapOutOfTheBar) {
     BankRig r;
     r.continueWith(savedGame("main3", {5, 21, 13}));
     ASSERT_TRUE(r.shows(21));
-    r.enter("main6");
+    r.go("main6");
     EXPECT_FALSE(r.shows(21));
     EXPECT_TRUE(r.shows(5));
     EXPECT_EQ(r.game->bar().slot(2).frame, 13) << "the bar is packed";
-    r.enter("main3");
-    r.enter("main6");  // nothing more to take
+    r.go("main3");
+    r.go("main6");  // nothing more to take
     EXPECT_TRUE(r.shows(5));
     EXPECT_TRUE(r.shows(13));
 }

@@ -41,7 +41,7 @@ TEST(DialLockViews, OpenOnTheirAnswerOnlyOnceTheirClueIsSeen) {
             r.run(2000);
             EXPECT_FALSE(r.g().flag(lock->solvedFlag));
             EXPECT_EQ(r.played("bankslide"), 0);
-            EXPECT_EQ(r.frame(lock->clip), 1);
+            EXPECT_EQ(r.frameOf(lock->clip), 1);
         }
 
         ViewsRig r;
@@ -79,7 +79,7 @@ TEST(DialLockViews, ASolvedLockShowsItsSolvedLookAndOffersAnItemLeftLying) {
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->currentFrame(), clip->totalFrames());
         if (c.confirmFrame) {
-            EXPECT_EQ(r.frame(lock->confirmButton), c.confirmFrame);
+            EXPECT_EQ(r.frameOf(lock->confirmButton), c.confirmFrame);
         }
         EXPECT_FALSE(r.locked());
         if (!c.reward) continue;

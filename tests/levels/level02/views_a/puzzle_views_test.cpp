@@ -18,7 +18,7 @@ TEST(RingPuzzleView, ATurnSlidesTheRingUnderTheLockAndMovesItsPictures) {
     r.startAt("zoom6");
     const rt::ClipPtr p1 = r.at("puzz6/i1");
     const double x1 = p1->x(), y1 = p1->y();
-    for (int k = 1; k <= 40; ++k) ASSERT_EQ(r.frame(placeOf("puzz6", k)), puzz6array()[k]) << k;
+    for (int k = 1; k <= 40; ++k) ASSERT_EQ(r.frameOf(placeOf("puzz6", k)), puzz6array()[k]) << k;
 
     r.tap("puzz6/n1");
     EXPECT_TRUE(r.locked());
@@ -29,7 +29,7 @@ TEST(RingPuzzleView, ATurnSlidesTheRingUnderTheLockAndMovesItsPictures) {
     EXPECT_EQ(p1->x(), x1);
     EXPECT_EQ(p1->y(), y1);
     const int turned[] = {1, 1, 3, 3, 1, 1, 1, 2, 2, 3, 3, 1};
-    for (int k = 1; k <= 12; ++k) EXPECT_EQ(r.frame(placeOf("puzz6", k)), turned[k - 1]) << k;
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(r.frameOf(placeOf("puzz6", k)), turned[k - 1]) << k;
     EXPECT_FALSE(r.g().flag("puzzlesolved50"));
 }
 
@@ -60,7 +60,7 @@ TEST(RingPuzzleView, TheSkipSolvesItAtOnceAndALaterVisitShowsItOpen) {
 
     ViewsRig later;
     later.startAt("zoom6", {"puzzlesolved50"});
-    EXPECT_EQ(later.frame("puzz6"), later.at("puzz6")->totalFrames());
+    EXPECT_EQ(later.frameOf("puzz6"), later.at("puzz6")->totalFrames());
 }
 
 TEST(SlidingTilesView, PressesThatCannotMoveDoNothingAndTheSolutionGivesTheKey) {
@@ -74,8 +74,8 @@ TEST(SlidingTilesView, PressesThatCannotMoveDoNothingAndTheSolutionGivesTheKey) 
     EXPECT_TRUE(r.locked());
     EXPECT_FALSE(r.at(placeOf("puzz11", 8))->filters().empty()) << "the moving tile glows";
     r.run(kTween);
-    EXPECT_EQ(r.frame(placeOf("puzz11", 9)), 2);
-    EXPECT_EQ(r.frame(placeOf("puzz11", 8)), 1);
+    EXPECT_EQ(r.frameOf(placeOf("puzz11", 9)), 2);
+    EXPECT_EQ(r.frameOf(placeOf("puzz11", 8)), 1);
     EXPECT_TRUE(r.at(placeOf("puzz11", 8))->filters().empty());
     r.tap(placeOf("puzz11", 9));  // and back
     r.run(kTween);
@@ -95,8 +95,8 @@ TEST(SlidingTilesView, PressesThatCannotMoveDoNothingAndTheSolutionGivesTheKey) 
     again.run(kTween);
     again.go("main2");
     again.go("zoom11");
-    EXPECT_EQ(again.frame(placeOf("puzz11", 8)), 2);
-    EXPECT_EQ(again.frame(placeOf("puzz11", 9)), 1);
+    EXPECT_EQ(again.frameOf(placeOf("puzz11", 8)), 2);
+    EXPECT_EQ(again.frameOf(placeOf("puzz11", 9)), 1);
 }
 
 // Taps the places of a swap and lets it finish.
@@ -117,22 +117,22 @@ TEST(CoinSocketView, EachCoinFillsItsOwnPlaceAndTheFourthTurnsItIntoTheTileSwap)
     EXPECT_FALSE(r.locked()) << "the coins go in with input free";
     for (int i = 0; i < 3; ++i) r.drop(1, "puzz19");
     EXPECT_TRUE(r.g().flag("puzzlesolved17"));
-    EXPECT_EQ(r.frame("puzz19"), 1);
+    EXPECT_EQ(r.frameOf("puzz19"), 1);
     r.run(400);
-    EXPECT_EQ(r.frame("puzz19"), 2);
+    EXPECT_EQ(r.frameOf("puzz19"), 2);
     EXPECT_FALSE(r.locked());
-    for (int k = 1; k <= 12; ++k) EXPECT_EQ(r.frame(placeOf("puzz19", k)), puzz19arr1()[k]) << k;
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(r.frameOf(placeOf("puzz19", k)), puzz19arr1()[k]) << k;
 }
 
 TEST(CoinSocketView, TheSwapsSolveItAndGiveTheAccessCard) {
     ViewsRig r;
     r.startAt("zoom19", {"coin_hit1", "coin_hit2", "coin_hit3", "coin_hit4", "puzzlesolved17"});
-    ASSERT_EQ(r.frame("puzz19"), 2);
+    ASSERT_EQ(r.frameOf("puzz19"), 2);
     for (const auto& [first, second] : tileSwapSolution()) swapPlaces(r, first, second);
     EXPECT_TRUE(r.g().flag("puzzlesolved51"));
     EXPECT_FALSE(r.locked()) << "input stays free for the 500 ms before the solved animation";
     r.run(600);
-    EXPECT_GE(r.frame("puzz19"), 3);
+    EXPECT_GE(r.frameOf("puzz19"), 3);
     r.run(2000);
     EXPECT_FALSE(r.locked());
     r.take("puzz19/mc");
@@ -154,12 +154,12 @@ TEST(CoinSocketView, ASecondChoiceOffTheListCancelsWithoutASwap) {
         EXPECT_TRUE(r.locked());
         r.run(150);
         EXPECT_FALSE(r.locked());
-        EXPECT_EQ(r.frame(placeOf("puzz19", 5)), 2);
-        EXPECT_EQ(r.frame(placeOf("puzz19", 1)), 1);
+        EXPECT_EQ(r.frameOf(placeOf("puzz19", 5)), 2);
+        EXPECT_EQ(r.frameOf(placeOf("puzz19", 1)), 1);
         for (int k = 1; k <= 12; ++k) EXPECT_TRUE(r.at(placeOf("puzz19", k))->filters().empty());
     }
     swapPlaces(r, 5, 6);
-    EXPECT_EQ(r.frame(placeOf("puzz19", 6)), 2) << "a cancel leaves the puzzle ready for the next swap";
+    EXPECT_EQ(r.frameOf(placeOf("puzz19", 6)), 2) << "a cancel leaves the puzzle ready for the next swap";
 }
 
 // What a visit left unfinished is forgotten: a first choice, or the busy spell after a swap. The
@@ -176,14 +176,14 @@ TEST(CoinSocketView, WhatAnEarlierVisitLeftUnfinishedIsForgotten) {
     r.tap(placeOf("puzz19", 2));
     r.tap(placeOf("puzz19", 5));
     for (int ms = 0; r.locked() && ms < 2000; ms += 10) r.run(10);
-    EXPECT_EQ(r.frame(placeOf("puzz19", 5)), 3);
-    EXPECT_EQ(r.frame(placeOf("puzz19", 1)), 2);
+    EXPECT_EQ(r.frameOf(placeOf("puzz19", 5)), 3);
+    EXPECT_EQ(r.frameOf(placeOf("puzz19", 1)), 2);
     r.tap("downbtn");  // during the busy spell that follows the swap
     ASSERT_EQ(r.label(), "main2");
 
     r.go("zoom19");
     swapPlaces(r, 1, 5);
-    EXPECT_EQ(r.frame(placeOf("puzz19", 5)), 2) << "the swap takes presses again";
+    EXPECT_EQ(r.frameOf(placeOf("puzz19", 5)), 2) << "the swap takes presses again";
 }
 
 // The last swap solves it; the player leaves during the 100 ms that follow. The solve still
@@ -203,7 +203,7 @@ TEST(CoinSocketView, ASolveIsKeptWhenThePlayerLeavesAtOnce) {
     EXPECT_TRUE(r.g().flag("puzzlesolved51"));
     EXPECT_FALSE(r.locked());
     r.go("zoom19");
-    EXPECT_EQ(r.frame("puzz19"), r.at("puzz19")->totalFrames());
+    EXPECT_EQ(r.frameOf("puzz19"), r.at("puzz19")->totalFrames());
     r.take("puzz19/mc");
     EXPECT_TRUE(r.inBar(12));
 }

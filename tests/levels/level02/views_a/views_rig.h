@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "levels/level02/game_mc2.h"
-#include "tests/kit/kit_rig.h"
+#include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::levels::level02::test {
 
@@ -25,18 +25,8 @@ public:
                     const std::vector<int>& items = {});
 
     GameMc2& g() const { return static_cast<GameMc2&>(*game); }
-    void go(const std::string& label) { clip->gotoAndStop(label); }  // as a hotspot or arrow does
-    // Drags the item of slot k onto the clip at path and lets go there.
-    void drop(int k, const std::string& path);
-    // Clicks a dial until it rests on frame.
-    void turnTo(const std::string& dialPath, int frame);
     // Taps the item lying at path and lets its fly-in land.
     void take(const std::string& path);
-    bool inBar(int picture) const;
-    int slotOf(int picture) const;  // 0 when no slot holds it
-    int played(const std::string& sound) const;
-    bool locked() const { return game->inputLocked(); }
-    int frame(const std::string& path) const;  // 0 when absent
 };
 
 }  // namespace wm::levels::level02::test

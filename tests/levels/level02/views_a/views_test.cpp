@@ -74,7 +74,7 @@ TEST(ClickOpenViews, AClickOpensThemOnceAndTheirItemStaysOnOffer) {
 
         ViewsRig later;  // opened, its item not taken
         later.startAt(c.view, {c.flag});
-        EXPECT_EQ(later.frame(c.clip), clip->totalFrames());
+        EXPECT_EQ(later.frameOf(c.clip), clip->totalFrames());
         later.take(std::string(c.clip) + "/mc");
         EXPECT_TRUE(later.inBar(c.item));
     }
@@ -93,7 +93,7 @@ TEST(DropTargetViews, TheirItemOpensThemAndAVisitShowsThemOpen) {
 
     ViewsRig later;
     later.startAt("zoom15", {"wayclue_hit"});
-    EXPECT_EQ(later.frame("puzz15"), later.at("puzz15")->totalFrames());
+    EXPECT_EQ(later.frameOf("puzz15"), later.at("puzz15")->totalFrames());
     EXPECT_EQ(later.label(), "zoom15");
 }
 
@@ -149,20 +149,20 @@ TEST(CoinHolderView, ThreeCoinsFillThePlacesInOrderAndOpenIt) {
         SCOPED_TRACE(k);
         r.drop(1, "puzz7");  // the bar packs: the next coin is always in slot 1
         EXPECT_TRUE(r.g().flag("starcoin_hit" + std::to_string(k)));
-        EXPECT_EQ(r.frame("puzz7/c" + std::to_string(k)), 2) << "the place plays its filling";
+        EXPECT_EQ(r.frameOf("puzz7/c" + std::to_string(k)), 2) << "the place plays its filling";
         r.run(200);
     }
     EXPECT_TRUE(r.g().flag("puzzlesolved7"));
     r.run(2000);
     EXPECT_FALSE(r.locked());
-    EXPECT_EQ(r.frame("puzz7"), r.at("puzz7")->totalFrames());
+    EXPECT_EQ(r.frameOf("puzz7"), r.at("puzz7")->totalFrames());
     r.take("puzz7/mc");
     EXPECT_TRUE(r.inBar(4));
 
     ViewsRig later;  // two coins in: shown filled, the third place empty
     later.startAt("zoom7", {"starcoin_hit1", "starcoin_hit2"});
-    EXPECT_EQ(later.frame("puzz7/c1"), later.at("puzz7/c1")->totalFrames());
-    EXPECT_EQ(later.frame("puzz7/c3"), 1);
+    EXPECT_EQ(later.frameOf("puzz7/c1"), later.at("puzz7/c1")->totalFrames());
+    EXPECT_EQ(later.frameOf("puzz7/c3"), 1);
     EXPECT_FALSE(later.locked());
 }
 

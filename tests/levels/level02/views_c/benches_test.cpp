@@ -15,7 +15,7 @@ constexpr int kPowder = 38, kGlass = 39, kBrush = 40, kMagnifier = 41, kHandPrin
 std::string stageOf(const ViewsRig& rig, const char* clip) { return rig.at(clip)->currentLabel(); }
 
 void dropAndSettle(ViewsRig& rig, int item, const char* clip) {
-    rig.drop(item, clip);
+    rig.dropItem(item, clip);
     rig.run(1000);
     EXPECT_FALSE(rig.locked()) << "item " << item;
 }
@@ -27,7 +27,7 @@ TEST(EvidenceBenches, TheMagnifierComesBackAfterItsFirstUseAndLeavesAfterItsSeco
         const char* second = bench60First ? "zoom56" : "zoom60";
         ViewsRig rig;
         rig.startAt(first, {}, {kMagnifier, 1});
-        rig.drop(kMagnifier, bench60First ? "puzz60" : "puzz56");
+        rig.dropItem(kMagnifier, bench60First ? "puzz60" : "puzz56");
         EXPECT_TRUE(rig.inBar(kMagnifier));
         EXPECT_FALSE(rig.shows(kMagnifier)) << "hidden while in use";
         rig.run(1000);
@@ -45,7 +45,7 @@ TEST(EvidenceBenches, TheMagnifierComesBackAfterItsFirstUseAndLeavesAfterItsSeco
 TEST(EvidenceBenches, Zoom56TakesItsItemsInTurnAndOffersTheHandPrint) {
     ViewsRig rig;
     rig.startAt("zoom56", {}, {kPowder, kGlass, kBrush, kMagnifier});
-    rig.drop(kPowder, "puzz56");  // too early: it waits for the magnifier
+    rig.dropItem(kPowder, "puzz56");  // too early: it waits for the magnifier
     EXPECT_FALSE(rig.g().flag("powder_hit"));
     EXPECT_TRUE(rig.shows(kPowder));
 

@@ -30,11 +30,11 @@ TEST(OpenedViews, AnItemDroppedOnItsTargetIsUsedUpAndOpensItOnce) {
         SCOPED_TRACE(c.view);
         ViewsRig rig;
         rig.startAt(c.view, {}, {1, c.item});
-        rig.drop(1, c.target);  // the wrong item goes back
+        rig.dropItem(1, c.target);  // the wrong item goes back
         EXPECT_TRUE(rig.shows(1));
         EXPECT_FALSE(rig.g().flag(c.hit));
 
-        rig.drop(c.item, c.target);
+        rig.dropItem(c.item, c.target);
         EXPECT_TRUE(rig.g().flag(c.hit));
         EXPECT_FALSE(rig.inBar(c.item));
         EXPECT_TRUE(rig.locked());
@@ -74,7 +74,7 @@ TEST(OpenedViews, AClickOpensTheClipOnceWithTheClickSound) {
 TEST(OpenedViews, TheFloppyDiskBringsUpTheLockOfZoom46) {
     ViewsRig rig;
     rig.startAt("zoom46", {}, {14});
-    rig.drop(14, "puzz46");
+    rig.dropItem(14, "puzz46");
     EXPECT_TRUE(rig.g().flag("tape_hit"));
     EXPECT_TRUE(rig.locked());
     rig.run(500);

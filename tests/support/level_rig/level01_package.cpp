@@ -1,45 +1,12 @@
-#include "tests/kit/level01_package.h"
+#include "tests/support/level_rig/level01_package.h"
 
 #include <memory>
 
+#include "tests/support/package_build.h"
+
 namespace wm::test {
 
-namespace {
-
-using rt::LabelDesc;
-using rt::PlacementDesc;
-using rt::RectDesc;
 using rt::SymbolDesc;
-
-SymbolDesc box(const std::string& name, double w, double h, int frames = 1) {
-    SymbolDesc s;
-    s.name = name;
-    s.frames = frames;
-    s.shape = RectDesc{0, 0, w, h};
-    for (int f = 1; f <= frames; ++f) s.stops.push_back(f);
-    return s;
-}
-
-SymbolDesc text(const std::string& name) {
-    SymbolDesc s;
-    s.name = name;
-    s.shape = RectDesc{0, 0, 200, 20};
-    s.text = rt::TextDesc{};
-    return s;
-}
-
-PlacementDesc at(const std::string& symbol, const std::string& name, int first, int last, double x, double y) {
-    PlacementDesc p;
-    p.symbol = symbol;
-    p.name = name;
-    p.first = first;
-    p.last = last;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
-}  // namespace
 
 rt::PackagePtr level01TestPackage() {
     auto pkg = std::make_shared<rt::Package>();
@@ -65,7 +32,6 @@ rt::PackagePtr level01TestPackage() {
     add(fade);
 
     SymbolDesc container = box("Container", 0, 0);
-    container.shape.reset();
     for (int k = 1; k <= 34; ++k) container.children.push_back(at("Slot", "i" + std::to_string(k), 1, 1, 40 * (k - 1), 0));
     add(container);
     SymbolDesc content = box("Content", 800, 40);
@@ -144,7 +110,6 @@ rt::PackagePtr level01TestPackage() {
     add(level);
 
     SymbolDesc root = box("Main", 0, 0);
-    root.shape.reset();
     root.children.push_back(at("Level", "gameMc", 1, 1, 0, 0));
     add(root);
 
