@@ -52,7 +52,11 @@ SettingsStatus Settings::loadFile(const std::filesystem::path& path) {
     try {
         doc = nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::parse_error& e) {
-        return refused("settings file " + where + ": not valid JSON (" + e.what() + ")");
+        // The parser quotes the text it last read, which may be a secret: keep only where and why.
+        std::string why = e.what();
+        if (size_t cut = why.find("; last read:"); cut != std::string::npos) why.erase(cut);
+        if (size_t start = why.find("parse error"); start != std::string::npos) why.erase(0, start);
+        return refused("settings file " + where + ": not valid JSON (" + why + ")");
     }
     if (!doc.is_object()) return refused("settings file " + where + ": must hold one JSON object");
 
