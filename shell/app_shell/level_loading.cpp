@@ -200,6 +200,8 @@ void AppShell::removeLevel() {
     for (auto& [number, shown] : Temp_gamearr) takeOff(shown);
     Temp_gamearr.clear();
     str.clear();
+    // A level left under the popup would bring it back, shown, with its next opening.
+    if (popupmc) popupmc->setVisible(false);
     takeOff(popupmc);
     takeOff(menuShield_);
     if (auto pre = frameChild("pre_img")) pre->setVisible(false);
