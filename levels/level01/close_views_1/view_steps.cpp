@@ -19,14 +19,6 @@ void bindEnds(const rt::ClipPtr& clip, ClipCallback first, ClipCallback last) {
     });
 }
 
-void showLastFrame(const rt::ClipPtr& clip) {
-    if (clip) clip->gotoAndStop(clip->totalFrames());
-}
-
-void goToRoom(GameMc1& g, const char* room) {
-    if (g.thisAccess && g.thisAccess->hasLabel(room)) g.thisAccess->gotoAndStop(room);
-}
-
 void showTextBox(GameMc1& g, const rt::ClipPtr& box, const char* closedFlag) {
     if (!box) return;
     box->setVisible(true);

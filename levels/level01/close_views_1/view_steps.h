@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "kit/scene/clip_steps.h"
 #include "runtime/display/clip.h"
 
 namespace wm::levels {
@@ -16,11 +17,8 @@ using ClipCallback = std::function<void(const rt::ClipPtr&)>;
 // Stops the clip where it stands and binds its first-frame and last-frame callbacks.
 void bindEnds(const rt::ClipPtr& clip, ClipCallback first, ClipCallback last);
 
-// The clip jumps to its last frame, whose callback then runs: how a finished clip restores itself.
-void showLastFrame(const rt::ClipPtr& clip);
-
-// The level clip goes to a room view (the end of a clip that opens a passage there).
-void goToRoom(GameMc1& g, const char* room);
+using kit::goToRoom;
+using kit::showLastFrame;
 
 // Shows a text box until its close button clsbn is clicked; the click hides it for good by
 // setting closedFlag.

@@ -43,7 +43,7 @@ bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 }  // namespace
 
 void enterCloseView(GameMc1& game, const char* view) {
-    const ClipCopy where = onView(game, view) ? ClipCopy::CloseView : ClipCopy::RoomView;
+    const ClipCopy where = levelShows(game, view) ? ClipCopy::CloseView : ClipCopy::RoomView;
     for (const FrameClip& row : frameClips())
         if (is(row.view, view)) bindFrameClip(game, row, game.child(row.clip));
     for (const OwnClip& row : kOwnClips)

@@ -26,7 +26,7 @@ void armLock(GameMc1& game, const FrameClip& row, const rt::ClipPtr& clip) {
 void startfun(GameMc1& game, const FrameClip& row, const rt::ClipPtr& clip) {
     clip->stop();
     if (game.flag(row.doneFlag)) {
-        gotoLastFrame(clip);
+        showLastFrame(clip);
         return;
     }
     switch (row.arming) {
@@ -51,7 +51,7 @@ void stopfun(GameMc1& game, const FrameClip& row, const rt::ClipPtr& clip) {
     clip->stop();
     if (row.lastFlag) game.setFlag(row.lastFlag);
     if (row.reward) game.offerReward(clip->child("oc"), row.reward, row.takenFlag);
-    if (row.lastGoTo && onView(game, row.view)) goToView(game, row.lastGoTo);
+    if (row.lastGoTo && levelShows(game, row.view)) goToRoom(game, row.lastGoTo);
 }
 
 }  // namespace

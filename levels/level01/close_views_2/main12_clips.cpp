@@ -20,7 +20,7 @@ void middlefmain12_handle(GameMc1& game, const rt::ClipPtr& clip) {
     game.enabletrue();
     clip->stop();
     if (game.flag("handle2_click")) {
-        gotoLastFrame(clip);
+        showLastFrame(clip);
         return;
     }
     game.Click_Movefun(clip->child("mk"), clip, "handle2_click", "b1", "");
@@ -31,7 +31,7 @@ void lastfmain12_handle(GameMc1& game, const rt::ClipPtr& clip) {
     game.enabletrue();
     clip->stop();
     game.setFlag("handle2_click5");
-    if (onView(game, kHandleView)) goToView(game, kHoleView);
+    if (levelShows(game, kHandleView)) goToRoom(game, kHoleView);
 }
 
 // The pillar rises once the handle is turned; the cutting plier (item 3) dropped at "b" plays
@@ -98,7 +98,7 @@ void bindHammerKey(GameMc1& game, const HammerKey& row, const rt::ClipPtr& clip)
     bindStageCallbacks(game, clip, [g, r](const rt::ClipPtr& mc, const std::string& stage) {
         if (stage == "a") {  // startfmain12_key1 / startfmain12_key2
             mc->stop();
-            if (g->flag(r->hitFlag)) gotoLastFrame(mc);
+            if (g->flag(r->hitFlag)) showLastFrame(mc);
         } else if (stage == "b") {  // middlefmain12_key1 / middlefmain12_key2
             if (const MultiUseItem* m = multiUseItem(31)) g->multiUseStep(m->picture, {m->uses[0], m->uses[1]});
         } else if (stage == "c") {  // lastfmain12_key1 / lastfmain12_key2

@@ -23,7 +23,7 @@ void bindHoles(const rt::ClipPtr& socket, int holes, ClipCopy where) {
 
 void showFilledHoles(GameMc1& game, const rt::ClipPtr& socket, int holes, const char* flagStem) {
     for (int k = 1; k <= holes; ++k)
-        if (game.flag(flagStem + std::to_string(k))) gotoLastFrame(socket->child("i" + std::to_string(k)));
+        if (game.flag(flagStem + std::to_string(k))) showLastFrame(socket->child("i" + std::to_string(k)));
 }
 
 constexpr int kCircleHoles = 4;
@@ -43,7 +43,7 @@ void middlefmain7_circle(GameMc1& game, const rt::ClipPtr& clip) {
     game.enabletrue();
     clip->stop();
     if (game.flag("num24_Corrected")) {
-        gotoLastFrame(clip);
+        showLastFrame(clip);
         return;
     }
     const DialLockRow* lock = dialLock("ansarr45");
@@ -80,7 +80,7 @@ namespace {
 void fmain11_squrehit_startfun1(GameMc1& game, const rt::ClipPtr& clip) {
     clip->stop();
     if (game.flag("dinksolved1")) {
-        gotoLastFrame(clip);
+        showLastFrame(clip);
         return;
     }
     showFilledHoles(game, clip, kSquareHoles, "dinkhit");

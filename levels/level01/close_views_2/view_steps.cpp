@@ -24,18 +24,6 @@ void bindStageCallbacks(GameMc1& game, const rt::ClipPtr& clip,
     });
 }
 
-void gotoLastFrame(const rt::ClipPtr& clip) {
-    if (clip) clip->gotoAndStop(clip->totalFrames());
-}
-
-bool onView(const GameMc1& game, const char* view) {
-    return game.thisAccess && game.thisAccess->currentLabel() == view;
-}
-
-void goToView(GameMc1& game, const char* label) {
-    if (game.thisAccess && game.thisAccess->hasLabel(label)) game.thisAccess->gotoAndStop(label);
-}
-
 void viewWarn(const GameMc1& game, const char* callback, const std::string& what) {
     const std::string line = "GameMc1: " + std::string(callback) + ": " + what;
     if (game.log)

@@ -1,10 +1,11 @@
 // Small steps the close views' clips share: binding a frame with a callback that holds its clip
-// weakly, the last frame, the view test, and warnings naming the game's callback.
+// weakly, the stage labels, and warnings naming the game's callback; the rest are the kit's.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "kit/scene/clip_steps.h"
 #include "runtime/display/clip.h"
 
 namespace wm::levels {
@@ -23,14 +24,9 @@ void bindFrame(const rt::ClipPtr& clip, int frame, std::function<void(const rt::
 void bindStageCallbacks(GameMc1& game, const rt::ClipPtr& clip,
                         std::function<void(const rt::ClipPtr&, const std::string&)> fn);
 
-// Sends the clip to its last frame, which runs that frame's callback.
-void gotoLastFrame(const rt::ClipPtr& clip);
-
-// The level clip stands on this close view (as opposed to a room view showing the same clip).
-bool onView(const GameMc1& game, const char* view);
-
-// The level clip moves to label, if its package has it.
-void goToView(GameMc1& game, const char* label);
+using kit::goToRoom;
+using kit::levelShows;
+using kit::showLastFrame;
 
 // A package fault a callback works around: logged with the callback's name, never thrown.
 void viewWarn(const GameMc1& game, const char* callback, const std::string& what);

@@ -1,7 +1,7 @@
 // The doors of "main1" and "main3". A door that opens in front of the player records at once that
 // it did, so a player who leaves while it moves finds it open.
 #include "levels/level02/game_mc2.h"
-#include "levels/level02/rooms/clip_steps.h"
+#include "levels/level02/common/clip_steps.h"
 #include "levels/level02/rooms/doors.h"
 
 namespace wm::levels::level02 {
@@ -32,7 +32,7 @@ void enterDoorPuzz8v(GameMc2& g) {
     if (!door) return;
     door->gotoAndStop(1);
     bindEnds(door, [&g](const rt::ClipPtr& d) { startpuzz8v(g, d); }, [&g](const rt::ClipPtr& d) { stoppuzz8v(g, d); });
-    if (g.flag("puzzlesolved8")) toLastFrame(door);
+    if (g.flag("puzzlesolved8")) showLastFrame(door);
 }
 
 // The code of zoom40 opens the door's first stage, the hand print of zoom41 the whole door. Each
@@ -47,7 +47,7 @@ void enterDoorAdoor(GameMc2& g) {
     });
     if (g.flag("handprint_hit")) {
         g.setFlag("puzzlesolved76");
-        toLastFrame(door);
+        showLastFrame(door);
         markButton(door->child("main6"));
     } else if (g.flag("puzzlesolved33")) {
         g.setFlag("puzzlesolved77");

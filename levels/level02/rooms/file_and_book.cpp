@@ -1,7 +1,7 @@
 // "iner7", the file: opens with one click. "iner8", the book: opens in two clicks, the second on
 // its child hit; each step is kept in its flag, so the book reopens at the first stage not done.
 #include "levels/level02/game_mc2.h"
-#include "levels/level02/rooms/clip_steps.h"
+#include "levels/level02/common/clip_steps.h"
 #include "levels/level02/rooms/room_handlers.h"
 
 namespace wm::levels::level02 {
@@ -10,7 +10,7 @@ namespace {
 
 void startpuzin7(GameMc2& g, const rt::ClipPtr& file) {
     file->stop();
-    if (g.flag("puzzlesolved46")) return toLastFrame(file);
+    if (g.flag("puzzlesolved46")) return showLastFrame(file);
     g.Click_Movefun(file, file, "puzzlesolved46", "a1", "bankclick");
 }
 

@@ -1,7 +1,7 @@
 // The three doors of "main2" and the card reader cardpin beside the first. The access card (zoom21)
 // and the key (zoom42) send the player here at once, and the door opens in front of them.
 #include "levels/level02/game_mc2.h"
-#include "levels/level02/rooms/clip_steps.h"
+#include "levels/level02/common/clip_steps.h"
 #include "levels/level02/rooms/doors.h"
 
 namespace wm::levels::level02 {
@@ -16,12 +16,12 @@ void startpuzm2(GameMc2& g, const rt::ClipPtr& door) {
         g.enablefalse();
         g.setFlag("puzzlesolved74");
         rt::WeakClip weak = door;
-        laterInRoom(g, 200, [weak] {
+        laterUnderLock(g, 200, [weak] {
             if (rt::ClipPtr d = weak.lock()) d->gotoAndPlay(2);
         });
     } else if (g.flag("puzzlesolved18")) {
-        toLastFrame(door);
-        toLastFrame(g.child("cardpin"));
+        showLastFrame(door);
+        showLastFrame(g.child("cardpin"));
     }
 }
 
@@ -46,7 +46,7 @@ void startcashroom(GameMc2& g, const rt::ClipPtr& door) {
         g.setFlag("puzzlesolved75");
         door->gotoAndPlay(2);
     } else if (g.flag("puzzlesolved34")) {
-        toLastFrame(door);
+        showLastFrame(door);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levels/level02/game_mc2.h"
-#include "levels/level02/rooms/clip_steps.h"
+#include "levels/level02/common/clip_steps.h"
 
 namespace wm::levels::level02 {
 
@@ -17,7 +17,7 @@ void show(const GameMc2& g, const rt::ClipPtr& clip, const CopyStep& step) {
             if (clip->hasLabel(step.stage))
                 clip->gotoAndStop(step.stage);
             else
-                roomWarn(g, "room copy " + clip->name() + " has no stage \"" + step.stage + "\"");
+                levelWarn(g, "room copy " + clip->name() + " has no stage \"" + step.stage + "\"");
             return;
     }
 }
@@ -33,7 +33,7 @@ void showPlaces(const GameMc2& g, const rt::ClipPtr& clip, const RoomCopy& copy)
             case CopyPlaces::None: break;
             case CopyPlaces::LastFrameWhenFilled:
                 place->stop();
-                if (filled) toLastFrame(place);
+                if (filled) showLastFrame(place);
                 break;
             case CopyPlaces::OpaqueWhenFilled: place->setAlpha(filled ? 1 : 0); break;
             case CopyPlaces::StartPictures:

@@ -4,7 +4,7 @@
 #include "levels/level02/rooms/room_handlers.h"
 
 #include "levels/level02/game_mc2.h"
-#include "levels/level02/rooms/clip_steps.h"
+#include "levels/level02/common/clip_steps.h"
 #include "levels/level02/rooms/doors.h"
 #include "levels/level02/rooms/room_table.h"
 #include "levels/level02/rooms/text_boxes.h"

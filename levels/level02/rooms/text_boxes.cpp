@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levels/level02/game_mc2.h"
-#include "levels/level02/rooms/clip_steps.h"
+#include "levels/level02/common/clip_steps.h"
 
 namespace wm::levels::level02 {
 

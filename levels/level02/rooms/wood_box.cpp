@@ -2,7 +2,7 @@
 // from its last frame. Once the paper is out, the kit takes the empty box out of the bar when
 // this close-up closes and at every game start.
 #include "levels/level02/game_mc2.h"
-#include "levels/level02/rooms/clip_steps.h"
+#include "levels/level02/common/clip_steps.h"
 #include "levels/level02/rooms/room_handlers.h"
 
 namespace wm::levels::level02 {
@@ -11,7 +11,7 @@ namespace {
 
 void startpuzin4(GameMc2& g, const rt::ClipPtr& box) {
     box->stop();
-    if (g.flag("puzzlesolved45")) return toLastFrame(box);
+    if (g.flag("puzzlesolved45")) return showLastFrame(box);
     g.Click_Movefun(box, box, "puzzlesolved45", "a1", "bankclick");
 }
 

@@ -29,7 +29,7 @@ void puzz1a2(GameMc2& g, const rt::ClipPtr& puzz1) {
     g.enabletrue();
     if (g.flag(kSecondStep)) return;
     rt::WeakClip weak = puzz1;
-    armViewClick(puzz1->child("hit"), "puzz1fun", [&g, weak] {
+    armClick(puzz1->child("hit"), "puzz1fun", [&g, weak] {
         if (rt::ClipPtr c = weak.lock()) puzz1fun(g, c);
     });
 }
@@ -56,7 +56,7 @@ void startpuzz1(GameMc2& g, const rt::ClipPtr& puzz1) {
     puzz1->stop();
     if (g.flag(kSecondStep)) {
         if (puzz1->hasLabel("a3")) return puzz1->gotoAndStop("a3");
-        return showViewEnd(puzz1);
+        return showLastFrame(puzz1);
     }
     if (g.flag(kFirstStep)) return puzz1->gotoAndStop("a2");
     if (puzz1->frameOf("a1").value_or(1) == 1) puzz1a1(g, puzz1);
@@ -74,8 +74,8 @@ void stoppuzz1(GameMc2& g, const rt::ClipPtr& puzz1) {
 void zoom1Handler(GameMc2& g) {
     g.backFrame = "main1";
     rt::ClipPtr puzz1 = g.child("puzz1");
-    if (!puzz1) return viewWarn(g, "zoom1 has no clip puzz1");
-    bindViewEnds(
+    if (!puzz1) return levelWarn(g, "zoom1 has no clip puzz1");
+    bindEnds(
         puzz1, [&g](const rt::ClipPtr& c) { startpuzz1(g, c); }, [&g](const rt::ClipPtr& c) { stoppuzz1(g, c); });
     // stages past the first frame have callbacks of their own
     const int a1 = puzz1->frameOf("a1").value_or(1);
@@ -83,7 +83,7 @@ void zoom1Handler(GameMc2& g) {
     if (auto a2 = puzz1->frameOf("a2"); a2 && *a2 > 1 && *a2 < puzz1->totalFrames())
         bindViewFrame(puzz1, *a2, [&g](const rt::ClipPtr& c) { puzz1a2(g, c); });
     else
-        viewWarn(g, "puzz1 of zoom1 needs its stage \"a2\" between its first and last frames");
+        levelWarn(g, "puzz1 of zoom1 needs its stage \"a2\" between its first and last frames");
 }
 
 }  // namespace wm::levels::level02

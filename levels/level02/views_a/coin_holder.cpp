@@ -20,20 +20,20 @@ std::string filledFlag(int k) { return kFilledStem + std::to_string(k); }
 // A filled place shows its last frame; going there again runs nothing.
 void showPlace(GameMc2& g, const rt::ClipPtr& place, int k) {
     place->stop();
-    if (g.flag(filledFlag(k))) showViewEnd(place);
+    if (g.flag(filledFlag(k))) showLastFrame(place);
 }
 
 void startpuzz7(GameMc2& g, const rt::ClipPtr& puzz7) {
     puzz7->stop();
-    if (g.flag(kSolved)) return showViewEnd(puzz7);
+    if (g.flag(kSolved)) return showLastFrame(puzz7);
     for (int k = 1; k <= kPlaces; ++k) {
         rt::ClipPtr place = puzz7->child("c" + std::to_string(k));
         if (!place) {
-            viewWarn(g, "puzz7 of zoom7 lacks its place c" + std::to_string(k));
+            levelWarn(g, "puzz7 of zoom7 lacks its place c" + std::to_string(k));
             continue;
         }
         // startc<k> and stopc<k>: a place's filling plays under the input lock, lifted at its end
-        bindViewEnds(
+        bindEnds(
             place, [&g, k](const rt::ClipPtr& c) { showPlace(g, c, k); },
             [&g](const rt::ClipPtr& c) {
                 c->stop();
@@ -54,8 +54,8 @@ void stoppuzz7(GameMc2& g, const rt::ClipPtr& puzz7) {
 void zoom7Handler(GameMc2& g) {
     g.backFrame = "main1";
     rt::ClipPtr puzz7 = g.child("puzz7");
-    if (!puzz7) return viewWarn(g, "zoom7 has no clip puzz7");
-    bindViewEnds(
+    if (!puzz7) return levelWarn(g, "zoom7 has no clip puzz7");
+    bindEnds(
         puzz7, [&g](const rt::ClipPtr& c) { startpuzz7(g, c); }, [&g](const rt::ClipPtr& c) { stoppuzz7(g, c); });
 }
 

@@ -62,7 +62,7 @@ void startpuzz19(GameMc2& g, const rt::ClipPtr& puzz19) {
     for (int k = 1; k <= kCoinPlaces; ++k) {
         rt::ClipPtr coin = puzz19->child("i" + std::to_string(k));
         if (!coin) {
-            viewWarn(g, "puzz19 of zoom19 lacks its coin place i" + std::to_string(k));
+            levelWarn(g, "puzz19 of zoom19 lacks its coin place i" + std::to_string(k));
             continue;
         }
         coin->setAlpha(g.flag(kCoinStem + std::to_string(k)) ? 1 : 0);
@@ -80,12 +80,12 @@ void midpuzz19(GameMc2& g, const rt::ClipPtr& puzz19) {
     g.enabletrue();
     s.puzz19glow2 = tileGlow();
     clearSelection(s);
-    if (g.flag(kSolved)) return showViewEnd(puzz19);
+    if (g.flag(kSolved)) return showLastFrame(puzz19);
     s.pictures.reset();
     for (int k = 1; k <= NeighbourTileSwap::kPlaces; ++k) {
         rt::ClipPtr p = place(g, k);
         if (!p) {
-            viewWarn(g, "puzz19 of zoom19 lacks its place i" + std::to_string(k));
+            levelWarn(g, "puzz19 of zoom19 lacks its place i" + std::to_string(k));
             s.homes[k] = {};
             continue;
         }
@@ -93,7 +93,7 @@ void midpuzz19(GameMc2& g, const rt::ClipPtr& puzz19) {
         p->filters().clear();
         p->gotoAndStop(s.pictures.picture(k));
         s.homes[k] = {p->x(), p->y()};
-        armViewClick(p, "puzz19m_fun", [&g, k] { puzz19m_fun(g, k); });
+        armClick(p, "puzz19m_fun", [&g, k] { puzz19m_fun(g, k); });
     }
 }
 
@@ -208,9 +208,9 @@ void stoppuzz19(GameMc2& g, const rt::ClipPtr& puzz19) {
 void zoom19Handler(GameMc2& g) {
     g.backFrame = "main2";
     rt::ClipPtr puzz19 = g.child("puzz19");
-    if (!puzz19) return viewWarn(g, "zoom19 has no clip puzz19");
-    if (puzz19->totalFrames() < kSolvedFrame) viewWarn(g, "puzz19 of zoom19 needs its solved animation from frame 3");
-    bindViewEnds(
+    if (!puzz19) return levelWarn(g, "zoom19 has no clip puzz19");
+    if (puzz19->totalFrames() < kSolvedFrame) levelWarn(g, "puzz19 of zoom19 needs its solved animation from frame 3");
+    bindEnds(
         puzz19, [&g](const rt::ClipPtr& c) { startpuzz19(g, c); }, [&g](const rt::ClipPtr& c) { stoppuzz19(g, c); });
     bindViewFrame(puzz19, 2, [&g](const rt::ClipPtr& c) { midpuzz19(g, c); });
 }

@@ -41,7 +41,7 @@ void puzz6getpos(GameMc2& g, const rt::ClipPtr& puzz6) {
     for (int k = 1; k <= RingRotation::kPlaces; ++k) {
         rt::ClipPtr p = place(puzz6, k);
         if (!p) {
-            viewWarn(g, "puzz6 of zoom6 lacks its place i" + std::to_string(k));
+            levelWarn(g, "puzz6 of zoom6 lacks its place i" + std::to_string(k));
             s.homes[k] = {};
             continue;
         }
@@ -129,16 +129,16 @@ void startpuzz6(GameMc2& g, const rt::ClipPtr& puzz6) {
     s.puzz6count1 = 0;
     s.puzz6arrRotate = {};
     s.turning = 0;
-    if (g.flag(kSolved)) return showViewEnd(puzz6);
+    if (g.flag(kSolved)) return showLastFrame(puzz6);
     for (int ring = 1; ring <= RingRotation::kRings; ++ring) {
         rt::ClipPtr button = ringButton(puzz6, ring);
-        if (!button) viewWarn(g, "puzz6 of zoom6 lacks its ring button n" + std::to_string(ring));
-        armViewClick(button, "rotateFun", [&g, ring] { rotateFun(g, ring); });
+        if (!button) levelWarn(g, "puzz6 of zoom6 lacks its ring button n" + std::to_string(ring));
+        armClick(button, "rotateFun", [&g, ring] { rotateFun(g, ring); });
     }
     puzz6getpos(g, puzz6);
     if (rt::ClipPtr skip = puzz6->child("skip_btn")) {
         skip->setVisible(true);
-        armViewClick(skip, "skipclkfun1", [&g] { skipclkfun1(g); });
+        armClick(skip, "skipclkfun1", [&g] { skipclkfun1(g); });
     }
 }
 
@@ -153,8 +153,8 @@ void stoppuzz6(GameMc2& g, const rt::ClipPtr& puzz6) {
 void zoom6Handler(GameMc2& g) {
     g.backFrame = "main1";
     rt::ClipPtr puzz6 = g.child("puzz6");
-    if (!puzz6) return viewWarn(g, "zoom6 has no clip puzz6");
-    bindViewEnds(
+    if (!puzz6) return levelWarn(g, "zoom6 has no clip puzz6");
+    bindEnds(
         puzz6, [&g](const rt::ClipPtr& c) { startpuzz6(g, c); }, [&g](const rt::ClipPtr& c) { stoppuzz6(g, c); });
 }
 

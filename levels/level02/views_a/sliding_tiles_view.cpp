@@ -44,13 +44,13 @@ void fun1(GameMc2& g) {
     for (int k = 1; k <= SlidingTiles::kPlaces; ++k) {
         rt::ClipPtr p = place(g, k);
         if (!p) {
-            viewWarn(g, "puzz11 of zoom11 lacks its place i" + std::to_string(k));
+            levelWarn(g, "puzz11 of zoom11 lacks its place i" + std::to_string(k));
             s.homes[k] = {};
             continue;
         }
         p->gotoAndStop(s.pictures.picture(k));
         s.homes[k] = {p->x(), p->y()};
-        armViewClick(p, "fun2", [&g, k] { fun2(g, k); });
+        armClick(p, "fun2", [&g, k] { fun2(g, k); });
     }
 }
 
@@ -117,7 +117,7 @@ void startpuzz11(GameMc2& g, const rt::ClipPtr& puzz11) {
     ++s.visit;
     s.puzz11glow2 = tileGlow();
     s.puzz11temp2 = s.puzz11clip2 = s.correctCount2 = 0;
-    if (g.flag(kSolved)) return showViewEnd(puzz11);
+    if (g.flag(kSolved)) return showLastFrame(puzz11);
     fun1(g);
 }
 
@@ -132,8 +132,8 @@ void stoppuzz11(GameMc2& g, const rt::ClipPtr& puzz11) {
 void zoom11Handler(GameMc2& g) {
     g.backFrame = "main2";
     rt::ClipPtr puzz11 = g.child("puzz11");
-    if (!puzz11) return viewWarn(g, "zoom11 has no clip puzz11");
-    bindViewEnds(
+    if (!puzz11) return levelWarn(g, "zoom11 has no clip puzz11");
+    bindEnds(
         puzz11, [&g](const rt::ClipPtr& c) { startpuzz11(g, c); }, [&g](const rt::ClipPtr& c) { stoppuzz11(g, c); });
 }
 

@@ -74,7 +74,7 @@ constexpr StatefulView kViews[] = {
 
 const DialLockRow* lockOf(GameMc2& g, const StatefulView& v) {
     const DialLockRow* row = dialLockOf(v.view);
-    if (!row) viewWarn(g, std::string(v.view) + " has no dial lock in the table");
+    if (!row) levelWarn(g, std::string(v.view) + " has no dial lock in the table");
     return row;
 }
 
@@ -89,7 +89,7 @@ void showSolvedLock(GameMc2& g, const StatefulView& v, const rt::ClipPtr& clip) 
     if (row && v.confirmLook != ConfirmLook::None)
         if (rt::ClipPtr button = g.child(row->confirmButton))
             button->gotoAndStop(v.confirmLook == ConfirmLook::Frame2 ? 2 : button->totalFrames());
-    showViewEnd(clip);
+    showLastFrame(clip);
 }
 
 void armLock(GameMc2& g, const StatefulView& v, const rt::ClipPtr& clip) {
@@ -104,13 +104,13 @@ void startpuzz(GameMc2& g, const StatefulView& v, const rt::ClipPtr& clip) {
     const char* done = doneFlagOf(g, v);
     if (done && g.flag(done)) {
         if (v.opens == Opens::ByLock) return showSolvedLock(g, v, clip);
-        return showViewEnd(clip);
+        return showLastFrame(clip);
     }
     switch (v.opens) {
         case Opens::ByLock: armLock(g, v, clip); break;
         case Opens::ByClick: {
             rt::ClipPtr clicked = v.clicked ? clip->child(v.clicked) : clip;
-            if (!clicked) viewWarn(g, std::string(v.clip) + " lacks its child " + v.clicked);
+            if (!clicked) levelWarn(g, std::string(v.clip) + " lacks its child " + v.clicked);
             g.Click_Movefun(clicked, clip, v.doneFlag, kOpenLabel, kClickSound);
             break;
         }
@@ -143,11 +143,11 @@ void enterStatefulView(GameMc2& g, const char* view) {
         if (std::strcmp(v.view, view) != 0) continue;
         g.backFrame = v.back;
         rt::ClipPtr clip = g.child(v.clip);
-        if (!clip) return viewWarn(g, std::string(view) + " has no clip " + v.clip);
+        if (!clip) return levelWarn(g, std::string(view) + " has no clip " + v.clip);
         if (v.opens == Opens::ByLock)
             if (const DialLockRow* row = lockOf(g, v))
                 if (rt::ClipPtr button = g.child(row->confirmButton)) button->stop();
-        bindViewEnds(
+        bindEnds(
             clip, [&g, &v](const rt::ClipPtr& c) { startpuzz(g, v, c); },
             [&g, &v](const rt::ClipPtr& c) { stoppuzz(g, v, c); });
         return;
@@ -157,7 +157,7 @@ void enterStatefulView(GameMc2& g, const char* view) {
 void offerItem(GameMc2& g, const rt::ClipPtr& mc, int picture) {
     const std::span<const kit::ItemInfo> items = strInventoryObject();
     if (picture <= 0 || picture >= static_cast<int>(items.size()) || !items[picture].takenFlag) return;
-    if (!mc) return viewWarn(g, "no child mc to offer item " + std::to_string(picture) + " in");
+    if (!mc) return levelWarn(g, "no child mc to offer item " + std::to_string(picture) + " in");
     g.offerReward(mc, picture, items[picture].takenFlag);
 }
 

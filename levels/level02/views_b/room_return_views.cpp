@@ -25,7 +25,7 @@ void midpuzz41(GameMc2& g, const rt::ClipPtr& reader) {
 void stoppuzz41(GameMc2& g, const rt::ClipPtr& reader) {
     reader->stop();
     g.enabletrue();
-    if (!g.flag("puzzlesolved76") && levelShows(g, "zoom41")) sendToRoom(g, "main3");
+    if (!g.flag("puzzlesolved76") && levelShows(g, "zoom41")) goToRoom(g, "main3");
 }
 
 void startpuzz42(GameMc2& g, const rt::ClipPtr& slot) {
@@ -40,7 +40,7 @@ void stoppuzz42(GameMc2& g, const rt::ClipPtr& slot) {
     g.enabletrue();
     if (!g.flag("puzzlesolved75")) return;
     g.later(kBackToCashRoomMs, [&g] {
-        if (levelShows(g, "zoom42")) sendToRoom(g, "main2");
+        if (levelShows(g, "zoom42")) goToRoom(g, "main2");
     });
 }
 

@@ -60,7 +60,7 @@ void solvePanel(GameMc2& g, const SequencePanel& p, const rt::ClipPtr& clip) {
     g.setFlag(p.solved);
     disarmPanel(p, clip);
     switch (p.onSolve) {
-        case OnSolve::ToMain2: sendToRoom(g, "main2"); break;
+        case OnSolve::ToMain2: goToRoom(g, "main2"); break;
         case OnSolve::PlayFromFrame2: clip->gotoAndPlay(2); break;
         case OnSolve::PlayOnFromA2Later: {
             rt::WeakClip weak = clip;
@@ -149,10 +149,10 @@ void puzz40a2(GameMc2& g, const rt::ClipPtr& reader) {
 void puzz40a3(GameMc2& g, const rt::ClipPtr& reader) {
     reader->stop();
     g.enabletrue();
-    if (!g.flag("puzzlesolved77") && levelShows(g, "zoom40")) sendToRoom(g, "main3");
+    if (!g.flag("puzzlesolved77") && levelShows(g, "zoom40")) goToRoom(g, "main3");
 }
 
-void bindStage(const rt::ClipPtr& clip, const char* stage, ViewStep step) {
+void bindStage(const rt::ClipPtr& clip, const char* stage, ClipStep step) {
     if (std::optional<int> f = clip->frameOf(stage)) bindClipFrame(clip, *f, std::move(step));
 }
 

@@ -4,7 +4,7 @@
 
 namespace wm::levels::level02 {
 
-void bindClipFrame(const rt::ClipPtr& clip, int frame, ViewStep step) {
+void bindClipFrame(const rt::ClipPtr& clip, int frame, ClipStep step) {
     if (!clip || frame < 1 || frame > clip->totalFrames()) return;
     // weak: a clip that held itself through its own scripts would never be freed
     rt::WeakClip weak = clip;
@@ -13,23 +13,11 @@ void bindClipFrame(const rt::ClipPtr& clip, int frame, ViewStep step) {
     });
 }
 
-void bindFirstAndLast(const rt::ClipPtr& clip, ViewStep first, ViewStep last) {
+void bindFirstAndLast(const rt::ClipPtr& clip, ClipStep first, ClipStep last) {
     if (!clip) return;
     clip->stop();
     if (clip->totalFrames() > 1) bindClipFrame(clip, 1, std::move(first));
     bindClipFrame(clip, clip->totalFrames(), std::move(last));
-}
-
-void showLastFrame(const rt::ClipPtr& clip) {
-    if (clip) clip->gotoAndStop(clip->totalFrames());
-}
-
-bool levelShows(const GameMc2& g, const char* label) {
-    return g.thisAccess && g.thisAccess->currentLabel() == label;
-}
-
-void sendToRoom(GameMc2& g, const char* room) {
-    if (g.thisAccess && g.thisAccess->hasLabel(room)) g.thisAccess->gotoAndStop(room);
 }
 
 }  // namespace wm::levels::level02

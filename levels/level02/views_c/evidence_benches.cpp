@@ -90,7 +90,7 @@ void puzz60a3(GameMc2& g, const rt::ClipPtr& clip) {
         return showStage(clip, "a4");
     }
     rt::WeakClip weak = clip;
-    views_c::armClick(mc, "puzz60click", [&g, weak] {
+    armClick(mc, "puzz60click", [&g, weak] {
         if (rt::ClipPtr c = weak.lock()) puzz60click(g, c);
     });
 }

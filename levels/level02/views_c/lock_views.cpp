@@ -13,9 +13,6 @@ namespace wm::levels::level02 {
 
 namespace {
 
-using views_c::bindEnds;
-using views_c::showLastFrame;
-
 struct Offer {
     const char* child;  // of the lock clip; nullptr: none
     int picture;

@@ -11,9 +11,6 @@ namespace wm::levels::level02 {
 
 namespace {
 
-using views_c::bindEnds;
-using views_c::showLastFrame;
-
 constexpr const char* kClickSound = "bankclick";
 
 struct OpenedView {

@@ -11,7 +11,6 @@ namespace wm::levels::level02 {
 
 namespace {
 
-using views_c::armClick;
 using views_c::armPress;
 using views_c::disarm;
 
@@ -24,7 +23,7 @@ rt::ClipPtr dial(const rt::ClipPtr& panel, int k) { return panel->child("n" + st
 
 void startpuzz45(GameMc2& g, const rt::ClipPtr& clip) {
     clip->stop();
-    if (g.flag(kPanelSkipKey)) return views_c::showLastFrame(clip);
+    if (g.flag(kPanelSkipKey)) return showLastFrame(clip);
     rt::WeakClip weak = clip;
     for (const PanelButton& b : puzz45Buttons()) {
         const std::string name = b.name;
@@ -77,7 +76,7 @@ void skipfinishfun2(GameMc2& g, const rt::ClipPtr& clip) {
     g.setFlag(kPanelSkipKey);
     g.enablefalse();
     rt::WeakClip weak = clip;
-    views_c::laterUnderLock(g, kOpenDelayMs, [&g, weak] {
+    laterUnderLock(g, kOpenDelayMs, [&g, weak] {
         if (rt::ClipPtr c = weak.lock())
             c->gotoAndPlay(2);
         else
@@ -93,7 +92,7 @@ void stoppuzz45(GameMc2& g, const rt::ClipPtr& clip) {
 
 void zoom45Handler(GameMc2& g) {
     g.backFrame = "main4";
-    views_c::bindEnds(
+    bindEnds(
         g.child("puzz45"), [&g](const rt::ClipPtr& c) { startpuzz45(g, c); },
         [&g](const rt::ClipPtr& c) { stoppuzz45(g, c); });
 }

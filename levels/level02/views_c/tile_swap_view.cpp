@@ -17,7 +17,6 @@ namespace wm::levels::level02 {
 namespace {
 
 using rt::TweenProp;
-using views_c::armClick;
 using views_c::disarm;
 
 constexpr int kTiles = TileSwap59::kTiles;
@@ -89,7 +88,7 @@ void startpuzz59(GameMc2& g, const rt::ClipPtr& clip) {
     TileSwap59& st = swapOf(g);
     newVisit(st, clip);
     clip->stop();
-    if (g.flag(kSkipKey)) return views_c::showLastFrame(clip);
+    if (g.flag(kSkipKey)) return showLastFrame(clip);
     const std::span<const int> start = puzz59arr1();
     for (int k = 1; k <= kTiles; ++k) {
         rt::ClipPtr t = tile(clip, k);
@@ -136,7 +135,7 @@ void puzz59m_fun(GameMc2& g, const rt::ClipPtr& t) {
     // the same tile again: let it go
     glowOff(st.puzz59.lock());
     tweenTo(g, t, {{TweenProp::ScaleX, 1}, {TweenProp::ScaleY, 1}}, {});
-    views_c::laterUnderLock(g, kReleaseMs, [&g] {
+    laterUnderLock(g, kReleaseMs, [&g] {
         clearSelection(swapOf(g));
         g.enabletrue();
     });
@@ -219,7 +218,7 @@ void stoppuzz59(GameMc2& g, const rt::ClipPtr& clip) {
 
 void zoom59Handler(GameMc2& g) {
     g.backFrame = "main5";
-    views_c::bindEnds(
+    bindEnds(
         g.child("puzz59"), [&g](const rt::ClipPtr& c) { startpuzz59(g, c); },
         [&g](const rt::ClipPtr& c) { stoppuzz59(g, c); });
 }

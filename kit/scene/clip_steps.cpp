@@ -1,14 +1,13 @@
-#include "levels/level02/rooms/clip_steps.h"
+#include "kit/scene/clip_steps.h"
 
-#include <cstdio>
+#include "kit/game/game_mc.h"
 
-#include "levels/level02/game_mc2.h"
-
-namespace wm::levels::level02 {
+namespace wm::kit {
 
 void bindEnds(const rt::ClipPtr& clip, ClipStep first, ClipStep last) {
     if (!clip) return;
     clip->stop();
+    // weak: a clip that held itself through its own scripts would never be freed
     rt::WeakClip weak = clip;
     auto run = [weak](const ClipStep& step) {
         if (!step) return;
@@ -26,14 +25,8 @@ void bindEnds(const rt::ClipPtr& clip, ClipStep first, ClipStep last) {
     clip->addFrameScript(end, [run, last = std::move(last)] { run(last); });
 }
 
-void toLastFrame(const rt::ClipPtr& clip) {
+void showLastFrame(const rt::ClipPtr& clip) {
     if (clip) clip->gotoAndStop(clip->totalFrames());
-}
-
-void markButton(const rt::ClipPtr& hotspot) {
-    if (!hotspot) return;
-    hotspot->setButtonMode(true);
-    hotspot->setMouseChildren(false);
 }
 
 void armClick(const rt::ClipPtr& clip, const std::string& key, std::function<void()> fn) {
@@ -43,16 +36,14 @@ void armClick(const rt::ClipPtr& clip, const std::string& key, std::function<voi
     clip->addEventListener(rt::EventType::Click, key, [fn = std::move(fn)](rt::Event&) { fn(); });
 }
 
-void laterInRoom(GameMc2& g, int ms, std::function<void()> step) {
-    g.later(ms, g.inThisScene(std::move(step), [&g] { g.enabletrue(); }), kit::StepScope::Game);
+void laterUnderLock(GameMc& g, int ms, std::function<void()> step) {
+    g.later(ms, g.inThisScene(std::move(step), [&g] { g.enabletrue(); }), StepScope::Game);
 }
 
-void roomWarn(const GameMc2& g, const std::string& message) {
-    const std::string line = "GameMc2: " + message;
-    if (g.log)
-        g.log(line);
-    else
-        std::fprintf(stderr, "%s\n", line.c_str());
+void goToRoom(GameMc& g, const char* label) {
+    if (g.thisAccess && g.thisAccess->hasLabel(label)) g.thisAccess->gotoAndStop(label);
 }
 
-}  // namespace wm::levels::level02
+bool levelShows(const GameMc& g, const char* label) { return g.thisAccess && g.thisAccess->currentLabel() == label; }
+
+}  // namespace wm::kit
