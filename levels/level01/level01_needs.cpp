@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level01/close_views_1/close_views_1_needs.h"
 #include "levels/level01/close_views_2/close_views_2_needs.h"
@@ -19,31 +20,18 @@ namespace {
 constexpr const char* kLevelSounds[] = {kArrowClick,    kItemCollect, kDialClick, kSlide,
                                         kDrawerOpening, kCupboardDoor, kDoorOpen, kDoorOpenGate};
 
-using SceneSource = std::span<const kit::SceneNeeds> (*)();
-using SoundSource = std::span<const char* const> (*)();
-
 // The puzzles' clips are declared with the close views that show them ("zoom34", "zoom35",
 // "zoom46") and copied into "main6" and "main9" by the rooms.
-constexpr SceneSource kSceneGroups[] = {closeViewNeeds1, closeViewNeeds2, roomNeeds, itemCloseUpNeeds};
-constexpr SoundSource kSoundGroups[] = {closeViewSounds1, closeViewSounds2, roomSounds};
+constexpr kit::SceneGroup kSceneGroups[] = {closeViewNeeds1, closeViewNeeds2, roomNeeds, itemCloseUpNeeds};
+constexpr kit::SoundGroup kSoundGroups[] = {closeViewSounds1, closeViewSounds2, roomSounds};
 
 const std::vector<kit::SceneNeeds>& allScenes() {
-    static const std::vector<kit::SceneNeeds> scenes = [] {
-        std::vector<kit::SceneNeeds> out;
-        for (SceneSource group : kSceneGroups)
-            for (const kit::SceneNeeds& s : group()) out.push_back(s);
-        return out;
-    }();
+    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
     return scenes;
 }
 
 const std::vector<const char*>& allSounds() {
-    static const std::vector<const char*> sounds = [] {
-        std::vector<const char*> out(std::begin(kLevelSounds), std::end(kLevelSounds));
-        for (SoundSource group : kSoundGroups)
-            for (const char* s : group()) out.push_back(s);
-        return out;
-    }();
+    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, kSoundGroups);
     return sounds;
 }
 

@@ -1,9 +1,8 @@
 #include "levels/level02/level02_needs.h"
 
-#include <span>
-#include <string_view>
 #include <vector>
 
+#include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level02/rooms/rooms_needs.h"
 #include "levels/level02/tables/dial_locks.h"
@@ -19,36 +18,16 @@ namespace {
 // The drop rules and dial locks open with the slide; the scene groups name the rest.
 constexpr const char* kLevelSounds[] = {kOpeningSound};
 
-using SceneSource = std::span<const kit::SceneNeeds> (*)();
-using SoundSource = std::span<const char* const> (*)();
-
-constexpr SceneSource kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, viewSceneNeedsC};
-constexpr SoundSource kSoundGroups[] = {viewSoundsA, viewSoundsB, viewSoundsC};
+constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, viewSceneNeedsC};
+constexpr kit::SoundGroup kSoundGroups[] = {viewSoundsA, viewSoundsB, viewSoundsC};
 
 const std::vector<kit::SceneNeeds>& allScenes() {
-    static const std::vector<kit::SceneNeeds> scenes = [] {
-        std::vector<kit::SceneNeeds> out;
-        for (SceneSource group : kSceneGroups)
-            for (const kit::SceneNeeds& s : group()) out.push_back(s);
-        return out;
-    }();
+    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
     return scenes;
 }
 
-// Each group names the sounds it plays; a sound named twice is one class in the package.
 const std::vector<const char*>& allSounds() {
-    static const std::vector<const char*> sounds = [] {
-        std::vector<const char*> out;
-        auto add = [&out](const char* s) {
-            for (const char* have : out)
-                if (std::string_view(have) == s) return;
-            out.push_back(s);
-        };
-        for (const char* s : kLevelSounds) add(s);
-        for (SoundSource group : kSoundGroups)
-            for (const char* s : group()) add(s);
-        return out;
-    }();
+    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, kSoundGroups);
     return sounds;
 }
 
