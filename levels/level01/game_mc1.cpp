@@ -2,14 +2,13 @@
 
 #include <memory>
 
+#include "levels/level01/close_views_1/view_steps.h"
 #include "levels/level01/level01_needs.h"
 #include "levels/level01/scenes/scene_table.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "shell/contract/level_registry.h"
 
 namespace wm::levels {
-
-using rt::EventType;
 
 GameMc1::GameMc1() : kit::GameMc(level01::level01Tables()) {}
 
@@ -32,17 +31,7 @@ void GameMc1::lockOpened(bool withClue) {
         return;
     }
     if (!flag("num21_Corrected") || !thisAccess || thisAccess->currentLabel() != "zoom5") return;
-    rt::ClipPtr box = child("firsttextbox");
-    if (!box) return;
-    box->setVisible(true);
-    rt::ClipPtr close = box->child("clsbn");
-    if (!close) return;
-    close->setButtonMode(true);
-    rt::WeakClip weak = box;
-    close->addEventListener(EventType::Click, "clsbn", [this, weak](rt::Event&) {
-        if (rt::ClipPtr b = weak.lock()) b->setVisible(false);
-        setFlag("firsttextbox_vis1");
-    });
+    level01::showTextBox(*this, child("firsttextbox"), "firsttextbox_vis1");
 }
 
 void registerGameMc1() {
