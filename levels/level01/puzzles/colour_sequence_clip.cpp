@@ -10,19 +10,7 @@ namespace wm::levels::level01 {
 using namespace names;
 
 void ColourSequenceClip::bind(const rt::ClipPtr& clip) {
-    if (!clip) return;
-    clip_ = clip;
-    clip->stop();
-    rt::WeakClip weak = clip;
-    clip->addFrameScript(1, [this, weak] {
-        clip_ = weak;
-        fmain6_color1_startfun();
-    });
-    if (clip->totalFrames() > 1)
-        clip->addFrameScript(clip->totalFrames(), [this, weak] {
-            clip_ = weak;
-            fmain6_color1_stopfun();
-        });
+    bindPuzzleEnds(clip, clip_, [this] { fmain6_color1_startfun(); }, [this] { fmain6_color1_stopfun(); });
 }
 
 rt::ClipPtr ColourSequenceClip::button(int k) const { return numbered(clip_.lock(), "S", k); }

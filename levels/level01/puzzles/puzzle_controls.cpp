@@ -19,6 +19,23 @@ void disarmClick(const rt::ClipPtr& clip, const std::string& key) {
     clip->setButtonMode(false);
 }
 
+void bindPuzzleEnds(const rt::ClipPtr& clip, rt::WeakClip& current, std::function<void()> start,
+                    std::function<void()> stop) {
+    if (!clip) return;
+    current = clip;
+    clip->stop();
+    rt::WeakClip weak = clip;
+    clip->addFrameScript(1, [&current, weak, start = std::move(start)] {
+        current = weak;
+        start();
+    });
+    if (clip->totalFrames() > 1)
+        clip->addFrameScript(clip->totalFrames(), [&current, weak, stop = std::move(stop)] {
+            current = weak;
+            stop();
+        });
+}
+
 rt::ClipPtr numbered(const rt::ClipPtr& clip, const char* stem, int k) {
     return clip ? clip->child(stem + std::to_string(k)) : nullptr;
 }

@@ -16,6 +16,11 @@ void armClick(const rt::ClipPtr& clip, const std::string& key, std::function<voi
 // Takes that click off again and the hand cursor with it.
 void disarmClick(const rt::ClipPtr& clip, const std::string& key);
 
+// Stops a puzzle clip and binds its opening (frame 1) and its end (last frame, if it has more
+// than one); each first points current, the puzzle's own hold on the clip, at the clip.
+void bindPuzzleEnds(const rt::ClipPtr& clip, rt::WeakClip& current, std::function<void()> start,
+                    std::function<void()> stop);
+
 // The child "m" + k of clip, or null.
 rt::ClipPtr numbered(const rt::ClipPtr& clip, const char* stem, int k);
 

@@ -12,18 +12,7 @@ using namespace names;
 
 void RingPuzzleClip::bind(const rt::ClipPtr& clip, bool closeView) {
     if (!clip) return;
-    clip_ = clip;
-    clip->stop();
-    rt::WeakClip weak = clip;
-    clip->addFrameScript(1, [this, weak] {
-        clip_ = weak;
-        fmain6_puz1_startfun();
-    });
-    if (clip->totalFrames() > 1)
-        clip->addFrameScript(clip->totalFrames(), [this, weak] {
-            clip_ = weak;
-            fmain6_puz1_stopfun();
-        });
+    bindPuzzleEnds(clip, clip_, [this] { fmain6_puz1_startfun(); }, [this] { fmain6_puz1_stopfun(); });
     if (closeView) armSkipButton(clip, host_.flag(kappal_saw1), "skipclkfun1", [this] { skipclkfun1(); });
 }
 
