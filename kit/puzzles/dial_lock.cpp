@@ -7,22 +7,27 @@ using rt::EventType;
 
 namespace {
 
-std::vector<int> copyAnswer(GameMc::Answer answer) { return {answer.begin(), answer.end()}; }
+// What every form of lock holds: its dials, answer, flag, opening and confirm button.
+std::shared_ptr<DialLock> newLock(int n, const std::string& flagName, GameMc::Answer answer, const std::string& label,
+                                  const std::string& stem, const std::string& sound, const rt::ClipPtr& button) {
+    auto lock = std::make_shared<DialLock>();
+    lock->num = n;
+    lock->vstr = flagName;
+    lock->ansarr = {answer.begin(), answer.end()};
+    lock->curLabel = label;
+    lock->Curname = stem;
+    lock->Soundname = sound;
+    lock->Llockname = button;
+    return lock;
+}
 
 }  // namespace
 
 void GameMc::openLock(const rt::ClipPtr& clip, int n, const std::string& flagName, Answer answer,
                       const std::string& clue, const std::string& label, const std::string& stem,
                       const std::string& sound, const rt::ClipPtr& button) {
-    auto lock = std::make_shared<DialLock>();
-    lock->num = n;
-    lock->vstr = flagName;
-    lock->ansarr = copyAnswer(answer);
+    auto lock = newLock(n, flagName, answer, label, stem, sound, button);
     lock->cluestr = clue;
-    lock->curLabel = label;
-    lock->Curname = stem;
-    lock->Soundname = sound;
-    lock->Llockname = button;
     lock_ = lock;
     armLock(lock, clip, form_.lockForm == LockForm::NineStopped);
 }
@@ -37,16 +42,9 @@ void GameMc::openLock(const rt::ClipPtr& clip, int n, const std::string& flagNam
 void GameMc::openLock1(const rt::ClipPtr& clip, const std::string& stem, int n, Answer answer,
                        const std::string& clue, const std::string& flagName, const std::string& label,
                        const rt::ClipPtr& button, const std::string& sound, const std::string& clickSound) {
-    auto lock = std::make_shared<DialLock>();
-    lock->num = n;
-    lock->vstr = flagName;
-    lock->ansarr = copyAnswer(answer);
+    auto lock = newLock(n, flagName, answer, label, stem, sound, button);
     lock->cluestr = clue;
-    lock->curLabel = label;
-    lock->Curname = stem;
-    lock->Soundname = sound;
     lock->clkSound = clickSound;
-    lock->Llockname = button;
     lock_ = lock;
     armLock(lock, clip, true);
 }
@@ -54,16 +52,9 @@ void GameMc::openLock1(const rt::ClipPtr& clip, const std::string& stem, int n, 
 void GameMc::FopenLock(const rt::ClipPtr& clip, int n, const std::string& flagName, Answer answer,
                        const std::array<std::string, 4>& clues, const std::string& label,
                        const std::string& stem, const std::string& sound, const rt::ClipPtr& button) {
-    auto lock = std::make_shared<DialLock>();
+    auto lock = newLock(n, flagName, answer, label, stem, sound, button);
     lock->fourClue = true;
-    lock->num = n;
-    lock->vstr = flagName;
-    lock->ansarr = copyAnswer(answer);
     lock->clues = clues;
-    lock->curLabel = label;
-    lock->Curname = stem;
-    lock->Soundname = sound;
-    lock->Llockname = button;
     flock_ = lock;
     armLock(lock, clip, false);
 }
