@@ -25,6 +25,12 @@ void bindEnds(const rt::ClipPtr& clip, ClipStep first, ClipStep last) {
     clip->addFrameScript(end, [run, last = std::move(last)] { run(last); });
 }
 
+void bindFirstAndLast(const rt::ClipPtr& clip, ClipStep first, ClipStep last) {
+    if (!clip) return;
+    if (clip->totalFrames() > 1) return bindEnds(clip, std::move(first), std::move(last));
+    bindEnds(clip, nullptr, std::move(last));
+}
+
 void showLastFrame(const rt::ClipPtr& clip) {
     if (clip) clip->gotoAndStop(clip->totalFrames());
 }

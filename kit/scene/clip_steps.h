@@ -16,6 +16,9 @@ using ClipStep = std::function<void(const rt::ClipPtr&)>;
 // the clip while it lives. A clip of one frame runs both there. Null steps bind nothing.
 void bindEnds(const rt::ClipPtr& clip, ClipStep first, ClipStep last);
 
+// The same, but a clip of one frame runs only the last step there.
+void bindFirstAndLast(const rt::ClipPtr& clip, ClipStep first, ClipStep last);
+
 // Shows the clip at its last frame, running that frame's step: how a finished clip restores
 // itself. Null: nothing.
 void showLastFrame(const rt::ClipPtr& clip);

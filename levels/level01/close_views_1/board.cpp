@@ -30,7 +30,7 @@ void fmain2_board_stopfun(GameMc1& g, const rt::ClipPtr& board) {
 }  // namespace
 
 void bindFmain2Board(GameMc1& g, const rt::ClipPtr& clip) {
-    bindEnds(
+    bindFirstAndLast(
         clip, [&g](const rt::ClipPtr& c) { fmain2_board_startfun(g, c); },
         [&g](const rt::ClipPtr& c) { fmain2_board_stopfun(g, c); });
 }

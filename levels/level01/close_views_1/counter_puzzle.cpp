@@ -93,7 +93,7 @@ int& CloseViews1::mcount(int k) {
 }
 
 void bindFmain2Candy(GameMc1& g, const rt::ClipPtr& clip) {
-    bindEnds(
+    bindFirstAndLast(
         clip, [&g](const rt::ClipPtr& c) { fmain2_candy_startfun(g, c); },
         [&g](const rt::ClipPtr& c) { fmain2_candy_stopfun(g, c); });
 }

@@ -30,7 +30,7 @@ void fmain1_power_startfun(GameMc1& g, const rt::ClipPtr& clip) {
 void fmain1_power_stopfun(GameMc1& g, const rt::ClipPtr& clip) {
     g.enabletrue();
     clip->stop();
-    bindEnds(
+    bindFirstAndLast(
         clip->child("Pwr"), [&g](const rt::ClipPtr& c) { fmain1_power_Pwr_startfun(g, c); },
         [&g](const rt::ClipPtr& c) { fmain1_power_Pwr_stopfun(g, c); });
 }
@@ -38,7 +38,7 @@ void fmain1_power_stopfun(GameMc1& g, const rt::ClipPtr& clip) {
 }  // namespace
 
 void bindFmain1Power(GameMc1& g, const rt::ClipPtr& clip) {
-    bindEnds(
+    bindFirstAndLast(
         clip, [&g](const rt::ClipPtr& c) { fmain1_power_startfun(g, c); },
         [&g](const rt::ClipPtr& c) { fmain1_power_stopfun(g, c); });
 }

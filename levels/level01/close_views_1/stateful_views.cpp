@@ -106,7 +106,7 @@ void stopfun(GameMc1& g, const StatefulView& v, const rt::ClipPtr& clip) {
 }
 
 void bindView(GameMc1& g, const StatefulView& v, const rt::ClipPtr& clip) {
-    bindEnds(
+    bindFirstAndLast(
         clip, [&g, &v](const rt::ClipPtr& c) { startfun(g, v, c); },
         [&g, &v](const rt::ClipPtr& c) { stopfun(g, v, c); });
 }

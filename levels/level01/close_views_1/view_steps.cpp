@@ -6,19 +6,6 @@ namespace wm::levels::level01 {
 
 using rt::EventType;
 
-void bindEnds(const rt::ClipPtr& clip, ClipCallback first, ClipCallback last) {
-    if (!clip) return;
-    clip->stop();
-    // weak: a clip that held itself through its own scripts would never be freed
-    rt::WeakClip weak = clip;
-    clip->addFrameScript(1, [weak, first] {
-        if (rt::ClipPtr c = weak.lock()) first(c);
-    });
-    clip->addFrameScript(clip->totalFrames(), [weak, last] {
-        if (rt::ClipPtr c = weak.lock()) last(c);
-    });
-}
-
 void showTextBox(GameMc1& g, const rt::ClipPtr& box, const char* closedFlag) {
     if (!box) return;
     box->setVisible(true);

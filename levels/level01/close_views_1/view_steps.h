@@ -12,11 +12,8 @@ class GameMc1;
 
 namespace wm::levels::level01 {
 
-using ClipCallback = std::function<void(const rt::ClipPtr&)>;
-
-// Stops the clip where it stands and binds its first-frame and last-frame callbacks.
-void bindEnds(const rt::ClipPtr& clip, ClipCallback first, ClipCallback last);
-
+// Level 1's clips of one frame run only their last callback.
+using kit::bindFirstAndLast;
 using kit::goToRoom;
 using kit::showLastFrame;
 

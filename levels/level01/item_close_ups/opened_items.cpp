@@ -85,7 +85,7 @@ void enterOpenedItem(GameMc1& game, const OpenedItem& row) {
     if (!clip) return;
     auto first = [&game, &row](const rt::ClipPtr&) { start(game, row); };
     auto last = [&game, &row](const rt::ClipPtr&) { stop(game, row); };
-    if (row.opening != Opening::PlaysItself) return bindEnds(clip, first, last);
+    if (row.opening != Opening::PlaysItself) return bindFirstAndLast(clip, first, last);
     onFrame(clip, 1, [&game, &row] { start(game, row); });
     onFrame(clip, clip->totalFrames(), [&game, &row] { stop(game, row); });
 }

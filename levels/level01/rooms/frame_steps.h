@@ -1,5 +1,5 @@
 // Small steps that level 1's rooms and item close-ups take on their clips, besides the close
-// views' bindEnds and showLastFrame (close_views_1/view_steps.h).
+// views' steps (close_views_1/view_steps.h) and the kit's (kit/scene/clip_steps.h).
 #pragma once
 
 #include <functional>

@@ -15,7 +15,7 @@ constexpr const char* kGate10 = "Fmain10Gatemc_door";
 void bindMain4Gate(GameMc1& game) {
     rt::ClipPtr gate = game.child(kGate4);
     if (!gate) return;
-    bindEnds(
+    bindFirstAndLast(
         gate, [&game](const rt::ClipPtr&) { Gatemc_door_starffun(game); },
         [&game](const rt::ClipPtr&) { Gatemc_door_starffun2(game); });
 }
@@ -38,7 +38,7 @@ void Gatemc_door_starffun2(GameMc1& game) {
 void bindMain10Gate(GameMc1& game) {
     rt::ClipPtr gate = game.child(kGate10);
     if (!gate) return;
-    bindEnds(
+    bindFirstAndLast(
         gate, [&game](const rt::ClipPtr&) { Fmain10Gatemc_doorstarffun(game); },
         [&game](const rt::ClipPtr&) { Fmain10Gatemc_doorstarffun2(game); });
 }

@@ -27,7 +27,7 @@ void showMain12Doors(GameMc1& game) {
 void bindFinalDoor(GameMc1& game) {
     rt::ClipPtr door = game.child(kFinalDoor);
     if (!door) return;
-    bindEnds(
+    bindFirstAndLast(
         door, [&game](const rt::ClipPtr&) { fmain12_finaldoorcallfun1(game); },
         [&game](const rt::ClipPtr&) { fmain12_finaldoorcallfun2(game); });
 }

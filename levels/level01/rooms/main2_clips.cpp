@@ -23,7 +23,7 @@ void restorePost(GameMc1& game, const rt::ClipPtr& lamp) {
 void bindMain2Door(GameMc1& game) {
     rt::ClipPtr door = game.child(kDoor);
     if (!door) return;
-    bindEnds(
+    bindFirstAndLast(
         door, [&game](const rt::ClipPtr&) { main2_door_startfun1(game); },
         [&game](const rt::ClipPtr&) { main2_door_stopfun2(game); });
 }
@@ -57,7 +57,7 @@ void main2_door_stopfun2(GameMc1& game) {
 void bindStreetLamp(GameMc1& game) {
     rt::ClipPtr lamp = game.child(kLamp);
     if (!lamp) return;
-    bindEnds(
+    bindFirstAndLast(
         lamp, [&game](const rt::ClipPtr&) { fmain2_streetlamp_startfun1(game); },
         [&game](const rt::ClipPtr&) { fmain2_streetlamp_stopfun2(game); });
 }

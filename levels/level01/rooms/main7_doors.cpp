@@ -61,7 +61,7 @@ void bindMain7Doors(GameMc1& game) {
     for (const Door& d : kDoors) {
         rt::ClipPtr door = game.child(d.clip);
         if (!door) continue;
-        bindEnds(
+        bindFirstAndLast(
             door, [&game, &d](const rt::ClipPtr&) { d.start(game); },
             [&game, &d](const rt::ClipPtr&) { d.stop(game); });
     }

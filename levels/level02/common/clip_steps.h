@@ -14,6 +14,7 @@ namespace wm::levels::level02 {
 
 using kit::armClick;
 using kit::bindEnds;
+using kit::bindFirstAndLast;
 using kit::ClipStep;
 using kit::goToRoom;
 using kit::laterUnderLock;

@@ -13,11 +13,4 @@ void bindClipFrame(const rt::ClipPtr& clip, int frame, ClipStep step) {
     });
 }
 
-void bindFirstAndLast(const rt::ClipPtr& clip, ClipStep first, ClipStep last) {
-    if (!clip) return;
-    clip->stop();
-    if (clip->totalFrames() > 1) bindClipFrame(clip, 1, std::move(first));
-    bindClipFrame(clip, clip->totalFrames(), std::move(last));
-}
-
 }  // namespace wm::levels::level02

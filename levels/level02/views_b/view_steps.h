@@ -12,10 +12,6 @@ class GameMc2;
 
 namespace wm::levels::level02 {
 
-// Stops the clip where it stands and binds its first-frame and last-frame steps; each step gets
-// the clip while it lives. On a clip of one frame only the last step is bound.
-void bindFirstAndLast(const rt::ClipPtr& clip, ClipStep first, ClipStep last);
-
 // Binds a step to one frame of the clip; nothing when the clip is shorter.
 void bindClipFrame(const rt::ClipPtr& clip, int frame, ClipStep step);
 
