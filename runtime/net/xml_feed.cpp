@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <vector>
 
 namespace wm::rt {
 namespace {
@@ -128,11 +129,44 @@ std::string XmlElement::childText(std::string_view childName) const {
     return c ? c->text : std::string{};
 }
 
+// The same rule on the tree pugixml itself reads, escapes kept as written: where pugixml parts
+// the text differently from the scan (a declaration's quoted values, say), this still holds.
+bool onlyKnownReferences(std::string_view raw) {
+    for (size_t at = raw.find('&'); at != std::string_view::npos; at = raw.find('&', at + 1)) {
+        size_t semi = raw.find(';', at);
+        if (semi == std::string_view::npos || semi - at > 12 || !knownReference(raw.substr(at + 1, semi - at - 1)))
+            return false;
+    }
+    return true;
+}
+
+// Walked without recursion: depth is refused later, with its own message.
+bool treeIsPlain(const pugi::xml_node& top) {
+    std::vector<pugi::xml_node> todo{top};
+    while (!todo.empty()) {
+        pugi::xml_node node = todo.back();
+        todo.pop_back();
+        if (node.type() == pugi::node_doctype) return false;
+        if (node.type() == pugi::node_pcdata && !onlyKnownReferences(node.value())) return false;
+        if (node.type() == pugi::node_element)
+            for (const auto& a : node.attributes())
+                if (!onlyKnownReferences(a.value())) return false;
+        for (const auto& c : node.children()) todo.push_back(c);
+    }
+    return true;
+}
+
 XmlParseResult parseXml(std::string_view text, std::string_view where) {
     XmlParseResult result;
     std::string what;
     if (size_t at = scanForRefused(text, &what); at != std::string_view::npos) {
         result.error = locate(where, text, at, what);
+        return result;
+    }
+    pugi::xml_document raw;
+    const unsigned keepAll = pugi::parse_full & ~pugi::parse_escapes;
+    if (raw.load_buffer(text.data(), text.size(), keepAll, pugi::encoding_utf8) && !treeIsPlain(raw)) {
+        result.error = std::string(where) + ": DOCTYPE or unknown entity reference";
         return result;
     }
     pugi::xml_document doc;

@@ -68,8 +68,13 @@ fi
 seeds="$here/seeds/$name"
 corpus="$work/corpus"
 mkdir -p "$corpus"
+# A fixed seed in CI, so a run there repeats what it did before and a red build means a change
+# broke something; elsewhere each run explores anew (WM_FUZZ_SEED sets one by hand).
+seed="${WM_FUZZ_SEED:-}"
+[ -z "$seed" ] && [ "${CI:-}" = "true" ] && seed=1
 options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096
          -print_final_stats=1 -artifact_prefix="$work/")
+[ -n "$seed" ] && options+=(-seed="$seed")
 [ -f "$here/seeds/$name.dict" ] && options+=(-dict="$here/seeds/$name.dict")
 
 echo "fuzzing $name for ${seconds}s"

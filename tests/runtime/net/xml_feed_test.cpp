@@ -59,6 +59,8 @@ TEST(XmlFeed, RefusesBrokenAndHostileDocumentsNamingWhere) {
         {"DOCTYPE after a quoted comment opener", "<r a=\"<!--\"/><!DOCTYPE r [<!ENTITY x \"y\">]>",
          "column 14: DOCTYPE"},
         {"entity after a quoted instruction opener", "<r a='<?'>&lol9;</r>", "column 11: unknown entity"},
+        // A broken declaration that the XML reader parts differently from a plain instruction.
+        {"bare ampersand behind a broken declaration", "<?xml /><d d=\"&\"?><G/>", "unknown entity"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
