@@ -1,4 +1,4 @@
-#include "bench/levels/level01/headless_app.h"
+#include "bench/levels/common/headless_app.h"
 
 #include <sys/resource.h>
 
