@@ -1,16 +1,18 @@
 // Room copies are their own instances: a room needs only the frames and children it sets, not
 // the close view's whole clip.
 #include "levels/level02/rooms/rooms_needs.h"
+#include "levels/level02/common/need_parts.h"
 
 namespace wm::levels::level02 {
 
 namespace {
 
+using namespace need_parts;
+
 using kit::ClipNeed;
 using kit::FrameSpan;
 using kit::SceneNeeds;
 
-constexpr FrameSpan kFirst{1, 1};
 constexpr FrameSpan kOpen{2, 2};  // the last frame of a two-frame copy
 constexpr int kTilePictures = 14;
 

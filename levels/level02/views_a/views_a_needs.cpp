@@ -1,10 +1,13 @@
 // Stateful clips wait on frame 1 and play from "a1" (frame 2) to their last frame, where the item
 // they give lies in their child mc.
 #include "levels/level02/views_a/views_a_needs.h"
+#include "levels/level02/common/need_parts.h"
 
 namespace wm::levels::level02 {
 
 namespace {
+
+using namespace need_parts;
 
 using kit::ClipNeed;
 using kit::FrameSpan;
@@ -13,10 +16,7 @@ using kit::SceneNeeds;
 constexpr int kClipFrames = 4;
 constexpr int kLockFrames = 6;
 constexpr FrameSpan kShut{1, 1};
-constexpr FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
 constexpr double kPlace = 16;  // the puzzles' places, small enough for forty to a clip
-
-constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
 
 // Closed at "a1", the first step done at "a2", the second at "a3", its last frame.
 constexpr ClipNeed kCabinet[] = {

@@ -1,21 +1,18 @@
 // Stateful clips wait on frame 1 and end on their last frame, where the item inside (mc) lies;
 // openers play from "a1" on frame 2. Dials rest on frames 1 to one short of their count.
 #include "levels/level02/views_b/views_b_needs.h"
+#include "levels/level02/common/need_parts.h"
 
 namespace wm::levels::level02 {
 
 namespace {
 
+using namespace need_parts;
+
 using kit::ClipNeed;
 using kit::FrameSpan;
 using kit::kLastFrame;
 using kit::SceneNeeds;
-
-constexpr FrameSpan kFirst{1, 1};
-constexpr FrameSpan kEnd{kLastFrame, kLastFrame};
-constexpr int kOpenerFrames = 4;
-
-constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
 
 constexpr ClipNeed kFloppy[] = {{.path = "puzz23"}};
 constexpr ClipNeed kMobile[] = {{.path = "puzz27"}};

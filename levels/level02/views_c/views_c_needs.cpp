@@ -2,21 +2,18 @@
 // lie; openers play from "a1" on frame 2. Dials rest on frames 1 to one short of their count.
 // The benches and the floppy lock stop at their stages, two frames apart.
 #include "levels/level02/views_c/views_c_needs.h"
+#include "levels/level02/common/need_parts.h"
 
 namespace wm::levels::level02 {
 
 namespace {
 
+using namespace need_parts;
+
 using kit::ClipNeed;
 using kit::FrameSpan;
 using kit::kLastFrame;
 using kit::SceneNeeds;
-
-constexpr FrameSpan kFirst{1, 1};
-constexpr FrameSpan kEnd{kLastFrame, kLastFrame};
-constexpr int kOpenerFrames = 4;
-
-constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
 
 // --- zoom45: nine buttons and twelve dials on frame 1. The dials that the answer ties together
 // (n1, n2, n3, n6, n8, n10) show four frames, the others eight: with all of one length the answer

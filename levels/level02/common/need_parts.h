@@ -1,0 +1,16 @@
+// Pieces the bank's scene groups build their package needs from.
+#pragma once
+
+#include "kit/manifest/clip_needs.h"
+
+namespace wm::levels::level02::need_parts {
+
+// Where a nested clip stands: its parent's first frame, or its last.
+inline constexpr kit::FrameSpan kFirst{1, 1};
+inline constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
+// Clips opened by a click play from "a1" on frame 2 to their last.
+inline constexpr int kOpenerFrames = 4;
+// Every close view's back arrow.
+inline constexpr kit::ClipNeed kBack[] = {{.path = "downbtn"}};
+
+}  // namespace wm::levels::level02::need_parts
