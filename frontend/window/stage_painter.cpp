@@ -91,15 +91,14 @@ void StagePainter::drawClip(const rt::Clip& c, const rt::Matrix& parent, double 
     }
 
     drawArt(c, m, alpha, own, area);
-    const std::optional<rt::Rect> marked = drawMark(c, m, alpha, takes, own, area);
+    // The caption is painted on the clip as its art is: what is drawn over the clip later (its
+    // children, a menu, a popup) covers its name too, and a dial's name is not hidden under the
+    // name of the lock that holds it.
+    if (const std::optional<rt::Rect> marked = drawMark(c, m, alpha, takes, own, area); marked && captions_)
+        if (std::string caption = captionOf(c); !caption.empty()) drawCaption(caption, *marked, takes);
 
     const bool blockChildren = pointerBlocked || !c.mouseChildren();
     for (const auto& child : c.children()) drawClip(*child, m, alpha, blockChildren);
-
-    // After the children (a button's caption stays over its own face) but before anything drawn
-    // later, so a menu or popup over the clip hides its name too.
-    if (marked && captions_ && !c.isText())
-        if (std::string caption = captionOf(c); !caption.empty()) drawCaption(caption, *marked, takes);
 }
 
 void StagePainter::drawArt(const rt::Clip& c, const rt::Matrix& m, double alpha, const std::optional<rt::Rect>& own,

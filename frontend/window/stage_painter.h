@@ -54,10 +54,11 @@ private:
                  const std::optional<rt::Rect>& area);
     void drawGlows(const rt::Clip& c, const rt::Matrix& m, const rt::Rect& area, double alpha, bool inner);
     void drawText(const rt::Clip& c, const rt::Matrix& m, double alpha, bool hasBox);
-    // The outline that tells what takes the pointer; returns the marked area on screen.
+    // The outline that tells what takes the pointer; returns the marked area on screen (none for
+    // text fields, which their words name).
     std::optional<rt::Rect> drawMark(const rt::Clip& c, const rt::Matrix& m, double alpha, bool takes,
                                      const std::optional<rt::Rect>& own, const std::optional<rt::Rect>& area);
-    // Over the clip and its children, under whatever is drawn after them.
+    // Over the clip's art and outline, under whatever is drawn after them.
     void drawCaption(const std::string& text, const rt::Rect& at, bool takes);
 
     PaintTarget target_;

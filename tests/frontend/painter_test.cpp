@@ -132,34 +132,33 @@ int captionPixels(MemoryTarget& t, int x, int y, int w, int h) {
 TEST_F(PainterTest, ACaptionIsDrawnWithItsClipSoWhatCoversTheClipCoversItsName) {
     auto root = stage.root();
     place(root, pkg, "Red", "under", 10, 10);
-    auto button = rt::Clip::create("button");  // a container whose face is its child
-    button->setX(10);
-    button->setY(120);
-    button->setButtonMode(true);
-    root->addChild(button);
-    place(button, pkg, "Red", "", 0, 0);
-    auto cover = place(root, pkg, "Blue", "", 0, 0);  // a popup over "under" (no name of its own)
+    auto lock = place(root, pkg, "Red", "lock", 10, 120);
+    auto dial = place(lock, pkg, "Blue", "", 0, 0);  // fills its parent, no name of its own
+    dial->setVisible(false);
+    auto cover = place(root, pkg, "Blue", "", 0, 0);  // a popup over "under"
     cover->setScaleX(3);
     cover->setScaleY(2);
     cover->setVisible(false);
     // Each caption sits at its clip's top-left corner on screen, 2 pixels in.
     auto underCaption = [&] { return captionPixels(target, winX(10) + 2, 12, 24, 10); };
-    auto buttonCaption = [&] { return captionPixels(target, winX(10) + 2, 122, 24, 10); };
+    auto lockCaption = [&] { return captionPixels(target, winX(10) + 2, 122, 24, 10); };
 
     paint();
     EXPECT_EQ(underCaption(), 0) << "captions are off unless asked for";
-    EXPECT_EQ(buttonCaption(), 0);
+    EXPECT_EQ(lockCaption(), 0);
 
     painter.setCaptions(true);
     paint();
     EXPECT_GT(underCaption(), 20);
-    EXPECT_GT(buttonCaption(), 20) << "a clip's own children do not hide its name";
+    EXPECT_GT(lockCaption(), 20);
 
     cover->setVisible(true);
+    dial->setVisible(true);
     paint();
-    EXPECT_EQ(underCaption(), 0) << "the name shows through what covers its clip";
+    EXPECT_EQ(underCaption(), 0) << "the name shows through a popup over its clip";
     EXPECT_TRUE(near(target.at(winX(10) + 8, 16), {0, 0, 255}));
-    EXPECT_GT(buttonCaption(), 20);
+    EXPECT_EQ(lockCaption(), 0) << "the name shows through the clip's own children";
+    EXPECT_EQ(painter.report().captions, (std::vector<std::string>{"under", "lock"}));
 }
 
 TEST_F(PainterTest, AFrameWithNoChangePaintsNothing) {
