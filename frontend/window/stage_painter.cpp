@@ -8,6 +8,7 @@
 
 #include "frontend/window/clip_marks.h"
 #include "frontend/window/paint_shapes.h"
+#include "frontend/window/symbol_label.h"
 #include "runtime/display/stage.h"
 
 namespace wm::frontend {
@@ -91,6 +92,7 @@ void StagePainter::drawClip(const rt::Clip& c, const rt::Matrix& parent, double 
     }
     drawSegments(target_, m, c.graphics().segments(), alpha);
     if (c.isText() && alpha > 0) drawText(c, m, alpha, c.shape().has_value());
+    drawSymbolLabel(target_, text_, c, m, alpha);
 
     // Hotspots are often invisible (alpha 0) yet take taps: they still show their outline and name.
     const double markAlpha = takes ? 1.0 : alpha;
