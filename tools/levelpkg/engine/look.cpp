@@ -58,13 +58,13 @@ RoleLook lookOf(Role role, const std::string& words) {
         case Role::Popup: l = {0x1c2430, 300, 160, 16}; break;
         case Role::Picture: l = {0xe8dcb0, 42, 42, 9}; break;
         case Role::Copy: break;
-        case Role::Way: l = {0x2e7d4f, 96, 48, 15}; break;
+        case Role::Way: l = {0x24683f, 96, 48, 15}; break;
         case Role::Look: l = {0x2f5f9f, 64, 48, 14}; break;
         case Role::Back: l = {0x9a3030, 120, 44, 16}; break;
         case Role::Pickup: l = {0xd9a62e, 88, 52, 13}; break;
         case Role::DropTarget: l = {0x7a4f9f, 96, 52, 13}; break;
         case Role::Dial: l = {0xeeeae0, 48, 56, 26}; break;
-        case Role::Confirm: l = {0x3c8f3c, 56, 48, 18}; break;
+        case Role::Confirm: l = {0x2a6e2a, 56, 48, 18}; break;
         case Role::Button: l = {0xd0a040, 96, 44, 16}; break;
     }
     // a box wide enough for its words
