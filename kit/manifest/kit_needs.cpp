@@ -98,7 +98,7 @@ constexpr ClipNeed kFade[] = {
 };
 
 constexpr ClipNeed kCong[] = {
-    {.path = "score", .text = true, .x = 200, .y = 120, .w = 400, .h = 40, .words = "Well done! Your score:"},
+    {.path = "score", .text = true, .x = 200, .y = 120, .w = 400, .h = 26, .words = "Well done! Your score:"},
     {.path = "playagnbtn", .x = 300, .y = 200, .w = 200, .h = 60, .words = "Play again"},
     {.path = "Homebtn", .x = 200, .y = 300, .w = 160, .h = 44, .words = "Home"},
     {.path = "Final_Share", .x = 440, .y = 300, .w = 160, .h = 44, .words = "Share"},

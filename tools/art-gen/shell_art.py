@@ -97,6 +97,8 @@ picture_children = [place("PictureGlow", "mc", x=0, y=0)]
 for n in range(1, LEVELS + 1):
     label_text(f"PictureTitle{n}", f"Level {n}", 320, 40, 28)
     picture_children.append(place(f"PictureTitle{n}", frame=n, x=10, y=120))
+picture_children.append(place("PictureHint", x=10, y=190))
+label_text("PictureHint", "Tap the picture to play", 320, 30, 18, "#e8e4d8")
 sym("PictureGlow", frames=24, shape=box(340, 280), color="#26506e")
 sym("LevelPictures", frames=LEVELS, shape=None, children=picture_children)
 sym("PreImage", shape=box(200, 60), color="#000000", children=[place("PreImageText", y=18)])

@@ -65,7 +65,7 @@ RoleLook lookOf(Role role, const std::string& words) {
         case Role::DropTarget: l = {0x7a4f9f, 96, 52, 13}; break;
         case Role::Dial: l = {0xeeeae0, 48, 56, 26}; break;
         case Role::Confirm: l = {0x2a6e2a, 56, 48, 18}; break;
-        case Role::Button: l = {0xd0a040, 96, 44, 16}; break;
+        case Role::Button: l = {0xd0a040, 96, 44, 14}; break;
     }
     // a box wide enough for its words
     if (!words.empty() && role != Role::Popup && role != Role::Text)
