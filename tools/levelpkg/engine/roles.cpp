@@ -48,6 +48,12 @@ bool confirmName(const std::string& name) {
 
 bool pickupName(const std::string& name) { return name == "oc" || (startsWith(name, "oc") && allDigits(name, 2)); }
 
+// "puzz3/mc": what a close view's clip gives once it opens, in levels that do not name it "oc".
+bool rewardPath(const std::string& path) {
+    const size_t slash = path.find('/');
+    return slash != std::string::npos && path.find('/', slash + 1) == std::string::npos && path.substr(slash + 1) == "mc";
+}
+
 const char* backWords(const std::string& name) {
     if (name == "downbtn" || name == "backbtn") return "Back";
     if (name == "closeBtn" || name == "clsbn" || name == "_closeBtn") return "Close";
@@ -120,6 +126,7 @@ RoleRules::RoleRules(const kit::Needs& needs) : needs_(needs) {
         for (const kit::Need& n : s.clips) {
             if (isCloseView(s.label) && n.path.find('/') == std::string::npos) closeViewClips_.insert(n.path);
             if (pickupName(lastName(n.path))) scenesWithOc_.insert(s.label);
+            if (rewardPath(n.path)) scenesWithReward_.insert(s.label);
         }
 }
 
@@ -197,7 +204,10 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
         if (s && std::any_of(s->clips.begin(), s->clips.end(), [](const kit::Need& n) { return isDial(n); }))
             return {Role::Confirm, "OK"};
     }
-    if (top && pickupSceneWithoutOc(scene) && !need.overlay) return {Role::Pickup, pickupWords(scene)};
+    if (pickupSceneWithoutOc(scene) && !need.overlay) {
+        const bool rewarded = scenesWithReward_.count(scene) > 0;
+        if (rewarded ? rewardPath(need.path) : top) return {Role::Pickup, pickupWords(scene)};
+    }
     return {};
 }
 

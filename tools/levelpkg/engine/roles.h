@@ -58,7 +58,8 @@ private:
 
     const kit::Needs& needs_;
     std::set<std::string> closeViewClips_;  // top-level paths of the close views
-    std::set<std::string> scenesWithOc_;    // scenes that have a clip named oc...
+    std::set<std::string> scenesWithOc_;      // scenes that have a clip named oc...
+    std::set<std::string> scenesWithReward_;  // scenes whose clip holds its reward "mc"
 };
 
 }  // namespace wm::tools
