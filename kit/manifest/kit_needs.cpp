@@ -27,7 +27,7 @@ constexpr ClipNeed kStart[] = {
 };
 constexpr ClipNeed kBoy[] = {{.path = "BoyAnim", .frames = 6, .x = 600, .y = 110, .w = 120, .h = 160, .role = Plain}};
 
-constexpr ClipNeed kInst[] = {{.path = "backbtn", .frames = kIntroFrames, .words = "Go on"}};
+constexpr ClipNeed kInst[] = {{.path = "backbtn", .frames = kIntroFrames, .role = Back, .words = "Go on"}};
 
 // The menu stands shut on frame 1, slides open ("s11") to frame 30 and shut ("s22") to its end.
 constexpr FrameSpan kMenuOpen{30, 30};

@@ -151,9 +151,10 @@ TEST(StandInArt, DialsShowTheirValueOnEveryFrame) {
 
 TEST(StandInArt, BackButtonsShareOneColourAndOnePlace) {
     const rt::PlacementDesc* first = nullptr;
-    for (const char* scene : {"zoom1", "zoom2", "zoom3", "iner1"}) {
+    for (const char* scene : {"zoom1", "zoom2", "zoom3", "iner1", "inst"}) {
         const int frame = frameOf(scene);
-        const char* name = std::string(scene) == "iner1" ? "closeBtn" : "downbtn";
+        const std::string s = scene;
+        const char* name = s == "iner1" ? "closeBtn" : s == "inst" ? "backbtn" : "downbtn";
         rt::PlacementDesc* p = placementOn(levelSymbol(package()), name, frame);
         ASSERT_NE(p, nullptr) << scene;
         EXPECT_EQ(package().symbols.at(p->symbol).color, tools::lookOf(tools::Role::Back, "").fill) << scene;

@@ -144,17 +144,18 @@ std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vec
         if (c.need.h <= 0) c.box.y = std::max(0.0, std::min(c.box.y, kPlayHeight - c.box.h * c.scale));
         if (!c.need.overlay) taken.push_back(sized(c));
     }
-    // the way back has one place in every scene: bottom middle
+    // the way back has one place in every scene: bottom middle of the play screen's scene area
+    const double backBottom = sceneArea(true).bottom();
     std::vector<ClipNode*> free;
     for (ClipNode& c : clips) {
         if (c.need.x) continue;
         if (c.mark.role == Role::Back && !c.need.overlay) {
-            const Box at{(kPlayWidth - c.box.w) / 2, area.bottom() - c.box.h, c.box.w, c.box.h};
+            const Box at{(kPlayWidth - c.box.w) / 2, backBottom - c.box.h, c.box.w, c.box.h};
             if (clear(at)) {
                 c.box.x = at.x;
                 c.box.y = at.y;
                 taken.push_back(at);
-                area.h = std::max(kMinHotspot, area.h - at.h - kSceneGap);
+                if (at.y < area.bottom()) area.h = std::max(kMinHotspot, at.y - kSceneGap - area.y);
                 continue;
             }
         }
