@@ -31,6 +31,8 @@ void shieldWhileShown(PlayHost& host, const rt::ClipPtr& pauseMc) {
         shield->setAlpha(0);
         pauseMc->addChildAt(shield, 0);
     }
+    // the screen's own children, placed again by its timeline, may have come in below it
+    pauseMc->setChildIndex(shield, 0);
     const rt::Stage& stage = host.platformServices().stage;
     const rt::Point a = pauseMc->globalToLocal({0, 0});
     const rt::Point b = pauseMc->globalToLocal({stage.width(), stage.height()});

@@ -25,6 +25,8 @@ void shieldStage(const rt::ClipPtr& clip, const std::string& name, double stageW
         shield->setAlpha(0);
         clip->addChildAt(shield, 0);
     }
+    // the screen's own children, placed again by its timeline, may have come in below it
+    clip->setChildIndex(shield, 0);
     const rt::Point a = clip->globalToLocal({0, 0}), b = clip->globalToLocal({stageWidth, stageHeight});
     shield->setX(std::min(a.x, b.x));
     shield->setY(std::min(a.y, b.y));
