@@ -190,12 +190,13 @@ void AppShell::removeLevel() {
     auto clip = onScreenLevelClip();
     if (Level* level = onScreenLevel()) {
         level->clearClockId();
+        // a lock of the play left behind goes first: the start screen sets its own (the boy's)
+        clip->setMouseEnabled(true);
+        clip->setMouseChildren(true);
         clip->gotoAndStop("start");
         platform_.sound.stopAll();
         level->clipState().pausevar = false;
         level->clipState().sount = false;
-        clip->setMouseEnabled(true);
-        clip->setMouseChildren(true);
     }
     for (auto& [number, shown] : Temp_gamearr) takeOff(shown);
     Temp_gamearr.clear();
