@@ -96,7 +96,11 @@ bool GameWindow::pump() {
             case K::PointerLeave: loop_.pointerLeave(); break;
             case K::FocusLost: loop_.lifecycle().deactivate(); break;
             case K::Close:
-                if (!closing_) loop_.lifecycle().requestExit();
+                // closing is leaving the foreground, then ending: the game saves as when it is left
+                if (!closing_) {
+                    loop_.lifecycle().deactivate();
+                    loop_.lifecycle().requestExit();
+                }
                 closing_ = true;
                 break;
             case K::None: break;

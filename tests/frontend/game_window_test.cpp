@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "frontend/window/game_window.h"
@@ -87,11 +88,18 @@ TEST_F(GameWindowTest, TapsInAStretchedWindowLandOnTheStageWhereTheyShow) {
     EXPECT_DOUBLE_EQ(taps[0].y, 120);
 }
 
-TEST_F(GameWindowTest, FocusLossDeactivatesAndClosingExits) {
+TEST_F(GameWindowTest, FocusLossDeactivatesAndClosingDeactivatesThenExits) {
     open(800, 480);
     int deactivations = 0, exits = 0;
-    loop.lifecycle().onDeactivate([&] { ++deactivations; });
-    loop.lifecycle().onExit([&] { ++exits; });
+    std::vector<std::string> order;
+    loop.lifecycle().onDeactivate([&] {
+        ++deactivations;
+        order.push_back("deactivate");
+    });
+    loop.lifecycle().onExit([&] {
+        ++exits;
+        order.push_back("exit");
+    });
     window->pump();
     deactivations = 0;
 
@@ -104,9 +112,12 @@ TEST_F(GameWindowTest, FocusLossDeactivatesAndClosingExits) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     SDL_PushEvent(&quit);
+    order.clear();
     EXPECT_FALSE(window->frame());
     EXPECT_TRUE(loop.lifecycle().exitRequested());
     EXPECT_EQ(exits, 1);
+    // the save files are written on the way out, as when the app loses the foreground
+    EXPECT_EQ(order, (std::vector<std::string>{"deactivate", "exit"}));
 }
 
 TEST_F(GameWindowTest, TheHandShowsOverButtonsAndWhatButtonsHold) {
