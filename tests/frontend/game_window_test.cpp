@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,33 @@ TEST_F(GameWindowTest, FocusLossDeactivatesAndClosingDeactivatesThenExits) {
     EXPECT_EQ(exits, 1);
     // the save files are written on the way out, as when the app loses the foreground
     EXPECT_EQ(order, (std::vector<std::string>{"deactivate", "exit"}));
+}
+
+// A window meant to be seen does not open where nothing can show it; one whose driver was asked
+// for (the tests' offscreen one) does.
+TEST_F(GameWindowTest, AWindowToBeSeenNeedsADisplay) {
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* n : names) {
+        const char* v = std::getenv(n);
+        saved.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+        unsetenv(n);
+    }
+    WindowOptions o;
+    o.hidden = true;
+    o.software = true;
+    o.needsDisplay = true;
+    {
+        GameWindow seen(loop, "test", o);
+        EXPECT_FALSE(seen.ok());
+        EXPECT_NE(seen.error().find("no display"), std::string::npos) << seen.error();
+        EXPECT_FALSE(seen.frame());
+    }
+    for (size_t i = 0; i < saved.size(); ++i)
+        if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
+    test::useOffscreenVideo();
+    GameWindow asked(loop, "test", o);
+    EXPECT_TRUE(asked.ok()) << asked.error();
 }
 
 TEST_F(GameWindowTest, TheHandShowsOverButtonsAndWhatButtonsHold) {
