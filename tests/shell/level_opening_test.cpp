@@ -209,15 +209,15 @@ TEST(LevelOpening, ABrokenPackageOrAMissingClassEndsTheOpeningWithAClearWord) {
         std::ofstream(rig.storageDir() / "QZ5" / "QZ_4.json", std::ios::binary) << text;
     };
     const Case cases[] = {
-        {"not a package", [&](ShellRig& rig) { writePackage(rig, "{ \"format\": 3 }"); }, "bad package", "QZ_4.json"},
+        {"not a package", [&](ShellRig& rig) { writePackage(rig, "{ \"format\": 3 }"); }, "Could not load the level", "QZ_4.json"},
         {"no gameMc",
          [&](ShellRig& rig) {
              writePackage(rig, R"({"format": "wickmoor-package", "version": 1, "root": "Main",
                                    "symbols": {"Main": {}}})");
          },
-         "bad package", "no gameMc"},
-        {"no level class", [](ShellRig&) { shell::unregisterLevelClass("GameMc4"); }, "no level class GameMc4",
-         "GameMc4"},
+         "Could not load the level", "no gameMc"},
+        {"no level class", [](ShellRig&) { shell::unregisterLevelClass("GameMc4"); }, "Level 4 is not ready yet",
+         "no level class GameMc4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
