@@ -37,7 +37,9 @@ GameMc::GameMc(const LevelTables& tables)
     for (const char* f : tables_.flags) flags_[f] = false;
 }
 
-// The object goes before its clip may: nothing the kit registered may call it afterwards.
+// The object may go before its clip: nothing registered may call it afterwards. Every listener and
+// frame script on the level clip's tree is the level's own (the kit's or its level class's), so the
+// whole tree goes quiet.
 GameMc::~GameMc() {
     life_.reset();
     if (!shell_) return;
@@ -47,14 +49,13 @@ GameMc::~GameMc() {
     if (!thisAccess) return;
     rt::Tweens& tweens = platform().tweens;
     std::vector<rt::ClipPtr> all{thisAccess};
+    if (_tween) all.push_back(_tween);
     for (size_t i = 0; i < all.size(); ++i) {
-        all[i]->removeEventListenersOf(this);
+        all[i]->removeAllEventListeners();
+        all[i]->clearFrameScripts();
         tweens.cancel(all[i]);
         for (const rt::ClipPtr& c : all[i]->children()) all.push_back(c);
     }
-    if (_tween) tweens.cancel(_tween);
-    for (const rt::LabelDesc& l : thisAccess->labels())
-        if (knowsLabel(l.name)) thisAccess->addFrameScript(l.frame, {});
 }
 
 void GameMc::init(rt::ClipPtr levelClip, shell::ShellServices& shell) {

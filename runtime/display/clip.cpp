@@ -285,6 +285,15 @@ void Clip::removeEventListenersOf(const void* owner) {
     }
 }
 
+void Clip::removeAllEventListeners() {
+    const bool heard = hasListeners(EventType::EnterFrame);
+    for (auto& list : impl_->listeners) {
+        for (const auto& e : list) e->live = false;
+        list.clear();
+    }
+    if (heard) TreeIndex::hearersChanged(*this, -1);
+}
+
 bool Clip::hasEventListener(EventType type, const void* owner, const std::string& key) const {
     for (const auto& e : impl_->listeners[slotOf(type)])
         if (e->owner == owner && e->key == key) return true;

@@ -104,6 +104,7 @@ public:
     // One script per frame; binding again replaces it, an empty function clears it.
     void addFrameScript(int frame, FrameScript script);
     void addFrameScript(const std::string& label, FrameScript script);
+    void clearFrameScripts();  // every frame's
 
     // --- children
     int numChildren() const { return static_cast<int>(children_.size()); }
@@ -196,6 +197,7 @@ public:
     }
     // Every listener of the owner, of every type, comes off.
     void removeEventListenersOf(const void* owner);
+    void removeAllEventListeners();  // of every owner and type
     bool hasListeners(EventType type) const;
     // Runs this clip's listeners for e (sets currentTarget); used by the stage's dispatch.
     void dispatchHere(Event& e);

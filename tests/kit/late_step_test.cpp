@@ -132,6 +132,14 @@ TEST(LateSteps, LeavingTheScreenAndTheObjectsEndTakeOffWhatWasArmed) {
     rig.owned.reset();
     rig.game = nullptr;
     EXPECT_FALSE(listens());
+    // nothing on the level's clips listens any more: every listener there held the object
+    std::vector<rt::ClipPtr> all{rig.clip};
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (int t = 0; t <= static_cast<int>(rt::EventType::Removed); ++t)
+            EXPECT_FALSE(all[i]->hasListeners(static_cast<rt::EventType>(t))) << all[i]->name() << " " << t;
+        for (const rt::ClipPtr& c : all[i]->children()) all.push_back(c);
+    }
+    rig.clip->gotoAndStop("main2");  // no handler of the object runs
     EXPECT_EQ(rig.loop.timers().count(), 0) << "nothing of the level's is left on the clock";
     rig.run(600);
     EXPECT_EQ(ran, 0);
