@@ -63,9 +63,7 @@ void GameMc::init(rt::ClipPtr levelClip, shell::ShellServices& shell) {
     thisAccess = std::move(levelClip);
     if (!thisAccess) return;  // no clip yet: nothing to bind until the shell's call
     // the shell takes the clip off the screen: nothing of this showing stays registered
-    thisAccess->addEventListener(rt::EventType::Removed, this, "letGo", [this](rt::Event& e) {
-        if (e.target == thisAccess) letGo();
-    });
+    thisAccess->addEventListener(rt::EventType::Removed, this, "letGo", [this](rt::Event&) { letGo(); });
     thisAccess->stop();
     addFrameScriptsToLabels();
 }
