@@ -73,6 +73,7 @@ void GameMc::letGo() {
     clearDrawingLayers();
     if (!shell_) return;
     platform().stage.root()->removeEventListenersOf(this);
+    clearClockId();  // the shell stops it first; a clip taken off another way must not count on
     rt::Timers& timers = platform().timers;
     for (int id : lateSteps_) timers.clear(id);
     lateSteps_.clear();
