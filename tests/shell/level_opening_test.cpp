@@ -136,6 +136,27 @@ TEST(LevelOpening, LeavingResetsTheLevelAndRereadsTheSaveFile) {
     EXPECT_EQ(rig.shell->levelClip(1), clip);  // kept for the next opening
 }
 
+// Leaving lifts the play's input lock before the level goes back to its start screen, so a lock
+// that screen sets itself (level 1's boy plays under one) still holds when the level is opened again.
+TEST(LevelOpening, LeavingKeepsTheLockTheStartScreenSets) {
+    ShellRig rig;
+    rig.toMenu();
+    rig.openLevel(1);
+    auto* level = rig.level(1);
+    auto clip = level->thisAccess();
+    level->play();
+    clip->setMouseChildren(false);  // a lock of the play, left on
+    clip->addFrameScript("start", [clip] {  // the start screen's own lock
+        clip->setMouseEnabled(false);
+        clip->setMouseChildren(false);
+    });
+    level->goHome();
+    EXPECT_FALSE(clip->mouseEnabled());
+    EXPECT_FALSE(clip->mouseChildren());
+    rig.openLevel(1);
+    EXPECT_FALSE(clip->mouseChildren()) << "opened again under the start screen's lock";
+}
+
 TEST(LevelOpening, HomeWithoutRemovegameDoesNothing) {
     ShellRig rig;
     rig.toMenu();
