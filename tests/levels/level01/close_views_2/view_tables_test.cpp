@@ -65,11 +65,11 @@ TEST(ViewTables, FrameClipsAgreeWithTheLevelsFlagsItemsLocksAndDropRules) {
     for (const FrameClip& row : frameClips()) {
         SCOPED_TRACE(row.clip);
         EXPECT_TRUE(isFlag(row.doneFlag)) << row.doneFlag;
-        if (row.lastFlag) EXPECT_TRUE(isFlag(row.lastFlag)) << row.lastFlag;
+        if (row.lastFlag) { EXPECT_TRUE(isFlag(row.lastFlag)) << row.lastFlag; }
         if (row.reward) expectReward(row.view, row.reward, row.takenFlag);
         EXPECT_TRUE(needed(row.view, row.clip));
-        if (row.reward) EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/oc"));
-        if (row.middleFrame) EXPECT_TRUE(multiUseItem(row.multiUseItem));
+        if (row.reward) { EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/oc")); }
+        if (row.middleFrame) { EXPECT_TRUE(multiUseItem(row.multiUseItem)); }
         switch (row.arming) {
             case Arming::DialLock: {
                 const DialLockRow* lock = dialLock(row.lock);
