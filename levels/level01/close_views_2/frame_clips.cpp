@@ -15,7 +15,7 @@ std::string orEmpty(const char* s) { return s ? s : ""; }
 void armLock(GameMc1& game, const FrameClip& row, const rt::ClipPtr& clip) {
     const DialLockRow* lock = dialLock(row.lock);
     if (!lock) {
-        viewWarn(game, row.startfun, std::string("no dial lock ") + row.lock);
+        game.warn(std::string(row.startfun) + ": " + std::string("no dial lock ") + row.lock);
         return;
     }
     const std::span<const int> answer(lock->answer.data(), lock->dials + 1);
@@ -33,7 +33,7 @@ void startfun(GameMc1& game, const FrameClip& row, const rt::ClipPtr& clip) {
         case Arming::Drop: break;
         case Arming::ClickOpen: {
             rt::ClipPtr f = clip->child("f");
-            if (!f) viewWarn(game, row.startfun, std::string(row.clip) + " has no hit area f");
+            if (!f) game.warn(std::string(row.startfun) + ": " + std::string(row.clip) + " has no hit area f");
             game.Click_Movefun(f, clip, row.doneFlag, orEmpty(row.playLabel), orEmpty(row.sound));
             break;
         }
@@ -66,7 +66,7 @@ void bindFrameClip(GameMc1& game, const FrameClip& row, const rt::ClipPtr& clip)
         if (row.middleFrame < clip->totalFrames())
             bindFrame(clip, row.middleFrame, [g, r](const rt::ClipPtr&) { middlefun(*g, *r); });
         else  // the item would stay hidden in the bar for good
-            viewWarn(game, row.middlefun, std::string(row.clip) + " is too short for its middle frame");
+            game.warn(std::string(row.middlefun) + ": " + std::string(row.clip) + " is too short for its middle frame");
     }
     if (clip->totalFrames() > 1) bindFrame(clip, 0, [g, r](const rt::ClipPtr& c) { stopfun(*g, *r, c); });
 }

@@ -68,7 +68,7 @@ void bindThreeStages(GameMc1& game, const rt::ClipPtr& clip, StageFn a, StageFn 
     if (!clip) return;
     clip->stop();
     GameMc1* g = &game;
-    bindStageCallbacks(game, clip, [g, a, b, c](const rt::ClipPtr& mc, const std::string& stage) {
+    bindStageSteps(game, clip, [g, a, b, c](const rt::ClipPtr& mc, const std::string& stage) {
         if (stage == "a")
             a(*g, mc);
         else if (stage == "b")
@@ -95,7 +95,7 @@ void bindHammerKey(GameMc1& game, const HammerKey& row, const rt::ClipPtr& clip)
     clip->stop();
     GameMc1* g = &game;
     const HammerKey* r = &row;
-    bindStageCallbacks(game, clip, [g, r](const rt::ClipPtr& mc, const std::string& stage) {
+    bindStageSteps(game, clip, [g, r](const rt::ClipPtr& mc, const std::string& stage) {
         if (stage == "a") {  // startfmain12_key1 / startfmain12_key2
             mc->stop();
             if (g->flag(r->hitFlag)) showLastFrame(mc);

@@ -12,7 +12,7 @@ void bindTextBox(GameMc1& game, const CloseViewTextBox& row, const rt::ClipPtr& 
     bindFrame(clip, 1, [g, r](const rt::ClipPtr& box) {
         rt::ClipPtr close = box->child("clsbn");
         if (!close) {
-            viewWarn(*g, r->starffun, std::string(r->clip) + " has no close button clsbn");
+            g->warn(std::string(r->starffun) + ": " + std::string(r->clip) + " has no close button clsbn");
             return;
         }
         close->setButtonMode(true);

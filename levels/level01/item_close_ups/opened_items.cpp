@@ -86,8 +86,8 @@ void enterOpenedItem(GameMc1& game, const OpenedItem& row) {
     auto first = [&game, &row](const rt::ClipPtr&) { start(game, row); };
     auto last = [&game, &row](const rt::ClipPtr&) { stop(game, row); };
     if (row.opening != Opening::PlaysItself) return bindFirstAndLast(clip, first, last);
-    onFrame(clip, 1, [&game, &row] { start(game, row); });
-    onFrame(clip, clip->totalFrames(), [&game, &row] { stop(game, row); });
+    bindFrame(clip, 1, first);
+    bindFrame(clip, 0, last);
 }
 
 }  // namespace wm::levels::level01

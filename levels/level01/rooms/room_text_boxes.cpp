@@ -20,7 +20,7 @@ constexpr TextBox kTextbox3{"firsttextbox3", "firsttextbox3_saw", firsttextbox3_
 
 // Its first frame gets the step; the box itself plays on.
 void bind(GameMc1& game, const TextBox& t) {
-    onFrame(game.child(t.clip), 1, [&game, &t] { t.start(game); });
+    bindFrame(game.child(t.clip), 1, [&game, &t](const rt::ClipPtr&) { t.start(game); });
 }
 
 void start(GameMc1& game, const TextBox& t) {

@@ -6,7 +6,7 @@
 #include "levels/level02/tables/dial_locks.h"
 #include "levels/level02/tables/level_tables.h"
 #include "levels/level02/views_a/handlers.h"
-#include "levels/level02/views_a/view_steps.h"
+#include "levels/level02/common/clip_steps.h"
 
 namespace wm::levels::level02 {
 
@@ -74,7 +74,7 @@ constexpr StatefulView kViews[] = {
 
 const DialLockRow* lockOf(GameMc2& g, const StatefulView& v) {
     const DialLockRow* row = dialLockOf(v.view);
-    if (!row) levelWarn(g, std::string(v.view) + " has no dial lock in the table");
+    if (!row) g.warn(std::string(v.view) + " has no dial lock in the table");
     return row;
 }
 
@@ -110,7 +110,7 @@ void startpuzz(GameMc2& g, const StatefulView& v, const rt::ClipPtr& clip) {
         case Opens::ByLock: armLock(g, v, clip); break;
         case Opens::ByClick: {
             rt::ClipPtr clicked = v.clicked ? clip->child(v.clicked) : clip;
-            if (!clicked) levelWarn(g, std::string(v.clip) + " lacks its child " + v.clicked);
+            if (!clicked) g.warn(std::string(v.clip) + " lacks its child " + v.clicked);
             g.Click_Movefun(clicked, clip, v.doneFlag, kOpenLabel, kClickSound);
             break;
         }
@@ -131,9 +131,9 @@ void stoppuzz(GameMc2& g, const StatefulView& v, const rt::ClipPtr& clip) {
     if (v.reward) offerItem(g, clip->child("mc"), v.reward);
     if (v.takesOut) g.visiblefalse(v.takesOut);
     if (!returns(g, v)) return;
-    if (v.returnDelayMs == 0) return leaveViewFor(g, v.returnTo);
+    if (v.returnDelayMs == 0) return goToRoom(g, v.returnTo);
     const char* room = v.returnTo;
-    g.later(v.returnDelayMs, [&g, room] { leaveViewFor(g, room); });
+    g.later(v.returnDelayMs, [&g, room] { goToRoom(g, room); });
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void enterStatefulView(GameMc2& g, const char* view) {
         if (std::strcmp(v.view, view) != 0) continue;
         g.backFrame = v.back;
         rt::ClipPtr clip = g.child(v.clip);
-        if (!clip) return levelWarn(g, std::string(view) + " has no clip " + v.clip);
+        if (!clip) return g.warn(std::string(view) + " has no clip " + v.clip);
         if (v.opens == Opens::ByLock)
             if (const DialLockRow* row = lockOf(g, v))
                 if (rt::ClipPtr button = g.child(row->confirmButton)) button->stop();
@@ -157,7 +157,7 @@ void enterStatefulView(GameMc2& g, const char* view) {
 void offerItem(GameMc2& g, const rt::ClipPtr& mc, int picture) {
     const std::span<const kit::ItemInfo> items = strInventoryObject();
     if (picture <= 0 || picture >= static_cast<int>(items.size()) || !items[picture].takenFlag) return;
-    if (!mc) return levelWarn(g, "no child mc to offer item " + std::to_string(picture) + " in");
+    if (!mc) return g.warn("no child mc to offer item " + std::to_string(picture) + " in");
     g.offerReward(mc, picture, items[picture].takenFlag);
 }
 

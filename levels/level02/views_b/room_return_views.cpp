@@ -2,7 +2,7 @@
 // back to the room whose door they open.
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_b/handlers.h"
-#include "levels/level02/views_b/view_steps.h"
+#include "levels/level02/common/clip_steps.h"
 
 namespace wm::levels::level02 {
 
@@ -53,7 +53,7 @@ void zoom41Handler(GameMc2& g) {
                      [&g](const rt::ClipPtr& c) { stoppuzz41(g, c); });
     // a reader whose pause is its last frame has only the last step
     if (reader && reader->totalFrames() > kReaderWaits)
-        bindClipFrame(reader, kReaderWaits, [&g](const rt::ClipPtr& c) { midpuzz41(g, c); });
+        bindFrame(reader, kReaderWaits, [&g](const rt::ClipPtr& c) { midpuzz41(g, c); });
 }
 
 void zoom42Handler(GameMc2& g) {
