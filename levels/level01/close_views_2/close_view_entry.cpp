@@ -44,8 +44,7 @@ bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
 void enterCloseView(GameMc1& game, const char* view) {
     const ClipCopy where = levelShows(game, view) ? ClipCopy::CloseView : ClipCopy::RoomView;
-    for (const FrameClip& row : frameClips())
-        if (is(row.view, view)) bindFrameClip(game, row, game.child(row.clip));
+    kit::enterStatefulView(game, frameClips(), view);
     for (const OwnClip& row : kOwnClips)
         if (is(row.view, view)) row.bind(game, game.child(row.clip), where);
     for (const HammerKey& row : hammerKeys())
@@ -53,8 +52,7 @@ void enterCloseView(GameMc1& game, const char* view) {
     if (where == ClipCopy::RoomView) return;
 
     if (const BackTarget* v = backTarget(view)) game.backFrame = v->back;
-    for (const PickupView& row : pickupViews())
-        if (is(row.view, view)) offerPickupView(game, row, game.child(row.clip));
+    kit::enterPickupView(game, pickupViews(), view);
     for (const CloseViewTextBox& row : textBoxes())
         if (is(row.view, view)) bindTextBox(game, row, game.child(row.clip));
     if (is(view, kClueView)) game.setFlag(kClueViewFlag);
@@ -63,11 +61,7 @@ void enterCloseView(GameMc1& game, const char* view) {
 bool bindAsCloseView(GameMc1& game, const rt::ClipPtr& clip) {
     if (!clip) return false;
     const std::string& name = clip->name();
-    for (const FrameClip& row : frameClips()) {
-        if (name != row.clip) continue;
-        bindFrameClip(game, row, clip);
-        return true;
-    }
+    if (kit::bindStatefulCopy(game, frameClips(), clip)) return true;
     for (const OwnClip& row : kOwnClips) {
         if (name != row.clip) continue;
         row.bind(game, clip, ClipCopy::RoomView);

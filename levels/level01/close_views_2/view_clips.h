@@ -7,10 +7,6 @@
 
 namespace wm::levels::level01 {
 
-// Frame-number clips (frame_clips.cpp): fmain7_dust1, fmain7_cupboard, fmain9_box2, ...
-void bindFrameClip(GameMc1& game, const FrameClip& row, const rt::ClipPtr& clip);
-// A view's clip that only offers its item.
-void offerPickupView(GameMc1& game, const PickupView& row, const rt::ClipPtr& clip);
 
 // The piece sockets (sockets.cpp): fmain7_circle of "zoom37" (four holes, then a dial lock) and
 // fmain11_squrehit of "zoom58" (six holes).

@@ -8,7 +8,7 @@ namespace wm::levels::level01 {
 namespace {
 
 void opened(GameMc1& game, const char* closeUp) {
-    if (const OpenedItem* row = openedItem(closeUp)) enterOpenedItem(game, *row);
+    enterOpenedItem(game, closeUp);
 }
 
 }  // namespace

@@ -62,16 +62,17 @@ TEST(ViewTables, TheNeedsBuildACheckedPackage) {
 }
 
 TEST(ViewTables, FrameClipsAgreeWithTheLevelsFlagsItemsLocksAndDropRules) {
-    for (const FrameClip& row : frameClips()) {
+    for (const kit::StatefulClip& row : frameClips().rows) {
         SCOPED_TRACE(row.clip);
+        const kit::Reward& reward = row.rewards[0];
         EXPECT_TRUE(isFlag(row.doneFlag)) << row.doneFlag;
-        if (row.lastFlag) { EXPECT_TRUE(isFlag(row.lastFlag)) << row.lastFlag; }
-        if (row.reward) expectReward(row.view, row.reward, row.takenFlag);
+        if (row.setsFlag) { EXPECT_TRUE(isFlag(row.setsFlag)) << row.setsFlag; }
+        if (reward.picture) expectReward(row.view, reward.picture, reward.takenFlag);
         EXPECT_TRUE(needed(row.view, row.clip));
-        if (row.reward) { EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/oc")); }
-        if (row.middleFrame) { EXPECT_TRUE(multiUseItem(row.multiUseItem)); }
-        switch (row.arming) {
-            case Arming::DialLock: {
+        if (reward.picture) { EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/oc")); }
+        if (row.middleFrame) { EXPECT_TRUE(row.multiUse && multiUseItem(row.multiUse->picture)); }
+        switch (row.opens) {
+            case kit::Opens::ByLock: {
                 const DialLockRow* lock = dialLock(row.lock);
                 ASSERT_TRUE(lock);
                 EXPECT_STREQ(lock->scene, row.view);
@@ -81,8 +82,8 @@ TEST(ViewTables, FrameClipsAgreeWithTheLevelsFlagsItemsLocksAndDropRules) {
                 EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/N"));
                 break;
             }
-            case Arming::ClickOpen: EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/f")); break;
-            case Arming::Drop: {
+            case kit::Opens::ByClick: EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/f")); break;
+            case kit::Opens::ByDrop: {
                 // the rule that fires here sets the very flag the clip restores itself from
                 int rules = 0;
                 for (const kit::DropRule& r : dropRules())
@@ -94,6 +95,7 @@ TEST(ViewTables, FrameClipsAgreeWithTheLevelsFlagsItemsLocksAndDropRules) {
                 EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/f"));
                 break;
             }
+            case kit::Opens::PlaysItself: break;
         }
     }
 }

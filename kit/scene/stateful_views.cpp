@@ -1,0 +1,162 @@
+#include "kit/scene/stateful_views.h"
+
+#include "kit/game/game_mc.h"
+#include "kit/scene/clip_steps.h"
+
+namespace wm::kit {
+
+namespace {
+
+std::string orEmpty(const char* s) { return s ? s : ""; }
+
+std::optional<LockSpec> lockOf(GameMc& g, const StatefulClips& set, const StatefulClip& row) {
+    std::optional<LockSpec> lock = set.lockOf ? set.lockOf(row) : std::nullopt;
+    if (!lock) g.warn(std::string(row.clip) + " of " + row.view + " has no dial lock in the level's table");
+    return lock;
+}
+
+rt::ClipPtr confirmButton(GameMc& g, const StatefulClip& row, const LockSpec& lock, const rt::ClipPtr& clip) {
+    return lock.confirmPath ? g.child(lock.confirmPath) : clip->child(orEmpty(row.confirm));
+}
+
+void showSolvedLook(const StatefulClip& row, const rt::ClipPtr& button) {
+    if (!button) return;
+    if (row.solvedLook == ConfirmLook::Frame2) button->gotoAndStop(2);
+    if (row.solvedLook == ConfirmLook::LastFrame) showLastFrame(button);
+}
+
+void armLock(GameMc& g, const StatefulClips& set, const StatefulClip& row, const LockSpec& lock,
+             const rt::ClipPtr& clip) {
+    const rt::ClipPtr button = confirmButton(g, row, lock, clip);
+    const std::string label = lock.playLabel ? lock.playLabel : orEmpty(row.openLabel);
+    const std::string sound = lock.sound ? lock.sound : orEmpty(row.sound);
+    if (lock.clues[1]) {
+        g.FopenLock(clip, lock.dials, orEmpty(lock.solvedFlag), lock.answer,
+                    {orEmpty(lock.clues[0]), orEmpty(lock.clues[1]), orEmpty(lock.clues[2]), orEmpty(lock.clues[3])},
+                    label, set.dialStem, sound, button);
+        return;
+    }
+    g.openLock(clip, lock.dials, orEmpty(lock.solvedFlag), lock.answer, orEmpty(lock.clues[0]), label, set.dialStem,
+               sound, button);
+}
+
+// The first frame: a done clip restores itself at its last frame, else what opens it is armed.
+void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
+    if (row.opens == Opens::PlaysItself) return;
+    clip->stop();
+    std::optional<LockSpec> lock;
+    if (row.opens == Opens::ByLock) lock = lockOf(g, set, row);
+    const char* done = row.doneFlag ? row.doneFlag : lock ? lock->solvedFlag : nullptr;
+    if (done && g.flag(done)) {
+        if (lock) showSolvedLook(row, confirmButton(g, row, *lock, clip));
+        return showLastFrame(clip);
+    }
+    switch (row.opens) {
+        case Opens::ByClick: {
+            rt::ClipPtr area = row.clickArea ? clip->child(row.clickArea) : clip;
+            if (!area) g.warn(std::string(row.clip) + " has no click area " + row.clickArea);
+            g.Click_Movefun(area, clip, orEmpty(row.doneFlag), orEmpty(row.openLabel), orEmpty(row.sound));
+            break;
+        }
+        case Opens::ByLock:
+            if (lock) armLock(g, set, row, *lock, clip);
+            break;
+        case Opens::ByDrop:
+        case Opens::PlaysItself: break;
+    }
+}
+
+bool returns(const GameMc& g, const StatefulClip& row) {
+    const ReturnTo& r = row.returnTo;
+    if (!r.room || !levelShows(g, row.view)) return false;
+    if (r.whileUnset && g.flag(r.whileUnset)) return false;
+    if (r.onceSet && !g.flag(r.onceSet)) return false;
+    return true;
+}
+
+// The last frame: input back, then what the opened clip gives.
+void lastFrame(GameMc& g, const StatefulClip& row, const rt::ClipPtr& clip) {
+    clip->stop();
+    g.enabletrue();
+    if (row.setsFlag) g.setFlag(row.setsFlag);
+    for (int picture : row.takesOut)
+        if (picture) g.visiblefalse(picture);
+    for (const Reward& r : row.rewards) offerReward(g, clip, r);
+    if (!returns(g, row)) return;
+    const char* room = row.returnTo.room;
+    if (row.returnTo.delayMs == 0) return goToRoom(g, room);
+    g.later(row.returnTo.delayMs, [&g, room] { goToRoom(g, room); });
+}
+
+void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
+    if (!clip) return;
+    if (row.opens == Opens::ByLock && set.lockOf)
+        if (std::optional<LockSpec> lock = set.lockOf(row); lock && lock->confirmPath)
+            if (rt::ClipPtr button = g.child(lock->confirmPath)) button->stop();
+    const StatefulClip* r = &row;
+    const StatefulClips* s = &set;
+    ClipStep first = [&g, s, r](const rt::ClipPtr& c) { firstFrame(g, *s, *r, c); };
+    ClipStep last = [&g, r](const rt::ClipPtr& c) { lastFrame(g, *r, c); };
+    if (row.opens == Opens::PlaysItself) {
+        bindFrame(clip, 1, std::move(first));
+        bindFrame(clip, 0, std::move(last));
+    } else if (set.oneFrameRunsBoth) {
+        bindEnds(clip, std::move(first), std::move(last));
+    } else {
+        bindFirstAndLast(clip, std::move(first), std::move(last));
+    }
+    if (row.middleFrame <= 0) return;
+    if (row.middleFrame >= clip->totalFrames() || !row.multiUse)  // the item would stay hidden in the bar
+        return g.warn(std::string(row.clip) + " is too short for its middle frame, or has no item for it");
+    bindFrame(clip, row.middleFrame, [&g, r](const rt::ClipPtr&) {
+        g.multiUseStep(r->multiUse->picture, {r->multiUse->uses[0], r->multiUse->uses[1]});
+    });
+}
+
+}  // namespace
+
+bool enterStatefulView(GameMc& g, const StatefulClips& set, const std::string& view) {
+    bool found = false;
+    for (const StatefulClip& row : set.rows) {
+        if (view != row.view) continue;
+        if (!found && row.back) g.backFrame = row.back;
+        found = true;
+        rt::ClipPtr clip = g.child(row.clip);
+        if (!clip) {
+            g.warn(view + " has no clip " + row.clip);
+            continue;
+        }
+        bindRow(g, set, row, clip);
+    }
+    return found;
+}
+
+bool bindStatefulCopy(GameMc& g, const StatefulClips& set, const rt::ClipPtr& clip) {
+    if (!clip) return false;
+    for (const StatefulClip& row : set.rows) {
+        if (clip->name() != row.clip) continue;
+        bindRow(g, set, row, clip);
+        return true;
+    }
+    return false;
+}
+
+const StatefulClip* statefulRow(const StatefulClips& set, const std::string& view) {
+    for (const StatefulClip& row : set.rows)
+        if (view == row.view) return &row;
+    return nullptr;
+}
+
+void offerReward(GameMc& g, const rt::ClipPtr& clip, const Reward& reward) {
+    if (reward.picture <= 0 || !clip) return;
+    const char* taken = reward.takenFlag;
+    const std::span<const ItemInfo> items = g.tables().items;
+    if (!taken && reward.picture < static_cast<int>(items.size())) taken = items[reward.picture].takenFlag;
+    if (!taken) return g.warn("item " + std::to_string(reward.picture) + " has no taken flag to offer it under");
+    rt::ClipPtr item = reward.child ? clip->child(reward.child) : clip;
+    if (!item) return g.warn(clip->name() + " has no child " + reward.child + " to offer item " +
+                             std::to_string(reward.picture) + " in");
+    g.offerReward(item, reward.picture, taken, reward.reg);
+}
+
+}  // namespace wm::kit
