@@ -26,7 +26,7 @@ void GameMc1::lockOpened(bool withClue) {
         return;
     }
     if (!flag("num21_Corrected") || !thisAccess || thisAccess->currentLabel() != "zoom5") return;
-    level01::showTextBox(*this, child("firsttextbox"), "firsttextbox_vis1");
+    kit::showTextBox(*this, child("firsttextbox"), level01::kPowerBoxText);
 }
 
 void registerGameMc1() {

@@ -48,7 +48,7 @@ void zoom5Handler(GameMc1& g) {
     // shown on every entry once the lock is solved, until its close button is clicked
     if (rt::ClipPtr box = g.child("firsttextbox")) {
         box->setVisible(false);
-        if (g.flag("num21_Corrected") && !g.flag("firsttextbox_vis1")) showTextBox(g, box, "firsttextbox_vis1");
+        if (g.flag("num21_Corrected") && !g.flag("firsttextbox_vis1")) showTextBox(g, box, kPowerBoxText);
     }
     bindFmain1Power(g, g.child("fmain1_power"));
 }

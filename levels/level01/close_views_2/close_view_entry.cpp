@@ -53,9 +53,8 @@ void enterCloseView(GameMc1& game, const char* view) {
 
     if (const BackTarget* v = backTarget(view)) game.backFrame = v->back;
     kit::enterPickupView(game, pickupViews(), view);
-    for (const CloseViewTextBox& row : textBoxes())
-        if (is(row.view, view)) bindTextBox(game, row, game.child(row.clip));
-    if (is(view, kClueView)) game.setFlag(kClueViewFlag);
+    kit::enterTextBox(game, textBoxes(), view);
+    kit::enterClueView(game, kClueViews, view);
 }
 
 bool bindAsCloseView(GameMc1& game, const rt::ClipPtr& clip) {

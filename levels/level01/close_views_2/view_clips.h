@@ -18,7 +18,4 @@ void bindFmain12_handle(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where);
 void bindFmain12_hole(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where);
 void bindHammerKey(GameMc1& game, const HammerKey& row, const rt::ClipPtr& clip);
 
-// The text boxes of "zoom63" and "zoom66" (text_boxes.cpp).
-void bindTextBox(GameMc1& game, const CloseViewTextBox& row, const rt::ClipPtr& clip);
-
 }  // namespace wm::levels::level01

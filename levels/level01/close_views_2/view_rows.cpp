@@ -66,9 +66,10 @@ constexpr PickupView kPickups[] = {
     {.view = "zoom57", .clip = "fmain11_squre4", .picture = 12, .takenFlag = "squre_taken4"},
 };
 
-constexpr CloseViewTextBox kTextBoxes[] = {
-    {"zoom63", "firsttextbox4", "firsttextbox4_starffun", "firsttextbox4_fun", true},
-    {"zoom66", "firsttextbox6", "firsttextbox6_starffun", "firsttextbox6_fun", false},
+// firsttextbox4_starffun and firsttextbox4_fun, firsttextbox6_starffun and firsttextbox6_fun
+constexpr kit::TextBox kTextBoxes[] = {
+    {.scene = "zoom63", .clip = "firsttextbox4", .closeUnlocks = true},
+    {.scene = "zoom66", .clip = "firsttextbox6"},
 };
 
 constexpr HammerKey kHammerKeys[] = {
@@ -96,7 +97,7 @@ const MultiUseItem* multiUseItem(int picture) {
     return nullptr;
 }
 
-std::span<const CloseViewTextBox> textBoxes() { return kTextBoxes; }
+std::span<const kit::TextBox> textBoxes() { return kTextBoxes; }
 std::span<const HammerKey> hammerKeys() { return kHammerKeys; }
 
 }  // namespace wm::levels::level01

@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "kit/scene/clue_views.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
 
@@ -27,14 +28,6 @@ using kit::PickupView;
 // A multi-use item and the hit flags of its uses: it leaves the bar once all are set.
 using MultiUseItem = kit::MultiUse;
 
-// A text box shown on every visit; its close button clsbn hides it.
-struct CloseViewTextBox {
-    const char* view;
-    const char* clip;
-    const char* starffun;  // the game's names of its frame-1 callback and close handler
-    const char* fun;
-    bool stopsAndUnlocks;  // the close also stops it and lifts the input lock
-};
 
 // The two door keys of "main12" opened by the hammer, in the stage form "a", "b", "c".
 struct HammerKey {
@@ -51,11 +44,11 @@ const BackTarget* backTarget(const char* view);  // null when not one of these v
 std::span<const PickupView> pickupViews();
 std::span<const MultiUseItem> multiUseItems();
 const MultiUseItem* multiUseItem(int picture);
-std::span<const CloseViewTextBox> textBoxes();
+// The text boxes of "zoom63" and "zoom66": nothing remembers them, so each visit shows them again.
+std::span<const kit::TextBox> textBoxes();
 std::span<const HammerKey> hammerKeys();
 
 // The lone clue view: entering "zoom41" records the clue of the lock of "zoom55".
-inline constexpr const char* kClueView = "zoom41";
-inline constexpr const char* kClueViewFlag = "Clue9_Saw";
+inline constexpr kit::ClueView kClueViews[] = {{.view = "zoom41", .clue = "Clue9_Saw"}};
 
 }  // namespace wm::levels::level01

@@ -43,11 +43,6 @@ void fmain12_finaldoorcallfun1(GameMc1& game);
 void fmain12_finaldoorcallfun2(GameMc1& game);
 
 // Text boxes of "main4" and "main8": shown on every entry until closed once.
-void bindBoytext(GameMc1& game);
-void Boytext_starffun(GameMc1& game);
-void Boytext_fun(GameMc1& game);
-void bindFirsttextbox3(GameMc1& game);
-void firsttextbox3_starffun(GameMc1& game);
-void firsttextbox3_fun(GameMc1& game);
+void bindTextBoxes(GameMc1& game, const char* room);  // Boytext of main4, firsttextbox3 of main8
 
 }  // namespace wm::levels::level01

@@ -29,7 +29,7 @@ void main4Handler(GameMc1& game) {
     // the way to "main7" opens with the book's close-up; the dispatcher holds it shut till then
     if (game.flag("bookcardclick_card")) showAsButton(game.child("bmain7"));
     bindMain4Gate(game);
-    bindBoytext(game);
+    bindTextBoxes(game, "main4");
 }
 
 void main5Handler(GameMc1& game) { enter(game, "main5"); }
@@ -42,7 +42,7 @@ void main7Handler(GameMc1& game) {
 
 void main8Handler(GameMc1& game) {
     enter(game, "main8");
-    bindFirsttextbox3(game);
+    bindTextBoxes(game, "main8");
 }
 
 void main9Handler(GameMc1& game) { enter(game, "main9"); }

@@ -111,7 +111,7 @@ TEST(ViewTables, PickupsKeysAndMultiUseItemsNameRealFlags) {
     }
     for (const MultiUseItem& m : multiUseItems())
         for (const char* use : m.uses) EXPECT_TRUE(isFlag(use)) << use;
-    EXPECT_TRUE(isFlag(kClueViewFlag));
+    EXPECT_TRUE(isFlag(kClueViews[0].clue));
 }
 
 // Each view that only offers an item arms it until it is taken; the clue view records its clue.
@@ -124,10 +124,11 @@ TEST(ViewTables, PickupViewsOfferTheirItemAndTheClueViewRecordsItsClue) {
         EXPECT_EQ(rig.armedPickup(), rig.at(std::string(row.clip) + "/oc"));
         EXPECT_EQ(rig.game->pickups[0].Object_curfrm, row.picture);
     }
-    EXPECT_FALSE(rig.game->flag(kClueViewFlag));
-    rig.enter(kClueView);
-    EXPECT_TRUE(rig.game->flag(kClueViewFlag));
-    EXPECT_TRUE(rig.game->sharedobj().get(kClueViewFlag).boolOr(false));
+    const kit::ClueView& clue = kClueViews[0];
+    EXPECT_FALSE(rig.game->flag(clue.clue));
+    rig.enter(clue.view);
+    EXPECT_TRUE(rig.game->flag(clue.clue));
+    EXPECT_TRUE(rig.game->sharedobj().get(clue.clue).boolOr(false));
 }
 
 }  // namespace
