@@ -1,0 +1,156 @@
+// The kit's table-read scene engines on rows of a test's own: stateful clips, pick-ups, clue views
+// and text boxes, on level 1's test package (main1: clickA and clickB open on their hit area f,
+// lockB is a lock clip of six frames with a confirm button Lock1, pickA a lone hotspot).
+#include <gtest/gtest.h>
+
+#include "kit/scene/clue_views.h"
+#include "kit/scene/pickup_views.h"
+#include "kit/scene/stateful_views.h"
+#include "tests/support/level_rig/kit_rig.h"
+
+namespace wm::test {
+namespace {
+
+using kit::Opens;
+
+constexpr int kBox = 17;  // its taken flag is holebox_taken1
+
+// Opens its clip on a click, sets a clue and offers what lay inside, in f.
+constexpr kit::StatefulClip kOpener[] = {
+    {.view = "main1", .back = "main2", .clip = "clickA", .opens = Opens::ByClick, .doneFlag = "postclick_squre",
+     .clickArea = "f", .setsFlag = "Clue6_Saw", .rewards = {{{"f", kBox}}}},
+};
+// Opened by a drop (the test plays it), it goes back to a room half a second later, once a flag
+// is set, and only from its own view.
+constexpr kit::StatefulClip kReturning[] = {
+    {.view = "main1", .clip = "clickB", .doneFlag = "i18_Hit",
+     .returnTo = {.room = "main2", .onceSet = "Clue1_Saw", .delayMs = 500}},
+};
+// A clip of one frame.
+constexpr kit::StatefulClip kOneFrame[] = {
+    {.view = "main1", .clip = "pickA", .opens = Opens::ByClick, .doneFlag = "postclick_squre", .setsFlag = "Clue6_Saw"},
+};
+
+struct Rig : KitRig {
+    // The level's handler of "main1" runs bind on each entry.
+    explicit Rig(std::function<void(kit::GameMc&)> bind) {
+        open();
+        spy->onScene = [bind](kit::GameMc& g, const std::string& label) {
+            if (label == "main1") bind(g);
+        };
+        newGame();
+    }
+    void reenter() {
+        go("main2");
+        go("main1");
+    }
+};
+
+TEST(StatefulViews, AClickOpensTheClipWhoseLastFrameGivesInputBackRecordsAndOffersAndWhichThenStaysOpen) {
+    const kit::StatefulClips set{.rows = kOpener};
+    Rig rig([&set](kit::GameMc& g) { kit::enterStatefulView(g, set, "main1"); });
+    rt::ClipPtr clip = rig.at("clickA");
+    EXPECT_EQ(rig.game->backFrame, "main2");
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_FALSE(rig.game->flag("Clue6_Saw"));
+
+    rig.tap("clickA/f");
+    rig.run(1000);
+    EXPECT_EQ(clip->currentFrame(), clip->totalFrames());
+    EXPECT_TRUE(rig.game->flag("postclick_squre"));
+    EXPECT_TRUE(rig.game->flag("Clue6_Saw"));
+    EXPECT_FALSE(rig.locked());
+    EXPECT_TRUE(rig.at("clickA/f")->visible());  // offered
+
+    rig.reenter();
+    EXPECT_EQ(rig.at("clickA")->currentFrame(), rig.at("clickA")->totalFrames()) << "restored from its flag";
+    EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
+}
+
+TEST(StatefulViews, TheReturnToARoomWaitsForItsFlagAndItsDelayAndIsDroppedOnceThePlayerLeft) {
+    const kit::StatefulClips set{.rows = kReturning};
+    Rig rig([&set](kit::GameMc& g) { kit::enterStatefulView(g, set, "main1"); });
+    rig.at("clickB")->gotoAndPlay(2);
+    rig.run(1000);
+    EXPECT_EQ(rig.label(), "main1") << "its flag is not set";
+
+    rig.game->setFlag("i18_Hit");  // as the drop rule does
+    rig.game->setFlag("Clue1_Saw");
+    rig.reenter();  // done: its last frame at once
+    EXPECT_EQ(rig.label(), "main1");
+    rig.run(600);
+    EXPECT_EQ(rig.label(), "main2");
+
+    rig.go("main1");
+    rig.go("main7");  // left before the delay ran out
+    rig.run(600);
+    EXPECT_EQ(rig.label(), "main7");
+}
+
+TEST(StatefulViews, AClipOfOneFrameRunsBothStepsOrOnlyItsLastAsTheSetSays) {
+    for (bool both : {true, false}) {
+        SCOPED_TRACE(both);
+        const kit::StatefulClips set{.rows = kOneFrame, .oneFrameRunsBoth = both};
+        Rig rig([&set](kit::GameMc& g) { kit::enterStatefulView(g, set, "main1"); });
+        EXPECT_TRUE(rig.game->flag("Clue6_Saw"));                 // the last step ran
+        EXPECT_EQ(rig.at("pickA")->buttonMode(), both);           // the first armed its click
+    }
+}
+
+TEST(PickupViews, TheClipOrItsChildIsOfferedUntilTaken) {
+    constexpr kit::PickupView kRows[] = {
+        {.view = "main1", .back = "main2", .clip = "pickA", .picture = kBox, .child = nullptr},
+        {.view = "main1", .clip = "clickA", .picture = 18, .takenFlag = "key_taken1", .child = "f"},
+    };
+    Rig rig([&](kit::GameMc& g) { kit::enterPickupView(g, kRows, "main1"); });
+    EXPECT_EQ(rig.game->backFrame, "main2");
+    EXPECT_TRUE(rig.at("pickA")->visible());
+    rig.tap("pickA");
+    rig.run(2000);
+    EXPECT_TRUE(rig.game->flag("holebox_taken1")) << "under the item table's taken flag";
+    EXPECT_TRUE(rig.inBar(kBox));
+    rig.reenter();
+    EXPECT_FALSE(rig.at("pickA")->visible());
+    EXPECT_TRUE(rig.at("clickA/f")->visible());
+    EXPECT_EQ(rig.game->pickups[0].Object_curfrm, 18);
+}
+
+TEST(ClueViews, AClueIsRecordedOnEntryOnceEveryFlagItNeedsIsSet) {
+    constexpr kit::ClueView kRows[] = {{.view = "main1", .clue = "Clue1_Saw", .needs = {"Clue2_Saw", "Clue3_Saw"}}};
+    Rig rig([&](kit::GameMc& g) { kit::enterClueView(g, kRows, "main1"); });
+    EXPECT_FALSE(rig.game->flag("Clue1_Saw"));
+    rig.game->setFlag("Clue2_Saw");
+    rig.reenter();
+    EXPECT_FALSE(rig.game->flag("Clue1_Saw"));
+    rig.game->setFlag("Clue3_Saw");
+    rig.reenter();
+    EXPECT_TRUE(rig.game->flag("Clue1_Saw"));
+}
+
+TEST(TextBoxes, ClosingHidesTheBoxForGoodOrShowsItsClosedFrame) {
+    constexpr kit::TextBox kHides[] = {
+        {.scene = "main1", .clip = "lockB", .closedFlag = "Flat_saw", .closeButton = "Lock1", .closeUnlocks = true}};
+    constexpr kit::TextBox kClosedFrame[] = {
+        {.scene = "main1", .clip = "lockB", .closedFlag = "Flat_saw", .closeButton = "Lock1", .closedFrame = 6}};
+    {
+        Rig rig([&](kit::GameMc& g) { kit::enterTextBox(g, kHides, "main1"); });
+        rig.tap("lockB/Lock1");
+        EXPECT_FALSE(rig.at("lockB")->visible());
+        EXPECT_TRUE(rig.game->flag("Flat_saw"));
+        rig.reenter();
+        EXPECT_FALSE(rig.at("lockB")->visible()) << "closed for good";
+    }
+    {
+        Rig rig([&](kit::GameMc& g) { kit::enterTextBox(g, kClosedFrame, "main1"); });
+        EXPECT_EQ(rig.at("lockB")->currentFrame(), 1);
+        rig.tap("lockB/Lock1");
+        EXPECT_EQ(rig.at("lockB")->currentFrame(), 6);
+        EXPECT_TRUE(rig.game->flag("Flat_saw"));
+        rig.reenter();
+        EXPECT_EQ(rig.at("lockB")->currentFrame(), 6);
+        EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
+    }
+}
+
+}  // namespace
+}  // namespace wm::test
