@@ -42,7 +42,7 @@ void click(GameMc1& game, const Door& d) {
     rt::ClipPtr door = game.child(d.clip);
     if (!door) return;
     // Opened for good: a later click on the way through must not sound the door again.
-    disarmClick(door, "clickfun");
+    disarm(door, "clickfun");
     game.setFlag(d.openFlag);
     game.playsound(kDoorOpen);
     door->gotoAndStop(2);
