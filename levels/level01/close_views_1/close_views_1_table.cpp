@@ -18,6 +18,7 @@ void zoom10Handler(GameMc1& g) { enterPickupView(g, "zoom10"); }
 void zoom11Handler(GameMc1& g) { enterStatefulView(g, "zoom11"); }
 void zoom12Handler(GameMc1& g) { enterPickupView(g, "zoom12"); }
 void zoom13Handler(GameMc1& g) { enterPickupView(g, "zoom13"); }
+void zoom14Handler(GameMc1& g) { enterStagedView(g, "zoom14"); }
 void zoom15Handler(GameMc1& g) { enterStatefulView(g, "zoom15"); }
 void zoom16Handler(GameMc1& g) { enterStatefulView(g, "zoom16"); }
 void zoom17Handler(GameMc1& g) { enterClueView(g, "zoom17"); }
@@ -35,6 +36,7 @@ void zoom29Handler(GameMc1& g) { enterStatefulView(g, "zoom29"); }
 void zoom30Handler(GameMc1& g) { enterStatefulView(g, "zoom30"); }
 void zoom31Handler(GameMc1& g) { enterStatefulView(g, "zoom31"); }
 void zoom32Handler(GameMc1& g) { enterStatefulView(g, "zoom32"); }
+void zoom33Handler(GameMc1& g) { enterStagedView(g, "zoom33"); }
 
 namespace {
 
@@ -59,9 +61,7 @@ struct ClipBinder {
 constexpr ClipBinder kClipBinders[] = {
     {"fmain1_power", bindFmain1Power},
     {"fmain2_candy", bindFmain2Candy},
-    {"fmain2_drain", bindFmain2Drain},
     {"fmain2_board", bindFmain2Board},
-    {"fmain6_key2", bindFmain6Key2},
 };
 
 }  // namespace
@@ -75,7 +75,7 @@ bool bindCloseViewClip(GameMc1& g, const rt::ClipPtr& clip) {
         b.bind(g, clip);
         return true;
     }
-    return bindStatefulClip(g, clip);
+    return bindStatefulClip(g, clip) || bindStagedClip(g, clip);
 }
 
 }  // namespace wm::levels::level01
