@@ -12,10 +12,7 @@ bool enterPickupView(GameMc& g, std::span<const PickupView> rows, const std::str
         if (!found && row.back) g.backFrame = row.back;
         found = true;
         rt::ClipPtr clip = g.child(row.clip);
-        if (!clip) {
-            g.warn(view + " has no clip " + row.clip);
-            continue;
-        }
+        if (!clip) continue;
         if (row.child) clip->stop();
         offerReward(g, clip, {.child = row.child, .picture = row.picture, .takenFlag = row.takenFlag, .reg = row.reg});
     }

@@ -19,8 +19,8 @@ struct PickupView {
     int reg = 1;                       // the pick-up register
 };
 
-// A view's handler: its back target, then each of its rows' items offered. False when no row is
-// the view's.
+// A view's handler: its back target, then each of its rows' items offered (a clip the package
+// lacks offers nothing). False when no row is the view's.
 bool enterPickupView(GameMc& g, std::span<const PickupView> rows, const std::string& view);
 
 }  // namespace wm::kit

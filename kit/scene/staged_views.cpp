@@ -37,6 +37,7 @@ void arrive(GameMc& g, const StagedClips& set, const StagedClip& row, size_t k, 
         if (picture) g.visiblefalse(picture);
     for (const Reward& r : stage.rewards) offerReward(g, clip, r);
 
+    if (stage.ownStep) return stage.ownStep(g, clip);
     const bool last = k + 1 >= row.stages.size() || !row.stages[k + 1].label;
     if (last) return;
     std::optional<LockSpec> lock;
@@ -78,10 +79,7 @@ bool enterStagedView(GameMc& g, const StagedClips& set, const std::string& view)
         if (view != row.view) continue;
         if (!found && row.back) g.backFrame = row.back;
         found = true;
-        if (rt::ClipPtr clip = g.child(row.clip))
-            bindRow(g, set, row, clip);
-        else
-            g.warn(view + " has no clip " + row.clip);
+        if (rt::ClipPtr clip = g.child(row.clip)) bindRow(g, set, row, clip);
     }
     return found;
 }

@@ -23,6 +23,9 @@ struct Stage {
     const char* clickArea = nullptr; // ByClick: the child taking the click; nullptr: the clip
     const char* openLabel = nullptr; // ByClick: played from here (the stage's transition)
     const char* sound = "";          // played as the click or the lock plays it on
+    // A stage with a step of its own: it runs after the arrival's steps, instead of the done test
+    // and the arming.
+    void (*ownStep)(GameMc& g, const rt::ClipPtr& clip) = nullptr;
     // on arrival: every stage but the first gives input back and stops the clip, then
     const MultiUse* multiUse = nullptr;  // a multi-use item comes back to the bar, or leaves it
     const char* setsFlag = nullptr;
@@ -45,8 +48,8 @@ struct StagedClips {
     const char* dialStem = "N";
 };
 
-// A view's handler: its back target, then each of its rows bound on its clip. False when no row
-// is the view's.
+// A view's handler: its back target, then each of its rows bound on its clip (a clip the package
+// lacks binds nothing). False when no row is the view's.
 bool enterStagedView(GameMc& g, const StagedClips& set, const std::string& view);
 // A room's copy of a row's clip, found by its name. False, nothing bound, when no row has it.
 bool bindStagedCopy(GameMc& g, const StagedClips& set, const rt::ClipPtr& clip);

@@ -121,12 +121,7 @@ bool enterStatefulView(GameMc& g, const StatefulClips& set, const std::string& v
         if (view != row.view) continue;
         if (!found && row.back) g.backFrame = row.back;
         found = true;
-        rt::ClipPtr clip = g.child(row.clip);
-        if (!clip) {
-            g.warn(view + " has no clip " + row.clip);
-            continue;
-        }
-        bindRow(g, set, row, clip);
+        if (rt::ClipPtr clip = g.child(row.clip)) bindRow(g, set, row, clip);
     }
     return found;
 }

@@ -96,7 +96,8 @@ struct StatefulClips {
 };
 
 // A view's handler: the back target of its first row, then every row of the view bound on its
-// clip. False when no row is the view's.
+// clip (a clip the package lacks binds nothing: the package checker proves the names). False when
+// no row is the view's.
 bool enterStatefulView(GameMc& g, const StatefulClips& set, const std::string& view);
 // A room's copy of a row's clip, found by its name, bound the same way. False, nothing bound,
 // when no row has that clip.

@@ -29,23 +29,11 @@ void zoom58Handler(GameMc2& g);
 
 // The floppy disk and the seven-dial lock behind it (floppy_lock.cpp)
 void zoom46Handler(GameMc2& g);
-void puzz46a1(GameMc2& g, const rt::ClipPtr& clip);
-void puzz46a2(GameMc2& g, const rt::ClipPtr& clip);
-void puzz46a3(GameMc2& g, const rt::ClipPtr& clip);
 
 // The evidence benches (evidence_benches.cpp)
 void zoom56Handler(GameMc2& g);
 void zoom60Handler(GameMc2& g);
-void puzz56a1(GameMc2& g, const rt::ClipPtr& clip);
-void puzz56a2(GameMc2& g, const rt::ClipPtr& clip);
-void puzz56a3(GameMc2& g, const rt::ClipPtr& clip);
-void puzz56a4(GameMc2& g, const rt::ClipPtr& clip);
-void puzz56a5(GameMc2& g, const rt::ClipPtr& clip);
-void puzz60a1(GameMc2& g, const rt::ClipPtr& clip);
-void puzz60a2(GameMc2& g, const rt::ClipPtr& clip);
 void puzz60a3(GameMc2& g, const rt::ClipPtr& clip);
-void puzz60a4(GameMc2& g, const rt::ClipPtr& clip);
-void puzz60a5(GameMc2& g, const rt::ClipPtr& clip);
 void puzz60click(GameMc2& g, const rt::ClipPtr& clip);
 
 // The step-dial panel (step_dial_view.cpp)
