@@ -106,10 +106,17 @@ void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const
         bindFirstAndLast(clip, std::move(first), std::move(last));
     }
     if (row.middleFrame <= 0) return;
-    if (row.middleFrame >= clip->totalFrames() || !row.multiUse)  // the item would stay hidden in the bar
-        return g.warn(std::string(row.clip) + " is too short for its middle frame, or has no item for it");
-    bindFrame(clip, row.middleFrame, [&g, r](const rt::ClipPtr&) {
-        g.multiUseStep(r->multiUse->picture, {r->multiUse->uses[0], r->multiUse->uses[1]});
+    if (row.middleFrame >= clip->totalFrames()) {
+        // a multi-use item would stay hidden in the bar for good
+        if (row.multiUse) g.warn(std::string(row.clip) + " is too short for its middle frame");
+        return;
+    }
+    bindFrame(clip, row.middleFrame, [&g, r](const rt::ClipPtr& c) {
+        if (r->middlePauses) {
+            c->stop();
+            g.enabletrue();
+        }
+        if (r->multiUse) g.multiUseStep(r->multiUse->picture, {r->multiUse->uses[0], r->multiUse->uses[1]});
     });
 }
 

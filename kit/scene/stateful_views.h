@@ -75,9 +75,10 @@ struct StatefulClip {
     const char* lock = nullptr;       // the lock's name in the level's table; nullptr: the view's lock
     const char* confirm = "lock1";    // the confirm button, a child of the clip
     ConfirmLook solvedLook = ConfirmLook::AsItIs;
-    // the middle frame
+    // the middle frame (none when the clip is not longer than it)
     int middleFrame = 0;
     const MultiUse* multiUse = nullptr;
+    bool middlePauses = false;        // the clip waits there, with input given back
     // the last frame
     const char* setsFlag = nullptr;   // a clue or state found inside
     std::array<int, 4> takesOut{};    // pictures leaving the bar; 0: none

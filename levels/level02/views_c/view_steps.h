@@ -8,13 +8,8 @@
 #include "levels/level02/common/clip_steps.h"
 #include "runtime/display/clip.h"
 
-namespace wm::levels {
-class GameMc2;
-}
-
 namespace wm::levels::level02::views_c {
 
-using kit::bindStageSteps;
 using kit::disarm;
 
 // The clip jumps to a stage, whose step then runs: how a finished clip restores itself. Null:
