@@ -74,14 +74,18 @@ bool returns(const GameMc& g, const StatefulClip& row) {
     return true;
 }
 
+void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip);
+
 // The last frame: input back, then what the opened clip gives.
-void lastFrame(GameMc& g, const StatefulClip& row, const rt::ClipPtr& clip) {
+void lastFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
     clip->stop();
     g.enabletrue();
     if (row.setsFlag) g.setFlag(row.setsFlag);
     for (int picture : row.takesOut)
         if (picture) g.visiblefalse(picture);
     for (const Reward& r : row.rewards) offerReward(g, clip, r);
+    if (row.inside)
+        if (rt::ClipPtr inner = clip->child(row.inside->clip)) bindRow(g, set, *row.inside, inner);
     if (!returns(g, row)) return;
     const char* room = row.returnTo.room;
     if (row.returnTo.delayMs == 0) return goToRoom(g, room);
@@ -96,7 +100,7 @@ void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const
     const StatefulClip* r = &row;
     const StatefulClips* s = &set;
     ClipStep first = [&g, s, r](const rt::ClipPtr& c) { firstFrame(g, *s, *r, c); };
-    ClipStep last = [&g, r](const rt::ClipPtr& c) { lastFrame(g, *r, c); };
+    ClipStep last = [&g, s, r](const rt::ClipPtr& c) { lastFrame(g, *s, *r, c); };
     if (row.opens == Opens::PlaysItself) {
         bindFrame(clip, 1, std::move(first));
         bindFrame(clip, 0, std::move(last));

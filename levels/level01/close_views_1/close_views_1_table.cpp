@@ -59,7 +59,6 @@ struct ClipBinder {
 };
 
 constexpr ClipBinder kClipBinders[] = {
-    {"fmain1_power", bindFmain1Power},
     {"fmain2_candy", bindFmain2Candy},
     {"fmain2_board", bindFmain2Board},
 };

@@ -24,7 +24,6 @@ void zoom5Handler(GameMc1& g);   // power box
 void zoom9Handler(GameMc1& g);   // counter puzzle
 void zoom22Handler(GameMc1& g);  // board
 
-void bindFmain1Power(GameMc1& g, const rt::ClipPtr& clip);
 void bindFmain2Candy(GameMc1& g, const rt::ClipPtr& clip);
 void bindFmain2Board(GameMc1& g, const rt::ClipPtr& clip);
 

@@ -11,10 +11,17 @@ namespace {
 
 using kit::Opens;
 
+// The two-dial lock behind the power box's door: no confirm button, it checks after every dial
+// click (fmain1_power_Pwr_startfun and fmain1_power_Pwr_stopfun).
+constexpr kit::StatefulClip kPowerLock{.view = "zoom5", .clip = "Pwr", .opens = Opens::ByLock,
+                                       .doneFlag = "num21_Corrected", .lock = "ansarr21", .confirm = nullptr};
+
 // First-frame and last-frame callbacks: <clip>_startfun and <clip>_stopfun; fmain5_lock2's are
 // fmain5_lock2_startfun1 and fmain5_lock2_stopfun1, fmain6_key1's sfmain6_key1_locker2 and
 // fmain6_key1_locker2.
 constexpr kit::StatefulClip kViews[] = {
+    // the key opens the power box's door (fmain1_power_startfun and fmain1_power_stopfun)
+    {.view = "zoom5", .back = "main1", .clip = "fmain1_power", .doneFlag = "i24_Hit", .inside = &kPowerLock},
     {.view = "zoom11", .back = "main2", .clip = "fmain2_numlock", .opens = Opens::ByLock,
      .doneFlag = "num1_Corrected", .sound = kSlide, .openLabel = "s", .lock = "ansarr1",
      .rewards = {{{"oc", 16, "rod_taken1"}}}},
