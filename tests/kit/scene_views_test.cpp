@@ -5,6 +5,7 @@
 
 #include "kit/scene/clue_views.h"
 #include "kit/scene/pickup_views.h"
+#include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "tests/support/level_rig/kit_rig.h"
 
@@ -95,6 +96,36 @@ TEST(StatefulViews, AClipOfOneFrameRunsBothStepsOrOnlyItsLastAsTheSetSays) {
         EXPECT_TRUE(rig.game->flag("Clue6_Saw"));                 // the last step ran
         EXPECT_EQ(rig.at("pickA")->buttonMode(), both);           // the first armed its click
     }
+}
+
+// zoom14's drain: stages a to d, with their transitions a1 to c1 and a hit area f.
+void ownStageStep(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue8_Saw"); }
+constexpr kit::StagedClip kStaged[] = {
+    {.view = "zoom14", .back = "main2", .clip = "fmain2_drain",
+     .stages = {{{.label = "a", .doneFlag = "i16_Hit"},
+                 {.label = "b", .doneFlag = "i6_Hit", .opens = Opens::ByClick, .clickArea = "f", .openLabel = "b1"},
+                 {.label = "c", .ownStep = ownStageStep},
+                 {.label = "d", .setsFlag = "Clue9_Saw"}}}},
+};
+
+TEST(StagedViews, DoneStagesGoOnAtOnceAndTheFirstWaitingOneArmsWhatPlaysItOn) {
+    KitRig rig;
+    rig.open();
+    const kit::StagedClips set{.rows = kStaged};
+    rig.spy->onScene = [&set](kit::GameMc& g, const std::string& label) { kit::enterStagedView(g, set, label); };
+    rig.newGame();
+    rig.game->setFlag("i16_Hit");
+    rig.tap("zoom14");
+    rt::ClipPtr drain = rig.at("fmain2_drain");
+    EXPECT_EQ(rig.game->backFrame, "main2");
+    EXPECT_EQ(drain->currentLabel(), "b");
+    rig.tap("fmain2_drain/f");
+    rig.run(1000);
+    EXPECT_TRUE(rig.game->flag("i6_Hit"));
+    EXPECT_EQ(drain->currentLabel(), "c");
+    EXPECT_TRUE(rig.game->flag("Clue8_Saw")) << "its own step ran, and it waits there";
+    EXPECT_FALSE(rig.game->flag("Clue9_Saw"));
+    EXPECT_FALSE(rig.locked());
 }
 
 TEST(PickupViews, TheClipOrItsChildIsOfferedUntilTaken) {
