@@ -12,10 +12,20 @@
 
 namespace wm::kit {
 
+// A label's handler: one of the level's own, or (handler null) the entry of a table-read view
+// (a level's call of a kit engine with its rows), given the label.
 template <class Game>
 struct SceneEntry {
     const char* label;
-    void (*handler)(Game&);
+    void (*handler)(Game&) = nullptr;
+    void (*view)(Game&, const char* label) = nullptr;
+
+    void run(Game& g) const {
+        if (handler)
+            handler(g);
+        else if (view)
+            view(g, label);
+    }
 };
 
 template <class Game>
@@ -34,7 +44,7 @@ protected:
     void sceneHandler(const std::string& label) override {
         for (SceneGroup<Game> group : groups_)
             for (const SceneEntry<Game>& e : group())
-                if (label == e.label) return e.handler(static_cast<Game&>(*this));
+                if (label == e.label) return e.run(static_cast<Game&>(*this));
     }
 
 private:

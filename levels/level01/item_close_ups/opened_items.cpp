@@ -1,5 +1,6 @@
 #include "levels/level01/item_close_ups/opened_items.h"
 
+#include "kit/scene/clue_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/tables/level01_tables.h"
@@ -34,8 +35,14 @@ constexpr kit::StatefulClip kRows[] = {
 
 constexpr kit::StatefulClips kSet{.rows = kRows, .lockOf = lockOfRow};
 
+constexpr kit::ClueView kClues[] = {
+    {.view = "iner4", .clue = "Clue2_Saw"},  // the necklace: clue of "zoom15"
+    {.view = "iner8", .clue = "order_saw"},  // the clue: order of "zoom35"
+};
+
 }  // namespace
 
 void enterOpenedItem(GameMc1& game, const char* closeUp) { kit::enterStatefulView(game, kSet, closeUp); }
+void enterItemClue(GameMc1& game, const char* closeUp) { kit::enterClueView(game, kClues, closeUp); }
 
 }  // namespace wm::levels::level01

@@ -9,7 +9,10 @@ class GameMc1;
 
 namespace wm::levels::level01 {
 
-// The close-up's handler: its clip stopped (unless it plays by itself) and its two steps bound.
+// The close-up's handler, given its label: its clip stopped (unless it plays by itself) and its
+// two steps bound.
 void enterOpenedItem(GameMc1& game, const char* closeUp);
+// The close-ups "iner4" and "iner8", which only record their clue.
+void enterItemClue(GameMc1& game, const char* closeUp);
 
 }  // namespace wm::levels::level01
