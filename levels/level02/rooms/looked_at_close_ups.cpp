@@ -18,16 +18,8 @@ constexpr kit::ClueView kLookedAt[] = {
     {.view = "iner11", .clue = "puzzlesolved62"},
 };
 
-void lookedAt(GameMc2& g, const char* label) { kit::enterClueView(g, kLookedAt, label); }
-
 }  // namespace
 
-void iner1Handler(GameMc2& g) { lookedAt(g, "iner1"); }
-void iner2Handler(GameMc2& g) { lookedAt(g, "iner2"); }
-void iner3Handler(GameMc2& g) { lookedAt(g, "iner3"); }
-void iner5Handler(GameMc2& g) { lookedAt(g, "iner5"); }
-void iner6Handler(GameMc2& g) { lookedAt(g, "iner6"); }
-void iner9Handler(GameMc2& g) { lookedAt(g, "iner9"); }
-void iner11Handler(GameMc2& g) { lookedAt(g, "iner11"); }
+void enterLookedAt(GameMc2& g, const char* label) { kit::enterClueView(g, kLookedAt, label); }
 
 }  // namespace wm::levels::level02

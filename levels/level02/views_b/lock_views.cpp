@@ -31,15 +31,11 @@ constexpr kit::ClueView kClues[] = {
      .needs = {"puzzlesolved28", "puzzlesolved29", "puzzlesolved30", "puzzlesolved31"}},
 };
 
-void enterLockView(GameMc2& g, const char* view) {
+}  // namespace
+
+void enterLockViewB(GameMc2& g, const char* view) {
     kit::enterStatefulView(g, kSet, view);
     kit::enterClueView(g, kClues, view);
 }
-
-}  // namespace
-
-void zoom31Handler(GameMc2& g) { enterLockView(g, "zoom31"); }
-void zoom33Handler(GameMc2& g) { enterLockView(g, "zoom33"); }
-void zoom39Handler(GameMc2& g) { enterLockView(g, "zoom39"); }
 
 }  // namespace wm::levels::level02

@@ -27,14 +27,8 @@ constexpr kit::StatefulClip kViews[] = {
 // A clip of one frame runs only its last step.
 constexpr kit::StatefulClips kSet = bankClips(kViews, false);
 
-void enterOpenedView(GameMc2& g, const char* view) { kit::enterStatefulView(g, kSet, view); }
-
 }  // namespace
 
-void zoom24Handler(GameMc2& g) { enterOpenedView(g, "zoom24"); }
-void zoom25Handler(GameMc2& g) { enterOpenedView(g, "zoom25"); }
-void zoom26Handler(GameMc2& g) { enterOpenedView(g, "zoom26"); }
-void zoom35Handler(GameMc2& g) { enterOpenedView(g, "zoom35"); }
-void zoom44Handler(GameMc2& g) { enterOpenedView(g, "zoom44"); }
+void enterOpenedViewB(GameMc2& g, const char* view) { kit::enterStatefulView(g, kSet, view); }
 
 }  // namespace wm::levels::level02

@@ -14,13 +14,8 @@ constexpr kit::PickupView kPickups[] = {
     {.view = "zoom34", .back = "main3", .clip = "puzz34", .picture = 25, .takenFlag = "hammer", .child = nullptr},
 };
 
-void enterPickupView(GameMc2& g, const char* view) { kit::enterPickupView(g, kPickups, view); }
-
 }  // namespace
 
-void zoom23Handler(GameMc2& g) { enterPickupView(g, "zoom23"); }  // floppy disk
-void zoom27Handler(GameMc2& g) { enterPickupView(g, "zoom27"); }  // mobile
-void zoom29Handler(GameMc2& g) { enterPickupView(g, "zoom29"); }  // atm card
-void zoom34Handler(GameMc2& g) { enterPickupView(g, "zoom34"); }  // hammer
+void enterPickupView(GameMc2& g, const char* view) { kit::enterPickupView(g, kPickups, view); }
 
 }  // namespace wm::levels::level02

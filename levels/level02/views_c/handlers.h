@@ -12,20 +12,10 @@ class GameMc2;
 
 namespace wm::levels::level02 {
 
-// Dial locks that hand out what lay behind them (lock_views.cpp)
-void zoom47Handler(GameMc2& g);
-void zoom49Handler(GameMc2& g);
-void zoom52Handler(GameMc2& g);
-void zoom54Handler(GameMc2& g);
-void zoom55Handler(GameMc2& g);
-
-// Drop targets and click-to-open clips (opened_views.cpp)
-void zoom48Handler(GameMc2& g);
-void zoom50Handler(GameMc2& g);
-void zoom51Handler(GameMc2& g);
-void zoom53Handler(GameMc2& g);
-void zoom57Handler(GameMc2& g);
-void zoom58Handler(GameMc2& g);
+// Views read from tables, given their label: dial locks that hand out what lay behind them
+// (lock_views.cpp), drop targets and click-to-open clips (opened_views.cpp)
+void enterLockViewC(GameMc2& g, const char* view);
+void enterOpenedViewC(GameMc2& g, const char* view);
 
 // The floppy disk and the seven-dial lock behind it (floppy_lock.cpp)
 void zoom46Handler(GameMc2& g);

@@ -36,17 +36,11 @@ constexpr kit::ClueView kClues[] = {
      .needs = {"puzzlesolved67", "puzzlesolved68", "puzzlesolved69", "puzzlesolved70"}},
 };
 
-void enterLockView(GameMc2& g, const char* view) {
+}  // namespace
+
+void enterLockViewC(GameMc2& g, const char* view) {
     kit::enterStatefulView(g, kSet, view);
     kit::enterClueView(g, kClues, view);
 }
-
-}  // namespace
-
-void zoom47Handler(GameMc2& g) { enterLockView(g, "zoom47"); }
-void zoom49Handler(GameMc2& g) { enterLockView(g, "zoom49"); }
-void zoom52Handler(GameMc2& g) { enterLockView(g, "zoom52"); }
-void zoom54Handler(GameMc2& g) { enterLockView(g, "zoom54"); }
-void zoom55Handler(GameMc2& g) { enterLockView(g, "zoom55"); }
 
 }  // namespace wm::levels::level02

@@ -27,15 +27,8 @@ constexpr kit::StatefulClip kViews[] = {
 
 constexpr kit::StatefulClips kSet = bankClips(kViews);
 
-void enterOpenedView(GameMc2& g, const char* view) { kit::enterStatefulView(g, kSet, view); }
-
 }  // namespace
 
-void zoom48Handler(GameMc2& g) { enterOpenedView(g, "zoom48"); }
-void zoom50Handler(GameMc2& g) { enterOpenedView(g, "zoom50"); }
-void zoom51Handler(GameMc2& g) { enterOpenedView(g, "zoom51"); }
-void zoom53Handler(GameMc2& g) { enterOpenedView(g, "zoom53"); }
-void zoom57Handler(GameMc2& g) { enterOpenedView(g, "zoom57"); }
-void zoom58Handler(GameMc2& g) { enterOpenedView(g, "zoom58"); }
+void enterOpenedViewC(GameMc2& g, const char* view) { kit::enterStatefulView(g, kSet, view); }
 
 }  // namespace wm::levels::level02
