@@ -33,7 +33,8 @@ struct LabelStep {
 // Binds each row's step at its label's frame; a label the clip lacks binds nothing.
 template <class Game>
 void bindLabelSteps(Game& g, const rt::ClipPtr& clip, std::type_identity_t<std::span<const LabelStep<Game>>> steps) {
-    for (const LabelStep<Game>& s : steps) bindAtLabel(clip, s.label, [&g, step = s.step](const rt::ClipPtr&) { step(g); });
+    for (const LabelStep<Game>& s : steps)
+        bindAtLabel(clip, s.label, [&g, step = s.step](const rt::ClipPtr&) { step(g); });
 }
 
 // Stops the clip where it stands and binds its first-frame and last-frame steps; each step gets

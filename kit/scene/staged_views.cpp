@@ -4,28 +4,11 @@
 
 #include "kit/game/game_mc.h"
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/view_rows.h"
 
 namespace wm::kit {
 
 namespace {
-
-std::string orEmpty(const char* s) { return s ? s : ""; }
-
-std::optional<LockSpec> lockOf(GameMc& g, const StagedClips& set, const StagedClip& row) {
-    // the lock is looked up as a stateful row of the same view and clip would be
-    const StatefulClip asRow{.view = row.view, .clip = row.clip, .opens = Opens::ByLock};
-    std::optional<LockSpec> lock = set.lockOf ? set.lockOf(asRow) : std::nullopt;
-    if (!lock) g.warn(std::string(row.clip) + " of " + row.view + " has no dial lock in the level's table");
-    return lock;
-}
-
-void armLock(GameMc& g, const StagedClips& set, const Stage& stage, const LockSpec& lock, const rt::ClipPtr& clip) {
-    const rt::ClipPtr button = lock.confirmPath ? g.child(lock.confirmPath) : clip->child("lock1");
-    const std::string label = lock.playLabel ? lock.playLabel : orEmpty(stage.openLabel);
-    const std::string sound = lock.sound ? lock.sound : orEmpty(stage.sound);
-    g.openLock(clip, lock.dials, orEmpty(lock.solvedFlag), lock.answer, orEmpty(lock.clues[0]), label, set.dialStem,
-               sound, button);
-}
 
 void arrive(GameMc& g, const StagedClips& set, const StagedClip& row, size_t k, const rt::ClipPtr& clip) {
     const Stage& stage = row.stages[k];
@@ -41,25 +24,15 @@ void arrive(GameMc& g, const StagedClips& set, const StagedClip& row, size_t k, 
     const bool last = k + 1 >= row.stages.size() || !row.stages[k + 1].label;
     if (last) return;
     std::optional<LockSpec> lock;
-    if (stage.opens == Opens::ByLock) lock = lockOf(g, set, row);
+    // the lock is looked up as the view's stateful row on the same clip would be
+    if (stage.opens == Opens::ByLock)
+        lock = findLock(g, set.lockOf, {.view = row.view, .clip = row.clip, .opens = Opens::ByLock});
     const char* done = stage.doneFlag ? stage.doneFlag : lock ? lock->solvedFlag : nullptr;
     if (done && g.flag(done)) {
         if (clip->hasLabel(row.stages[k + 1].label)) clip->gotoAndStop(row.stages[k + 1].label);
         return;
     }
-    switch (stage.opens) {
-        case Opens::ByClick: {
-            rt::ClipPtr area = stage.clickArea ? clip->child(stage.clickArea) : clip;
-            if (!area) g.warn(std::string(row.clip) + " has no click area " + stage.clickArea);
-            g.Click_Movefun(area, clip, orEmpty(done), orEmpty(stage.openLabel), orEmpty(stage.sound));
-            break;
-        }
-        case Opens::ByLock:
-            if (lock) armLock(g, set, stage, *lock, clip);
-            break;
-        case Opens::ByDrop:
-        case Opens::PlaysItself: break;
-    }
+    armOpener(g, {stage.opens, done, stage.clickArea, stage.openLabel, stage.sound, "lock1"}, lock, set.dialStem, clip);
 }
 
 void bindRow(GameMc& g, const StagedClips& set, const StagedClip& row, const rt::ClipPtr& clip) {
@@ -74,24 +47,12 @@ void bindRow(GameMc& g, const StagedClips& set, const StagedClip& row, const rt:
 }  // namespace
 
 bool enterStagedView(GameMc& g, const StagedClips& set, const std::string& view) {
-    bool found = false;
-    for (const StagedClip& row : set.rows) {
-        if (view != row.view) continue;
-        if (!found && row.back) g.backFrame = row.back;
-        found = true;
-        if (rt::ClipPtr clip = g.child(row.clip)) bindRow(g, set, row, clip);
-    }
-    return found;
+    return enterRows(g, set.rows, view,
+                     [&](const StagedClip& row, const rt::ClipPtr& clip) { bindRow(g, set, row, clip); });
 }
 
 bool bindStagedCopy(GameMc& g, const StagedClips& set, const rt::ClipPtr& clip) {
-    if (!clip) return false;
-    for (const StagedClip& row : set.rows) {
-        if (clip->name() != row.clip) continue;
-        bindRow(g, set, row, clip);
-        return true;
-    }
-    return false;
+    return bindCopy(set.rows, clip, [&](const StagedClip& row, const rt::ClipPtr& c) { bindRow(g, set, row, c); });
 }
 
 }  // namespace wm::kit

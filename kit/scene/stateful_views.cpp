@@ -2,22 +2,11 @@
 
 #include "kit/game/game_mc.h"
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/view_rows.h"
 
 namespace wm::kit {
 
 namespace {
-
-std::string orEmpty(const char* s) { return s ? s : ""; }
-
-std::optional<LockSpec> lockOf(GameMc& g, const StatefulClips& set, const StatefulClip& row) {
-    std::optional<LockSpec> lock = set.lockOf ? set.lockOf(row) : std::nullopt;
-    if (!lock) g.warn(std::string(row.clip) + " of " + row.view + " has no dial lock in the level's table");
-    return lock;
-}
-
-rt::ClipPtr confirmButton(GameMc& g, const StatefulClip& row, const LockSpec& lock, const rt::ClipPtr& clip) {
-    return lock.confirmPath ? g.child(lock.confirmPath) : clip->child(orEmpty(row.confirm));
-}
 
 void showSolvedLook(const StatefulClip& row, const rt::ClipPtr& button) {
     if (!button) return;
@@ -25,45 +14,18 @@ void showSolvedLook(const StatefulClip& row, const rt::ClipPtr& button) {
     if (row.solvedLook == ConfirmLook::LastFrame) showLastFrame(button);
 }
 
-void armLock(GameMc& g, const StatefulClips& set, const StatefulClip& row, const LockSpec& lock,
-             const rt::ClipPtr& clip) {
-    const rt::ClipPtr button = confirmButton(g, row, lock, clip);
-    const std::string label = lock.playLabel ? lock.playLabel : orEmpty(row.openLabel);
-    const std::string sound = lock.sound ? lock.sound : orEmpty(row.sound);
-    if (lock.clues[1]) {
-        g.FopenLock(clip, lock.dials, orEmpty(lock.solvedFlag), lock.answer,
-                    {orEmpty(lock.clues[0]), orEmpty(lock.clues[1]), orEmpty(lock.clues[2]), orEmpty(lock.clues[3])},
-                    label, set.dialStem, sound, button);
-        return;
-    }
-    g.openLock(clip, lock.dials, orEmpty(lock.solvedFlag), lock.answer, orEmpty(lock.clues[0]), label, set.dialStem,
-               sound, button);
-}
-
 // The first frame: a done clip restores itself at its last frame, else what opens it is armed.
 void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
     if (row.opens == Opens::PlaysItself) return;
     clip->stop();
     std::optional<LockSpec> lock;
-    if (row.opens == Opens::ByLock) lock = lockOf(g, set, row);
+    if (row.opens == Opens::ByLock) lock = findLock(g, set.lockOf, row);
     const char* done = row.doneFlag ? row.doneFlag : lock ? lock->solvedFlag : nullptr;
     if (done && g.flag(done)) {
-        if (lock) showSolvedLook(row, confirmButton(g, row, *lock, clip));
+        if (lock) showSolvedLook(row, confirmButton(g, *lock, row.confirm, clip));
         return showLastFrame(clip);
     }
-    switch (row.opens) {
-        case Opens::ByClick: {
-            rt::ClipPtr area = row.clickArea ? clip->child(row.clickArea) : clip;
-            if (!area) g.warn(std::string(row.clip) + " has no click area " + row.clickArea);
-            g.Click_Movefun(area, clip, orEmpty(row.doneFlag), orEmpty(row.openLabel), orEmpty(row.sound));
-            break;
-        }
-        case Opens::ByLock:
-            if (lock) armLock(g, set, row, *lock, clip);
-            break;
-        case Opens::ByDrop:
-        case Opens::PlaysItself: break;
-    }
+    armOpener(g, {row.opens, done, row.clickArea, row.openLabel, row.sound, row.confirm}, lock, set.dialStem, clip);
 }
 
 bool returns(const GameMc& g, const StatefulClip& row) {
@@ -127,24 +89,46 @@ void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const
 }  // namespace
 
 bool enterStatefulView(GameMc& g, const StatefulClips& set, const std::string& view) {
-    bool found = false;
-    for (const StatefulClip& row : set.rows) {
-        if (view != row.view) continue;
-        if (!found && row.back) g.backFrame = row.back;
-        found = true;
-        if (rt::ClipPtr clip = g.child(row.clip)) bindRow(g, set, row, clip);
-    }
-    return found;
+    return enterRows(g, set.rows, view,
+                     [&](const StatefulClip& row, const rt::ClipPtr& clip) { bindRow(g, set, row, clip); });
 }
 
 bool bindStatefulCopy(GameMc& g, const StatefulClips& set, const rt::ClipPtr& clip) {
-    if (!clip) return false;
-    for (const StatefulClip& row : set.rows) {
-        if (clip->name() != row.clip) continue;
-        bindRow(g, set, row, clip);
-        return true;
+    return bindCopy(set.rows, clip, [&](const StatefulClip& row, const rt::ClipPtr& c) { bindRow(g, set, row, c); });
+}
+
+std::optional<LockSpec> findLock(GameMc& g, LockLookup lockOf, const StatefulClip& row) {
+    std::optional<LockSpec> lock = lockOf ? lockOf(row) : std::nullopt;
+    if (!lock) g.warn(std::string(row.clip) + " of " + row.view + " has no dial lock in the level's table");
+    return lock;
+}
+
+rt::ClipPtr confirmButton(GameMc& g, const LockSpec& lock, const char* confirm, const rt::ClipPtr& clip) {
+    if (lock.confirmPath) return g.child(lock.confirmPath);
+    return confirm ? clip->child(confirm) : nullptr;
+}
+
+void armOpener(GameMc& g, const Opener& o, const std::optional<LockSpec>& lock, const char* dialStem,
+               const rt::ClipPtr& clip) {
+    auto orEmpty = [](const char* s) { return std::string(s ? s : ""); };
+    if (o.opens == Opens::ByClick) {
+        rt::ClipPtr area = o.clickArea ? clip->child(o.clickArea) : clip;
+        if (!area) g.warn(clip->name() + " has no click area " + o.clickArea);
+        g.Click_Movefun(area, clip, orEmpty(o.doneFlag), orEmpty(o.openLabel), orEmpty(o.sound));
+        return;
     }
-    return false;
+    if (o.opens != Opens::ByLock || !lock) return;
+    const rt::ClipPtr button = confirmButton(g, *lock, o.confirm, clip);
+    const std::string label = orEmpty(lock->playLabel ? lock->playLabel : o.openLabel);
+    const std::string sound = orEmpty(lock->sound ? lock->sound : o.sound);
+    if (lock->clues[1]) {
+        const std::array<std::string, 4> clues = {orEmpty(lock->clues[0]), orEmpty(lock->clues[1]),
+                                                  orEmpty(lock->clues[2]), orEmpty(lock->clues[3])};
+        g.FopenLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, clues, label, dialStem, sound, button);
+        return;
+    }
+    g.openLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, orEmpty(lock->clues[0]), label, dialStem,
+               sound, button);
 }
 
 const StatefulClip* statefulRow(const StatefulClips& set, const std::string& view) {
