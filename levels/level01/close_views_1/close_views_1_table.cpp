@@ -1,6 +1,4 @@
 // The scene handlers of "zoom1" to "zoom33", and the clips of these views that room views show too.
-#include <cstring>
-
 #include "levels/level01/close_views_1/close_views_1.h"
 #include "levels/level01/close_views_1/handlers.h"
 #include "levels/level01/scenes/scene_table.h"

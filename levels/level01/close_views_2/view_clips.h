@@ -7,7 +7,6 @@
 
 namespace wm::levels::level01 {
 
-
 // The piece sockets (sockets.cpp): fmain7_circle of "zoom37" (four holes, then a dial lock) and
 // fmain11_squrehit of "zoom58" (six holes).
 void bindFmain7_circle(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where);

@@ -28,7 +28,6 @@ using kit::PickupView;
 // A multi-use item and the hit flags of its uses: it leaves the bar once all are set.
 using MultiUseItem = kit::MultiUse;
 
-
 // The two door keys of "main12" opened by the hammer, in the stage form "a", "b", "c".
 struct HammerKey {
     const char* view;

@@ -6,7 +6,6 @@ namespace wm::levels::level02 {
 
 namespace {
 
-
 // The views read from a table run their engine with the label; the others have handlers of their
 // own.
 constexpr SceneEntry kScenes[] = {
