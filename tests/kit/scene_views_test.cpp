@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/scene/clue_views.h"
+#include "kit/scene/doors.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
@@ -126,6 +127,39 @@ TEST(StagedViews, DoneStagesGoOnAtOnceAndTheFirstWaitingOneArmsWhatPlaysItOn) {
     EXPECT_TRUE(rig.game->flag("Clue8_Saw")) << "its own step ran, and it waits there";
     EXPECT_FALSE(rig.game->flag("Clue9_Saw"));
     EXPECT_FALSE(rig.locked());
+}
+
+// clickA opens on a click; clickB opens in front of the player, locked and after a delay, once
+// its trigger is set, and records that it did once open.
+constexpr kit::Door kDoors[] = {
+    {.room = "main1", .clip = "clickA", .openedFlag = "fmain7_BDoor1_open1", .openFrame = 3, .opensOnClick = true,
+     .sound = "opensnd"},
+    {.room = "main1", .clip = "clickB", .openedFlag = "main2_door_open", .shutHotspot = "f",
+     .shutHotspotUntilTriggered = true, .openHotspot = "f", .trigger = "i18_Hit", .locksInput = true, .delayMs = 200},
+};
+
+TEST(Doors, ADoorOpensOnAClickOrInFrontOfThePlayerOnceTriggeredAndThenStandsOpen) {
+    const kit::Doors set{.rows = kDoors};
+    Rig rig([&set](kit::GameMc& g) { kit::enterDoors(g, set, "main1"); });
+    rt::ClipPtr clickB = rig.at("clickB");
+    EXPECT_TRUE(rig.at("clickB/f")->buttonMode()) << "the shut door's hotspot";
+    rig.tap("clickA");
+    EXPECT_EQ(rig.at("clickA")->currentFrame(), 3);
+    EXPECT_TRUE(rig.game->flag("fmain7_BDoor1_open1"));
+    EXPECT_EQ(rig.played("opensnd"), 1);
+    rig.tap("clickA");
+    EXPECT_EQ(rig.played("opensnd"), 1) << "opened for good";
+
+    rig.game->setFlag("i18_Hit");
+    rig.reenter();
+    EXPECT_TRUE(rig.locked());
+    EXPECT_EQ(rig.at("clickB")->currentFrame(), 1);
+    rig.run(1000);
+    EXPECT_EQ(rig.at("clickB")->currentFrame(), rig.at("clickB")->totalFrames());
+    EXPECT_FALSE(rig.locked());
+    EXPECT_TRUE(rig.game->flag("main2_door_open"));
+    EXPECT_EQ(rig.at("clickA")->currentFrame(), 3) << "stands open";
+    EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
 }
 
 TEST(PickupViews, TheClipOrItsChildIsOfferedUntilTaken) {
