@@ -131,12 +131,6 @@ void armOpener(GameMc& g, const Opener& o, const std::optional<LockSpec>& lock, 
                sound, button);
 }
 
-const StatefulClip* statefulRow(const StatefulClips& set, const std::string& view) {
-    for (const StatefulClip& row : set.rows)
-        if (view == row.view) return &row;
-    return nullptr;
-}
-
 void offerReward(GameMc& g, const rt::ClipPtr& clip, const Reward& reward) {
     if (reward.picture <= 0 || !clip) return;
     const char* taken = reward.takenFlag;

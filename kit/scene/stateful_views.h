@@ -105,8 +105,6 @@ bool enterStatefulView(GameMc& g, const StatefulClips& set, const std::string& v
 // A room's copy of a row's clip, found by its name, bound the same way. False, nothing bound,
 // when no row has that clip.
 bool bindStatefulCopy(GameMc& g, const StatefulClips& set, const rt::ClipPtr& clip);
-// The row of a view; null when there is none.
-const StatefulClip* statefulRow(const StatefulClips& set, const std::string& view);
 
 // Offers the reward's item in clip: hidden once taken, else armed on its register. A missing child
 // is warned about.
