@@ -34,8 +34,6 @@ constexpr OwnClip kOwnClips[] = {
     {"zoom37", "fmain7_circle", bindFmain7_circle},
     {"zoom46", "fmain9_puz1", bindSlidingTiles},
     {"zoom58", "fmain11_squrehit", bindFmain11_squrehit},
-    {"zoom60", "fmain12_handle", bindFmain12_handle},
-    {"zoom61", "fmain12_hole", bindFmain12_hole},
 };
 
 bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
@@ -45,6 +43,7 @@ bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 void enterCloseView(GameMc1& game, const char* view) {
     const ClipCopy where = levelShows(game, view) ? ClipCopy::CloseView : ClipCopy::RoomView;
     kit::enterStatefulView(game, frameClips(), view);
+    kit::enterStagedView(game, stagedClips(), view);
     for (const OwnClip& row : kOwnClips)
         if (is(row.view, view)) row.bind(game, game.child(row.clip), where);
     for (const HammerKey& row : hammerKeys())
@@ -61,6 +60,7 @@ bool bindAsCloseView(GameMc1& game, const rt::ClipPtr& clip) {
     if (!clip) return false;
     const std::string& name = clip->name();
     if (kit::bindStatefulCopy(game, frameClips(), clip)) return true;
+    if (kit::bindStagedCopy(game, stagedClips(), clip)) return true;
     for (const OwnClip& row : kOwnClips) {
         if (name != row.clip) continue;
         row.bind(game, clip, ClipCopy::RoomView);

@@ -2,6 +2,7 @@
 // and the room view showing the same clip call the same binder.
 #pragma once
 
+#include "kit/scene/staged_views.h"
 #include "levels/level01/close_views_2/view_rows.h"
 #include "levels/level01/close_views_2/view_steps.h"
 
@@ -12,9 +13,8 @@ namespace wm::levels::level01 {
 void bindFmain7_circle(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where);
 void bindFmain11_squrehit(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where);
 
-// The handle, the pillar and the door keys of "main12" (main12_clips.cpp).
-void bindFmain12_handle(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where);
-void bindFmain12_hole(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where);
+// The handle and the pillar of "main12", and its door keys (main12_clips.cpp).
+const kit::StagedClips& stagedClips();
 void bindHammerKey(GameMc1& game, const HammerKey& row, const rt::ClipPtr& clip);
 
 }  // namespace wm::levels::level01
