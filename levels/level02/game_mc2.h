@@ -4,6 +4,7 @@
 
 #include "kit/game/game_mc.h"
 #include "levels/level02/rooms/rooms.h"
+#include "levels/level02/views_a/puzzles/puzzles.h"
 #include "levels/level02/views_a/views_a.h"
 #include "levels/level02/views_b/views_b.h"
 #include "levels/level02/views_c/views_c.h"
@@ -19,6 +20,7 @@ public:
     level02::ViewsA viewsA;
     level02::ViewsB viewsB;
     level02::ViewsC viewsC;
+    level02::Puzzles puzzles{*this};
 
     using kit::GameMc::enterLabel;
 

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "levels/level01/puzzles/colour_sequence.h"
+#include "levels/level01/puzzles/puzzle_host.h"
 #include "runtime/display/clip.h"
 
 namespace wm::levels::level01 {
-
-class PuzzleHost;
 
 class ColourSequenceClip {
 public:

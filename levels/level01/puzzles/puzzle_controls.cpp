@@ -52,13 +52,7 @@ void backArrowResponds(const PuzzleHost& host, bool responds) {
 
 void offerReward(PuzzleHost& host, const rt::ClipPtr& clip, int picture, const std::string& takenFlag) {
     const rt::ClipPtr oc = clip ? clip->child("oc") : nullptr;
-    if (!oc) return;
-    if (host.flag(takenFlag)) {
-        oc->setVisible(false);
-        return;
-    }
-    oc->setVisible(true);
-    host.object_takenfun(oc, picture, takenFlag);
+    if (oc) host.offerReward(oc, picture, takenFlag, 1);
 }
 
 void armSkipButton(const rt::ClipPtr& clip, bool clue, const std::string& key, std::function<void()> onClick) {

@@ -5,11 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "levels/level01/puzzles/puzzle_host.h"
 #include "runtime/display/clip.h"
 
 namespace wm::levels::level01 {
-
-class PuzzleHost;
 
 // The clip shows as a button and runs fn on click; arming under the same key again replaces it.
 void armClick(const rt::ClipPtr& clip, const std::string& key, std::function<void()> fn);

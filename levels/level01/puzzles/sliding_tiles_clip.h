@@ -7,11 +7,10 @@
 #include <array>
 
 #include "levels/level01/puzzles/sliding_tiles.h"
+#include "levels/level01/puzzles/puzzle_host.h"
 #include "runtime/display/clip.h"
 
 namespace wm::levels::level01 {
-
-class PuzzleHost;
 
 class SlidingTilesClip {
 public:

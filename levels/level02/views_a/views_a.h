@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "levels/level02/views_a/puzzles/neighbour_tile_swap.h"
-#include "levels/level02/views_a/puzzles/ring_rotation.h"
 #include "levels/level02/views_a/puzzles/sliding_tiles.h"
 #include "runtime/display/clip.h"
 
@@ -19,16 +18,6 @@ struct PlaceHome {
 };
 
 // Each set-up starts a new visit; a late step of an earlier one leaves the state alone.
-struct RingPuzzleState {
-    RingRotation pictures;
-    rt::WeakClip clip;                   // puzz6 of this visit
-    int visit = 0;
-    std::span<const int> puzz6arrRotate; // the ring being turned; empty between turns
-    int turning = 0;                     // its number
-    int puzz6count1 = 0;                 // finished tweens of the turn
-    std::array<PlaceHome, RingRotation::kPlaces + 1> homes{};
-};
-
 struct SlidingTilesState {
     SlidingTiles pictures;
     rt::WeakClip clip;      // puzz11 of this visit
@@ -55,7 +44,6 @@ struct TileSwapState {
 };
 
 struct ViewsA {
-    RingPuzzleState puzz6;
     SlidingTilesState puzz11;
     TileSwapState puzz19;
 };

@@ -8,15 +8,6 @@
 
 namespace wm::levels::level02 {
 
-struct PlaceGroup {
-    int first, last;
-};
-
-struct Ring {
-    const char* button;           // n1, n2, n3
-    std::span<const int> places;  // a turn moves each picture one place on, the last to the first
-};
-
 struct PlacePicture {
     int place, picture;
 };
@@ -24,10 +15,9 @@ struct PlacePicture {
 using Neighbours = std::array<int, 8>;  // 0 ends the list
 using Moves = std::array<int, 4>;       // the cell each of buttons s1 to s4 leads to; 0: none
 
-// zoom6: three interlocking rings over 40 places, pictures 1 to 3.
-std::span<const PlaceGroup> puzz6mainArray();
+// zoom6: three interlocking rings over 40 places, pictures 1 to 3; ring k turns on button n<k>.
 std::span<const int> puzz6array();   // start picture by place
-std::span<const Ring> puzz6Rings();
+std::span<const std::span<const int>> puzz6Rings();
 std::span<const int> final_array();  // goal picture by place
 
 // zoom11: a tile slides into the empty neighbour; neighbours are tried in their order.

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "levels/level01/puzzles/colour_sequence.h"
-#include "levels/level01/puzzles/ring_puzzle.h"
+#include "kit/puzzles/ring_turn.h"
+#include "levels/level01/puzzles/puzzle_rows.h"
 #include "levels/level01/puzzles/sliding_tiles.h"
 #include "levels/level01/tables/puzzle_tables.h"
 #include "solutions.h"
@@ -14,14 +15,14 @@
 namespace wm::levels::level01 {
 namespace {
 
-std::vector<int> pictures(const RingPuzzle& p) {
+std::vector<int> pictures(const kit::RingTurn& p) {
     std::vector<int> v;
-    for (int t = 1; t <= RingPuzzle::kTiles; ++t) v.push_back(p.picture(t));
+    for (int t = 1; t <= p.places(); ++t) v.push_back(p.picture(t));
     return v;
 }
 
 TEST(RingPuzzle, TurningRing1MovesEveryPictureOnePlaceAndCarriesTheSharedTiles) {
-    RingPuzzle p;
+    kit::RingTurn p{kRingPuzzle.rings};
     const std::vector<int> before = pictures(p);
     p.turn(1);
     // tile 20's picture comes round to tile 1; 14 and 18, shared with ring 2, take 13's and 17's
@@ -32,7 +33,7 @@ TEST(RingPuzzle, TurningRing1MovesEveryPictureOnePlaceAndCarriesTheSharedTiles) 
 }
 
 TEST(RingPuzzle, TurningRing2FollowsItsOwnOrderThroughTiles14And18) {
-    RingPuzzle p;
+    kit::RingTurn p{kRingPuzzle.rings};
     const std::vector<int> before = pictures(p);
     p.turn(2);
     EXPECT_EQ(p.picture(21), before[18 - 1]);  // the last of ring 2 comes round to its first
@@ -44,12 +45,12 @@ TEST(RingPuzzle, TurningRing2FollowsItsOwnOrderThroughTiles14And18) {
 
 TEST(RingPuzzle, AFullCycleOfEitherRingComesBackAndOtherIdsTurnNothing) {
     for (int id : {1, 2}) {
-        RingPuzzle p;
+        kit::RingTurn p{kRingPuzzle.rings};
         const std::vector<int> start = pictures(p);
-        for (size_t i = 0; i < RingPuzzle::ring(id).size(); ++i) p.turn(id);
+        for (size_t i = 0; i < p.ring(id).size(); ++i) p.turn(id);
         EXPECT_EQ(pictures(p), start) << "ring " << id;
     }
-    RingPuzzle p;
+    kit::RingTurn p{kRingPuzzle.rings};
     const std::vector<int> start = pictures(p);
     for (int id : {0, 3, -1}) p.turn(id);
     EXPECT_EQ(pictures(p), start);
@@ -58,7 +59,7 @@ TEST(RingPuzzle, AFullCycleOfEitherRingComesBackAndOtherIdsTurnNothing) {
 }
 
 TEST(RingPuzzle, SolvedOnlyOnTheGoalPicture) {
-    RingPuzzle p;
+    kit::RingTurn p{kRingPuzzle.rings};
     EXPECT_FALSE(p.solved());
     for (size_t i = 0; i < test::kRingSolution.size(); ++i) {
         EXPECT_FALSE(p.solved()) << "before turn " << i;

@@ -129,8 +129,9 @@ bool PuzzleRig::flag(const std::string& name) const {
     return it != flags.end() && it->second;
 }
 
-void PuzzleRig::object_takenfun(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) {
-    pickups.push_back({clip, picture, takenFlag});
+void PuzzleRig::offerReward(const rt::ClipPtr& child, int picture, const std::string& takenFlag, int) {
+    child->setVisible(!flag(takenFlag));
+    if (!flag(takenFlag)) pickups.push_back({child, picture, takenFlag});
 }
 
 void PuzzleRig::skipcallfunction(const std::function<void()>& finish, const std::string& key) {
@@ -138,10 +139,10 @@ void PuzzleRig::skipcallfunction(const std::function<void()>& finish, const std:
     finish();
 }
 
-void PuzzleRig::later(int ms, std::function<void()> step) {
+void PuzzleRig::later(int ms, std::function<void()> step, kit::StepScope scope) {
     const int mark = scene_;
-    loop.timers().setTimeout(ms, [this, mark, step = std::move(step)] {
-        if (scene_ == mark) step();
+    loop.timers().setTimeout(ms, [this, mark, scope, step = std::move(step)] {
+        if (scope == kit::StepScope::Game || scene_ == mark) step();
     });
 }
 

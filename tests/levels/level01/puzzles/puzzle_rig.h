@@ -42,10 +42,13 @@ public:
     bool flag(const std::string& name) const override;
     void setFlag(const std::string& name) override { flags[name] = true; }
     void visiblefalse(int picture) override { removed.push_back(picture); }
-    void object_takenfun(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) override;
+    void offerReward(const rt::ClipPtr& child, int picture, const std::string& takenFlag, int reg) override;
+    void playFromStage(const rt::ClipPtr& clip, const std::string& stage) override { clip->gotoAndPlay(stage + "1"); }
+    void goToRoom(const char* label) override { level->gotoAndStop(label); }
     void skipcallfunction(const std::function<void()>& finish, const std::string& key) override;
-    void later(int ms, std::function<void()> step) override;
+    void later(int ms, std::function<void()> step, kit::StepScope scope) override;
     std::function<void()> inThisScene(std::function<void()> step, std::function<void()> dropped) override;
+    void warn(const std::string& message) override { warnings.push_back(message); }
 
     rt::VirtualClock clock;
     rt::Stage stage{800, 600};
@@ -62,6 +65,7 @@ public:
     };
     std::vector<Pickup> pickups;
     std::vector<std::string> skips;  // skip keys handed to the shell
+    std::vector<std::string> warnings;
 
 private:
     int scene_ = 0;

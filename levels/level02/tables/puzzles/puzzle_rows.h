@@ -1,0 +1,11 @@
+// Level 2's puzzles as rows of the kit's puzzle engines: which clip, children, flags, sounds and
+// rewards each one binds.
+#pragma once
+
+#include "kit/puzzles/ring_puzzle_clip.h"
+
+namespace wm::levels::level02 {
+
+const kit::RingPuzzleTable& ringPuzzle6();  // zoom6
+
+}  // namespace wm::levels::level02

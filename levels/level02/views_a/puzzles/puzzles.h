@@ -1,0 +1,18 @@
+// Level 2's puzzles on the kit's engines, one binding each for the run of the level class object,
+// bound by the views that show them.
+#pragma once
+
+#include "kit/puzzles/game_puzzle_host.h"
+#include "kit/puzzles/ring_puzzle_clip.h"
+#include "levels/level02/tables/puzzles/puzzle_rows.h"
+
+namespace wm::levels::level02 {
+
+struct Puzzles {
+    explicit Puzzles(kit::GameMc& level) : host(level), ring6(host, ringPuzzle6()) {}
+
+    kit::GamePuzzleHost host;
+    kit::RingPuzzleClip ring6;  // zoom6
+};
+
+}  // namespace wm::levels::level02
