@@ -5,7 +5,7 @@
 #include "kit/puzzles/ring_puzzle_clip.h"
 #include "levels/level01/puzzles/colour_sequence_clip.h"
 #include "levels/level01/puzzles/puzzle_rows.h"
-#include "levels/level01/puzzles/sliding_tiles_clip.h"
+#include "levels/level01/puzzles/tile_doors_clip.h"
 
 namespace wm::levels::level01 {
 
@@ -16,7 +16,7 @@ struct Puzzles {
     kit::GamePuzzleHost host;
     kit::RingPuzzleClip ring;
     ColourSequenceClip colours;
-    SlidingTilesClip tiles;
+    TileDoorsClip tiles;
 };
 
 }  // namespace wm::levels::level01

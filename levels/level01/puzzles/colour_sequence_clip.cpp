@@ -1,5 +1,7 @@
 #include "levels/level01/puzzles/colour_sequence_clip.h"
 
+#include "kit/puzzles/puzzle_steps.h"
+#include "kit/scene/clip_steps.h"
 #include "levels/level01/puzzles/puzzle_controls.h"
 #include "levels/level01/puzzles/puzzle_host.h"
 #include "levels/level01/puzzles/puzzle_names.h"
@@ -8,9 +10,21 @@
 namespace wm::levels::level01 {
 
 using namespace names;
+using kit::numbered;
 
 void ColourSequenceClip::bind(const rt::ClipPtr& clip) {
-    bindPuzzleEnds(clip, clip_, [this] { fmain6_color1_startfun(); }, [this] { fmain6_color1_stopfun(); });
+    if (!clip) return;
+    clip_ = clip;
+    kit::bindFirstAndLast(
+        clip,
+        [this](const rt::ClipPtr& c) {
+            clip_ = c;
+            fmain6_color1_startfun();
+        },
+        [this](const rt::ClipPtr& c) {
+            clip_ = c;
+            fmain6_color1_stopfun();
+        });
 }
 
 rt::ClipPtr ColourSequenceClip::button(int k) const { return numbered(clip_.lock(), "S", k); }
@@ -71,7 +85,7 @@ void ColourSequenceClip::fmain6_color1_stopfun() {
     rt::ClipPtr clip = clip_.lock();
     if (!clip) return;
     clip->stop();
-    offerReward(host_, clip, kBox, puzbox_taken1);
+    kit::offerPuzzleReward(host_, clip, {"oc", kBox, puzbox_taken1});
 }
 
 }  // namespace wm::levels::level01

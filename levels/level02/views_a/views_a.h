@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "levels/level02/views_a/puzzles/neighbour_tile_swap.h"
-#include "levels/level02/views_a/puzzles/sliding_tiles.h"
 #include "runtime/display/clip.h"
 
 namespace wm::levels::level02 {
@@ -18,17 +17,6 @@ struct PlaceHome {
 };
 
 // Each set-up starts a new visit; a late step of an earlier one leaves the state alone.
-struct SlidingTilesState {
-    SlidingTiles pictures;
-    rt::WeakClip clip;      // puzz11 of this visit
-    int visit = 0;
-    int puzz11clip2 = 0;    // the tile moving
-    int puzz11temp2 = 0;    // the empty place it moves into; 0 between moves
-    int correctCount2 = 0;  // finished tweens of the move
-    std::array<PlaceHome, SlidingTiles::kPlaces + 1> homes{};
-    rt::GlowFilter puzz11glow2;
-};
-
 struct TileSwapState {
     NeighbourTileSwap pictures;
     rt::WeakClip clip;           // puzz19 of this visit
@@ -44,7 +32,6 @@ struct TileSwapState {
 };
 
 struct ViewsA {
-    SlidingTilesState puzz11;
     TileSwapState puzz19;
 };
 

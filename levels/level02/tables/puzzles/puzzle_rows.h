@@ -3,9 +3,11 @@
 #pragma once
 
 #include "kit/puzzles/ring_puzzle_clip.h"
+#include "kit/puzzles/sliding_tiles_clip.h"
 
 namespace wm::levels::level02 {
 
-const kit::RingPuzzleTable& ringPuzzle6();  // zoom6
+const kit::RingPuzzleTable& ringPuzzle6();         // zoom6
+const kit::SlidingTilesTable& slidingTiles11();   // zoom11
 
 }  // namespace wm::levels::level02

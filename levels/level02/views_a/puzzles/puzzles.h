@@ -4,15 +4,18 @@
 
 #include "kit/puzzles/game_puzzle_host.h"
 #include "kit/puzzles/ring_puzzle_clip.h"
+#include "kit/puzzles/sliding_tiles_clip.h"
 #include "levels/level02/tables/puzzles/puzzle_rows.h"
 
 namespace wm::levels::level02 {
 
 struct Puzzles {
-    explicit Puzzles(kit::GameMc& level) : host(level), ring6(host, ringPuzzle6()) {}
+    explicit Puzzles(kit::GameMc& level)
+        : host(level), ring6(host, ringPuzzle6()), tiles11(host, slidingTiles11()) {}
 
     kit::GamePuzzleHost host;
-    kit::RingPuzzleClip ring6;  // zoom6
+    kit::RingPuzzleClip ring6;       // zoom6
+    kit::SlidingTilesClip tiles11;   // zoom11
 };
 
 }  // namespace wm::levels::level02

@@ -8,7 +8,6 @@
 #include "levels/level01/puzzles/colour_sequence.h"
 #include "kit/puzzles/ring_turn.h"
 #include "levels/level01/puzzles/puzzle_rows.h"
-#include "levels/level01/puzzles/sliding_tiles.h"
 #include "levels/level01/tables/puzzle_tables.h"
 #include "solutions.h"
 
@@ -105,34 +104,34 @@ TEST(ColourSequence, PressesAgainstTheAnswer) {
 }
 
 TEST(SlidingTiles, NeighbourTableIsSymmetricAndTheGoalUsesEveryPictureOnce) {
-    for (int p = 1; p <= SlidingTiles::kPlaces; ++p)
-        for (int i = 0; i < cArr[p].count; ++i) {
-            const Neighbours& back = cArr[cArr[p].places[i]];
+    for (int p = 1; p <= 16; ++p)
+        for (int n : cArr[p]) {
+            if (n == 0) break;
             int found = 0;
-            for (int j = 0; j < back.count; ++j) found += back.places[j] == p;
-            EXPECT_EQ(found, 1) << p << " and " << cArr[p].places[i];
+            for (int back : cArr[n]) found += back == p;
+            EXPECT_EQ(found, 1) << p << " and " << n;
         }
     std::set<int> goal;
-    for (int p = 1; p <= SlidingTiles::kPlaces; ++p) goal.insert(SlidingTiles::goal(p));
+    for (int p = 1; p <= 16; ++p) goal.insert(kTileGoal[p]);
     EXPECT_EQ(goal.size(), 16u);
     EXPECT_EQ(*goal.begin(), 1);
     EXPECT_EQ(*goal.rbegin(), 16);
-    EXPECT_EQ(SlidingTiles::goal(16), SlidingTiles::kEmpty);
+    EXPECT_EQ(kTileGoal[16], kSlidingTiles.tiles.empty);
 }
 
 TEST(SlidingTiles, AtTheStartOnlyTheTilesNextToPlace16Move) {
-    SlidingTiles s;
-    for (int p = 1; p <= SlidingTiles::kPlaces; ++p) {
+    kit::SlidingTiles s{kSlidingTiles.tiles};
+    for (int p = 1; p <= 16; ++p) {
         const bool movable = p == 12 || p == 13 || p == 14;
         EXPECT_EQ(s.target(p), movable ? 16 : 0) << "place " << p;
     }
     EXPECT_EQ(s.target(0), 0);
     EXPECT_EQ(s.target(17), 0);
 
-    SlidingTiles refused;
+    kit::SlidingTiles refused{kSlidingTiles.tiles};
     EXPECT_FALSE(refused.move(1));   // no empty neighbour
     EXPECT_FALSE(refused.move(16));  // the empty place itself
-    for (int p = 1; p <= SlidingTiles::kPlaces; ++p) EXPECT_EQ(refused.picture(p), hfrmArr[p]);
+    for (int p = 1; p <= 16; ++p) EXPECT_EQ(refused.picture(p), hfrmArr[p]);
 
     ASSERT_TRUE(s.move(13));
     EXPECT_EQ(s.picture(16), 14);  // place 13 started on picture 14
@@ -144,7 +143,7 @@ TEST(SlidingTiles, AtTheStartOnlyTheTilesNextToPlace16Move) {
 }
 
 TEST(SlidingTiles, SolvedOnlyOnTheGoalPicture) {
-    SlidingTiles s;
+    kit::SlidingTiles s{kSlidingTiles.tiles};
     EXPECT_FALSE(s.solved());
     for (int p : test::kTileSolution) {
         EXPECT_FALSE(s.solved());
@@ -154,7 +153,7 @@ TEST(SlidingTiles, SolvedOnlyOnTheGoalPicture) {
     ASSERT_TRUE(s.move(13));
     EXPECT_FALSE(s.solved());
     s.reset();
-    for (int p = 1; p <= SlidingTiles::kPlaces; ++p) EXPECT_EQ(s.picture(p), hfrmArr[p]);
+    for (int p = 1; p <= 16; ++p) EXPECT_EQ(s.picture(p), hfrmArr[p]);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "kit/puzzles/ring_turn.h"
+#include "kit/puzzles/sliding_tiles.h"
 #include "levels/level02/tables/puzzles/puzzle_rows.h"
 #include "levels/level02/views_a/puzzles/neighbour_tile_swap.h"
-#include "levels/level02/views_a/puzzles/sliding_tiles.h"
 #include "tests/levels/level02/views_a/solutions.h"
 
 namespace wm::levels::level02::test {
@@ -71,7 +71,7 @@ TEST(RingRotationTest, ButtonsOtherThanTheThreeTurnNothing) {
 }
 
 TEST(SlidingTilesTest, OnlyATileNextToTheEmptyPlaceMoves) {
-    SlidingTiles t;  // place 9 is empty; its neighbours are 8, 7, 14, 17, 10, 11, 4, 1
+    kit::SlidingTiles t{slidingTiles11().tiles};  // place 9 is empty; its neighbours are 8, 7, 14, 17, 10, 11, 4, 1
     struct Case {
         int press, target;
     };
@@ -80,13 +80,13 @@ TEST(SlidingTilesTest, OnlyATileNextToTheEmptyPlaceMoves) {
     EXPECT_FALSE(t.move(2));
     ASSERT_TRUE(t.move(8));
     EXPECT_EQ(t.picture(9), 2);
-    EXPECT_EQ(t.picture(8), SlidingTiles::kEmpty);
+    EXPECT_EQ(t.picture(8), 1);
     EXPECT_EQ(t.target(9), 8) << "now the tile at 9 can go back";
 }
 
 TEST(SlidingTilesTest, A38MoveSolutionSolvesOnlyAtItsEnd) {
     const std::vector<int>& presses = slidingTilesSolution();
-    SlidingTiles t;
+    kit::SlidingTiles t{slidingTiles11().tiles};
     for (size_t i = 0; i < presses.size(); ++i) {
         EXPECT_FALSE(t.solved()) << "solved early, after " << i;
         ASSERT_TRUE(t.move(presses[i])) << "move " << i;
