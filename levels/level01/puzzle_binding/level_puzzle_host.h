@@ -3,7 +3,7 @@
 
 #include "kit/puzzles/game_puzzle_host.h"
 #include "kit/puzzles/ring_puzzle_clip.h"
-#include "levels/level01/puzzles/colour_sequence_clip.h"
+#include "kit/puzzles/sequence_clip.h"
 #include "levels/level01/puzzles/puzzle_rows.h"
 #include "levels/level01/puzzles/tile_doors_clip.h"
 
@@ -12,10 +12,11 @@ namespace wm::levels::level01 {
 // The ring puzzle (zoom34, main6), the colour sequence (zoom35, main6) and the sliding tiles
 // (zoom46, main9): one binding each, shared by the close view and its room view.
 struct Puzzles {
-    explicit Puzzles(kit::GameMc& level) : host(level), ring(host, kRingPuzzle), colours(host), tiles(host) {}
+    explicit Puzzles(kit::GameMc& level)
+        : host(level), ring(host, kRingPuzzle), colours(host, kColourSequence), tiles(host) {}
     kit::GamePuzzleHost host;
     kit::RingPuzzleClip ring;
-    ColourSequenceClip colours;
+    kit::SequenceClip colours;
     TileDoorsClip tiles;
 };
 

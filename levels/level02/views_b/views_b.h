@@ -17,12 +17,6 @@ struct ViewsB {
     int puzz43ist1 = 1;
     int puzz43ist2 = 0;
     int puzz43tempnum = 0;
-
-    // the names pressed so far on the sequence panels of zoom30, zoom37 and zoom40
-    std::string puzz30st, puzz37st, puzz40st;
-
-    // the glow a pressed button of zoom37 (myGlow) or zoom40 (myGlow1) shows for 100 ms
-    rt::GlowFilter myGlow, myGlow1;
 };
 
 }  // namespace wm::levels::level02

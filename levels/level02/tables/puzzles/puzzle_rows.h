@@ -3,11 +3,15 @@
 #pragma once
 
 #include "kit/puzzles/ring_puzzle_clip.h"
+#include "kit/puzzles/sequence_clip.h"
 #include "kit/puzzles/sliding_tiles_clip.h"
 
 namespace wm::levels::level02 {
 
 const kit::RingPuzzleTable& ringPuzzle6();         // zoom6
 const kit::SlidingTilesTable& slidingTiles11();   // zoom11
+const kit::SequenceTable& cardSlotCode();         // zoom30
+const kit::SequenceTable& shelfCode();            // zoom37
+const kit::SequenceTable& readerCode();           // zoom40
 
 }  // namespace wm::levels::level02

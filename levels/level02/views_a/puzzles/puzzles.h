@@ -4,6 +4,7 @@
 
 #include "kit/puzzles/game_puzzle_host.h"
 #include "kit/puzzles/ring_puzzle_clip.h"
+#include "kit/puzzles/sequence_clip.h"
 #include "kit/puzzles/sliding_tiles_clip.h"
 #include "levels/level02/tables/puzzles/puzzle_rows.h"
 
@@ -11,11 +12,19 @@ namespace wm::levels::level02 {
 
 struct Puzzles {
     explicit Puzzles(kit::GameMc& level)
-        : host(level), ring6(host, ringPuzzle6()), tiles11(host, slidingTiles11()) {}
+        : host(level),
+          ring6(host, ringPuzzle6()),
+          tiles11(host, slidingTiles11()),
+          code30(host, cardSlotCode()),
+          code37(host, shelfCode()),
+          code40(host, readerCode()) {}
 
     kit::GamePuzzleHost host;
     kit::RingPuzzleClip ring6;       // zoom6
     kit::SlidingTilesClip tiles11;   // zoom11
+    kit::SequenceClip code30;        // zoom30, the card slot
+    kit::SequenceClip code37;        // zoom37, the shelf
+    kit::SequenceClip code40;        // zoom40, the finger-print reader
 };
 
 }  // namespace wm::levels::level02

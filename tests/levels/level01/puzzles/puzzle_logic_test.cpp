@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level01/puzzles/colour_sequence.h"
+#include "kit/puzzles/sequence_entry.h"
 #include "kit/puzzles/ring_turn.h"
 #include "levels/level01/puzzles/puzzle_rows.h"
 #include "levels/level01/tables/puzzle_tables.h"
@@ -75,7 +75,7 @@ TEST(ColourSequence, PressesAgainstTheAnswer) {
     struct Case {
         const char* name;
         std::vector<const char*> presses;
-        ColourSequence::Press last;
+        kit::SequencePress last;
         std::string st;  // after the last press
     };
     const std::vector<const char*> answer = {"S5", "S4", "S3", "S2", "S1", "S4", "S2",
@@ -83,23 +83,23 @@ TEST(ColourSequence, PressesAgainstTheAnswer) {
     std::vector<const char*> fourteen = answer;
     fourteen.push_back("S1");
     const Case cases[] = {
-        {"first right", {"S5"}, ColourSequence::Press::Right, "S5"},
-        {"first wrong", {"S1"}, ColourSequence::Press::Wrong, ""},
-        {"5 4 4 starts over", {"S5", "S4", "S4"}, ColourSequence::Press::Wrong, ""},
-        {"after a wrong press the next is the first", {"S5", "S4", "S4", "S5"}, ColourSequence::Press::Right, "S5"},
-        {"the wrong press is not a first press", {"S5", "S1", "S4"}, ColourSequence::Press::Wrong, ""},
-        {"the whole answer", answer, ColourSequence::Press::Right, strs},
-        {"a fourteenth press", fourteen, ColourSequence::Press::Wrong, ""},
-        {"no such button", {"S5", "S9"}, ColourSequence::Press::Wrong, ""},
-        {"not a button name", {"X5"}, ColourSequence::Press::Wrong, ""},
+        {"first right", {"S5"}, kit::SequencePress::Goes, "S5"},
+        {"first wrong", {"S1"}, kit::SequencePress::Cleared, ""},
+        {"5 4 4 starts over", {"S5", "S4", "S4"}, kit::SequencePress::Cleared, ""},
+        {"after a wrong press the next is the first", {"S5", "S4", "S4", "S5"}, kit::SequencePress::Goes, "S5"},
+        {"the wrong press is not a first press", {"S5", "S1", "S4"}, kit::SequencePress::Cleared, ""},
+        {"the whole answer", answer, kit::SequencePress::Spelt, strs},
+        {"a fourteenth press", fourteen, kit::SequencePress::Cleared, ""},
+        {"no such button", {"S5", "S9"}, kit::SequencePress::Cleared, ""},
+        {"not a button name", {"X5"}, kit::SequencePress::Cleared, ""},
     };
     for (const Case& c : cases) {
-        ColourSequence s;
-        ColourSequence::Press last{};
+        kit::SequenceEntry s{kColourSequence.answer, kColourSequence.buttonStem};
+        kit::SequencePress last{};
         for (const char* p : c.presses) last = s.press(p);
         EXPECT_EQ(last, c.last) << c.name;
-        EXPECT_EQ(s.st(), c.st) << c.name;
-        EXPECT_EQ(s.complete(), c.st == strs) << c.name;
+        EXPECT_EQ(s.entered(), c.st) << c.name;
+        EXPECT_EQ(s.spelt(), c.st == strs) << c.name;
     }
 }
 

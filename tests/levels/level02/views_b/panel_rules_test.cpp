@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "levels/level02/views_b/pair_matching.h"
-#include "levels/level02/views_b/sequence_entry.h"
+#include "kit/puzzles/sequence_entry.h"
 
 namespace wm::levels::level02::test {
 namespace {
 
-using P = SequencePress;
+using P = kit::SequencePress;
 
 constexpr const char* kCardCode = "n2n3n7n5n8";
 constexpr const char* kShelfCode = "n1n1n1n1n2n2n2n2n2n2n2n3n3n4n4n4n4n4n4n4n4n4";
@@ -38,27 +38,27 @@ TEST(SequenceEntry, EachPressKeepsClearsOrSpellsTheAnswer) {
     };
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string entered;
+        kit::SequenceEntry entry{c.answer, "n"};
         for (size_t i = 0; i < c.presses.size(); ++i)
-            EXPECT_EQ(pressSequence(entered, c.presses[i], c.answer), c.results[i]) << "press " << i + 1;
-        EXPECT_EQ(entered, c.entered);
+            EXPECT_EQ(entry.press(c.presses[i]), c.results[i]) << "press " << i + 1;
+        EXPECT_EQ(entry.entered(), c.entered);
     }
 }
 
 TEST(SequenceEntry, TheShelfCodeTakesTwentyTwoPressesAndAWrongLastOneClearsThemAll) {
     const int counts[] = {4, 7, 2, 9};  // n1 to n4 in turn
-    std::string entered;
+    kit::SequenceEntry entered{kShelfCode, "n"};
     int presses = 0;
-    SequencePress last = P::Goes;
+    P last = P::Goes;
     for (int b = 0; b < 4; ++b)
         for (int i = 0; i < counts[b]; ++i, ++presses) {
             const std::string name = "n" + std::to_string(b + 1);
             if (presses == 21) {
-                std::string wrong = entered;
-                EXPECT_EQ(pressSequence(wrong, "n3", kShelfCode), P::Cleared);
-                EXPECT_EQ(wrong, "");
+                kit::SequenceEntry wrong = entered;
+                EXPECT_EQ(wrong.press("n3"), P::Cleared);
+                EXPECT_EQ(wrong.entered(), "");
             }
-            last = pressSequence(entered, name, kShelfCode);
+            last = entered.press(name);
             if (presses < 21) ASSERT_EQ(last, P::Goes) << "press " << presses + 1;
         }
     EXPECT_EQ(presses, 22);
@@ -94,7 +94,9 @@ TEST(PairMatching, PressesFormGroupsInAnyOrderAndThreeStraysStartAgain) {
         EXPECT_EQ(r.kind, c.last);
         EXPECT_EQ(r.group, c.group);
         EXPECT_EQ(count, c.countAfter);
-        if (c.countAfter == 0) EXPECT_EQ(text, "");
+        if (c.countAfter == 0) {
+            EXPECT_EQ(text, "");
+        }
     }
 }
 

@@ -17,10 +17,10 @@ TEST(SequencePanels, TheCardSlotCodeWorksOnlyOnceThePenDriveIsInAndMustThenBeEnt
 
     rig.taps("puzz30", {"n2", "n3", "n7", "n5", "n8"});
     EXPECT_FALSE(rig.g().flag("puzzlesolved38"));
-    EXPECT_EQ(rig.g().viewsB.puzz30st, "n2n3n7n5n8");
+    EXPECT_EQ(rig.g().puzzles.code30.entry().entered(), "n2n3n7n5n8");
     rig.g().setFlag("pendrive_hit");
     rig.tap("puzz30/n2");  // one press too many clears the entry
-    EXPECT_EQ(rig.g().viewsB.puzz30st, "");
+    EXPECT_EQ(rig.g().puzzles.code30.entry().entered(), "");
     rig.taps("puzz30", {"n2", "n3", "n7", "n5", "n8"});
     EXPECT_TRUE(rig.g().flag("puzzlesolved38"));
     EXPECT_EQ(rig.label(), "main2");
@@ -46,7 +46,7 @@ TEST(SequencePanels, TheShelfCodeGlowsEachPressAndOpensOnceItsClueWasSeen) {
     rig.go("zoom36");
     EXPECT_TRUE(rig.g().flag("puzzlesolved64"));
     rig.go("zoom37");
-    EXPECT_EQ(rig.g().viewsB.puzz37st, "");  // leaving cleared the entry
+    EXPECT_EQ(rig.g().puzzles.code37.entry().entered(), "");  // leaving cleared the entry
     for (const char* b : kCode) rig.tap(std::string("puzz37/") + b);
     EXPECT_TRUE(rig.g().flag("puzzlesolved27"));
     EXPECT_FALSE(rig.g().inputLocked());
