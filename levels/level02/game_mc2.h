@@ -5,9 +5,7 @@
 #include "kit/game/game_mc.h"
 #include "levels/level02/rooms/rooms.h"
 #include "levels/level02/views_a/puzzles/puzzles.h"
-#include "levels/level02/views_a/views_a.h"
 #include "levels/level02/views_b/views_b.h"
-#include "levels/level02/views_c/views_c.h"
 
 namespace wm::levels {
 
@@ -17,9 +15,7 @@ public:
 
     // What each scene group keeps between its handlers' runs.
     level02::Rooms rooms;
-    level02::ViewsA viewsA;
     level02::ViewsB viewsB;
-    level02::ViewsC viewsC;
     level02::Puzzles puzzles{*this};
 
     using kit::GameMc::enterLabel;

@@ -59,14 +59,6 @@ void skipfinishfun2(GameMc2& g, const rt::ClipPtr& clip);
 
 // The tile swap (tile_swap_view.cpp)
 void zoom59Handler(GameMc2& g);
-void startpuzz59(GameMc2& g, const rt::ClipPtr& clip);
-void stoppuzz59(GameMc2& g, const rt::ClipPtr& clip);
-void puzz59m_fun(GameMc2& g, const rt::ClipPtr& tile);
-void puzz59tweenEndFun(GameMc2& g);
-void puzz59tweenEndFun2(GameMc2& g);
-bool puzz59checkfun(GameMc2& g, const rt::ClipPtr& clip);
-void skipclkfun3(GameMc2& g, const rt::ClipPtr& clip);
-void skipfinishfun3(GameMc2& g, const rt::ClipPtr& clip);
 
 // The way out, and the labels no hotspot leads to (escape.cpp)
 void zoom61Handler(GameMc2& g);

@@ -5,6 +5,7 @@
 #include "kit/puzzles/ring_puzzle_clip.h"
 #include "kit/puzzles/sequence_clip.h"
 #include "kit/puzzles/sliding_tiles_clip.h"
+#include "kit/puzzles/tile_swap_clip.h"
 
 namespace wm::levels::level02 {
 
@@ -13,5 +14,7 @@ const kit::SlidingTilesTable& slidingTiles11();   // zoom11
 const kit::SequenceTable& cardSlotCode();         // zoom30
 const kit::SequenceTable& shelfCode();            // zoom37
 const kit::SequenceTable& readerCode();           // zoom40
+const kit::TileSwapTable& tileSwap19();           // zoom19, frame 2
+const kit::TileSwapTable& tileSwap59();           // zoom59
 
 }  // namespace wm::levels::level02

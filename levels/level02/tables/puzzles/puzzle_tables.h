@@ -10,10 +10,6 @@
 
 namespace wm::levels::level02 {
 
-struct PlacePicture {
-    int place, picture;
-};
-
 using Neighbours = std::array<int, 8>;  // 0 ends the list
 
 // The white glow on the tiles these puzzles move: alpha 1, blur 10 by 10, outer.
@@ -33,7 +29,7 @@ std::span<const int> puzz11Goal();
 // zoom19: a tile swaps with a place of its own list (never the other way round).
 std::span<const int> puzz19arr1();
 std::span<const Neighbours> puzz19adjarr();
-std::span<const PlacePicture> puzz19Goal();  // only these places are looked at
+std::span<const int> puzz19Goal();  // goal picture by place; 0: not looked at
 
 // zoom43: one token steps between cells by four direction buttons.
 std::span<const int> puzz43array1();  // 2 marks the token

@@ -6,6 +6,7 @@
 #include "kit/puzzles/ring_puzzle_clip.h"
 #include "kit/puzzles/sequence_clip.h"
 #include "kit/puzzles/sliding_tiles_clip.h"
+#include "kit/puzzles/tile_swap_clip.h"
 #include "levels/level02/tables/puzzles/puzzle_rows.h"
 
 namespace wm::levels::level02 {
@@ -17,7 +18,9 @@ struct Puzzles {
           tiles11(host, slidingTiles11()),
           code30(host, cardSlotCode()),
           code37(host, shelfCode()),
-          code40(host, readerCode()) {}
+          code40(host, readerCode()),
+          swap19(host, tileSwap19()),
+          swap59(host, tileSwap59()) {}
 
     kit::GamePuzzleHost host;
     kit::RingPuzzleClip ring6;       // zoom6
@@ -25,6 +28,8 @@ struct Puzzles {
     kit::SequenceClip code30;        // zoom30, the card slot
     kit::SequenceClip code37;        // zoom37, the shelf
     kit::SequenceClip code40;        // zoom40, the finger-print reader
+    kit::TileSwapClip swap19;        // zoom19, once its coins are in
+    kit::TileSwapClip swap59;        // zoom59
 };
 
 }  // namespace wm::levels::level02

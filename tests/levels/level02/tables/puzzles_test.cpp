@@ -123,8 +123,9 @@ TEST(Level02Puzzles, TileSwapAtZoom19CanBeSolved) {
         }
     };
     auto done = [](const Layout& at) {
-        for (const PlacePicture& g : puzz19Goal())
-            if (at[g.place] != g.picture) return false;
+        const auto goal = puzz19Goal();
+        for (size_t p = 1; p < goal.size(); ++p)
+            if (goal[p] != 0 && at[p] != goal[p]) return false;
         return true;
     };
     ASSERT_EQ(swaps.size(), puzz19arr1().size());

@@ -6,8 +6,8 @@
 
 #include "kit/puzzles/ring_turn.h"
 #include "kit/puzzles/sliding_tiles.h"
+#include "kit/puzzles/tile_swap.h"
 #include "levels/level02/tables/puzzles/puzzle_rows.h"
-#include "levels/level02/views_a/puzzles/neighbour_tile_swap.h"
 #include "tests/levels/level02/views_a/solutions.h"
 
 namespace wm::levels::level02::test {
@@ -95,7 +95,7 @@ TEST(SlidingTilesTest, A38MoveSolutionSolvesOnlyAtItsEnd) {
 }
 
 TEST(NeighbourTileSwapTest, TheDesignsFourteenSwapsSolve) {
-    NeighbourTileSwap s;
+    kit::TileSwap s{tileSwap19().tiles};
     for (const auto& [first, second] : tileSwapSolution()) {
         EXPECT_FALSE(s.solved());
         ASSERT_TRUE(s.swap(first, second)) << first << " with " << second;
@@ -104,7 +104,7 @@ TEST(NeighbourTileSwapTest, TheDesignsFourteenSwapsSolve) {
 }
 
 TEST(NeighbourTileSwapTest, SwapsGoOnlyFromAPieceToAPlaceOnItsList) {
-    NeighbourTileSwap s;  // pieces on 1 to 4, the rest empty
+    kit::TileSwap s{tileSwap19().tiles};  // pieces on 1 to 4, the rest empty
     struct Case {
         int first, second;
         bool swaps;
