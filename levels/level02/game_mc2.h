@@ -5,7 +5,6 @@
 #include "kit/game/game_mc.h"
 #include "levels/level02/rooms/rooms.h"
 #include "levels/level02/views_a/puzzles/puzzles.h"
-#include "levels/level02/views_b/views_b.h"
 
 namespace wm::levels {
 
@@ -15,7 +14,6 @@ public:
 
     // What each scene group keeps between its handlers' runs.
     level02::Rooms rooms;
-    level02::ViewsB viewsB;
     level02::Puzzles puzzles{*this};
 
     using kit::GameMc::enterLabel;

@@ -2,10 +2,12 @@
 // rewards each one binds.
 #pragma once
 
+#include "kit/puzzles/pair_matching_clip.h"
 #include "kit/puzzles/ring_puzzle_clip.h"
 #include "kit/puzzles/sequence_clip.h"
 #include "kit/puzzles/sliding_tiles_clip.h"
 #include "kit/puzzles/tile_swap_clip.h"
+#include "kit/puzzles/token_path_clip.h"
 
 namespace wm::levels::level02 {
 
@@ -14,6 +16,8 @@ const kit::SlidingTilesTable& slidingTiles11();   // zoom11
 const kit::SequenceTable& cardSlotCode();         // zoom30
 const kit::SequenceTable& shelfCode();            // zoom37
 const kit::SequenceTable& readerCode();           // zoom40
+const kit::PairMatchingTable& pairPanel32();      // zoom32
+const kit::TokenPathTable& tokenPath43();         // zoom43
 const kit::TileSwapTable& tileSwap19();           // zoom19, frame 2
 const kit::TileSwapTable& tileSwap59();           // zoom59
 

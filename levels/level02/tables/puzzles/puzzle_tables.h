@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 
+#include "kit/puzzles/token_path.h"
 #include "runtime/display/clip.h"
 
 namespace wm::levels::level02 {
@@ -14,7 +15,7 @@ using Neighbours = std::array<int, 8>;  // 0 ends the list
 
 // The white glow on the tiles these puzzles move: alpha 1, blur 10 by 10, outer.
 inline constexpr rt::GlowFilter kTileGlow{.color = 0xffffff, .alpha = 1, .blurX = 10, .blurY = 10, .inner = false};
-using Moves = std::array<int, 4>;       // the cell each of buttons s1 to s4 leads to; 0: none
+using Moves = kit::Directions;          // the cell each of buttons s1 to s4 leads to; 0: none
 
 // zoom6: three interlocking rings over 40 places, pictures 1 to 3; ring k turns on button n<k>.
 std::span<const int> puzz6array();   // start picture by place

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "kit/puzzles/game_puzzle_host.h"
+#include "kit/puzzles/pair_matching_clip.h"
 #include "kit/puzzles/ring_puzzle_clip.h"
 #include "kit/puzzles/sequence_clip.h"
 #include "kit/puzzles/sliding_tiles_clip.h"
 #include "kit/puzzles/tile_swap_clip.h"
+#include "kit/puzzles/token_path_clip.h"
 #include "levels/level02/tables/puzzles/puzzle_rows.h"
 
 namespace wm::levels::level02 {
@@ -19,6 +21,8 @@ struct Puzzles {
           code30(host, cardSlotCode()),
           code37(host, shelfCode()),
           code40(host, readerCode()),
+          pairs32(host, pairPanel32()),
+          path43(host, tokenPath43()),
           swap19(host, tileSwap19()),
           swap59(host, tileSwap59()) {}
 
@@ -28,6 +32,8 @@ struct Puzzles {
     kit::SequenceClip code30;        // zoom30, the card slot
     kit::SequenceClip code37;        // zoom37, the shelf
     kit::SequenceClip code40;        // zoom40, the finger-print reader
+    kit::PairMatchingClip pairs32;   // zoom32
+    kit::TokenPathClip path43;       // zoom43
     kit::TileSwapClip swap19;        // zoom19, once its coins are in
     kit::TileSwapClip swap59;        // zoom59
 };

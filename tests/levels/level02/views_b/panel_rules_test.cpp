@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "levels/level02/views_b/pair_matching.h"
+#include "kit/puzzles/pair_matching.h"
+#include "levels/level02/tables/puzzles/puzzle_rows.h"
 #include "kit/puzzles/sequence_entry.h"
 
 namespace wm::levels::level02::test {
@@ -68,34 +69,33 @@ TEST(SequenceEntry, TheShelfCodeTakesTwentyTwoPressesAndAWrongLastOneClearsThemA
 struct PairCase {
     const char* name;
     std::vector<const char*> presses;
-    PairPress::Kind last;
+    kit::PairPress::Kind last;
     int group;  // of the last press
     int countAfter;
 };
 
 TEST(PairMatching, PressesFormGroupsInAnyOrderAndThreeStraysStartAgain) {
     const PairCase cases[] = {
-        {"a pair", {"n6", "n4"}, PairPress::Matched, 0, 0},
-        {"a pair the other way", {"n4", "n6"}, PairPress::Matched, 0, 0},
-        {"each pair", {"n10", "n3"}, PairPress::Matched, 2, 0},
-        {"the three", {"n9", "n8", "n11"}, PairPress::Matched, 3, 0},
-        {"two of the three wait", {"n11", "n8"}, PairPress::Waits, -1, 2},
-        {"no pair waits for a third", {"n6", "n1"}, PairPress::Waits, -1, 2},
-        {"a stray first press loses the pair after it", {"n6", "n1", "n7"}, PairPress::Missed, -1, 0},
-        {"a button pressed twice counts twice", {"n5", "n5", "n2"}, PairPress::Missed, -1, 0},
-        {"after a group the next press starts anew", {"n6", "n4", "n1", "n7"}, PairPress::Matched, 1, 0},
+        {"a pair", {"n6", "n4"}, kit::PairPress::Matched, 0, 0},
+        {"a pair the other way", {"n4", "n6"}, kit::PairPress::Matched, 0, 0},
+        {"each pair", {"n10", "n3"}, kit::PairPress::Matched, 2, 0},
+        {"the three", {"n9", "n8", "n11"}, kit::PairPress::Matched, 3, 0},
+        {"two of the three wait", {"n11", "n8"}, kit::PairPress::Waits, -1, 2},
+        {"no pair waits for a third", {"n6", "n1"}, kit::PairPress::Waits, -1, 2},
+        {"a stray first press loses the pair after it", {"n6", "n1", "n7"}, kit::PairPress::Missed, -1, 0},
+        {"a button pressed twice counts twice", {"n5", "n5", "n2"}, kit::PairPress::Missed, -1, 0},
+        {"after a group the next press starts anew", {"n6", "n4", "n1", "n7"}, kit::PairPress::Matched, 1, 0},
     };
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
-        int count = 0;
-        std::string text;
-        PairPress r;
-        for (const char* p : c.presses) r = pressPair(count, text, p);
+        kit::PairMatching m{pairPanel32().groups};
+        kit::PairPress r;
+        for (const char* p : c.presses) r = m.press(p);
         EXPECT_EQ(r.kind, c.last);
         EXPECT_EQ(r.group, c.group);
-        EXPECT_EQ(count, c.countAfter);
+        EXPECT_EQ(m.count(), c.countAfter);
         if (c.countAfter == 0) {
-            EXPECT_EQ(text, "");
+            EXPECT_EQ(m.text(), "");
         }
     }
 }

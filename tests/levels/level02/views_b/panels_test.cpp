@@ -110,7 +110,7 @@ TEST(PairPanel, FiveGroupsLightTheLampsAndOpenThePanelWithTheFile) {
     again.go("zoom32");
     EXPECT_TRUE(again.at("puzz32/n6")->visible());
     EXPECT_EQ(again.frameOf("puzz32/s1"), 1);
-    EXPECT_EQ(again.g().viewsB.puzz32count, 0);
+    EXPECT_EQ(again.g().puzzles.pairs32.matching().count(), 0);
 }
 
 TEST(TokenPath, TheShortestWayTakesTheTokenToCellFifteenAndOpensThePanel) {
@@ -120,10 +120,10 @@ TEST(TokenPath, TheShortestWayTakesTheTokenToCellFifteenAndOpensThePanel) {
     EXPECT_EQ(rig.frameOf("puzz43/i1"), 2);
     rig.tap("puzz43/s1");  // no way from cell 1
     EXPECT_EQ(rig.frameOf("puzz43/i1"), 2);
-    EXPECT_EQ(rig.g().viewsB.puzz43ist1, 1);
+    EXPECT_EQ(rig.g().puzzles.path43.path().at(), 1);
 
     rig.taps("puzz43", {"s2", "s4"});
-    EXPECT_EQ(rig.g().viewsB.puzz43ist1, 3);
+    EXPECT_EQ(rig.g().puzzles.path43.path().at(), 3);
     EXPECT_EQ(rig.frameOf("puzz43/i3"), 2);
     EXPECT_EQ(rig.frameOf("puzz43/i1"), 1);
     rig.go("main4");
