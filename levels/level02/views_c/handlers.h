@@ -50,12 +50,6 @@ void puzz60click(GameMc2& g, const rt::ClipPtr& clip);
 
 // The step-dial panel (step_dial_view.cpp)
 void zoom45Handler(GameMc2& g);
-void startpuzz45(GameMc2& g, const rt::ClipPtr& clip);
-void stoppuzz45(GameMc2& g, const rt::ClipPtr& clip);
-void puzlFunc(GameMc2& g, const rt::ClipPtr& clip, const std::string& button);
-bool puzz45checkFunc(const rt::ClipPtr& clip);
-void skipclkfun2(GameMc2& g, const rt::ClipPtr& clip);
-void skipfinishfun2(GameMc2& g, const rt::ClipPtr& clip);
 
 // The tile swap (tile_swap_view.cpp)
 void zoom59Handler(GameMc2& g);

@@ -6,6 +6,7 @@
 #include "kit/puzzles/ring_puzzle_clip.h"
 #include "kit/puzzles/sequence_clip.h"
 #include "kit/puzzles/sliding_tiles_clip.h"
+#include "kit/puzzles/step_dial_clip.h"
 #include "kit/puzzles/tile_swap_clip.h"
 #include "kit/puzzles/token_path_clip.h"
 
@@ -18,6 +19,7 @@ const kit::SequenceTable& shelfCode();            // zoom37
 const kit::SequenceTable& readerCode();           // zoom40
 const kit::PairMatchingTable& pairPanel32();      // zoom32
 const kit::TokenPathTable& tokenPath43();         // zoom43
+const kit::StepDialPanelTable& stepDials45();     // zoom45
 const kit::TileSwapTable& tileSwap19();           // zoom19, frame 2
 const kit::TileSwapTable& tileSwap59();           // zoom59
 

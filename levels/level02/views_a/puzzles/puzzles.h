@@ -7,6 +7,7 @@
 #include "kit/puzzles/ring_puzzle_clip.h"
 #include "kit/puzzles/sequence_clip.h"
 #include "kit/puzzles/sliding_tiles_clip.h"
+#include "kit/puzzles/step_dial_clip.h"
 #include "kit/puzzles/tile_swap_clip.h"
 #include "kit/puzzles/token_path_clip.h"
 #include "levels/level02/tables/puzzles/puzzle_rows.h"
@@ -23,6 +24,7 @@ struct Puzzles {
           code40(host, readerCode()),
           pairs32(host, pairPanel32()),
           path43(host, tokenPath43()),
+          dials45(host, stepDials45()),
           swap19(host, tileSwap19()),
           swap59(host, tileSwap59()) {}
 
@@ -34,6 +36,7 @@ struct Puzzles {
     kit::SequenceClip code40;        // zoom40, the finger-print reader
     kit::PairMatchingClip pairs32;   // zoom32
     kit::TokenPathClip path43;       // zoom43
+    kit::StepDialClip dials45;       // zoom45
     kit::TileSwapClip swap19;        // zoom19, once its coins are in
     kit::TileSwapClip swap59;        // zoom59
 };
