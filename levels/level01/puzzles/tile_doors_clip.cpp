@@ -1,7 +1,7 @@
 #include "levels/level01/puzzles/tile_doors_clip.h"
 
 #include "kit/scene/clip_steps.h"
-#include "levels/level01/puzzles/puzzle_controls.h"
+#include "kit/puzzles/puzzle_host.h"
 #include "levels/level01/puzzles/puzzle_names.h"
 #include "levels/level01/puzzles/puzzle_rows.h"
 #include "levels/level01/tables/sounds.h"
@@ -9,6 +9,8 @@
 namespace wm::levels::level01 {
 
 using namespace names;
+using kit::armClick;
+using kit::disarmClick;
 
 namespace {
 struct StageCallback {
@@ -23,7 +25,7 @@ constexpr StageCallback kStages[] = {
 };
 }  // namespace
 
-TileDoorsClip::TileDoorsClip(PuzzleHost& host) : host_(host), tiles_(host, kSlidingTiles) {}
+TileDoorsClip::TileDoorsClip(kit::PuzzleHost& host) : host_(host), tiles_(host, kSlidingTiles) {}
 
 void TileDoorsClip::bind(const rt::ClipPtr& clip, bool closeView) {
     if (!clip) return;
@@ -48,7 +50,7 @@ void TileDoorsClip::startfmain9_puz1() {
 
 rt::ClipPtr TileDoorsClip::doorStage(const char* doorFlag, const char* next) {
     host_.enabletrue();
-    if (onLabel(host_, kTilesView)) backArrowResponds(host_, true);
+    if (kit::inCloseView(host_, kTilesView)) backArrowResponds(true);
     rt::ClipPtr c = clip();
     if (!c) return nullptr;
     c->stop();
@@ -82,8 +84,14 @@ void TileDoorsClip::openDoor(const char* button, const char* handler, const char
 
 // Stage "d": the key.
 void TileDoorsClip::lastfmain9_puz1() {
-    if (onLabel(host_, kTilesView)) backArrowResponds(host_, true);
+    if (kit::inCloseView(host_, kTilesView)) backArrowResponds(true);
     if (rt::ClipPtr c = clip()) tiles_.stop(c);
+}
+
+// The close views' back arrow "downbtn" takes the pointer, or ignores it.
+void TileDoorsClip::backArrowResponds(bool responds) {
+    const rt::ClipPtr level = host_.levelClip();
+    if (rt::ClipPtr arrow = level ? level->child("downbtn") : nullptr) arrow->setMouseEnabled(responds);
 }
 
 // Hidden and stopped; shown, with its frame callbacks, only when asked.
@@ -100,7 +108,7 @@ void TileDoorsClip::showHint(bool withCallbacks) {
 }
 
 void TileDoorsClip::fmain9_puz1_hint_btn_startfun1() {
-    if (onLabel(host_, kTilesView)) backArrowResponds(host_, true);
+    if (kit::inCloseView(host_, kTilesView)) backArrowResponds(true);
     rt::ClipPtr c = clip();
     if (!c) return;
     if (rt::ClipPtr hint = c->child("hint_btn")) hint->stop();
@@ -109,7 +117,7 @@ void TileDoorsClip::fmain9_puz1_hint_btn_startfun1() {
 
 // The back arrow ignores the pointer while the hint is open.
 void TileDoorsClip::fmain9_puz1_hint_btn_stopfun1() {
-    backArrowResponds(host_, false);
+    backArrowResponds(false);
     rt::ClipPtr c = clip();
     rt::ClipPtr hint = c ? c->child("hint_btn") : nullptr;
     if (!hint) return;

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "kit/puzzles/sliding_tiles_clip.h"
-#include "levels/level01/puzzles/puzzle_host.h"
 #include "runtime/display/clip.h"
 
 namespace wm::levels::level01 {
 
 class TileDoorsClip {
 public:
-    explicit TileDoorsClip(PuzzleHost& host);
+    explicit TileDoorsClip(kit::PuzzleHost& host);
 
     // What zoom46Handler (closeView) and main9Handler do with fmain9_puz1: stop it and bind its
     // stage callbacks; the close view also hides the hint panel.
@@ -36,11 +35,12 @@ public:
 private:
     rt::ClipPtr clip() const { return clip_.lock(); }
     void showHint(bool withCallbacks);
+    void backArrowResponds(bool responds);
     void openDoor(const char* button, const char* handler, const char* doorFlag, const char* transition);
     // a door stage: the back arrow answers again; a door already opened leads on to next
     rt::ClipPtr doorStage(const char* doorFlag, const char* next);
 
-    PuzzleHost& host_;
+    kit::PuzzleHost& host_;
     rt::WeakClip clip_;
     kit::SlidingTilesClip tiles_;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level01/puzzles/puzzle_host.h"
+#include "kit/puzzles/puzzle_host.h"
 #include "runtime/core/clock.h"
 #include "runtime/display/stage.h"
 #include "runtime/loop/main_loop.h"
@@ -18,7 +18,7 @@ namespace wm::levels::level01::test {
 // "zoom46" (6). Each room view and close view has its own copy of its puzzle clips.
 rt::PackagePtr puzzlePackage();
 
-class PuzzleRig : public PuzzleHost {
+class PuzzleRig : public kit::PuzzleHost {
 public:
     PuzzleRig();
 
