@@ -73,10 +73,8 @@ void PairMatchingClip::checkLamps() {
 }
 
 void PairMatchingClip::stop(const rt::ClipPtr& clip) {
-    clip->stop();
     clip_ = clip;
-    host_.enabletrue();
-    offerPuzzleReward(host_, clip, table_.reward);
+    endPuzzle(host_, clip, table_.reward);
 }
 
 }  // namespace wm::kit

@@ -31,6 +31,38 @@ void offerPuzzleReward(PuzzleHost& host, const rt::ClipPtr& clip, const PuzzleRe
     host.offerReward(child, reward.picture, reward.takenFlag, reward.reg);
 }
 
+std::vector<rt::Point> placeHomes(PuzzleHost& host, const rt::ClipPtr& clip, const char* name, const char* stem,
+                                  int places, const std::function<void(const rt::ClipPtr&, int)>& each) {
+    std::vector<rt::Point> homes(places + 1, rt::Point{});
+    for (int k = 1; k <= places; ++k) {
+        rt::ClipPtr p = numbered(clip, stem, k);
+        if (!p) {
+            host.warn(std::string(name) + " lacks its place " + stem + std::to_string(k));
+            continue;
+        }
+        each(p, k);
+        homes[k] = {p->x(), p->y()};
+    }
+    return homes;
+}
+
+std::function<void()> forMove(PuzzleHost& host, const int& current, int serial, std::function<void()> step,
+                              std::function<void()> dropped) {
+    return host.inThisScene(
+        [&current, serial, step = std::move(step)] {
+            if (serial == current) step();
+        },
+        [&current, serial, dropped = std::move(dropped)] {
+            if (serial == current) dropped();
+        });
+}
+
+void endPuzzle(PuzzleHost& host, const rt::ClipPtr& clip, const PuzzleReward& reward) {
+    clip->stop();
+    host.enabletrue();
+    offerPuzzleReward(host, clip, reward);
+}
+
 void armPuzzleSkip(PuzzleHost& host, const rt::ClipPtr& clip, const PuzzleSkip& skip, const std::string& skipKey,
                    std::function<void()> onSkipped) {
     const rt::ClipPtr button = clip && skip.child ? clip->child(skip.child) : nullptr;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/display/clip.h"
 
@@ -39,6 +40,19 @@ bool inCloseView(const PuzzleHost& host, const char* view);
 // Hides the reward child once its item was taken, else offers it; a missing child is a package
 // fault worth a warning.
 void offerPuzzleReward(PuzzleHost& host, const rt::ClipPtr& clip, const PuzzleReward& reward);
+
+// The places <stem>1 to <stem><places> of clip: each found runs each(place, k) and gives its
+// present position as its home ([0] unused); a missing one is a package fault worth a warning.
+std::vector<rt::Point> placeHomes(PuzzleHost& host, const rt::ClipPtr& clip, const char* name, const char* stem,
+                                  int places, const std::function<void(const rt::ClipPtr&, int)>& each);
+
+// A tween completion of the move numbered serial: step runs while that move is still the current
+// one; cut off by a change of scene, dropped runs instead (again only while it is current).
+std::function<void()> forMove(PuzzleHost& host, const int& current, int serial, std::function<void()> step,
+                              std::function<void()> dropped);
+
+// A puzzle clip's last frame: it stops, the input lock goes, and its reward is offered.
+void endPuzzle(PuzzleHost& host, const rt::ClipPtr& clip, const PuzzleReward& reward);
 
 // Shows the skip button and arms it with onClick (only once its clue is seen); skipKey is the key
 // the shell records. A puzzle with no skip button: nothing.

@@ -27,23 +27,17 @@ void RingPuzzleClip::start(const rt::ClipPtr& clip) {
     if (host_.flag(table_.solvedFlag)) return showLastFrame(clip);
     for (int r = 1; r <= puzzle_.rings(); ++r) {
         rt::ClipPtr button = numbered(clip, table_.buttonStem, r);
-        if (!button) host_.warn(std::string(table_.name) + " lacks its ring button " + table_.buttonStem + std::to_string(r));
+        if (!button)
+            host_.warn(std::string(table_.name) + " lacks its ring button " + table_.buttonStem + std::to_string(r));
         armClick(button, kTurnKey, [this, r] { turn(r); });
     }
     const bool closeView = inCloseView(host_, table_.view);
-    if (closeView && table_.confirmButton) armClick(clip->child(table_.confirmButton), kConfirmKey, [this] { check(); });
+    if (closeView && table_.confirmButton)
+        armClick(clip->child(table_.confirmButton), kConfirmKey, [this] { check(); });
     // every place to its start picture, its present position kept as its home
     puzzle_.reset();
-    homes_.assign(puzzle_.places() + 1, rt::Point{});
-    for (int k = 1; k <= puzzle_.places(); ++k) {
-        rt::ClipPtr p = place(k);
-        if (!p) {
-            host_.warn(std::string(table_.name) + " lacks its place " + table_.placeStem + std::to_string(k));
-            continue;
-        }
-        homes_[k] = {p->x(), p->y()};
-        p->gotoAndStop(puzzle_.picture(k));
-    }
+    homes_ = placeHomes(host_, clip, table_.name, table_.placeStem, puzzle_.places(),
+                        [this](const rt::ClipPtr& p, int k) { p->gotoAndStop(puzzle_.picture(k)); });
     if (closeView) armPuzzleSkip(host_, clip, table_.skip, table_.solvedFlag, [this] { skip(); });
 }
 
@@ -56,15 +50,11 @@ void RingPuzzleClip::turn(int ring) {
     host_.enablefalse();
     // a turn cut off by a change of scene gives the pointer back and is forgotten
     const int serial = ++serial_;
-    const auto done = host_.inThisScene(
-        [this, serial] {
-            if (serial == serial_) tweenEnded();
-        },
-        [this, serial] {
-            if (serial != serial_) return;
-            turning_ = 0;
-            host_.enabletrue();
-        });
+    const auto done = forMove(host_, serial_, serial, [this] { tweenEnded(); },
+                              [this] {
+                                  turning_ = 0;
+                                  host_.enabletrue();
+                              });
     rt::Tweens& tweens = host_.tweens();
     for (size_t i = 0; i < places.size(); ++i) {
         const rt::Point& to = homes_[places[(i + 1) % places.size()]];
@@ -115,10 +105,8 @@ void RingPuzzleClip::open() {
 }
 
 void RingPuzzleClip::stop(const rt::ClipPtr& clip) {
-    clip->stop();
     clip_ = clip;
-    host_.enabletrue();
-    offerPuzzleReward(host_, clip, table_.reward);
+    endPuzzle(host_, clip, table_.reward);
 }
 
 }  // namespace wm::kit

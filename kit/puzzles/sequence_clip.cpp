@@ -105,10 +105,8 @@ void SequenceClip::open() {
 }
 
 void SequenceClip::stop(const rt::ClipPtr& clip) {
-    clip->stop();
     clip_ = clip;
-    host_.enabletrue();
-    offerPuzzleReward(host_, clip, table_.reward);
+    endPuzzle(host_, clip, table_.reward);
 }
 
 }  // namespace wm::kit

@@ -34,17 +34,11 @@ bool SlidingTilesClip::start(const rt::ClipPtr& clip) {
     }
     // every place to its start picture, armed, its present position kept as its home
     puzzle_.reset();
-    homes_.assign(puzzle_.places() + 1, rt::Point{});
-    for (int k = 1; k <= puzzle_.places(); ++k) {
-        rt::ClipPtr p = place(k);
-        if (!p) {
-            host_.warn(std::string(table_.name) + " lacks its place " + table_.placeStem + std::to_string(k));
-            continue;
-        }
+    const auto setUp = [this](const rt::ClipPtr& p, int k) {
         p->gotoAndStop(puzzle_.picture(k));
-        homes_[k] = {p->x(), p->y()};
         armClick(p, kPressKey, [this, k] { press(k); });
-    }
+    };
+    homes_ = placeHomes(host_, clip, table_.name, table_.placeStem, puzzle_.places(), setUp);
     if (inCloseView(host_, table_.view)) {
         if (table_.confirmButton) armClick(clip->child(table_.confirmButton), kConfirmKey, [this] { check(); });
         armPuzzleSkip(host_, clip, table_.skip, table_.solvedFlag, [this] { skip(); });
@@ -63,15 +57,11 @@ void SlidingTilesClip::press(int k) {
     host_.enablefalse();
     // a move cut off by a change of scene gives the pointer back and is forgotten
     const int serial = ++serial_;
-    const auto done = host_.inThisScene(
-        [this, serial] {
-            if (serial == serial_) moveEnded();
-        },
-        [this, serial] {
-            if (serial != serial_) return;
-            moving_ = 0;
-            host_.enabletrue();
-        });
+    const auto done = forMove(host_, serial_, serial, [this] { moveEnded(); },
+                              [this] {
+                                  moving_ = 0;
+                                  host_.enabletrue();
+                              });
     rt::Tweens& tweens = host_.tweens();
     const rt::Point a = homes_[k], b = homes_[to];
     tweens.tween(place(k), {{rt::TweenProp::X, b.x}, {rt::TweenProp::Y, b.y}}, table_.moveSeconds, rt::Ease::QuadOut,
@@ -128,10 +118,8 @@ void SlidingTilesClip::open() {
 }
 
 void SlidingTilesClip::stop(const rt::ClipPtr& clip) {
-    clip->stop();
     clip_ = clip;
-    host_.enabletrue();
-    offerPuzzleReward(host_, clip, table_.reward);
+    endPuzzle(host_, clip, table_.reward);
 }
 
 }  // namespace wm::kit

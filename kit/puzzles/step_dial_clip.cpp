@@ -87,10 +87,8 @@ void StepDialClip::open() {
 }
 
 void StepDialClip::stop(const rt::ClipPtr& clip) {
-    clip->stop();
     clip_ = clip;
-    host_.enabletrue();
-    offerPuzzleReward(host_, clip, table_.reward);
+    endPuzzle(host_, clip, table_.reward);
 }
 
 }  // namespace wm::kit

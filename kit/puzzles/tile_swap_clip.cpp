@@ -38,19 +38,13 @@ bool TileSwapClip::start(const rt::ClipPtr& clip) {
         return false;
     }
     puzzle_.reset();
-    homes_.assign(puzzle_.places() + 1, rt::Point{});
-    for (int k = 1; k <= puzzle_.places(); ++k) {
-        rt::ClipPtr p = place(k);
-        if (!p) {
-            host_.warn(std::string(table_.name) + " lacks its place " + table_.placeStem + std::to_string(k));
-            continue;
-        }
+    const auto setUp = [this](const rt::ClipPtr& p, int k) {
         p->setAlpha(1);
         p->filters().clear();
         p->gotoAndStop(puzzle_.picture(k));
-        homes_[k] = {p->x(), p->y()};
         armClick(p, kChooseKey, [this, k] { choose(k); });
-    }
+    };
+    homes_ = placeHomes(host_, clip, table_.name, table_.placeStem, puzzle_.places(), setUp);
     armPuzzleSkip(host_, clip, table_.skip, table_.solvedFlag, [this] { skip(); });
     return true;
 }
@@ -84,7 +78,8 @@ void TileSwapClip::choose(int k) {
     if (!puzzle_.canSwap(first_, k)) {  // the first place again, or one off its list: let it go
         glowsOff();
         tweens.tween(first, {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds);
-        if (k != first_) tweens.tween(chosen, {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds);
+        if (k != first_)
+            tweens.tween(chosen, {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds);
         return busyFor(false);
     }
     const auto done = inVisit([this] { slid(); });
@@ -163,10 +158,8 @@ void TileSwapClip::open() {
 }
 
 void TileSwapClip::stop(const rt::ClipPtr& clip) {
-    clip->stop();
     clip_ = clip;
-    host_.enabletrue();
-    offerPuzzleReward(host_, clip, table_.reward);
+    endPuzzle(host_, clip, table_.reward);
 }
 
 }  // namespace wm::kit

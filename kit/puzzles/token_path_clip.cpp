@@ -44,10 +44,8 @@ void TokenPathClip::press(int direction) {
 }
 
 void TokenPathClip::stop(const rt::ClipPtr& clip) {
-    clip->stop();
     clip_ = clip;
-    host_.enabletrue();
-    offerPuzzleReward(host_, clip, table_.reward);
+    endPuzzle(host_, clip, table_.reward);
 }
 
 }  // namespace wm::kit
