@@ -60,7 +60,9 @@ TEST(SequenceEntry, TheShelfCodeTakesTwentyTwoPressesAndAWrongLastOneClearsThemA
                 EXPECT_EQ(wrong.entered(), "");
             }
             last = entered.press(name);
-            if (presses < 21) ASSERT_EQ(last, P::Goes) << "press " << presses + 1;
+            if (presses < 21) {
+                ASSERT_EQ(last, P::Goes) << "press " << presses + 1;
+            }
         }
     EXPECT_EQ(presses, 22);
     EXPECT_EQ(last, P::Spelt);
