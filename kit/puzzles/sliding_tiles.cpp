@@ -10,7 +10,7 @@ int SlidingTiles::target(int place) const {
     if (picture(place) == 0 || isEmpty(place) || place >= static_cast<int>(table_.neighbours.size())) return 0;
     for (int n : table_.neighbours[place]) {
         if (n == 0) break;
-        if (n != place && isEmpty(n)) return n;
+        if (n != place && n >= 1 && n <= places() && isEmpty(n)) return n;
     }
     return 0;
 }

@@ -18,7 +18,7 @@ bool TokenPath::step(int direction) {
     if (at_ < 1 || at_ >= static_cast<int>(table_.moves.size())) return false;
     if (direction < 1 || direction > static_cast<int>(Directions{}.size())) return false;
     const int to = table_.moves[at_][direction - 1];
-    if (picture(to) != table_.empty) return false;
+    if (to < 1 || to > cells() || pictures_[to] != table_.empty) return false;
     pictures_[to] = pictures_[at_];
     pictures_[at_] = table_.empty;
     at_ = to;

@@ -56,6 +56,17 @@ TEST(SlidingTiles, TheFirstEmptyNeighbourOnTheListWins) {
     EXPECT_EQ(t.target(5), 4);
 }
 
+TEST(SlidingTiles, AListNamingAPlaceOffTheBoardNeverLeadsThere) {
+    // the empty place is picture 0 here, as a place off the board reads
+    constexpr int kZeroEmpty[] = {0, 2, 0};
+    constexpr PlaceList kOff[] = {{}, {9, -1, 2}, {1}};
+    const SlideTable table{kZeroEmpty, kZeroEmpty, kOff, 0};
+    SlidingTiles t{table};
+    EXPECT_EQ(t.target(1), 2);
+    ASSERT_TRUE(t.move(1));
+    EXPECT_EQ(pictures(t), (std::vector<int>{0, 2}));
+}
+
 TEST(SlidingTiles, SolvedOnlyOnTheGoalAndResetGoesBackToTheStart) {
     SlidingTiles t{kTable};
     EXPECT_FALSE(t.solved());

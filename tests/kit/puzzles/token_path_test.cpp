@@ -49,6 +49,15 @@ TEST(TokenPath, ACellThatIsNotEmptyBlocksTheWayAndResetBringsTheTokenBack) {
     p.reset();
     EXPECT_EQ(p.at(), 1);
     EXPECT_EQ(p.picture(4), 1);
+
+    // a move table naming a cell off the path leads nowhere, whatever picture marks an empty cell
+    constexpr Directions kOff[] = {{}, {7, -2, 0, 0}, {}};
+    constexpr int kTwo[] = {0, 2, 0};
+    TokenPath off{PathTable{kTwo, kOff, 2, 2, 0}};
+    EXPECT_FALSE(off.step(1));
+    EXPECT_FALSE(off.step(2));
+    EXPECT_FALSE(off.step(3)) << "direction 3 leads to cell 0";
+    EXPECT_EQ(off.at(), 1);
 }
 
 }  // namespace
