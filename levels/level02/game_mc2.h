@@ -4,7 +4,7 @@
 
 #include "kit/game/game_mc.h"
 #include "levels/level02/rooms/rooms.h"
-#include "levels/level02/views_a/puzzles/puzzles.h"
+#include "levels/level02/common/puzzles.h"
 
 namespace wm::levels {
 
