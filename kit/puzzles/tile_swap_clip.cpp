@@ -32,14 +32,12 @@ bool TileSwapClip::start(const rt::ClipPtr& clip) {
     clip_ = clip;
     ++visit_;
     clearChoice();
-    host_.enabletrue();
     if (host_.flag(table_.solvedFlag)) {
         showLastFrame(clip);
         return false;
     }
     puzzle_.reset();
     const auto setUp = [this](const rt::ClipPtr& p, int k) {
-        p->setAlpha(1);
         p->filters().clear();
         p->gotoAndStop(puzzle_.picture(k));
         armClick(p, kChooseKey, [this, k] { choose(k); });

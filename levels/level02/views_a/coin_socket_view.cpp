@@ -30,6 +30,15 @@ void startpuzz19(GameMc2& g, const rt::ClipPtr& puzz19) {
     }
 }
 
+// Frame 2: the swap, with input free whatever led here; the coin places, hidden on frame 1 until
+// filled, are its first four places and show again.
+void midpuzz19(GameMc2& g, kit::TileSwapClip& swap, const rt::ClipPtr& puzz19) {
+    g.enabletrue();
+    for (int k = 1; k <= swap.puzzle().places(); ++k)
+        if (rt::ClipPtr place = puzz19->child("i" + std::to_string(k))) place->setAlpha(1);
+    swap.start(puzz19);
+}
+
 }  // namespace
 
 void zoom19Handler(GameMc2& g) {
@@ -40,7 +49,7 @@ void zoom19Handler(GameMc2& g) {
     kit::TileSwapClip& swap = g.puzzles.swap19;
     bindEnds(
         puzz19, [&g](const rt::ClipPtr& c) { startpuzz19(g, c); }, [&swap](const rt::ClipPtr& c) { swap.stop(c); });
-    bindViewFrame(puzz19, 2, [&swap](const rt::ClipPtr& c) { swap.start(c); });
+    bindViewFrame(puzz19, 2, [&g, &swap](const rt::ClipPtr& c) { midpuzz19(g, swap, c); });
 }
 
 }  // namespace wm::levels::level02
