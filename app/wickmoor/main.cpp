@@ -40,13 +40,21 @@ namespace {
 
 void say(const std::string& line) { std::cerr << "wickmoor: " << line << "\n"; }
 
-bool readFile(const std::string& path, std::string& out) {
+// Why the script cannot be read, or empty with out holding it. Only a regular file: a folder
+// reads as nothing (an empty script that passes) and a pipe could block before the game starts.
+std::string readScript(const std::string& path, std::string& out) {
+    std::error_code ec;
+    auto st = std::filesystem::status(path, ec);
+    if (st.type() == std::filesystem::file_type::not_found) return "does not exist";
+    if (ec) return "cannot be examined: " + ec.message();
+    if (!std::filesystem::is_regular_file(st)) return "is not a regular file";
     std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
+    if (!f) return "cannot be opened";
     std::ostringstream ss;
     ss << f.rdbuf();
+    if (f.bad()) return "cannot be read";
     out = ss.str();
-    return true;
+    return {};
 }
 
 // Settings: defaults, then the settings file, then each --set in order.
@@ -95,7 +103,7 @@ int main(int argc, char** argv) {
     app::Script script;
     if (!opt.script.empty()) {
         std::string text;
-        if (!readFile(opt.script, text)) return say("cannot read script " + opt.script), 2;
+        if (auto why = readScript(opt.script, text); !why.empty()) return say("script " + opt.script + " " + why), 2;
         if (auto err = app::parseScript(text, opt.script, script)) return say(err->message), 2;
     }
 
