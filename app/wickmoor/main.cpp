@@ -12,6 +12,7 @@
 #include "app/wickmoor/options.h"
 #include "runtime/core/clock.h"
 #include "runtime/files/private_folder.h"
+#include "runtime/files/save_file.h"
 #include "runtime/loop/main_loop.h"
 #include "runtime/net/browser.h"
 #include "runtime/net/download.h"
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
     rt::files::PrivateFolder folder(dataFolder.empty() ? rt::files::PrivateFolder::defaultPath()
                                                        : std::filesystem::path(dataFolder));
     if (!folder.ok()) say("private folder: " + folder.problem() + " (the game goes on without saving)");
+    for (const std::string& name : rt::files::SaveFile::removeStaleTemporaries(folder))
+        say("removed " + name + " from the private folder: a save cut off before it was finished");
 
     // Scripts run in virtual time, so a walkthrough of minutes takes milliseconds.
     rt::RealClock realClock;

@@ -20,7 +20,8 @@ void AppShell::fun() {
         return;
     }
     if (read.status != rt::files::ReadStatus::Missing) log(read.message);
-    qzallgamesstoreData();
+    // A file it could not move aside is kept as it is: nothing is written over it.
+    if (read.status != rt::files::ReadStatus::Unreadable) qzallgamesstoreData();
 }
 
 }  // namespace wm::shell
