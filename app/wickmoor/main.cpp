@@ -24,6 +24,7 @@
 #include "runtime/sound/silent_backend.h"
 #include "runtime/sound/sound_system.h"
 #include "shell/app_shell/app_shell.h"
+#include "shell/app_shell/log_mask.h"
 #include "shell/contract/platform_services.h"
 #ifdef HAVE_WM_LEVELS
 #include "levels/all_levels.h"
@@ -39,7 +40,7 @@ using namespace wm;
 
 namespace {
 
-void say(const std::string& line) { std::cerr << "wickmoor: " << line << "\n"; }
+void say(const std::string& line) { std::cerr << "wickmoor: " << shell::maskUserInfo(line) << "\n"; }
 
 // Why the script cannot be read, or empty with out holding it. Only a regular file: a folder
 // reads as nothing (an empty script that passes) and a pipe could block before the game starts.
