@@ -181,15 +181,18 @@ WriteResult SaveFile::write(const amf::Value& value) {
     }
     // Whoever writes, read first or not: whatever stands in the file's place and is not a save
     // is moved aside before anything replaces it, or, when it cannot be, kept and the write failed.
+    std::string movedAside;
     struct stat st {};
     if (::lstat(path_.c_str(), &st) == 0) {
         if (std::string why = notASave(path_, nullptr); !why.empty()) {
             std::string problem;
-            if (moveAside(problem).empty()) {
+            const fs::path aside = moveAside(problem);
+            if (aside.empty()) {
                 w.message = path_.string() + " not written: it " + why + " and could not be moved aside (" +
                             problem + "), so it is kept";
                 return w;
             }
+            movedAside = path_.string() + " " + why + "; moved aside to " + aside.string() + " before writing";
         }
     }
 
@@ -216,6 +219,7 @@ WriteResult SaveFile::write(const amf::Value& value) {
     Fd dir(::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     w.ok = true;
+    w.message = std::move(movedAside);
     return w;
 }
 

@@ -35,7 +35,9 @@ struct ReadResult {
 
 struct WriteResult {
     bool ok = false;
-    std::string message;  // names the file and the failing step; empty when ok
+    // Names the file and the failing step; when ok, empty unless something that was not a save
+    // had to be moved aside first (where to).
+    std::string message;
 
     explicit operator bool() const { return ok; }
 };

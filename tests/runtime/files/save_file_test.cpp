@@ -194,7 +194,9 @@ TEST(SaveFile, AWriteMovesAsideWhatIsNotASaveEvenWithoutARead) {
         PrivateFolder folder(tmp.path());
         SaveFile file(folder, "QZ_prefallgames.conf");
         make(file.path());
-        ASSERT_TRUE(SaveFile(folder, "QZ_prefallgames.conf").write(progress()));
+        WriteResult w = SaveFile(folder, "QZ_prefallgames.conf").write(progress());
+        ASSERT_TRUE(w) << w.message;
+        EXPECT_NE(w.message.find("moved aside to"), std::string::npos) << "the move is told: " << w.message;
         EXPECT_TRUE(file.read().value == progress());
         auto after = snapshot(tmp.path());
         ASSERT_EQ(after.size(), 2u);
