@@ -90,4 +90,5 @@ function(wm_script_test name script)
     COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:wickmoor> -DSCRIPT=${script}
             -DDATA=${CMAKE_CURRENT_BINARY_DIR}/${name}.data "-DEXTRA=${ARGN}"
             -P ${CMAKE_SOURCE_DIR}/cmake/run_script.cmake)
+  set_tests_properties(${name} PROPERTIES LABELS play_script)
 endfunction()
