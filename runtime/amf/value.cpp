@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <unordered_set>
 
 namespace wm::rt::amf {
 
@@ -36,26 +37,42 @@ std::optional<size_t> sealedIndex(const ObjectData& o, std::string_view key) {
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Deep comparison; the depth guard keeps a hand-made cycle from recursing forever.
-bool equal(const Value& a, const Value& b, int depth);
+// Deep comparison. Each pair of compound nodes is compared once: a graph that shares its
+// sub-values (a node held twice at every level) is walked in linear time, not exponential.
+// A pair met again is either equal or still open (a hand-made cycle), and either way the answer
+// comes from its first comparison. The depth guard keeps a deep hand-made chain off the stack.
+class Equality {
+public:
+    bool equal(const Value& a, const Value& b, int depth);
 
-bool equalMembers(const std::vector<Member>& a, const std::vector<Member>& b, int depth) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].name != b[i].name || !equal(a[i].value, b[i].value, depth)) return false;
-    return true;
-}
+private:
+    struct PairHash {
+        size_t operator()(const std::pair<const void*, const void*>& p) const {
+            return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+        }
+    };
 
-bool equalValues(const std::vector<Value>& a, const std::vector<Value>& b, int depth) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!equal(a[i], b[i], depth)) return false;
-    return true;
-}
+    bool members(const std::vector<Member>& a, const std::vector<Member>& b, int depth) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].name != b[i].name || !equal(a[i].value, b[i].value, depth)) return false;
+        return true;
+    }
 
-bool equal(const Value& a, const Value& b, int depth) {
+    bool values(const std::vector<Value>& a, const std::vector<Value>& b, int depth) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!equal(a[i], b[i], depth)) return false;
+        return true;
+    }
+
+    std::unordered_set<std::pair<const void*, const void*>, PairHash> seen_;
+};
+
+bool Equality::equal(const Value& a, const Value& b, int depth) {
     if (a.type() != b.type()) return false;
     if (a.identity() && a.identity() == b.identity()) return true;
+    if (a.identity() && !seen_.emplace(a.identity(), b.identity()).second) return true;
     if (depth > 10000) return false;
     ++depth;
     switch (a.type()) {
@@ -70,16 +87,16 @@ bool equal(const Value& a, const Value& b, int depth) {
     case Type::Date: return sameBits(a.dateData().ms, b.dateData().ms);
     case Type::ByteArray: return a.byteArrayData().bytes == b.byteArrayData().bytes;
     case Type::Array:
-        return equalMembers(a.arrayData().named, b.arrayData().named, depth) &&
-               equalValues(a.arrayData().dense, b.arrayData().dense, depth);
+        return members(a.arrayData().named, b.arrayData().named, depth) &&
+               values(a.arrayData().dense, b.arrayData().dense, depth);
     case Type::Object: {
         const ObjectData& x = a.objectData();
         const ObjectData& y = b.objectData();
         const Traits none;
         const Traits& tx = x.traits ? *x.traits : none;
         const Traits& ty = y.traits ? *y.traits : none;
-        return tx == ty && equalValues(x.sealed, y.sealed, depth) &&
-               equalMembers(x.dynamicMembers, y.dynamicMembers, depth);
+        return tx == ty && values(x.sealed, y.sealed, depth) &&
+               members(x.dynamicMembers, y.dynamicMembers, depth);
     }
     case Type::VectorInt:
         return a.vectorIntData().fixed == b.vectorIntData().fixed &&
@@ -96,8 +113,7 @@ bool equal(const Value& a, const Value& b, int depth) {
     case Type::VectorObject: {
         const auto& x = a.vectorObjectData();
         const auto& y = b.vectorObjectData();
-        return x.fixed == y.fixed && x.typeName == y.typeName &&
-               equalValues(x.items, y.items, depth);
+        return x.fixed == y.fixed && x.typeName == y.typeName && values(x.items, y.items, depth);
     }
     case Type::Dictionary: {
         const auto& x = a.dictionaryData();
@@ -355,6 +371,6 @@ const void* Value::identity() const {
         node_);
 }
 
-bool Value::operator==(const Value& other) const { return equal(*this, other, 0); }
+bool Value::operator==(const Value& other) const { return Equality().equal(*this, other, 0); }
 
 }  // namespace wm::rt::amf

@@ -11,6 +11,9 @@ namespace wm::rt::pkg {
 
 namespace {
 
+// Counts stop growing here: far past the limit, still exact enough to report, never overflowing.
+constexpr long long kCountCap = 1000000000000000LL;
+
 enum class Mark : unsigned char { Unseen, OnPath, Done };
 
 struct Node {
@@ -92,7 +95,7 @@ void checkNesting(const Package& package) {
             long long total = 1;
             for (std::size_t c : node.children) {
                 deepest = std::max(deepest, depth[c]);
-                total = std::min(total + clips[c], kMaxInstances + 1);
+                total = std::min(total + clips[c], kCountCap);
             }
             const std::string& name = node.symbol->name;
             if (deepest + 1 > kMaxNestingDepth)
@@ -100,8 +103,9 @@ void checkNesting(const Package& package) {
                      "nests more than " + std::to_string(kMaxNestingDepth) + " levels deep");
             if (total > kMaxInstances)
                 fail(name, "children",
-                     "expands to more than " + std::to_string(kMaxInstances) +
-                         " clips over all its frames");
+                     "expands to " + (total == kCountCap ? "at least " : std::string()) +
+                         std::to_string(total) + " clips when fully built; a symbol may build " +
+                         "at most " + std::to_string(kMaxInstances));
             depth[step.node] = deepest + 1;
             clips[step.node] = total;
             mark[step.node] = Mark::Done;

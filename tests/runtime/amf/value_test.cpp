@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "runtime/amf/codec.h"
 #include "runtime/amf/value.h"
 
 namespace wm::rt::amf {
@@ -75,6 +76,24 @@ TEST(Value, EqualityIsDeepAndBitExactForDoubles) {
     EXPECT_FALSE(Value(1) == Value(1.0));  // integer and double are different types
     EXPECT_TRUE(Value(std::nan("")) == Value(std::nan("")));
     EXPECT_FALSE(Value(0.0) == Value(-0.0));
+}
+
+// 40 arrays, each holding the next twice (the second time by reference): about 200 bytes on the
+// wire, 2^40 paths through it. Shared nodes are compared once, so this takes no time at all.
+TEST(Value, EqualityWalksSharedNodesOnce) {
+    auto tower = [](Value leaf) {
+        Value v = leaf;
+        for (int i = 0; i < 40; ++i) v = Value::array({v, v});
+        return v;
+    };
+    const Value built = tower("x");
+    auto bytes = encode(built);
+    ASSERT_TRUE(bytes);
+    EXPECT_LT(bytes->size(), 250u);
+    auto back = decode(*bytes);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(*back == built);
+    EXPECT_FALSE(*back == tower("y"));
 }
 
 }  // namespace
