@@ -132,14 +132,37 @@ bool nestsTooDeep(std::string_view text) {
                      " deep; no package needs that");
 }
 
+// Level packages are a few hundred kilobytes: their parser's buffers (some 14 bytes per byte of
+// text reserved, about 3 touched) are kept per thread, so the next load finds them warm instead
+// of faulting fresh pages in.
+// A larger text, or one read while another document is open, gets buffers of its own, freed
+// with the document.
+constexpr std::size_t kKeptParserBytes = 8u << 20;
+
+thread_local simdjson::dom::parser tKeptParser;
+thread_local bool tKeptParserInUse = false;
+
 }  // namespace
 
+JsonDocument::KeptLease::~KeptLease() {
+    if (held) tKeptParserInUse = false;
+}
+
 JsonDocument::JsonDocument(std::string_view text) {
-    if (auto error = parser_.allocate(text.size(), kMaxJsonDepth)) {
-        if (error == simdjson::MEMALLOC) throw std::bad_alloc();
-        fail("", "", "is not valid JSON: " + plainMessage(error));
+    if (text.size() <= kKeptParserBytes && !tKeptParserInUse) {
+        parser_ = &tKeptParser;
+        lease_.held = tKeptParserInUse = true;
+    } else {
+        own_ = std::make_unique<simdjson::dom::parser>();
+        parser_ = own_.get();
     }
-    auto error = parser_.parse(text.data(), text.size(), true).get(root_);
+    if (parser_->capacity() < text.size() || parser_->max_depth() != kMaxJsonDepth) {
+        if (auto error = parser_->allocate(std::max(text.size(), std::size_t(64 << 10)), kMaxJsonDepth)) {
+            if (error == simdjson::MEMALLOC) throw std::bad_alloc();
+            fail("", "", "is not valid JSON: " + plainMessage(error));
+        }
+    }
+    auto error = parser_->parse(text.data(), text.size(), true).get(root_);
     if (error == simdjson::DEPTH_ERROR) tooDeep();
     if (error == simdjson::MEMALLOC) throw std::bad_alloc();
     if (error) {

@@ -2,6 +2,7 @@
 // into the parser's tape; they stay valid while the JsonDocument that made them lives.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include <simdjson.h>
@@ -29,7 +30,17 @@ public:
     void refuseDuplicateKeys() const;
 
 private:
-    simdjson::dom::parser parser_;
+    // Holds the thread's kept parser while this document lives (or its constructor fails).
+    struct KeptLease {
+        bool held = false;
+        KeptLease() = default;
+        KeptLease(const KeptLease&) = delete;
+        ~KeptLease();
+    };
+
+    KeptLease lease_;
+    std::unique_ptr<simdjson::dom::parser> own_;  // when the thread's kept parser will not do
+    simdjson::dom::parser* parser_ = nullptr;
     Json root_;
 };
 

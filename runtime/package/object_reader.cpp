@@ -75,7 +75,10 @@ ObjectReader::ObjectReader(Json value, const std::string& symbol, FieldPath wher
     if (value.type() != JsonType::OBJECT)
         pkg::fail(symbol_, where_.str(), wrongType(value, "an object"));
     if (known.size() > kMaxKnown) throw std::logic_error("a package reader knows too many keys");
-    for (std::string_view k : known) known_[count_++] = k;
+    for (std::string_view k : known) {
+        signatures_[count_] = signature(k);
+        known_[count_++] = k;
+    }
     for (auto field : simdjson::dom::object(value)) {
         if (!field.key.empty() && field.key[0] == '_') {
             tNotesSeen = true;

@@ -68,14 +68,22 @@ public:
     static constexpr std::size_t kMaxKnown = 16;
 
 private:
+    // Length, first and last byte: tells almost any two keys apart with one comparison.
+    static uint32_t signature(std::string_view key) {
+        return key.empty() ? 0
+                           : uint32_t(key.size()) << 16 | uint32_t(uint8_t(key.front())) << 8 |
+                                 uint8_t(key.back());
+    }
     // Keys asked for are among the known ones (a reader asks only for what it declared).
     std::size_t slotOf(std::string_view key) const {
+        const uint32_t sig = signature(key);
         std::size_t i = 0;
-        while (i < count_ && !sameKey(known_[i], key)) ++i;
+        while (i < count_ && (signatures_[i] != sig || !sameKey(known_[i], key))) ++i;
         return i;
     }
 
     std::string_view known_[kMaxKnown];
+    uint32_t signatures_[kMaxKnown];
     Json values_[kMaxKnown];
     std::size_t count_ = 0;
     uint32_t present_ = 0;  // bit i: known_[i] is in the object
