@@ -1,23 +1,72 @@
 // Reads one AMF 3 value. Every length and count is checked against the bytes left before
 // anything is allocated for it, so no input can make the reader hang, crash or balloon.
+//
+// The whole value goes into one arena: a copy of the bytes (member names and strings view it),
+// every node and every container, each container sized once from what was actually read.
 #include <cstring>
 #include <new>
 
 #include "runtime/amf/codec.h"
 #include "runtime/amf/markers.h"
+#include "runtime/amf/nodes.h"
 
 namespace wm::rt::amf {
 
 namespace {
 
+using detail::Access;
+using detail::Arena;
+using detail::ArenaHold;
+
 struct Failure {
     Error error;
 };
 
+// Room for the bytes and the nodes of a typical stream in the first buffer; more comes by
+// doubling when a stream is denser than that.
+size_t firstArenaBytes(size_t input) { return 512 + input * 8; }
+
+// The tables and the stacks elements are gathered on: kept per thread, so a decode allocates
+// nothing but its arena once they are warm. Emptied before and after every document.
+struct Scratch {
+    struct StringEntry {
+        std::string_view text;
+        detail::Node* node;  // the string value made of it, once one is; held by the tree
+    };
+    struct Slot {
+        detail::Node* node;  // held by the tree being built
+        Type type;
+        bool done;  // false while its members are still being read
+    };
+    std::vector<StringEntry> strings;
+    std::vector<Slot> objects;
+    std::vector<std::shared_ptr<const Traits>> traits;
+    std::vector<Value> values;
+    std::vector<Member> members;
+
+    void clear() {
+        strings.clear();
+        objects.clear();
+        traits.clear();
+        values.clear();
+        members.clear();
+    }
+};
+
 class Decoder {
 public:
-    explicit Decoder(std::span<const uint8_t> in)
-        : in_(in), textBudget_((16u << 20) + 64 * in.size()) {}
+    Decoder(std::span<const uint8_t> in, Scratch& scratch)
+        : in_(in),
+          textBudget_((16u << 20) + 64 * in.size()),
+          hold_(Arena::make(firstArenaBytes(in.size()))),
+          arena_(hold_.get()),
+          s_(scratch) {
+        if (!in.empty()) {
+            auto* copy = static_cast<uint8_t*>(arena_->allocate(in.size(), 1));
+            std::memcpy(copy, in.data(), in.size());
+            base_ = copy;
+        }
+    }
 
     Value document() {
         Value v = value();
@@ -27,11 +76,6 @@ public:
     }
 
 private:
-    struct Slot {
-        Value value;
-        bool done = false;  // false while its members are still being read
-    };
-
     [[noreturn]] void fail(size_t at, std::string reason) {
         throw Failure{Error{at, std::move(reason)}};
     }
@@ -46,29 +90,33 @@ private:
 
     uint8_t byte(const char* what) {
         need(1, what);
-        return in_[pos_++];
+        return base_[pos_++];
     }
 
-    uint32_t be32() {
-        need(4, "a 32-bit number");
-        uint32_t v = uint32_t(in_[pos_]) << 24 | uint32_t(in_[pos_ + 1]) << 16 |
-                     uint32_t(in_[pos_ + 2]) << 8 | uint32_t(in_[pos_ + 3]);
+    uint32_t be32() {  // the caller checked the bytes are there
+        const uint8_t* p = base_ + pos_;
         pos_ += 4;
-        return v;
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
     }
 
-    double float64() {
-        need(8, "a double");
+    double float64Unchecked() {
+        const uint8_t* p = base_ + pos_;
         uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits = bits << 8 | in_[pos_ + i];
+        for (int i = 0; i < 8; ++i) bits = bits << 8 | p[i];
         pos_ += 8;
         double d;
         std::memcpy(&d, &bits, sizeof d);
         return d;
     }
 
+    double float64() {
+        need(8, "a double");
+        return float64Unchecked();
+    }
+
     // Writers always use the shortest form; a longer one is a corrupt or hostile stream.
     uint32_t u29() {
+        if (left() >= 1 && base_[pos_] < 0x80) return base_[pos_++];  // most counts and flags
         const size_t at = pos_;
         uint32_t v = 0;
         int len = 0;
@@ -94,60 +142,104 @@ private:
         textBudget_ -= bytes;
     }
 
-    std::string string() {
+    // A string in the stream: a member name, class name or the text of a string value. Its
+    // index in the string table, or -1 for the empty string (which is never referenced).
+    long stringIndex() {
         const size_t at = pos_;
         uint32_t h = u29();
         if (!(h & 1)) {
             uint32_t index = h >> 1;
-            if (index >= strings_.size())
+            if (index >= s_.strings.size())
                 fail(at, "string reference " + std::to_string(index) + " out of range (" +
-                             std::to_string(strings_.size()) + " strings so far)");
-            spendText(strings_[index].size(), at);
-            return std::string(strings_[index]);
+                             std::to_string(s_.strings.size()) + " strings so far)");
+            spendText(s_.strings[index].text.size(), at);
+            return long(index);
         }
         uint32_t len = h >> 1;
         need(len, "a string");
-        std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), len);
+        std::string_view s(reinterpret_cast<const char*>(base_ + pos_), len);
         pos_ += len;
         spendText(len, at);
-        if (len > 0) strings_.push_back(s);  // the empty string is never referenced
-        return std::string(s);
+        if (len == 0) return -1;
+        s_.strings.push_back({s, nullptr});
+        return long(s_.strings.size() - 1);
+    }
+
+    std::string_view string() {
+        const long i = stringIndex();
+        return i < 0 ? std::string_view() : s_.strings[size_t(i)].text;
+    }
+
+    // A string value; the same text met again by reference is the same node.
+    Value stringValue() {
+        const long i = stringIndex();
+        if (i < 0) return Access::string(arena_, {});
+        auto& entry = s_.strings[size_t(i)];
+        if (entry.node) return Access::share(Type::String, entry.node);
+        Value v = Access::string(arena_, entry.text);
+        entry.node = Access::node(v);
+        return v;
     }
 
     // For a header whose low bit says "reference": the earlier value, checked.
     Value reference(uint32_t h, size_t at, Type expected) {
         uint32_t index = h >> 1;
-        if (index >= objects_.size())
+        if (index >= s_.objects.size())
             fail(at, "object reference " + std::to_string(index) + " out of range (" +
-                         std::to_string(objects_.size()) + " objects so far)");
-        const Slot& slot = objects_[index];
+                         std::to_string(s_.objects.size()) + " objects so far)");
+        const Scratch::Slot& slot = s_.objects[index];
         if (!slot.done)
             fail(at, "object reference " + std::to_string(index) +
                          " is cyclic: the value refers to itself or to a value containing it");
-        if (slot.value.type() != expected)
+        if (slot.type != expected)
             fail(at, "object reference " + std::to_string(index) + " is of type " +
-                         typeName(slot.value.type()) + ", not " + typeName(expected) +
-                         " as marked");
-        return slot.value;
+                         typeName(slot.type) + ", not " + typeName(expected) + " as marked");
+        return Access::share(slot.type, slot.node);
     }
 
-    size_t enter(Value v, size_t at) {
+    size_t enter(const Value& v, size_t at) {
         if (++depth_ > kMaxDepth)
             fail(at, "values nested deeper than " + std::to_string(kMaxDepth));
-        objects_.push_back(Slot{std::move(v), false});
-        return objects_.size() - 1;
+        s_.objects.push_back({Access::node(v), v.type(), false});
+        return s_.objects.size() - 1;
     }
 
     void leave(size_t slot) {
-        objects_[slot].done = true;
+        s_.objects[slot].done = true;
         --depth_;
     }
 
-    void keep(Value v) { objects_.push_back(Slot{std::move(v), true}); }
+    void keep(const Value& v) { s_.objects.push_back({Access::node(v), v.type(), true}); }
 
-    // Reserving for a count taken from the input would let nested headers claim
-    // gigabytes before any element exists; grow as elements actually arrive.
-    static size_t reserveFor(uint32_t count) { return count < 1024 ? count : 1024; }
+    // Elements are gathered on the scratch stacks and moved into a container of exactly their
+    // number at the end: a count taken from the input never reserves anything.
+    void takeValues(size_t from, List<Value>& into) {
+        into.reserve(s_.values.size() - from);
+        for (size_t i = from; i < s_.values.size(); ++i) into.push_back(std::move(s_.values[i]));
+        s_.values.resize(from);
+    }
+
+    void takeMembers(size_t from, List<Member>& into) {
+        into.reserve(s_.members.size() - from);
+        for (size_t i = from; i < s_.members.size(); ++i) into.push_back(std::move(s_.members[i]));
+        s_.members.resize(from);
+    }
+
+    void readMembers() {
+        while (true) {
+            std::string_view key = string();
+            if (key.empty()) break;
+            Value item = value();
+            s_.members.push_back(Member{key, std::move(item)});
+        }
+    }
+
+    void readValues(uint32_t count) {
+        for (uint32_t i = 0; i < count; ++i) {
+            Value item = value();
+            s_.values.push_back(std::move(item));
+        }
+    }
 
     Value value() {
         const size_t at = pos_;
@@ -162,16 +254,19 @@ private:
             return Value::integer(v & 0x10000000 ? int64_t(v) - 0x20000000 : int64_t(v));
         }
         case wire::kDouble: return Value(float64());
-        case wire::kString: return Value(string());
+        case wire::kString: return stringValue();
         case wire::kXmlDocument:
         case wire::kXml:
         case wire::kByteArray: return blob(marker, at);
         case wire::kDate: {
             uint32_t h = u29();
             if (!(h & 1)) return reference(h, at, Type::Date);
-            Value d = Value::date(float64());
-            keep(d);
-            return d;
+            const double ms = float64();
+            DateData* d;
+            Value v = Access::make(arena_, d);
+            d->ms = ms;
+            keep(v);
+            return v;
         }
         case wire::kArray: return array(at);
         case wire::kObject: return object(at);
@@ -197,11 +292,22 @@ private:
         if (!(h & 1)) return reference(h, at, type);
         uint32_t len = h >> 1;
         need(len, type == Type::ByteArray ? "a ByteArray" : "an XML text");
-        const uint8_t* p = in_.data() + pos_;
+        const uint8_t* p = base_ + pos_;
         pos_ += len;
-        Value v = type == Type::ByteArray ? Value::byteArray(std::vector<uint8_t>(p, p + len))
-                  : type == Type::Xml     ? Value::xml(std::string(p, p + len))
-                                          : Value::xmlDocument(std::string(p, p + len));
+        Value v;
+        if (type == Type::ByteArray) {
+            ByteArrayData* b;
+            v = Access::make(arena_, b);
+            b->bytes.assign(p, p + len);
+        } else if (type == Type::Xml) {
+            XmlData* x;
+            v = Access::make(arena_, x);
+            x->text.assign(reinterpret_cast<const char*>(p), len);
+        } else {
+            XmlDocumentData* x;
+            v = Access::make(arena_, x);
+            x->text.assign(reinterpret_cast<const char*>(p), len);
+        }
         keep(v);
         return v;
     }
@@ -210,18 +316,16 @@ private:
         uint32_t h = u29();
         if (!(h & 1)) return reference(h, at, Type::Array);
         const uint32_t count = h >> 1;
-        Value v = Value::array();
-        ArrayData& a = v.arrayData();
+        ArrayData* a;
+        Value v = Access::make(arena_, a);
         size_t slot = enter(v, at);
-        while (true) {
-            std::string key = string();
-            if (key.empty()) break;
-            Value item = value();
-            a.named.push_back(Member{std::move(key), std::move(item)});
-        }
+        const size_t members = s_.members.size();
+        readMembers();
+        takeMembers(members, a->named);
         need(count, "the dense part of an array");
-        a.dense.reserve(reserveFor(count));
-        for (uint32_t i = 0; i < count; ++i) a.dense.push_back(value());
+        const size_t values = s_.values.size();
+        readValues(count);
+        takeValues(values, a->dense);
         leave(slot);
         return v;
     }
@@ -232,40 +336,39 @@ private:
         std::shared_ptr<const Traits> traits;
         if (!(h & 2)) {
             uint32_t index = h >> 2;
-            if (index >= traits_.size())
+            if (index >= s_.traits.size())
                 fail(at, "traits reference " + std::to_string(index) + " out of range (" +
-                             std::to_string(traits_.size()) + " traits so far)");
-            traits = traits_[index];
+                             std::to_string(s_.traits.size()) + " traits so far)");
+            traits = s_.traits[index];
         } else {
             if (h & 4) {
-                std::string cls = string();
+                std::string cls(string());
                 fail(at, "externalizable object of class \"" + cls +
                              "\": its bytes are the class's own, so it cannot be read");
             }
             const uint32_t count = h >> 4;
             auto t = std::make_shared<Traits>();
             t->dynamic = (h & 8) != 0;
-            t->className = string();
+            t->className = std::string(string());
             need(uint64_t(count) * 2, "the member names of a class");
             t->sealedNames.reserve(count);
-            for (uint32_t i = 0; i < count; ++i) t->sealedNames.push_back(string());
+            for (uint32_t i = 0; i < count; ++i) t->sealedNames.emplace_back(string());
             traits = t;
-            traits_.push_back(traits);
+            s_.traits.push_back(traits);
         }
-        Value v = Value::object();
-        ObjectData& o = v.objectData();
-        o.traits = traits;
+        ObjectData* o;
+        Value v = Access::make(arena_, o);
+        const Traits& t = *traits;
+        o->traits = std::move(traits);
         size_t slot = enter(v, at);
-        need(traits->sealedNames.size(), "the members of an object");
-        o.sealed.reserve(traits->sealedNames.size());
-        for (size_t i = 0; i < traits->sealedNames.size(); ++i) o.sealed.push_back(value());
-        if (traits->dynamic) {
-            while (true) {
-                std::string key = string();
-                if (key.empty()) break;
-                Value item = value();
-                o.dynamicMembers.push_back(Member{std::move(key), std::move(item)});
-            }
+        need(t.sealedNames.size(), "the members of an object");
+        const size_t values = s_.values.size();
+        readValues(uint32_t(t.sealedNames.size()));
+        takeValues(values, o->sealed);
+        if (t.dynamic) {
+            const size_t members = s_.members.size();
+            readMembers();
+            takeMembers(members, o->dynamicMembers);
         }
         leave(slot);
         return v;
@@ -282,17 +385,23 @@ private:
         need(uint64_t(count) * (type == Type::VectorDouble ? 8 : 4), "a vector");
         Value v;
         if (type == Type::VectorInt) {
-            std::vector<int32_t> items(count);
-            for (auto& i : items) i = static_cast<int32_t>(be32());
-            v = Value::vectorInt(std::move(items), fixed);
+            VectorIntData* d;
+            v = Access::make(arena_, d);
+            d->fixed = fixed;
+            d->items.resize(count);
+            for (auto& i : d->items) i = static_cast<int32_t>(be32());
         } else if (type == Type::VectorUInt) {
-            std::vector<uint32_t> items(count);
-            for (auto& i : items) i = be32();
-            v = Value::vectorUInt(std::move(items), fixed);
+            VectorUIntData* d;
+            v = Access::make(arena_, d);
+            d->fixed = fixed;
+            d->items.resize(count);
+            for (auto& i : d->items) i = be32();
         } else {
-            std::vector<double> items(count);
-            for (auto& i : items) i = float64();
-            v = Value::vectorDouble(std::move(items), fixed);
+            VectorDoubleData* d;
+            v = Access::make(arena_, d);
+            d->fixed = fixed;
+            d->items.resize(count);
+            for (auto& i : d->items) i = float64Unchecked();
         }
         keep(v);
         return v;
@@ -303,12 +412,16 @@ private:
         if (!(h & 1)) return reference(h, at, Type::VectorObject);
         const uint32_t count = h >> 1;
         const bool fixed = byte("a vector's fixed flag") != 0;
-        Value v = Value::vectorObject(string(), {}, fixed);
-        VectorObjectData& d = v.vectorObjectData();
+        const std::string_view typeName = string();
+        VectorObjectData* d;
+        Value v = Access::make(arena_, d);
+        d->fixed = fixed;
+        d->typeName = typeName;
         size_t slot = enter(v, at);
         need(count, "a vector");
-        d.items.reserve(reserveFor(count));
-        for (uint32_t i = 0; i < count; ++i) d.items.push_back(value());
+        const size_t values = s_.values.size();
+        readValues(count);
+        takeValues(values, d->items);
         leave(slot);
         return v;
     }
@@ -317,36 +430,45 @@ private:
         uint32_t h = u29();
         if (!(h & 1)) return reference(h, at, Type::Dictionary);
         const uint32_t count = h >> 1;
-        Value v = Value::dictionary(byte("a dictionary's weak-keys flag") != 0);
-        DictionaryData& d = v.dictionaryData();
+        const bool weak = byte("a dictionary's weak-keys flag") != 0;
+        DictionaryData* d;
+        Value v = Access::make(arena_, d);
+        d->weakKeys = weak;
         size_t slot = enter(v, at);
         need(uint64_t(count) * 2, "a dictionary");
-        d.entries.reserve(reserveFor(count));
-        for (uint32_t i = 0; i < count; ++i) {
-            Value key = value();
-            Value item = value();
-            d.entries.emplace_back(std::move(key), std::move(item));
-        }
+        const size_t from = s_.values.size();
+        readValues(count * 2);
+        d->entries.reserve(count);
+        for (size_t i = from; i < s_.values.size(); i += 2)
+            d->entries.emplace_back(std::move(s_.values[i]), std::move(s_.values[i + 1]));
+        s_.values.resize(from);
         leave(slot);
         return v;
     }
 
     std::span<const uint8_t> in_;
+    const uint8_t* base_ = nullptr;  // the arena's copy of in_
     size_t pos_ = 0;
-    // Each string read by reference is a fresh copy: this caps what two-byte references to
-    // one long string could make of a small stream.
+    // Strings read by reference used to be fresh copies, and callers may still make one of
+    // each: this caps what two-byte references to one long string could make of a small stream.
     size_t textBudget_;
     int depth_ = 0;
-    std::vector<std::string_view> strings_;  // into the input, which outlives the decoder
-    std::vector<Slot> objects_;
-    std::vector<std::shared_ptr<const Traits>> traits_;
+    ArenaHold hold_;  // the arena stays while decoding, even before its first node
+    Arena* arena_;
+    Scratch& s_;
 };
 
 }  // namespace
 
 Result<Value> decode(std::span<const uint8_t> bytes) {
+    thread_local Scratch scratch;
+    struct Cleared {
+        Scratch& s;
+        ~Cleared() { s.clear(); }
+    } cleared{scratch};
+    scratch.clear();
     try {
-        Decoder d(bytes);
+        Decoder d(bytes, scratch);
         return d.document();
     } catch (Failure& f) {
         return std::move(f.error);
