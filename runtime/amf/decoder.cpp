@@ -76,16 +76,20 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(size_t at, std::string reason) {
+    [[noreturn, gnu::noinline, gnu::cold]] void fail(size_t at, std::string reason) {
         throw Failure{Error{at, std::move(reason)}};
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void cutShort(uint64_t bytes, const char* what) {
+        fail(pos_, std::string(what) + " needs " + std::to_string(bytes) + " bytes, only " +
+                       std::to_string(left()) + " left");
     }
 
     size_t left() const { return in_.size() - pos_; }
 
     void need(uint64_t bytes, const char* what) {
-        if (bytes > left())
-            fail(pos_, std::string(what) + " needs " + std::to_string(bytes) + " bytes, only " +
-                           std::to_string(left()) + " left");
+        if (bytes > left()) [[unlikely]]
+            cutShort(bytes, what);
     }
 
     uint8_t byte(const char* what) {
@@ -131,14 +135,29 @@ private:
             if (!(b & 0x80)) break;
         }
         static constexpr uint32_t kShortest[] = {0, 0, 0x80, 0x4000, 0x200000};
-        if (v < kShortest[len])
-            fail(at, "overlong variable-length integer (" + std::to_string(v) + " in " +
-                         std::to_string(len) + " bytes)");
+        if (v < kShortest[len]) [[unlikely]]
+            overlong(at, v, len);
         return v;
     }
 
+    static std::string plural(const char* what) {
+        return std::string(what) == "traits" ? what : std::string(what) + "s";
+    }
+
+    // The error paths, out of the way of the reading code.
+    [[noreturn, gnu::noinline, gnu::cold]] void overlong(size_t at, uint32_t v, int len) {
+        fail(at, "overlong variable-length integer (" + std::to_string(v) + " in " +
+                     std::to_string(len) + " bytes)");
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void outOfRange(size_t at, const char* what,
+                                                           uint32_t index, size_t count) {
+        fail(at, std::string(what) + " reference " + std::to_string(index) + " out of range (" +
+                     std::to_string(count) + " " + plural(what) + " so far)");
+    }
+
     void spendText(size_t bytes, size_t at) {
-        if (bytes > textBudget_) fail(at, "strings repeated by reference grow past the limit");
+        if (bytes > textBudget_) [[unlikely]]
+            fail(at, "strings repeated by reference grow past the limit");
         textBudget_ -= bytes;
     }
 
@@ -149,9 +168,8 @@ private:
         uint32_t h = u29();
         if (!(h & 1)) {
             uint32_t index = h >> 1;
-            if (index >= s_.strings.size())
-                fail(at, "string reference " + std::to_string(index) + " out of range (" +
-                             std::to_string(s_.strings.size()) + " strings so far)");
+            if (index >= s_.strings.size()) [[unlikely]]
+                outOfRange(at, "string", index, s_.strings.size());
             spendText(s_.strings[index].text.size(), at);
             return long(index);
         }
@@ -184,24 +202,32 @@ private:
     // For a header whose low bit says "reference": the earlier value, checked.
     Value reference(uint32_t h, size_t at, Type expected) {
         uint32_t index = h >> 1;
-        if (index >= s_.objects.size())
-            fail(at, "object reference " + std::to_string(index) + " out of range (" +
-                         std::to_string(s_.objects.size()) + " objects so far)");
+        if (index >= s_.objects.size()) [[unlikely]]
+            outOfRange(at, "object", index, s_.objects.size());
         const Scratch::Slot& slot = s_.objects[index];
-        if (!slot.done)
-            fail(at, "object reference " + std::to_string(index) +
-                         " is cyclic: the value refers to itself or to a value containing it");
-        if (slot.type != expected)
-            fail(at, "object reference " + std::to_string(index) + " is of type " +
-                         typeName(slot.type) + ", not " + typeName(expected) + " as marked");
+        if (!slot.done || slot.type != expected) [[unlikely]]
+            badReference(at, index, slot.done, slot.type, expected);
         return Access::share(slot.type, slot.node);
     }
 
+    [[noreturn, gnu::noinline, gnu::cold]] void badReference(size_t at, uint32_t index, bool done,
+                                                             Type type, Type expected) {
+        if (!done)
+            fail(at, "object reference " + std::to_string(index) +
+                         " is cyclic: the value refers to itself or to a value containing it");
+        fail(at, "object reference " + std::to_string(index) + " is of type " + typeName(type) +
+                     ", not " + typeName(expected) + " as marked");
+    }
+
     size_t enter(const Value& v, size_t at) {
-        if (++depth_ > kMaxDepth)
-            fail(at, "values nested deeper than " + std::to_string(kMaxDepth));
+        if (++depth_ > kMaxDepth) [[unlikely]]
+            tooDeep(at);
         s_.objects.push_back({Access::node(v), v.type(), false});
         return s_.objects.size() - 1;
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void tooDeep(size_t at) {
+        fail(at, "values nested deeper than " + std::to_string(kMaxDepth));
     }
 
     void leave(size_t slot) {
@@ -214,15 +240,15 @@ private:
     // Elements are gathered on the scratch stacks and moved into a container of exactly their
     // number at the end: a count taken from the input never reserves anything.
     void takeValues(size_t from, List<Value>& into) {
-        into.reserve(s_.values.size() - from);
-        for (size_t i = from; i < s_.values.size(); ++i) into.push_back(std::move(s_.values[i]));
-        s_.values.resize(from);
+        auto first = s_.values.begin() + std::ptrdiff_t(from);
+        into.assign(std::make_move_iterator(first), std::make_move_iterator(s_.values.end()));
+        s_.values.erase(first, s_.values.end());
     }
 
     void takeMembers(size_t from, List<Member>& into) {
-        into.reserve(s_.members.size() - from);
-        for (size_t i = from; i < s_.members.size(); ++i) into.push_back(std::move(s_.members[i]));
-        s_.members.resize(from);
+        auto first = s_.members.begin() + std::ptrdiff_t(from);
+        into.assign(std::make_move_iterator(first), std::make_move_iterator(s_.members.end()));
+        s_.members.erase(first, s_.members.end());
     }
 
     void readMembers() {
@@ -336,9 +362,8 @@ private:
         std::shared_ptr<const Traits> traits;
         if (!(h & 2)) {
             uint32_t index = h >> 2;
-            if (index >= s_.traits.size())
-                fail(at, "traits reference " + std::to_string(index) + " out of range (" +
-                             std::to_string(s_.traits.size()) + " traits so far)");
+            if (index >= s_.traits.size()) [[unlikely]]
+                outOfRange(at, "traits", index, s_.traits.size());
             traits = s_.traits[index];
         } else {
             if (h & 4) {

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <memory_resource>
 #include <new>
 #include <string>
 #include <string_view>
@@ -12,28 +11,6 @@
 #include "runtime/amf/value.h"
 
 namespace wm::rt::amf::detail {
-
-// Memory for a group of nodes (one decoded stream, or one value built by hand) and everything
-// they hold. Counts its live nodes; freed with the last one.
-struct Arena {
-    uint32_t live = 0;
-    std::pmr::monotonic_buffer_resource memory;
-
-    Arena(void* first, size_t size) : memory(first, size, std::pmr::new_delete_resource()) {}
-
-    // A fresh arena whose first buffer of `bytes` comes in the same allocation.
-    static Arena* make(size_t bytes);
-    static void destroy(Arena* arena) noexcept;
-
-    void* allocate(size_t bytes, size_t align) { return memory.allocate(bytes, align); }
-    // A copy of the text that lives as long as the arena.
-    std::string_view keep(std::string_view text) {
-        if (text.empty()) return {};
-        char* p = static_cast<char*>(memory.allocate(text.size(), 1));
-        std::memcpy(p, text.data(), text.size());
-        return {p, text.size()};
-    }
-};
 
 // While it lives, an arena stays even if it has no node yet (or none left).
 class ArenaHold {
@@ -52,7 +29,7 @@ private:
 
 template <class D>
 struct NodeOf : Node {
-    explicit NodeOf(Type t, Arena* a) : Node{1, t, a}, data(&a->memory) {}
+    explicit NodeOf(Type t, Arena* a) : Node{1, t, a}, data(a) {}
     D data;
 };
 

@@ -14,12 +14,42 @@ namespace detail {
 Arena* Arena::make(size_t bytes) {
     bytes = (bytes + 15) & ~size_t(15);
     void* block = ::operator new(sizeof(Arena) + bytes);
-    return new (block) Arena(static_cast<char*>(block) + sizeof(Arena), bytes);
+    auto* arena = new (block) Arena();
+    arena->next = static_cast<char*>(block) + sizeof(Arena);
+    arena->end = arena->next + bytes;
+    arena->growBytes = std::max<size_t>(bytes, 1024);
+    return arena;
 }
 
 void Arena::destroy(Arena* arena) noexcept {
+    for (void* block = arena->more; block;) {
+        void* previous = *static_cast<void**>(block);
+        ::operator delete(block);
+        block = previous;
+    }
     arena->~Arena();
     ::operator delete(arena);
+}
+
+void* Arena::grow(size_t bytes, size_t align) {
+    // Each block twice the last, and at least big enough for this request.
+    growBytes *= 2;
+    const size_t header = std::max(sizeof(void*), align);
+    if (bytes > SIZE_MAX / 2 - header) throw std::bad_alloc();
+    const size_t size = std::max(growBytes, bytes + header + align);
+    char* block = static_cast<char*>(::operator new(size));
+    *reinterpret_cast<void**>(block) = more;
+    more = block;
+    next = block + sizeof(void*);
+    end = block + size;
+    return allocate(bytes, align);
+}
+
+std::string_view Arena::keep(std::string_view text) {
+    if (text.empty()) return {};
+    char* p = static_cast<char*>(allocate(text.size(), 1));
+    std::memcpy(p, text.data(), text.size());
+    return {p, text.size()};
 }
 
 namespace {

@@ -15,7 +15,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -69,7 +69,52 @@ struct VectorObjectData;
 struct DictionaryData;
 
 namespace detail {
-struct Arena;
+
+// Memory for a group of nodes (one decoded stream, or one value built by hand) and everything
+// they hold: handed out by bumping a pointer, given back all at once when the last node goes.
+struct Arena {
+    uint32_t live = 0;  // nodes in it, and holds on it while one is being filled
+    char* next = nullptr;
+    char* end = nullptr;
+    void* more = nullptr;  // blocks taken after the first, each starting with a link to the last
+    size_t growBytes = 0;
+
+    void* allocate(size_t bytes, size_t align) {
+        const uintptr_t at = (reinterpret_cast<uintptr_t>(next) + align - 1) & ~uintptr_t(align - 1);
+        if (at > reinterpret_cast<uintptr_t>(end) || bytes > reinterpret_cast<uintptr_t>(end) - at)
+            return grow(bytes, align);
+        next = reinterpret_cast<char*>(at + bytes);
+        return reinterpret_cast<void*>(at);
+    }
+    std::string_view keep(std::string_view text);  // a copy that lasts as long as the arena
+
+    // A fresh arena whose first block of `bytes` comes in the same allocation.
+    static Arena* make(size_t bytes);
+    static void destroy(Arena* arena) noexcept;
+
+private:
+    void* grow(size_t bytes, size_t align);
+};
+
+// Containers of a node draw on its arena; giving memory back waits for the whole arena.
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+    Arena* arena;
+    ArenaAllocator(Arena* a) noexcept : arena(a) {}  // implicit: containers take the arena
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& other) noexcept : arena(other.arena) {}
+    T* allocate(size_t n) {
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+        return static_cast<T*>(arena->allocate(n * sizeof(T), alignof(T)));
+    }
+    void deallocate(T*, size_t) noexcept {}
+    template <class U>
+    bool operator==(const ArenaAllocator<U>& other) const noexcept {
+        return arena == other.arena;
+    }
+};
+
 struct Node {
     uint32_t refs = 1;
     Type type;
@@ -218,7 +263,8 @@ private:
 };
 
 template <class T>
-using List = std::pmr::vector<T>;
+using List = std::vector<T, detail::ArenaAllocator<T>>;
+using Text = std::basic_string<char, std::char_traits<char>, detail::ArenaAllocator<char>>;
 
 // Class name, sealed member names and dynamic flag of an object; shared by objects of one class.
 struct Traits {
@@ -235,7 +281,7 @@ struct Member {
 };
 
 // Each node's containers draw on its arena.
-using Resource = std::pmr::memory_resource*;
+using Resource = detail::Arena*;
 
 struct ObjectData {
     explicit ObjectData(Resource r) : sealed(r), dynamicMembers(r) {}
@@ -257,12 +303,12 @@ struct DateData {
 
 struct XmlData {
     explicit XmlData(Resource r) : text(r) {}
-    std::pmr::string text;
+    Text text;
 };
 
 struct XmlDocumentData {
     explicit XmlDocumentData(Resource r) : text(r) {}
-    std::pmr::string text;
+    Text text;
 };
 
 struct ByteArrayData {
@@ -291,7 +337,7 @@ struct VectorDoubleData {
 struct VectorObjectData {
     explicit VectorObjectData(Resource r) : typeName(r), items(r) {}
     bool fixed = false;
-    std::pmr::string typeName;  // the element class name as written ("" or "*" for untyped)
+    Text typeName;  // the element class name as written ("" or "*" for untyped)
     List<Value> items;
 };
 
