@@ -19,7 +19,8 @@ inline uint64_t mix(uint64_t h) {
 inline uint64_t hashText(std::string_view s) {
     uint64_t h = 0x9e3779b97f4a7c15ULL ^ s.size();
     const char* p = s.data();
-    size_t n = s.size();
+    const size_t size = s.size();
+    size_t n = size;
     while (n >= 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);
@@ -28,8 +29,19 @@ inline uint64_t hashText(std::string_view s) {
         p += 8;
         n -= 8;
     }
+    // The last bytes by whole loads (overlapping ones where the text allows), not one by one.
     uint64_t w = 0;
-    std::memcpy(&w, p, n);
+    if (size >= 8) {
+        std::memcpy(&w, s.data() + size - 8, 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        w = a | uint64_t(b) << 32;
+    } else if (n > 0) {
+        w = uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 |
+            uint64_t(uint8_t(p[n - 1])) << 16;
+    }
     return mix(h ^ w);
 }
 
