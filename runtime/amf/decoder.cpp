@@ -179,7 +179,7 @@ private:
         pos_ += len;
         spendText(len, at);
         if (len == 0) return -1;
-        s_.strings.push_back({s, nullptr});
+        s_.strings.emplace_back(s, nullptr);
         return long(s_.strings.size() - 1);
     }
 
@@ -222,7 +222,7 @@ private:
     size_t enter(const Value& v, size_t at) {
         if (++depth_ > kMaxDepth) [[unlikely]]
             tooDeep(at);
-        s_.objects.push_back({Access::node(v), v.type(), false});
+        s_.objects.emplace_back(Access::node(v), v.type(), false);
         return s_.objects.size() - 1;
     }
 
@@ -235,7 +235,7 @@ private:
         --depth_;
     }
 
-    void keep(const Value& v) { s_.objects.push_back({Access::node(v), v.type(), true}); }
+    void keep(const Value& v) { s_.objects.emplace_back(Access::node(v), v.type(), true); }
 
     // Elements are gathered on the scratch stacks and moved into a container of exactly their
     // number at the end: a count taken from the input never reserves anything.
@@ -256,7 +256,7 @@ private:
             std::string_view key = string();
             if (key.empty()) break;
             Value item = value();
-            s_.members.push_back(Member{key, std::move(item)});
+            s_.members.emplace_back(key, std::move(item));  // in place: no temporary to copy
         }
     }
 
@@ -324,7 +324,8 @@ private:
         if (type == Type::ByteArray) {
             ByteArrayData* b;
             v = Access::make(arena_, b);
-            b->bytes.assign(p, p + len);
+            b->bytes.resize(len);  // then one copy: assign() would go byte by byte
+            if (len) std::memcpy(b->bytes.data(), p, len);
         } else if (type == Type::Xml) {
             XmlData* x;
             v = Access::make(arena_, x);
