@@ -30,17 +30,19 @@ size_t firstArenaBytes(size_t input) { return 512 + input * 8; }
 // nothing but its arena once they are warm. Emptied before and after every document.
 struct Scratch {
     struct StringEntry {
+        StringEntry(std::string_view t, detail::Node* n) : text(t), node(n) {}
         std::string_view text;
         detail::Node* node;  // the string value made of it, once one is; held by the tree
     };
     struct Slot {
+        Slot(detail::Node* n, Type t, bool d) : node(n), type(t), done(d) {}
         detail::Node* node;  // held by the tree being built
         Type type;
         bool done;  // false while its members are still being read
     };
     std::vector<StringEntry> strings;
     std::vector<Slot> objects;
-    std::vector<std::shared_ptr<const Traits>> traits;
+    std::vector<const Traits*> traits;  // in the arena
     std::vector<Value> values;
     std::vector<Member> members;
 
@@ -267,6 +269,21 @@ private:
         }
     }
 
+    // Up to this many elements go straight into a container of their count: a hostile count
+    // can claim no more than this per nesting level. More are gathered first, as they arrive.
+    static constexpr uint32_t kDirectCount = 64;
+
+    void readValuesInto(uint32_t count, List<Value>& into) {
+        if (count <= kDirectCount) {
+            into.reserve(count);
+            for (uint32_t i = 0; i < count; ++i) into.push_back(value());
+            return;
+        }
+        const size_t from = s_.values.size();
+        readValues(count);
+        takeValues(from, into);
+    }
+
     Value value() {
         const size_t at = pos_;
         const uint8_t marker = byte("a value");
@@ -350,9 +367,7 @@ private:
         readMembers();
         takeMembers(members, a->named);
         need(count, "the dense part of an array");
-        const size_t values = s_.values.size();
-        readValues(count);
-        takeValues(values, a->dense);
+        readValuesInto(count, a->dense);
         leave(slot);
         return v;
     }
@@ -360,7 +375,7 @@ private:
     Value object(size_t at) {
         uint32_t h = u29();
         if (!(h & 1)) return reference(h, at, Type::Object);
-        std::shared_ptr<const Traits> traits;
+        const Traits* traits = nullptr;
         if (!(h & 2)) {
             uint32_t index = h >> 2;
             if (index >= s_.traits.size()) [[unlikely]]
@@ -373,7 +388,7 @@ private:
                              "\": its bytes are the class's own, so it cannot be read");
             }
             const uint32_t count = h >> 4;
-            auto t = std::make_shared<Traits>();
+            Traits* t = detail::create<Traits>(arena_);
             t->dynamic = (h & 8) != 0;
             t->className = std::string(string());
             need(uint64_t(count) * 2, "the member names of a class");
@@ -385,12 +400,10 @@ private:
         ObjectData* o;
         Value v = Access::make(arena_, o);
         const Traits& t = *traits;
-        o->traits = std::move(traits);
+        o->traits = traits;
         size_t slot = enter(v, at);
         need(t.sealedNames.size(), "the members of an object");
-        const size_t values = s_.values.size();
-        readValues(uint32_t(t.sealedNames.size()));
-        takeValues(values, o->sealed);
+        readValuesInto(uint32_t(t.sealedNames.size()), o->sealed);
         if (t.dynamic) {
             const size_t members = s_.members.size();
             readMembers();
@@ -445,9 +458,7 @@ private:
         d->typeName = typeName;
         size_t slot = enter(v, at);
         need(count, "a vector");
-        const size_t values = s_.values.size();
-        readValues(count);
-        takeValues(values, d->items);
+        readValuesInto(count, d->items);
         leave(slot);
         return v;
     }

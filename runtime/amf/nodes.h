@@ -27,6 +27,19 @@ private:
     Arena* arena_;
 };
 
+// An object in the arena whose destructor runs when the arena goes.
+template <class T>
+T* create(Arena* arena) {
+    struct Held {
+        Arena::Cleanup link;
+        T object;
+    };
+    auto* held = new (arena->allocate(sizeof(Held), alignof(Held))) Held{{arena->cleanups, nullptr}, T{}};
+    held->link.run = [](Arena::Cleanup* c) noexcept { reinterpret_cast<Held*>(c)->~Held(); };
+    arena->cleanups = &held->link;
+    return &held->object;
+}
+
 template <class D>
 struct NodeOf : Node {
     explicit NodeOf(Type t, Arena* a) : Node{1, t, a}, data(a) {}

@@ -22,6 +22,11 @@ Arena* Arena::make(size_t bytes) {
 }
 
 void Arena::destroy(Arena* arena) noexcept {
+    for (Cleanup* c = arena->cleanups; c;) {
+        Cleanup* next = c->next;
+        c->run(c);
+        c = next;
+    }
     for (void* block = arena->more; block;) {
         void* previous = *static_cast<void**>(block);
         ::operator delete(block);
@@ -235,10 +240,10 @@ Value Value::date(double msSinceEpoch) {
 
 Value Value::object() {
     // Anonymous objects all share one traits node, so they are written by traits reference.
-    static const auto anonymous = std::make_shared<const Traits>(Traits{"", {}, true});
+    static const Traits anonymous{"", {}, true};
     ObjectData* o;
     Value v = fresh(o);
-    o->traits = anonymous;
+    o->traits = &anonymous;
     return v;
 }
 
@@ -246,8 +251,9 @@ Value Value::object(std::string className, std::vector<std::string> sealedNames,
     ObjectData* o;
     Value v = fresh(o, sealedNames.size() * sizeof(Value));
     o->sealed.resize(sealedNames.size());
-    o->traits = std::make_shared<const Traits>(
-        Traits{std::move(className), std::move(sealedNames), dynamic});
+    Traits* t = detail::create<Traits>(detail::Access::arenaOf(v));
+    *t = Traits{std::move(className), std::move(sealedNames), dynamic};
+    o->traits = t;
     return v;
 }
 

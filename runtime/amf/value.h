@@ -73,7 +73,14 @@ namespace detail {
 // Memory for a group of nodes (one decoded stream, or one value built by hand) and everything
 // they hold: handed out by bumping a pointer, given back all at once when the last node goes.
 struct Arena {
+    // Run when the arena goes, for what it holds that owns memory of its own (see create()).
+    struct Cleanup {
+        Cleanup* next;
+        void (*run)(Cleanup*) noexcept;
+    };
+
     uint32_t live = 0;  // nodes in it, and holds on it while one is being filled
+    Cleanup* cleanups = nullptr;
     char* next = nullptr;
     char* end = nullptr;
     void* more = nullptr;  // blocks taken after the first, each starting with a link to the last
@@ -276,6 +283,8 @@ struct Traits {
 };
 
 struct Member {
+    Member() = default;
+    Member(std::string_view n, Value v) noexcept : name(n), value(std::move(v)) {}
     std::string_view name;  // text in the arena of the node that holds the member
     Value value;
 };
@@ -285,7 +294,7 @@ using Resource = detail::Arena*;
 
 struct ObjectData {
     explicit ObjectData(Resource r) : sealed(r), dynamicMembers(r) {}
-    std::shared_ptr<const Traits> traits;
+    const Traits* traits = nullptr;  // kept by the node's arena (the anonymous one for ever)
     List<Value> sealed;            // one per traits->sealedNames, in that order
     List<Member> dynamicMembers;  // in the order they were written
 };
