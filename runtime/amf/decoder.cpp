@@ -163,40 +163,44 @@ private:
         textBudget_ -= bytes;
     }
 
-    // A string in the stream: a member name, class name or the text of a string value. Its
-    // index in the string table, or -1 for the empty string (which is never referenced).
-    long stringIndex() {
+    // A string in the stream: a member name, class name or the text of a string value, given
+    // inline (and entered in the string table unless empty, which is never referenced) or by its
+    // index in the table.
+    struct StringRead {
+        std::string_view text;
+        long index;  // in the table; -1 for the empty string
+    };
+
+    [[gnu::always_inline]] StringRead readString() {
         const size_t at = pos_;
         uint32_t h = u29();
         if (!(h & 1)) {
             uint32_t index = h >> 1;
             if (index >= s_.strings.size()) [[unlikely]]
                 outOfRange(at, "string", index, s_.strings.size());
-            spendText(s_.strings[index].text.size(), at);
-            return long(index);
+            const std::string_view text = s_.strings[index].text;
+            spendText(text.size(), at);
+            return {text, long(index)};
         }
         uint32_t len = h >> 1;
         need(len, "a string");
-        std::string_view s(reinterpret_cast<const char*>(base_ + pos_), len);
+        std::string_view text(reinterpret_cast<const char*>(base_ + pos_), len);
         pos_ += len;
         spendText(len, at);
-        if (len == 0) return -1;
-        s_.strings.emplace_back(s, nullptr);
-        return long(s_.strings.size() - 1);
+        if (len == 0) return {text, -1};
+        s_.strings.emplace_back(text, nullptr);
+        return {text, long(s_.strings.size() - 1)};
     }
 
-    std::string_view string() {
-        const long i = stringIndex();
-        return i < 0 ? std::string_view() : s_.strings[size_t(i)].text;
-    }
+    std::string_view string() { return readString().text; }
 
     // A string value; the same text met again by reference is the same node.
     Value stringValue() {
-        const long i = stringIndex();
-        if (i < 0) return Access::string(arena_, {});
-        auto& entry = s_.strings[size_t(i)];
+        const StringRead r = readString();
+        if (r.index < 0) return Access::string(arena_, {});
+        auto& entry = s_.strings[size_t(r.index)];
         if (entry.node) return Access::share(Type::String, entry.node);
-        Value v = Access::string(arena_, entry.text);
+        Value v = Access::string(arena_, r.text);
         entry.node = Access::node(v);
         return v;
     }
