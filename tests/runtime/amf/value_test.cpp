@@ -78,6 +78,38 @@ TEST(Value, EqualityIsDeepAndBitExactForDoubles) {
     EXPECT_FALSE(Value(0.0) == Value(-0.0));
 }
 
+// A decoded value keeps its nodes in one block of memory: parts taken out must outlive the
+// whole, and changes (new names, values from elsewhere) must hold after it is gone.
+TEST(Value, PartsOfADecodedValueOutliveItAndTakeChanges) {
+    Value save = Value::object();
+    save.set("inven1", Value::array({true, true, 24, "i24"}));
+    save.set("labelname", "zoom12");
+    const auto bytes = encode(save);
+    ASSERT_TRUE(bytes);
+
+    Value slot, label, again;
+    {
+        auto back = decode(*bytes);
+        ASSERT_TRUE(back);
+        slot = back->get("inven1");
+        label = back->get("labelname");
+        Value other = *decode(*encode(Value::array({"from another stream"})));
+        back->set("a name only this change brings, longer than any buffer", other);
+        again = *decode(*encode(*back));
+    }
+    EXPECT_EQ(slot.size(), 4u);
+    EXPECT_EQ(slot.at(3).asString(), "i24");
+    EXPECT_EQ(label.asString(), "zoom12");
+    EXPECT_EQ(again.get("a name only this change brings, longer than any buffer").at(0).stringView(),
+              "from another stream");
+    slot.push("more");
+    slot.set("named", 1);
+    auto slotBack = decode(*encode(slot));
+    ASSERT_TRUE(slotBack);
+    EXPECT_TRUE(*slotBack == slot);
+    EXPECT_EQ(slotBack->keys(), (std::vector<std::string>{"named"}));
+}
+
 // 40 arrays, each holding the next twice (the second time by reference): about 200 bytes on the
 // wire, 2^40 paths through it. Shared nodes are compared once, so this takes no time at all.
 TEST(Value, EqualityWalksSharedNodesOnce) {
