@@ -288,8 +288,9 @@ private:
         takeValues(from, into);
     }
 
+    // Scalars are read here, in a function small enough to cost little per value; everything
+    // that makes a node goes through nodeValue().
     Value value() {
-        const size_t at = pos_;
         const uint8_t marker = byte("a value");
         switch (marker) {
         case wire::kUndefined: return Value();
@@ -301,6 +302,12 @@ private:
             return Value::integer(v & 0x10000000 ? int64_t(v) - 0x20000000 : int64_t(v));
         }
         case wire::kDouble: return Value(float64());
+        default: return nodeValue(marker, pos_ - 1);
+        }
+    }
+
+    [[gnu::noinline]] Value nodeValue(uint8_t marker, size_t at) {
+        switch (marker) {
         case wire::kString: return stringValue();
         case wire::kXmlDocument:
         case wire::kXml:
@@ -323,6 +330,10 @@ private:
         case wire::kVectorObject: return objectVector(at);
         case wire::kDictionary: return dictionary(at);
         }
+        unknownMarker(at, marker);
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void unknownMarker(size_t at, uint8_t marker) {
         fail(at, "unknown type marker 0x" + hex(marker));
     }
 

@@ -209,6 +209,8 @@ private:
         byte(0x01);
     }
 
+    // Scalars are written here, in a function small enough to cost little per value; strings
+    // and nodes go through nodeValue().
     void value(const Value& v) {
         switch (v.type()) {
         case Type::Undefined: byte(wire::kUndefined); return;
@@ -226,6 +228,17 @@ private:
             return;
         }
         case Type::Double: byte(wire::kDouble); float64(v.asNumber()); return;
+        default: nodeValue(v); return;
+        }
+    }
+
+    [[gnu::noinline]] void nodeValue(const Value& v) {
+        switch (v.type()) {
+        case Type::Undefined:
+        case Type::Null:
+        case Type::Bool:
+        case Type::Integer:
+        case Type::Double: return;  // written by value()
         case Type::String: byte(wire::kString); string(detail::Access::text(v)); return;
         case Type::XmlDocument: text(wire::kXmlDocument, v, v.xmlDocumentData().text); return;
         case Type::Xml: text(wire::kXml, v, v.xmlData().text); return;
