@@ -77,7 +77,7 @@ ObjectReader::ObjectReader(Json value, const std::string& symbol, FieldPath wher
     if (known.size() > kMaxKnown) throw std::logic_error("a package reader knows too many keys");
     for (std::string_view k : known) {
         signatures_[count_] = signature(k);
-        known_[count_++] = k;
+        known_[count_++].key = k;
     }
     for (auto field : simdjson::dom::object(value)) {
         if (!field.key.empty() && field.key[0] == '_') {
@@ -87,7 +87,7 @@ ObjectReader::ObjectReader(Json value, const std::string& symbol, FieldPath wher
         const std::size_t i = slotOf(field.key);
         if (i == count_) fail(field.key, "is not a known key here");
         if (present_ >> i & 1) throw DuplicateKeySeen{};
-        values_[i] = field.value;
+        values_[i].json = field.value;
         present_ |= uint32_t(1) << i;
     }
 }

@@ -38,7 +38,7 @@ public:
     bool find(std::string_view key, Json& out) const {
         const std::size_t i = slotOf(key);
         if (i >= count_ || !(present_ >> i & 1)) return false;
-        out = values_[i];
+        out = values_[i].json;
         return true;
     }
     Json require(std::string_view key) const;
@@ -78,13 +78,23 @@ private:
     std::size_t slotOf(std::string_view key) const {
         const uint32_t sig = signature(key);
         std::size_t i = 0;
-        while (i < count_ && (signatures_[i] != sig || !sameKey(known_[i], key))) ++i;
+        while (i < count_ && (signatures_[i] != sig || !sameKey(known_[i].key, key))) ++i;
         return i;
     }
 
-    std::string_view known_[kMaxKnown];
+    // Left unset past count_ (and where the key is absent): a reader is made per object of a
+    // package, and clearing these would cost more than reading the object.
+    union Known {
+        Known() {}
+        std::string_view key;
+    };
+    union Found {
+        Found() {}
+        Json json;
+    };
+    Known known_[kMaxKnown];
     uint32_t signatures_[kMaxKnown];
-    Json values_[kMaxKnown];
+    Found values_[kMaxKnown];
     std::size_t count_ = 0;
     uint32_t present_ = 0;  // bit i: known_[i] is in the object
     const std::string& symbol_;
