@@ -3,6 +3,7 @@
 //
 // The whole value goes into one arena: a copy of the bytes (member names and strings view it),
 // every node and every container, each container sized once from what was actually read.
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -22,9 +23,9 @@ struct Failure {
     Error error;
 };
 
-// Room for the bytes and the nodes of a typical stream in the first buffer; more comes by
-// doubling when a stream is denser than that.
-size_t firstArenaBytes(size_t input) { return 512 + input * 8; }
+// Room for the bytes and the nodes of a typical stream in the first buffer, up to a point; more
+// comes by doubling when a stream is denser or larger than that.
+size_t firstArenaBytes(size_t input) { return 512 + std::min<size_t>(input, 2u << 20) * 8; }
 
 // The tables and the stacks elements are gathered on: kept per thread, so a decode allocates
 // nothing but its arena once they are warm. Emptied before and after every document.
