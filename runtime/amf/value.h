@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,7 +24,8 @@
 
 namespace wm::rt::amf {
 
-// In the order of the AMF 3 markers; String and every type after it is held in a node.
+// Named and ordered after the AMF 3 markers (false and true are one type); String and every type
+// after it is held in a node.
 enum class Type : uint8_t {
     Undefined,
     Null,
