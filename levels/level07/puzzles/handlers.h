@@ -20,6 +20,10 @@ void zoom48Handler(GameMc7& g);
 // A hint button's stages: "s1" goes on to "s2" at once; at "s2" its btn opens the hint ("s3"),
 // at "s3" it closes it again.
 void bindHint(GameMc7& g, const rt::ClipPtr& hint);
+// The boxes of zoom10 and zoom39 close again on every visit until their puzzle is solved, and each
+// visit's click opens them again (their flag, set at the first, decides nothing): the kit's
+// click-to-open, which opens a clip once for good, is not their form.
+void openOnEveryClick(GameMc7& g, const rt::ClipPtr& box, const char* flag, const char* sound);
 // The item lying in the clip's child: hidden once taken, else offered on its register.
 void offerChild(GameMc7& g, const rt::ClipPtr& clip, const char* child, int picture, int reg = 1);
 

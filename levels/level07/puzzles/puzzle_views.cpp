@@ -11,6 +11,19 @@ void offerChild(GameMc7& g, const rt::ClipPtr& clip, const char* child, int pict
     kit::offerReward(g, clip, {.child = child, .picture = picture, .reg = reg});
 }
 
+void openOnEveryClick(GameMc7& g, const rt::ClipPtr& box, const char* flag, const char* sound) {
+    const rt::WeakClip weak = box;
+    kit::armClick(box, "Movieclip_clk_fun", [&g, weak, flag, sound] {
+        rt::ClipPtr b = weak.lock();
+        if (!b) return;
+        kit::disarm(b, "Movieclip_clk_fun");
+        g.enablefalse();
+        if (sound) g.playsound(sound);
+        g.setFlag(flag);
+        b->gotoAndPlay("a1");
+    });
+}
+
 void bindHint(GameMc7& g, const rt::ClipPtr& hint) {
     if (!hint) return g.warn("no hint button to bind");
     kit::bindAtLabel(hint, "s1", [](const rt::ClipPtr& h) {

@@ -121,7 +121,7 @@ void midz39(GameMc7& g, const rt::ClipPtr& clip) {
 void startz39(GameMc7& g, const rt::ClipPtr& clip) {
     clip->stop();
     if (g.flag(kSolved39)) return kit::showLastFrame(clip);
-    g.Click_Movefun(clip, "puzzlesolved49", "a1", kSlide);
+    openOnEveryClick(g, clip, "puzzlesolved49", kSlide);
 }
 
 void stopz39(GameMc7& g, const rt::ClipPtr& clip) {

@@ -151,8 +151,11 @@ void m_funs1(GameMc7& g, int k) {
 
 void startz10(GameMc7& g, const rt::ClipPtr& clip) {
     clip->stop();
+    // a pick cut off by leaving left the clip refusing the pointer: the box must take its click
+    clip->setMouseEnabled(true);
+    clip->setMouseChildren(true);
     if (g.flag(kSolved)) return kit::showLastFrame(clip);
-    g.Click_Movefun(clip, "puzzlesolved39", "a1", "");
+    openOnEveryClick(g, clip, "puzzlesolved39", nullptr);
 }
 
 void midz10(GameMc7& g, const rt::ClipPtr& clip) {
