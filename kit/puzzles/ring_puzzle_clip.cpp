@@ -48,13 +48,13 @@ void RingPuzzleClip::turn(int ring) {
     turning_ = ring;
     ended_ = 0;
     if (table_.turnSound) host_.playsound(table_.turnSound);
-    host_.enablefalse();
+    if (table_.turnLocksInput) host_.enablefalse();
     // a turn cut off by a change of scene gives the pointer back and is forgotten
     const int serial = ++serial_;
     const auto done = forMove(host_, serial_, serial, [this] { tweenEnded(); },
                               [this] {
                                   turning_ = 0;
-                                  host_.enabletrue();
+                                  if (table_.turnLocksInput) host_.enabletrue();
                               });
     rt::Tweens& tweens = host_.tweens();
     for (size_t i = 0; i < places.size(); ++i) {
@@ -77,7 +77,7 @@ void RingPuzzleClip::tweenEnded() {
             p->gotoAndStop(puzzle_.picture(k));
         }
     turning_ = 0;
-    host_.enabletrue();
+    if (table_.turnLocksInput) host_.enabletrue();
     if (!table_.confirmButton) check();
 }
 

@@ -41,7 +41,8 @@ constexpr kit::RingPuzzleTable kWheels46Row{
     .name = "z46puz", .view = "zoom46", .rings = {kStart46, kGoal46, kWheels46}, .placeStem = "N",
     .buttonStem = "n", .turnSeconds = 0.5, .solvedFlag = "puzzlesolved42", .clueFlag = nullptr,
     .confirmButton = nullptr, .skip = {"skip_btn", nullptr, "skipclkfun3"}, .usedItem = 0, .openSound = kSlide,
-    .lockWhileOpening = false, .reward = {"obj31", 31, "obj31_taken"}, .turnSound = kClick, .openDelayMs = 300};
+    .lockWhileOpening = false, .reward = {"obj31", 31, "obj31_taken"}, .turnSound = kClick, .openDelayMs = 300,
+    .turnLocksInput = false};
 
 // Sixteen places in a tree around q12; ten tokens, six empties (frame 11). Only q1 to q10 are
 // looked at by the goal, and with ten tokens there, q11 to q16 are the empties.
