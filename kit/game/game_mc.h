@@ -266,6 +266,7 @@ private:
     void stopAt(const std::string& path, const std::string& label) override;
     void stopAtFrame(const std::string& path, int frame) override;
     void setAlpha(const std::string& path, double alpha) override;
+    void setVisible(const std::string& path, bool visible) override;
     void leaveFor(const std::string& label) override;
     void laterInScene(int ms, std::function<void()> step) override { later(ms, std::move(step), StepScope::Scene); }
 

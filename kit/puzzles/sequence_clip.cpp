@@ -46,6 +46,7 @@ void SequenceClip::press(const std::string& name) {
     rt::ClipPtr clip = clip_.lock();
     if (!clip || host_.flag(table_.solvedFlag)) return;
     if (table_.pressGate && !host_.flag(table_.pressGate)) return;
+    if (table_.pressSound) host_.playsound(table_.pressSound);
     rt::ClipPtr pressed = clip->child(name);
     const SequencePress r = entry_.press(name);
     if (table_.glowMs > 0 && pressed) {

@@ -40,6 +40,7 @@ struct SequenceTable {
     SequenceOpens opens;
     const char* goesTo;          // the stage or room of PlayFromStage and GoToRoom
     PuzzleReward reward;
+    const char* pressSound = nullptr;  // every press that counts sounds it; nullptr: none
 };
 
 class SequenceClip {

@@ -42,9 +42,14 @@ void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const
 void lastFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
     clip->stop();
     g.enabletrue();
-    if (row.setsFlag) g.setFlag(row.setsFlag);
-    for (int picture : row.takesOut)
-        if (picture) g.visiblefalse(picture);
+    bool needsMet = true;
+    for (const char* f : row.lastNeeds)
+        if (f && !g.flag(f)) needsMet = false;
+    if (needsMet) {
+        if (row.setsFlag) g.setFlag(row.setsFlag);
+        for (int picture : row.takesOut)
+            if (picture) g.visiblefalse(picture);
+    }
     for (const Reward& r : row.rewards) offerReward(g, clip, r);
     if (row.inside)
         if (rt::ClipPtr inner = clip->child(row.inside->clip)) bindRow(g, set, *row.inside, inner);
@@ -125,6 +130,11 @@ void armOpener(GameMc& g, const Opener& o, const std::optional<LockSpec>& lock, 
         const std::array<std::string, 4> clues = {orEmpty(lock->clues[0]), orEmpty(lock->clues[1]),
                                                   orEmpty(lock->clues[2]), orEmpty(lock->clues[3])};
         g.FopenLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, clues, label, dialStem, sound, button);
+        return;
+    }
+    if (lock->clickSound) {
+        g.openLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, orEmpty(lock->clues[0]), label,
+                   dialStem, sound, button, lock->clickSound);
         return;
     }
     g.openLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, orEmpty(lock->clues[0]), label, dialStem,

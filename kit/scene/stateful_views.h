@@ -35,6 +35,7 @@ struct LockSpec {
     const char* confirmPath = nullptr;   // the confirm button, a path from the level clip (stopped
                                          // on entry); nullptr: the row's confirm child of the clip
     const char* sound = nullptr;         // nullptr: the row's sound
+    const char* clickSound = nullptr;    // family D's own dial click sound; nullptr: the family's
 };
 
 // An item lying in the clip's child, offered at the last frame until taken.
@@ -82,6 +83,7 @@ struct StatefulClip {
     // the last frame
     const char* setsFlag = nullptr;   // a clue or state found inside
     std::array<int, 4> takesOut{};    // pictures leaving the bar; 0: none
+    std::array<const char*, 2> lastNeeds{};  // setsFlag and takesOut wait for these flags too
     std::array<Reward, 2> rewards{};
     ReturnTo returnTo{};
     const StatefulClip* inside = nullptr;  // a clip within it (a lock behind its door), bound by
