@@ -48,6 +48,9 @@ struct PieceSocket {
     const char* holeStem = "i";
     HoleFill fill = HoleFill::PlayFromFrame2;
     bool holeLocksInput = false;       // locked before the hole plays; the hole's end lifts it
+    // Where the solved socket plays from: this label, else this frame.
+    const char* solvedLabel = nullptr;
+    int solvedFrame = 2;
 };
 
 struct DropRule {
@@ -78,6 +81,14 @@ struct DropRule {
     // The level clip goes to this label as soon as the rule has done the rest, and the release
     // ends there: the scene the rule was tried in is gone.
     const char* leavesFor = nullptr;
+    // A socket rule fills only holes firstHole to lastHole (0: from the first / to the last), so
+    // two kinds of piece can share one socket, each in its own holes.
+    int firstHole = 0;
+    int lastHole = 0;
+    // A second clip of the level clip plays from thenFrame thenDelayMs after the rule fired.
+    const char* thenPlays = nullptr;
+    int thenFrame = 2;
+    int thenDelayMs = 0;
 };
 
 }  // namespace wm::kit

@@ -1,0 +1,15 @@
+// The close views "zoom48" to "zoom58" (tap chains, dot path, clue book, spanners, buttons, rod
+// and the final door), and the steps of theirs that the rooms and the kit run too.
+#pragma once
+
+namespace wm::levels {
+class GameMc6;
+}
+
+namespace wm::levels::level06 {
+
+// zoom53's stage at "a2": also run by the kit when the minus ball lands in "zoom53".
+void midpuzz53(GameMc6& g);
+void bindSpanners(GameMc6& g);  // puzz53's callbacks
+
+}  // namespace wm::levels::level06
