@@ -9,6 +9,7 @@
 #include "frontend/window/clip_marks.h"
 #include "frontend/window/paint_shapes.h"
 #include "frontend/window/stage_fingerprint.h"
+#include "frontend/window/symbol_label.h"
 #include "runtime/display/stage.h"
 
 namespace wm::frontend {
@@ -110,6 +111,7 @@ void StagePainter::drawArt(const rt::Clip& c, const rt::Matrix& m, double alpha,
     }
     drawSegments(target_, m, c.graphics().segments(), alpha);
     if (c.isText() && alpha > 0) drawText(c, m, alpha, c.shape().has_value());
+    drawSymbolLabel(target_, text_, c, m, alpha);
 }
 
 std::optional<rt::Rect> StagePainter::drawMark(const rt::Clip& c, const rt::Matrix& m, double alpha, bool takes,
