@@ -1,15 +1,17 @@
 #include "levels/level06/views/view_binders.h"
 
+#include "levels/level06/views_3/views_3.h"
+
 namespace wm::levels::level06 {
 
 namespace {
 
 constexpr RoomCopyBinder kBinders[] = {
-    {"none", nullptr},
+    {"main6", bindFinalDoor},
 };
 
 }  // namespace
 
-std::span<const RoomCopyBinder> roomCopyBinders() { return std::span(kBinders).subspan(1); }
+std::span<const RoomCopyBinder> roomCopyBinders() { return kBinders; }
 
 }  // namespace wm::levels::level06

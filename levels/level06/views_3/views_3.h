@@ -10,6 +10,8 @@ namespace wm::levels::level06 {
 
 // zoom53's stage at "a2": also run by the kit when the minus ball lands in "zoom53".
 void midpuzz53(GameMc6& g);
-void bindSpanners(GameMc6& g);  // puzz53's callbacks
+void bindSpanners(GameMc6& g);   // puzz53's callbacks
+void bindRod(GameMc6& g);        // puzz57's
+void bindFinalDoor(GameMc6& g);  // puzz58's, in zoom58 and on main6's copy
 
 }  // namespace wm::levels::level06

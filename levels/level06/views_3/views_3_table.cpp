@@ -7,9 +7,13 @@ namespace wm::levels::level06 {
 namespace {
 
 void zoom53Handler(GameMc6& g) { bindSpanners(g); }
+void zoom57Handler(GameMc6& g) { bindRod(g); }
+void zoom58Handler(GameMc6& g) { bindFinalDoor(g); }
 
 constexpr SceneEntry kScenes[] = {
     {"zoom53", zoom53Handler},
+    {"zoom57", zoom57Handler},
+    {"zoom58", zoom58Handler},
 };
 
 }  // namespace

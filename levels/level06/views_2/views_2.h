@@ -1,0 +1,14 @@
+// The close views "zoom33" to "zoom47": the maze, the pick-ups seen from "main3", the 27-dial
+// lock and the chain of "main4" (buckle, sequence buttons, multimeter, locks, levers, batteries).
+#pragma once
+
+namespace wm::levels {
+class GameMc6;
+}
+
+namespace wm::levels::level06 {
+
+void bindSequence41(GameMc6& g);  // puzz41's buttons n1 to n7
+void bindLevers45(GameMc6& g);    // the levers l1 to l4 of zoom45
+
+}  // namespace wm::levels::level06
