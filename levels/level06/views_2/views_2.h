@@ -8,6 +8,7 @@ class GameMc6;
 
 namespace wm::levels::level06 {
 
+void bindMaze(GameMc6& g);        // puzz33's callbacks, in zoom33 and on main3's copy
 void bindSequence41(GameMc6& g);  // puzz41's buttons n1 to n7
 void bindLevers45(GameMc6& g);    // the levers l1 to l4 of zoom45
 
