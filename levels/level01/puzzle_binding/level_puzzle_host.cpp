@@ -1,5 +1,6 @@
 #include "levels/level01/puzzle_binding/level_puzzle_host.h"
 
+#include "kit/scene/stateful_views.h"
 #include "levels/level01/game_mc1.h"
 #include "shell/contract/platform_services.h"
 #include "shell/contract/shell_services.h"
@@ -15,8 +16,8 @@ bool LevelPuzzleHost::flag(const std::string& name) const { return level_.flag(n
 void LevelPuzzleHost::setFlag(const std::string& name) { level_.setFlag(name); }
 void LevelPuzzleHost::visiblefalse(int picture) { level_.visiblefalse(picture); }
 
-void LevelPuzzleHost::object_takenfun(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) {
-    level_.object_takenfun(clip, picture, takenFlag);
+void LevelPuzzleHost::offerReward(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) {
+    kit::offerReward(level_, clip, {.child = "oc", .picture = picture, .takenFlag = takenFlag.c_str()});
 }
 
 void LevelPuzzleHost::skipcallfunction(const std::function<void()>& finish, const std::string& key) {

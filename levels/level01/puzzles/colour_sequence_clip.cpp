@@ -54,7 +54,7 @@ void ColourSequenceClip::ccfun(int k) {
 // start the opening again: the solved flag, set at the first, turns it away.
 void ColourSequenceClip::fmain6_color1_lock1_fun() {
     if (!sequence_.complete() || host_.flag(order_clikd1)) return;
-    for (int k = 1; k <= kButtons; ++k) disarmClick(button(k), "ccfun");
+    for (int k = 1; k <= kButtons; ++k) disarm(button(k), "ccfun");
     host_.visiblefalse(kClue);
     host_.setFlag(order_clikd1);
     rt::WeakClip weak = clip_;
@@ -71,7 +71,7 @@ void ColourSequenceClip::fmain6_color1_stopfun() {
     rt::ClipPtr clip = clip_.lock();
     if (!clip) return;
     clip->stop();
-    offerReward(host_, clip, kBox, puzbox_taken1);
+    host_.offerReward(clip, kBox, puzbox_taken1);
 }
 
 }  // namespace wm::levels::level01

@@ -4,21 +4,6 @@
 
 namespace wm::levels::level01 {
 
-using rt::EventType;
-
-void armClick(const rt::ClipPtr& clip, const std::string& key, std::function<void()> fn) {
-    if (!clip) return;
-    clip->setButtonMode(true);
-    clip->removeEventListener(EventType::Click, key);
-    clip->addEventListener(EventType::Click, key, [fn = std::move(fn)](rt::Event&) { fn(); });
-}
-
-void disarmClick(const rt::ClipPtr& clip, const std::string& key) {
-    if (!clip) return;
-    clip->removeEventListener(EventType::Click, key);
-    clip->setButtonMode(false);
-}
-
 void bindPuzzleEnds(const rt::ClipPtr& clip, rt::WeakClip& current, std::function<void()> start,
                     std::function<void()> stop) {
     if (!clip) return;
@@ -50,21 +35,10 @@ void backArrowResponds(const PuzzleHost& host, bool responds) {
     if (rt::ClipPtr arrow = level ? level->child("downbtn") : nullptr) arrow->setMouseEnabled(responds);
 }
 
-void offerReward(PuzzleHost& host, const rt::ClipPtr& clip, int picture, const std::string& takenFlag) {
-    const rt::ClipPtr oc = clip ? clip->child("oc") : nullptr;
-    if (!oc) return;
-    if (host.flag(takenFlag)) {
-        oc->setVisible(false);
-        return;
-    }
-    oc->setVisible(true);
-    host.object_takenfun(oc, picture, takenFlag);
-}
-
 void armSkipButton(const rt::ClipPtr& clip, bool clue, const std::string& key, std::function<void()> onClick) {
     const rt::ClipPtr skip = clip ? clip->child("skip_btn") : nullptr;
     if (!skip) return;
-    disarmClick(skip, key);
+    disarm(skip, key);
     skip->setVisible(clue);
     if (clue) armClick(skip, key, std::move(onClick));
 }

@@ -31,8 +31,9 @@ public:
     virtual void setFlag(const std::string& name) = 0;
 
     virtual void visiblefalse(int picture) = 0;  // the item leaves the bar
-    // Pick-up register 1: a tap on clip flies the item into the bar and sets its taken flag.
-    virtual void object_takenfun(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) = 0;
+    // The reward child "oc" of a finished clip: hidden once its item was taken, else offered as the
+    // pick-up of register 1 (a tap flies the item into the bar and sets its taken flag).
+    virtual void offerReward(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) = 0;
 
     // The shell runs finish at once; key is the puzzle's solved flag.
     virtual void skipcallfunction(const std::function<void()>& finish, const std::string& key) = 0;

@@ -120,8 +120,8 @@ void RingPuzzleClip::open() {
     host_.visiblefalse(kPaperBoat);
     rt::ClipPtr clip = clip_.lock();
     if (clip) {
-        disarmClick(clip->child("n1"), "rotateFun");
-        disarmClick(clip->child("n2"), "rotateFun");
+        disarm(clip->child("n1"), "rotateFun");
+        disarm(clip->child("n2"), "rotateFun");
     }
     host_.playsound(kSlide);
     if (clip) clip->gotoAndPlay(2);
@@ -132,7 +132,7 @@ void RingPuzzleClip::fmain6_puz1_stopfun() {
     rt::ClipPtr clip = clip_.lock();
     if (!clip) return;
     clip->stop();
-    offerReward(host_, clip, kClue, colorchart_taken1);
+    host_.offerReward(clip, kClue, colorchart_taken1);
 }
 
 }  // namespace wm::levels::level01

@@ -152,8 +152,8 @@ void SlidingTilesClip::skipfinishfun2() {
 
 void SlidingTilesClip::open() {
     if (rt::ClipPtr c = clip()) {
-        disarmClick(c->child("lock1"), "FcheckFun");
-        for (int k = 1; k <= SlidingTiles::kPlaces; ++k) disarmClick(tile(k), "fun2");
+        disarm(c->child("lock1"), "FcheckFun");
+        for (int k = 1; k <= SlidingTiles::kPlaces; ++k) disarm(tile(k), "fun2");
     }
     host_.enablefalse();
     host_.setFlag(swape_done);

@@ -44,7 +44,7 @@ void SlidingTilesClip::openDoor(const char* button, const char* handler, const c
     if (!c) return;
     host_.setFlag(doorFlag);
     host_.enablefalse();
-    disarmClick(c->child(button), handler);
+    disarm(c->child(button), handler);
     host_.playsound(kSlide);
     c->gotoAndPlay(transition);
 }
@@ -55,7 +55,7 @@ void SlidingTilesClip::lastfmain9_puz1() {
     rt::ClipPtr c = clip();
     if (!c) return;
     c->stop();
-    offerReward(host_, c, kKey, key_taken2);
+    host_.offerReward(c, kKey, key_taken2);
 }
 
 // Hidden and stopped; shown, with its frame callbacks, only when asked.

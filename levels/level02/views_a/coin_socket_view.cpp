@@ -11,7 +11,7 @@
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_a/glow.h"
 #include "levels/level02/views_a/handlers.h"
-#include "levels/level02/views_a/view_steps.h"
+#include "levels/level02/common/clip_steps.h"
 #include "runtime/tween/tween.h"
 #include "shell/contract/platform_services.h"
 #include "shell/contract/shell_services.h"
@@ -62,7 +62,7 @@ void startpuzz19(GameMc2& g, const rt::ClipPtr& puzz19) {
     for (int k = 1; k <= kCoinPlaces; ++k) {
         rt::ClipPtr coin = puzz19->child("i" + std::to_string(k));
         if (!coin) {
-            levelWarn(g, "puzz19 of zoom19 lacks its coin place i" + std::to_string(k));
+            g.warn("puzz19 of zoom19 lacks its coin place i" + std::to_string(k));
             continue;
         }
         coin->setAlpha(g.flag(kCoinStem + std::to_string(k)) ? 1 : 0);
@@ -85,7 +85,7 @@ void midpuzz19(GameMc2& g, const rt::ClipPtr& puzz19) {
     for (int k = 1; k <= NeighbourTileSwap::kPlaces; ++k) {
         rt::ClipPtr p = place(g, k);
         if (!p) {
-            levelWarn(g, "puzz19 of zoom19 lacks its place i" + std::to_string(k));
+            g.warn("puzz19 of zoom19 lacks its place i" + std::to_string(k));
             s.homes[k] = {};
             continue;
         }
@@ -99,7 +99,7 @@ void midpuzz19(GameMc2& g, const rt::ClipPtr& puzz19) {
 
 void puzz19checkfun(GameMc2& g) {
     if (g.flag(kSolved) || !state(g).pictures.solved()) return;
-    for (int k = 1; k <= NeighbourTileSwap::kPlaces; ++k) disarmViewClick(place(g, k), "puzz19m_fun");
+    for (int k = 1; k <= NeighbourTileSwap::kPlaces; ++k) disarm(place(g, k), "puzz19m_fun");
     g.setFlag(kSolved);
     // the flag is set: a player who leaves first finds the swap solved at the next visit
     g.later(kSolvedDelayMs, [&g] {
@@ -113,7 +113,7 @@ void puzz19checkfun(GameMc2& g) {
 void settle(GameMc2& g, bool afterSwap) {
     const bool solves = afterSwap && state(g).pictures.solved();
     const int visit = state(g).visit;
-    laterInView(
+    laterInScene(
         g, kSettleMs,
         [&g, afterSwap] {
             clearSelection(state(g));
@@ -208,11 +208,11 @@ void stoppuzz19(GameMc2& g, const rt::ClipPtr& puzz19) {
 void zoom19Handler(GameMc2& g) {
     g.backFrame = "main2";
     rt::ClipPtr puzz19 = g.child("puzz19");
-    if (!puzz19) return levelWarn(g, "zoom19 has no clip puzz19");
-    if (puzz19->totalFrames() < kSolvedFrame) levelWarn(g, "puzz19 of zoom19 needs its solved animation from frame 3");
+    if (!puzz19) return g.warn("zoom19 has no clip puzz19");
+    if (puzz19->totalFrames() < kSolvedFrame) g.warn("puzz19 of zoom19 needs its solved animation from frame 3");
     bindEnds(
         puzz19, [&g](const rt::ClipPtr& c) { startpuzz19(g, c); }, [&g](const rt::ClipPtr& c) { stoppuzz19(g, c); });
-    bindViewFrame(puzz19, 2, [&g](const rt::ClipPtr& c) { midpuzz19(g, c); });
+    bindFrame(puzz19, 2, [&g](const rt::ClipPtr& c) { midpuzz19(g, c); });
 }
 
 }  // namespace wm::levels::level02

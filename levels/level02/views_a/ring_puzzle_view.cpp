@@ -6,7 +6,7 @@
 
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_a/handlers.h"
-#include "levels/level02/views_a/view_steps.h"
+#include "levels/level02/common/clip_steps.h"
 #include "runtime/tween/tween.h"
 #include "shell/contract/platform_services.h"
 #include "shell/contract/shell_services.h"
@@ -41,7 +41,7 @@ void puzz6getpos(GameMc2& g, const rt::ClipPtr& puzz6) {
     for (int k = 1; k <= RingRotation::kPlaces; ++k) {
         rt::ClipPtr p = place(puzz6, k);
         if (!p) {
-            levelWarn(g, "puzz6 of zoom6 lacks its place i" + std::to_string(k));
+            g.warn("puzz6 of zoom6 lacks its place i" + std::to_string(k));
             s.homes[k] = {};
             continue;
         }
@@ -103,7 +103,7 @@ void tweenEndFun(GameMc2& g) {
 // A solve and a skip end alike: the rings stop turning and the clip plays its opening.
 void openRings(GameMc2& g) {
     rt::ClipPtr puzz6 = state(g).clip.lock();
-    for (int ring = 1; ring <= RingRotation::kRings; ++ring) disarmViewClick(ringButton(puzz6, ring), "rotateFun");
+    for (int ring = 1; ring <= RingRotation::kRings; ++ring) disarm(ringButton(puzz6, ring), "rotateFun");
     g.setFlag(kSolved);
     g.enablefalse();
     if (puzz6) puzz6->gotoAndPlay(2);
@@ -132,7 +132,7 @@ void startpuzz6(GameMc2& g, const rt::ClipPtr& puzz6) {
     if (g.flag(kSolved)) return showLastFrame(puzz6);
     for (int ring = 1; ring <= RingRotation::kRings; ++ring) {
         rt::ClipPtr button = ringButton(puzz6, ring);
-        if (!button) levelWarn(g, "puzz6 of zoom6 lacks its ring button n" + std::to_string(ring));
+        if (!button) g.warn("puzz6 of zoom6 lacks its ring button n" + std::to_string(ring));
         armClick(button, "rotateFun", [&g, ring] { rotateFun(g, ring); });
     }
     puzz6getpos(g, puzz6);
@@ -153,7 +153,7 @@ void stoppuzz6(GameMc2& g, const rt::ClipPtr& puzz6) {
 void zoom6Handler(GameMc2& g) {
     g.backFrame = "main1";
     rt::ClipPtr puzz6 = g.child("puzz6");
-    if (!puzz6) return levelWarn(g, "zoom6 has no clip puzz6");
+    if (!puzz6) return g.warn("zoom6 has no clip puzz6");
     bindEnds(
         puzz6, [&g](const rt::ClipPtr& c) { startpuzz6(g, c); }, [&g](const rt::ClipPtr& c) { stoppuzz6(g, c); });
 }

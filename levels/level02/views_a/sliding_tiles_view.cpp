@@ -6,7 +6,7 @@
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_a/glow.h"
 #include "levels/level02/views_a/handlers.h"
-#include "levels/level02/views_a/view_steps.h"
+#include "levels/level02/common/clip_steps.h"
 #include "runtime/tween/tween.h"
 #include "shell/contract/platform_services.h"
 #include "shell/contract/shell_services.h"
@@ -44,7 +44,7 @@ void fun1(GameMc2& g) {
     for (int k = 1; k <= SlidingTiles::kPlaces; ++k) {
         rt::ClipPtr p = place(g, k);
         if (!p) {
-            levelWarn(g, "puzz11 of zoom11 lacks its place i" + std::to_string(k));
+            g.warn("puzz11 of zoom11 lacks its place i" + std::to_string(k));
             s.homes[k] = {};
             continue;
         }
@@ -84,7 +84,7 @@ void fun2(GameMc2& g, int k) {
 void checkSolved(GameMc2& g) {
     SlidingTilesState& s = state(g);
     if (g.flag(kSolved) || !s.pictures.solved()) return;
-    for (int k = 1; k <= SlidingTiles::kPlaces; ++k) disarmViewClick(place(g, k), "fun2");
+    for (int k = 1; k <= SlidingTiles::kPlaces; ++k) disarm(place(g, k), "fun2");
     g.enablefalse();
     g.setFlag(kSolved);
     if (rt::ClipPtr puzz11 = s.clip.lock()) puzz11->gotoAndPlay(2);
@@ -132,7 +132,7 @@ void stoppuzz11(GameMc2& g, const rt::ClipPtr& puzz11) {
 void zoom11Handler(GameMc2& g) {
     g.backFrame = "main2";
     rt::ClipPtr puzz11 = g.child("puzz11");
-    if (!puzz11) return levelWarn(g, "zoom11 has no clip puzz11");
+    if (!puzz11) return g.warn("zoom11 has no clip puzz11");
     bindEnds(
         puzz11, [&g](const rt::ClipPtr& c) { startpuzz11(g, c); }, [&g](const rt::ClipPtr& c) { stoppuzz11(g, c); });
 }

@@ -129,8 +129,12 @@ bool PuzzleRig::flag(const std::string& name) const {
     return it != flags.end() && it->second;
 }
 
-void PuzzleRig::object_takenfun(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) {
-    pickups.push_back({clip, picture, takenFlag});
+// As the level's: the child oc hidden once taken, else shown and armed (here: written down).
+void PuzzleRig::offerReward(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) {
+    const rt::ClipPtr oc = clip ? clip->child("oc") : nullptr;
+    if (!oc) return;
+    oc->setVisible(!flag(takenFlag));
+    if (!flag(takenFlag)) pickups.push_back({oc, picture, takenFlag});
 }
 
 void PuzzleRig::skipcallfunction(const std::function<void()>& finish, const std::string& key) {

@@ -42,7 +42,7 @@ public:
     bool flag(const std::string& name) const override;
     void setFlag(const std::string& name) override { flags[name] = true; }
     void visiblefalse(int picture) override { removed.push_back(picture); }
-    void object_takenfun(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) override;
+    void offerReward(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) override;
     void skipcallfunction(const std::function<void()>& finish, const std::string& key) override;
     void later(int ms, std::function<void()> step) override;
     std::function<void()> inThisScene(std::function<void()> step, std::function<void()> dropped) override;

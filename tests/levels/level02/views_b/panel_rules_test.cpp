@@ -59,7 +59,7 @@ TEST(SequenceEntry, TheShelfCodeTakesTwentyTwoPressesAndAWrongLastOneClearsThemA
                 EXPECT_EQ(wrong, "");
             }
             last = pressSequence(entered, name, kShelfCode);
-            if (presses < 21) ASSERT_EQ(last, P::Goes) << "press " << presses + 1;
+            if (presses < 21) { ASSERT_EQ(last, P::Goes) << "press " << presses + 1; }
         }
     EXPECT_EQ(presses, 22);
     EXPECT_EQ(last, P::Spelt);
@@ -94,7 +94,7 @@ TEST(PairMatching, PressesFormGroupsInAnyOrderAndThreeStraysStartAgain) {
         EXPECT_EQ(r.kind, c.last);
         EXPECT_EQ(r.group, c.group);
         EXPECT_EQ(count, c.countAfter);
-        if (c.countAfter == 0) EXPECT_EQ(text, "");
+        if (c.countAfter == 0) { EXPECT_EQ(text, ""); }
     }
 }
 
