@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "levels/level06/level06_needs.h"
-#include "levels/level06/scenes/scene_table.h"
+#include "levels/level06/scenes/scene_groups.h"
 #include "levels/level06/tables/back_frames.h"
 #include "levels/level06/tables/level_tables.h"
 #include "levels/level06/views_3/views_3.h"
@@ -11,13 +11,12 @@
 
 namespace wm::levels {
 
-GameMc6::GameMc6() : kit::GameMc(level06::levelTables()) {}
+GameMc6::GameMc6() : SceneTableGame(level06::levelTables(), level06::kSceneGroupTables) {}
 
 void GameMc6::sceneHandler(const std::string& label) {
-    // every close view's back arrow, before the view's own steps
+    // every close view's back arrow, from one table, before the view's own steps
     if (const char* back = level06::backFrameOf(label)) backFrame = back;
-    for (const level06::SceneEntry& e : level06::sceneGroups())
-        if (label == e.label) return e.handler(*this);
+    SceneTableGame::sceneHandler(label);
 }
 
 void GameMc6::midpuzz53() { level06::midpuzz53(*this); }

@@ -1,13 +1,13 @@
 // GameMc6: level 6, the garage, on the room kit (family B). Its tables live in tables/; its scenes
-// are bound through sceneHandler.
+// are bound by the kit from its scene groups (scenes/scene_groups.h).
 #pragma once
 
-#include "kit/game/game_mc.h"
+#include "kit/scene/scene_table.h"
 #include "levels/level06/scenes/scene_state.h"
 
 namespace wm::levels {
 
-class GameMc6 : public kit::GameMc {
+class GameMc6 : public kit::SceneTableGame<GameMc6> {
 public:
     GameMc6();
 

@@ -4,7 +4,7 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
-#include "levels/level06/scenes/scene_groups.h"
+#include "levels/level06/scenes/scene_needs.h"
 #include "levels/level06/tables/dial_locks.h"
 #include "levels/level06/tables/level_tables.h"
 

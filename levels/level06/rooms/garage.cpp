@@ -28,7 +28,7 @@ void stonez1fun(GameMc6& g, const rt::WeakClip& weak) {
     rt::ClipPtr stone = weak.lock();
     if (!stone) return;
     g.playsound("kesfoclick");
-    disarmClick(stone, kStoneKey);
+    disarm(stone, kStoneKey);
     g.setFlag("puzzlesolved3");
     // dropped when the garage is left meanwhile: the next entry replays the chain from the flag
     g.later(200, [&g, weak] {

@@ -2,7 +2,7 @@
 // close views' clips as the rooms restore them (a room's copies are its own instances: only the
 // frames and children the room sets).
 #include "levels/level06/common/need_parts.h"
-#include "levels/level06/scenes/scene_groups.h"
+#include "levels/level06/scenes/scene_needs.h"
 
 namespace wm::levels::level06 {
 
@@ -38,10 +38,21 @@ constexpr ClipNeed kMain2[] = {
     {.path = "pendoor/main3", .on = kEnd},
     {.path = "keydoor", .frames = 4, .w = 80, .h = 140},
     {.path = "keydoor/main4", .on = kEnd},
+    // the room's own clips of zoom12, zoom15, zoom16, zoom19 and zoom20, with their callbacks
+    {.path = "puzz12", .frames = 3},
+    {.path = "puzz15", .frames = 2}, {.path = "puzz15/mc", .on = kEnd},
+    {.path = "puzz16", .frames = 3}, {.path = "puzz16/mc", .on = kEnd}, {.path = "puzz16/mc1", .on = kEnd},
+    {.path = "puzz19", .frames = 3},
+    {.path = "puzz20", .frames = 12, .labels = {"a2"}, .labelFrames = {11}}, {.path = "puzz20/mc", .on = kEnd},
 };
 constexpr ClipNeed kMain3[] = {
     {.path = "zoom21"}, {.path = "zoom22"}, {.path = "zoom23"}, {.path = "zoom24"}, {.path = "zoom25"}, {.path = "zoom26"}, {.path = "zoom27"}, {.path = "zoom28"}, {.path = "zoom29"}, {.path = "zoom30"}, {.path = "zoom31"}, {.path = "zoom32"}, {.path = "zoom33"}, {.path = "zoom34"}, {.path = "zoom35"}, {.path = "zoom36"}, {.path = "zoom37"}, {.path = "main2"},
-    {.path = "puzz37", .frames = 2},
+    // zoom37's lock and zoom33's box, with their callbacks
+    {.path = "puzz37", .frames = 3, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "puzz37/n", .count = 27, .frames = 3, .on = kFirst, .w = 4, .h = 4},
+    {.path = "puzz37/mc", .on = kEnd},
+    {.path = "lz37", .frames = 2, .w = 16, .h = 16},
+    {.path = "puzz33", .frames = 3}, {.path = "puzz33/mc", .on = kEnd},
     {.path = "puzz32", .frames = 3, .labels = {"a2"}, .labelFrames = {2}},
     {.path = "puzz30", .frames = 2}, {.path = "puzz30/mc", .on = kEnd}, {.path = "puzz30/mc1", .on = kEnd},
     {.path = "puzz36"}, {.path = "puzz34"}, {.path = "puzz35"},
@@ -70,6 +81,12 @@ constexpr ClipNeed kMain4[] = {
     {.path = "puzz51", .frames = 2}, {.path = "puzz51/mc", .on = kEnd},
     {.path = "puzz52"},
     {.path = "puzz53", .frames = 3, .labels = {"a2"}, .labelFrames = {2}},
+    // zoom47's box, zoom48's buttons and zoom49's dots, with their callbacks
+    {.path = "puzz47", .frames = 3, .labels = {"a1", "a2", "a3"}, .labelFrames = {1, 2, 3}},
+    {.path = "puzz47/h1", .on = kFirst},
+    {.path = "puzz48", .frames = 2}, {.path = "puzz48/mc", .on = kEnd}, {.path = "puzz48/mc1", .on = kEnd},
+    {.path = "puzz49", .frames = 4, .labels = {"a1", "a2", "a3", "a4"}, .labelFrames = {1, 2, 3, 4}},
+    {.path = "puzz49/hit", .on = kFirst}, {.path = "puzz49/h1", .on = {3, 3}},
     {.path = "puzz53/s", .count = 4, .frames = 2, .on = kFirst, .w = 16, .h = 16},
     {.path = "puzz53/mc", .on = {2, 2}},
 };
@@ -77,6 +94,7 @@ constexpr ClipNeed kMain5[] = {
     {.path = "zoom54"}, {.path = "zoom55"}, {.path = "zoom56"}, {.path = "zoom59"}, {.path = "main4"}, {.path = "main6"},
     {.path = "puzz55", .frames = 2}, {.path = "puzz55/mc1", .on = kEnd}, {.path = "puzz55/mc2", .on = kEnd},
     {.path = "puzz56"},
+    {.path = "puzz54", .frames = 2}, {.path = "puzz54/mc", .on = kEnd}, {.path = "puzz54/mc1", .on = kEnd},
 };
 constexpr ClipNeed kMain6[] = {
     {.path = "zoom57"}, {.path = "zoom58"}, {.path = "zoom61"}, {.path = "main5"},

@@ -1,8 +1,8 @@
-// Level 6's scene handlers by label: each scene group lists its handlers in a table;
-// GameMc6::sceneHandler looks the label up in them.
+// Level 6's scene handlers by label: each scene group lists its handlers in a table of the kit's
+// scene entries; the kit looks every label up in them.
 #pragma once
 
-#include <span>
+#include "kit/scene/scene_table.h"
 
 namespace wm::levels {
 class GameMc6;
@@ -10,15 +10,7 @@ class GameMc6;
 
 namespace wm::levels::level06 {
 
-using SceneHandler = void (*)(GameMc6&);
-
-struct SceneEntry {
-    const char* label;
-    SceneHandler handler;
-};
-
-using SceneGroupTable = std::span<const SceneEntry> (*)();
-
-std::span<const SceneEntry> sceneGroups();  // every group's entries, joined once
+using SceneEntry = kit::SceneEntry<GameMc6>;
+using SceneGroupTable = kit::SceneGroup<GameMc6>;
 
 }  // namespace wm::levels::level06

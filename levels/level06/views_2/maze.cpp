@@ -34,7 +34,7 @@ void showMaze(GameMc6& g, const rt::ClipPtr& clip) {
 }
 
 void removeListen(const rt::ClipPtr& clip) {
-    for (int k = 0; k < BallMaze::kCells; ++k) disarmClick(clip->child(cellName(k)), kCellKey);
+    for (int k = 0; k < BallMaze::kCells; ++k) disarm(clip->child(cellName(k)), kCellKey);
     for (int d = 0; d < 4; ++d)
         if (rt::ClipPtr s = clip->child("s" + std::to_string(d))) s->removeEventListener(rt::EventType::MouseDown, kMoveKey);
 }

@@ -23,7 +23,7 @@ void press41(GameMc6& g, const rt::WeakClip& weak, const std::string& button) {
     if (!clip) return;
     if (pressSequence(g.scenes.puzz41st, button, puzz41strs) != SequencePress::Spelt) return;
     if (!g.flag("puzzlesolved23")) return;
-    for (int k = 1; k <= 7; ++k) disarmClick(clip->child("n" + std::to_string(k)), kButtonKey);
+    for (int k = 1; k <= 7; ++k) disarm(clip->child("n" + std::to_string(k)), kButtonKey);
     g.setFlag("puzzlesolved24");
     g.later(kOpenDelayMs, [&g, weak] {
         rt::ClipPtr c = weak.lock();
@@ -67,7 +67,7 @@ void pullLever(GameMc6& g, const rt::WeakClip& weak, int k) {  // l1fun .. l4fun
     rt::ClipPtr lever = weak.lock();
     if (!lever) return;
     g.playsound("kesfoclick");
-    disarmClick(lever, "l" + std::to_string(k) + "fun");
+    disarm(lever, "l" + std::to_string(k) + "fun");
     g.setFlag(leverFlag(k));
     g.later(kLeverDelayMs, [&g, weak] {
         rt::ClipPtr l = weak.lock();

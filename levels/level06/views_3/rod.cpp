@@ -16,7 +16,7 @@ constexpr int kGearClue = 50;
 constexpr int kOpenDelayMs = 600;
 
 void disarmButtons(const rt::ClipPtr& clip) {
-    for (int k = 1; k <= 5; ++k) disarmClick(clip->child("n" + std::to_string(k)), kTapKey);
+    for (int k = 1; k <= 5; ++k) disarm(clip->child("n" + std::to_string(k)), kTapKey);
 }
 
 void rodTap(GameMc6& g, const rt::WeakClip& weak, const std::string& button) {
@@ -58,9 +58,9 @@ void midpuzz57(GameMc6& g, const rt::ClipPtr& clip) {
     if (rod) rod->gotoAndStop(1);
     if (g.flag("puzzlesolved51")) return showLastFrame(clip);
     if (rod) {
-        bindLabel(rod, "a1", [](const rt::ClipPtr& r) { r->stop(); });  // puzz57roda1
+        bindAtLabel(rod, "a1", [](const rt::ClipPtr& r) { r->stop(); });  // puzz57roda1
         for (int k = 2; k <= 6; ++k)                                      // puzz57roda2 .. 6
-            bindLabel(rod, "a" + std::to_string(k), [&g](const rt::ClipPtr& r) {
+            bindAtLabel(rod, "a" + std::to_string(k), [&g](const rt::ClipPtr& r) {
                 r->stop();
                 g.enabletrue();
             });
@@ -89,7 +89,7 @@ void bindRod(GameMc6& g) {
             c->stop();
             g.enabletrue();
         });
-    bindLabel(clip, "a2", [&g](const rt::ClipPtr& c) { midpuzz57(g, c); });
+    bindAtLabel(clip, "a2", [&g](const rt::ClipPtr& c) { midpuzz57(g, c); });
 }
 
 }  // namespace wm::levels::level06

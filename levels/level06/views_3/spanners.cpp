@@ -64,7 +64,7 @@ void bindSpanners(GameMc6& g) {
     if (!clip) return;
     bindEnds(
         clip, [&g](const rt::ClipPtr& c) { startpuzz53(g, c); }, [&g](const rt::ClipPtr& c) { stoppuzz53(g, c); });
-    bindLabel(clip, "a2", [&g](const rt::ClipPtr&) { midpuzz53(g); });
+    bindAtLabel(clip, "a2", [&g](const rt::ClipPtr&) { midpuzz53(g); });
 }
 
 }  // namespace wm::levels::level06

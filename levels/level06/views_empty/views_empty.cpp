@@ -15,17 +15,8 @@ constexpr SceneEntry kScenes[] = {
     {"zoom66", nothing}, {"zoom67", nothing},
 };
 
-constexpr kit::ClipNeed kBack[] = {{.path = "downbtn"}};
-
-constexpr kit::SceneNeeds kNeeds[] = {
-    {"zoom17", kBack}, {"zoom23", kBack}, {"zoom42", kBack}, {"zoom59", kBack}, {"zoom60", kBack},
-    {"zoom61", kBack}, {"zoom62", kBack}, {"zoom63", kBack}, {"zoom64", kBack}, {"zoom65", kBack},
-    {"zoom66", kBack}, {"zoom67", kBack},
-};
-
 }  // namespace
 
 std::span<const SceneEntry> emptyViewScenes() { return kScenes; }
-std::span<const kit::SceneNeeds> emptyViewNeeds() { return kNeeds; }
 
 }  // namespace wm::levels::level06
