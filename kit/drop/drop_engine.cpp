@@ -110,9 +110,9 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
     if (single) host.freeSlot();
     if (rule.hitFlag) host.setFlag(rule.hitFlag);
     if (rule.setsFlag) host.setFlag(rule.setsFlag);
-    // Locked before the target plays: a target whose first frame played gives input back at once
-    // (a stage reached) would otherwise be locked for good after it.
-    if (rule.locksInput) host.enablefalse();
+    // A target whose frame played gives input back at once (a stage reached) is locked first,
+    // else it would stay locked for good after it.
+    if (rule.locksInput && rule.lockFirst) host.enablefalse();
     const std::string played = rule.playedChild ? target + "/" + rule.playedChild : target;
     if (rule.playFrom)
         host.playFrom(played, rule.playFrom);
@@ -122,6 +122,7 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
         host.stopAt(played, rule.gotoStage);
     host.removeobj();
     if (single) host.rearrange();
+    if (rule.locksInput && !rule.lockFirst) host.enablefalse();
     if (rule.sound) {
         if (rule.soundDelayMs > 0) {
             std::string name = rule.sound;

@@ -70,6 +70,7 @@ struct DropRule {
     const char* playedChild = nullptr; // the target's child of this name plays instead of the target
     const char* setsFlag = nullptr;    // set at every firing: for a rule with no once-flag
     bool locksInput = true;
+    bool lockFirst = false;            // locked before the target plays rather than after
     const char* sound = nullptr;       // played at once, or soundDelayMs later
     int soundDelayMs = 0;
     DropEnds ends = DropEnds::Usual;

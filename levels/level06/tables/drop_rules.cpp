@@ -54,7 +54,9 @@ constexpr DropRule kRules[] = {
     {.scene = "zoom9",  .items = {6},  .target = "puzz9",  .stageFrame = 1, .hitFlag = "violetpendrive_hit", .playFromFrame = 2},
     {.scene = "zoom10", .items = {49}, .target = "puzz10", .stageFrame = 1, .hitFlag = "yellowkey_hit",      .playFromFrame = 2},
     {.scene = "zoom14", .items = {44}, .target = "puzz14", .stageFrame = 1, .hitFlag = "circuitsymbol_hit",  .playFromFrame = 2},
-    {.scene = "zoom19", .items = {18}, .target = "puzz19", .stageFrame = 1, .hitFlag = "bigbattery_hit",     .playFromFrame = 2},
+    // frame 2 is the wires' stage, which gives input back as it is reached
+    {.scene = "zoom19", .items = {18}, .target = "puzz19", .stageFrame = 1, .hitFlag = "bigbattery_hit",     .playFromFrame = 2,
+     .lockFirst = true},
     {.scene = "zoom19", .items = {19, 20},             .target = "puzz19", .stageFrame = 2, .socket = &kWires},
     {.scene = "zoom20", .items = {21}, .target = "puzz20", .stageFrame = 1, .hitFlag = "doorlever_hit",      .playFromFrame = 2},
     {.scene = "iner2",  .items = {23}, .target = "puzin2", .stageFrame = 1, .hitFlag = "suitcasesymbol_hit", .playFromFrame = 2},
@@ -69,7 +71,9 @@ constexpr DropRule kRules[] = {
     // each spanner has its own place
     {.scene = "zoom53", .items = {8, 9, 10, 11},       .target = "puzz53", .stageFrame = 1, .socket = &kSpanners},
     {.scene = "zoom54", .items = {42, 43},             .target = "puzz54", .stageFrame = 1, .socket = &kBalls},
-    {.scene = "zoom57", .items = {48}, .target = "puzz57", .stageFrame = 1, .hitFlag = "finlever_hit",       .playFromFrame = 2},
+    // frame 2 is the rod's stage, which gives input back as it is reached
+    {.scene = "zoom57", .items = {48}, .target = "puzz57", .stageFrame = 1, .hitFlag = "finlever_hit",       .playFromFrame = 2,
+     .lockFirst = true},
     // plus balls fill holes 1 to 3, minus balls holes 4 to 6
     {.scene = "zoom16", .items = {12, 13, 14},         .target = "puzz16", .stageFrame = 1, .socket = &kGateBalls,
      .firstHole = 1, .lastHole = 3},

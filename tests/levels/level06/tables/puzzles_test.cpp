@@ -270,3 +270,17 @@ TEST(Level06NeighbourSlide, NeighboursAreMutual) {
 
 }  // namespace
 }  // namespace wm::levels::level06
+
+namespace wm::levels::level06 {
+namespace {
+
+TEST(Level06NeighbourSlide, TheRouteNoteSolutionReachesTheGoal) {
+    NeighbourSlide s;
+    const int taps[] = {2, 5, 7, 9, 8, 3, 4, 7, 10, 11, 6, 5, 2, 1, 4, 7, 10, 5, 2,
+                        1, 4, 5, 6, 11, 10, 13, 12, 9, 4, 7, 10, 13, 12, 9, 8, 3, 4, 7};
+    for (int t : taps) ASSERT_TRUE(s.tap(t)) << t;
+    EXPECT_TRUE(s.atGoal());
+}
+
+}  // namespace
+}  // namespace wm::levels::level06
