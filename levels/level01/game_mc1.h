@@ -6,7 +6,7 @@
 #include "levels/level01/close_views_1/close_views_1.h"
 #include "levels/level01/close_views_2/close_views_2.h"
 #include "levels/level01/item_close_ups/item_close_ups.h"
-#include "levels/level01/puzzle_binding/level_puzzle_host.h"
+#include "levels/level01/puzzle_binding/puzzles.h"
 #include "levels/level01/rooms/rooms.h"
 
 namespace wm::levels {

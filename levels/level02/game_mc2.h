@@ -4,9 +4,7 @@
 
 #include "kit/scene/scene_table.h"
 #include "levels/level02/rooms/rooms.h"
-#include "levels/level02/views_a/views_a.h"
-#include "levels/level02/views_b/views_b.h"
-#include "levels/level02/views_c/views_c.h"
+#include "levels/level02/common/puzzles.h"
 
 namespace wm::levels {
 
@@ -16,9 +14,7 @@ public:
 
     // What each scene group keeps between its handlers' runs.
     level02::Rooms rooms;
-    level02::ViewsA viewsA;
-    level02::ViewsB viewsB;
-    level02::ViewsC viewsC;
+    level02::Puzzles puzzles{*this};
 
     using kit::GameMc::enterLabel;
 };

@@ -13,9 +13,7 @@ namespace {
 
 using Binder = void (*)(GameMc1&, const rt::ClipPtr&, ClipCopy);
 
-void bindRingPuzzle(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where) {
-    game.puzzles.ring.bind(clip, where == ClipCopy::CloseView);
-}
+void bindRingPuzzle(GameMc1& game, const rt::ClipPtr& clip, ClipCopy) { game.puzzles.ring.bind(clip); }
 void bindColourSequence(GameMc1& game, const rt::ClipPtr& clip, ClipCopy) { game.puzzles.colours.bind(clip); }
 void bindSlidingTiles(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where) {
     game.puzzles.tiles.bind(clip, where == ClipCopy::CloseView);

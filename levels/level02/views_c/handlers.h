@@ -28,23 +28,9 @@ void puzz60click(GameMc2& g, const rt::ClipPtr& clip);
 
 // The step-dial panel (step_dial_view.cpp)
 void zoom45Handler(GameMc2& g);
-void startpuzz45(GameMc2& g, const rt::ClipPtr& clip);
-void stoppuzz45(GameMc2& g, const rt::ClipPtr& clip);
-void puzlFunc(GameMc2& g, const rt::ClipPtr& clip, const std::string& button);
-bool puzz45checkFunc(const rt::ClipPtr& clip);
-void skipclkfun2(GameMc2& g, const rt::ClipPtr& clip);
-void skipfinishfun2(GameMc2& g, const rt::ClipPtr& clip);
 
 // The tile swap (tile_swap_view.cpp)
 void zoom59Handler(GameMc2& g);
-void startpuzz59(GameMc2& g, const rt::ClipPtr& clip);
-void stoppuzz59(GameMc2& g, const rt::ClipPtr& clip);
-void puzz59m_fun(GameMc2& g, const rt::ClipPtr& tile);
-void puzz59tweenEndFun(GameMc2& g);
-void puzz59tweenEndFun2(GameMc2& g);
-bool puzz59checkfun(GameMc2& g, const rt::ClipPtr& clip);
-void skipclkfun3(GameMc2& g, const rt::ClipPtr& clip);
-void skipfinishfun3(GameMc2& g, const rt::ClipPtr& clip);
 
 // The way out, and the labels no hotspot leads to (escape.cpp)
 void zoom61Handler(GameMc2& g);
