@@ -1,6 +1,6 @@
-// Level 6's tap puzzles as logic: sequences of named buttons (zoom20, zoom41, zoom48, the rod of
-// zoom57), the colour counter of zoom15, the letter keypad of zoom32, the dot path of zoom49 and
-// the 13-cell sliding tiles of zoom30.
+// Level 6's tap puzzles as logic: the colour counter of zoom15, the letter keypad of zoom32 and the
+// dot path of zoom49. The sequences of zoom20, zoom41, zoom48 and the rod of zoom57 are the kit's
+// sequence entry, the tiles of zoom30 its sliding tiles (kit/puzzles).
 #pragma once
 
 #include <array>
@@ -10,16 +10,6 @@
 #include "levels/level06/tables/puzzle_tables.h"
 
 namespace wm::levels::level06 {
-
-enum class SequencePress {
-    Goes,     // the entry may still become the answer
-    Cleared,  // the press did not fit: the entry is empty again, the press lost with it
-    Spelt,    // the entry is the answer (kept: a press more clears it)
-};
-
-// The pressed button's name is appended; only the entry's last character is held against the
-// answer's character at the same place, and past the answer's end there is none, which never fits.
-SequencePress pressSequence(std::string& entered, std::string_view button, std::string_view answer);
 
 // zoom15: each tap counts one press of its colour.
 class ColourCounter {
@@ -59,20 +49,6 @@ public:
 
 private:
     int puzz49count = 1;
-};
-
-// zoom30: a tapped tile moves into its empty neighbour, found in the neighbour table's order.
-class NeighbourSlide {
-public:
-    NeighbourSlide() { reset(); }
-    void reset();
-    int frame(int cell) const { return cell >= 1 && cell <= kTileCells ? frames_[cell] : 0; }
-    int posvalue(int cell) const;  // the empty neighbour, 0 when none
-    bool tap(int cell);            // true when a tile moved
-    bool atGoal() const;
-
-private:
-    std::array<int, kTileCells + 1> frames_{};
 };
 
 }  // namespace wm::levels::level06

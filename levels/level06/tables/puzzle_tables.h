@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "kit/puzzles/sliding_tiles.h"
+
 namespace wm::levels::level06 {
 
 // zoom16, logic gates: the start frame of place k (2 even, 3 odd).
@@ -29,7 +31,7 @@ inline constexpr int kTileCells = 13;
 inline constexpr std::array<int, kTileCells + 1> puzz30mainArray = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 inline constexpr std::array<int, kTileCells + 1> puzz30array = {0, 1, 2, 10, 3, 4, 6, 10, 5, 7, 8, 9, 10, 10};
 inline constexpr std::array<int, kTileCells + 1> puzz30goal = {0, 8, 7, 9, 10, 10, 6, 1, 3, 10, 10, 4, 2, 5};
-inline constexpr std::array<std::array<int, 5>, kTileCells + 1> puzz30adj = {{
+inline constexpr std::array<kit::PlaceList, kTileCells + 1> puzz30adj = {{
     {},
     {2, 4},
     {1, 5},
@@ -45,6 +47,7 @@ inline constexpr std::array<std::array<int, 5>, kTileCells + 1> puzz30adj = {{
     {9, 13},
     {10, 12},
 }};
+inline constexpr kit::SlideTable puzz30tiles{.start = puzz30array, .goal = puzz30goal, .neighbours = puzz30adj};
 
 // zoom32, letter keypad: key n<k> types letter k.
 inline constexpr std::string_view strArr = " ABCDEFGHIJKLMNOPQRSTUVWXYZ";  // [0] unused

@@ -73,9 +73,9 @@ void puzz20ccfun(GameMc6& g, const rt::WeakClip& weak, const std::string& name) 
         if (rt::ClipPtr l = weakLever.lock()) l->gotoAndStop(1);
         g.enabletrue();
     });
-    const SequencePress press = pressSequence(s.puzz20st, name, puzz20strs);
-    if (press == SequencePress::Cleared) s.puzz20pstr.clear();
-    if (press != SequencePress::Spelt || !g.flag("puzzlesolved11")) return;
+    const kit::SequencePress press = s.puzz20.press(name);
+    if (press == kit::SequencePress::Cleared) s.puzz20pstr.clear();
+    if (press != kit::SequencePress::Spelt || !g.flag("puzzlesolved11")) return;
     g.setFlag("puzzlesolved61");
     disarm(clip->child("c1"), kLeverKey);
     disarm(clip->child("c2"), kLeverKey);
@@ -89,7 +89,7 @@ void midpuzz20(GameMc6& g, const rt::ClipPtr& clip) {
     if (rt::ClipPtr lever = clip->child("lever")) lever->stop();
     g.enabletrue();
     if (g.flag("puzzlesolved61")) return showLastFrame(clip);
-    g.scenes.puzz20st.clear();
+    g.scenes.puzz20.reset();
     g.scenes.puzz20pstr.clear();
     rt::WeakClip weak = clip;
     for (const char* name : {"c1", "c2"})

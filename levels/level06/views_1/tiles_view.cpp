@@ -1,4 +1,4 @@
-// zoom30: 13 cells of sliding tiles (puzzles/tap_puzzles' NeighbourSlide); the goal counts, and
+// zoom30: 13 cells of sliding tiles (the kit's sliding tiles on puzz30tiles); the goal counts, and
 // the skip button shows, only once the print paper's close-up was opened. Solved or skipped, the
 // print paper leaves the bar and the clip opens on its two items.
 #include <string>
@@ -17,7 +17,7 @@ constexpr int kPrintPaper = 27;
 constexpr int kOpenDelayMs = 300;
 
 void showCells(GameMc6& g, const rt::ClipPtr& clip) {
-    for (int k = 1; k <= kTileCells; ++k) toFrame(clip->child("n" + std::to_string(k)), g.scenes.puzz30.frame(k));
+    for (int k = 1; k <= kTileCells; ++k) toFrame(clip->child("n" + std::to_string(k)), g.scenes.puzz30.picture(k));
 }
 
 // what a solved goal check and the skip both do
@@ -39,11 +39,11 @@ void startpuzz30(GameMc6& g, const rt::ClipPtr& clip) {
     rt::WeakClip weak = clip;
     for (int k = 1; k <= kTileCells; ++k)
         armClick(clip->child("n" + std::to_string(k)), kCellKey, [&g, weak, k] {
-            g.scenes.puzz30.tap(k);
+            g.scenes.puzz30.move(k);  // a move is immediate: no tween, no glow
             rt::ClipPtr c = weak.lock();
             if (!c) return;
             showCells(g, c);
-            if (g.scenes.puzz30.atGoal() && g.flag("puzzlesolved42")) solved(g, weak);  // puzz30checkfun
+            if (g.scenes.puzz30.solved() && g.flag("puzzlesolved42")) solved(g, weak);  // puzz30checkfun
         });
     showCells(g, clip);
     g.armSkip(clip->child("skip_btn"), "puzzlesolved42", [&g, weak] { solved(g, weak); }, "puzzlesolved45");

@@ -21,7 +21,7 @@ constexpr int kMultimeter = 33;
 void press41(GameMc6& g, const rt::WeakClip& weak, const std::string& button) {
     rt::ClipPtr clip = weak.lock();
     if (!clip) return;
-    if (pressSequence(g.scenes.puzz41st, button, puzz41strs) != SequencePress::Spelt) return;
+    if (g.scenes.puzz41.press(button) != kit::SequencePress::Spelt) return;
     if (!g.flag("puzzlesolved23")) return;
     for (int k = 1; k <= 7; ++k) disarm(clip->child("n" + std::to_string(k)), kButtonKey);
     g.setFlag("puzzlesolved24");
@@ -36,7 +36,7 @@ void press41(GameMc6& g, const rt::WeakClip& weak, const std::string& button) {
 void startpuzz41(GameMc6& g, const rt::ClipPtr& clip) {
     clip->stop();
     if (g.flag("puzzlesolved24")) return showLastFrame(clip);
-    g.scenes.puzz41st.clear();
+    g.scenes.puzz41.reset();
     rt::WeakClip weak = clip;
     for (int k = 1; k <= 7; ++k) {
         const std::string name = "n" + std::to_string(k);

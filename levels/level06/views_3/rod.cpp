@@ -24,7 +24,7 @@ void rodTap(GameMc6& g, const rt::WeakClip& weak, const std::string& button) {
     if (!clip) return;
     rt::ClipPtr rod = clip->child("rod");
     SceneState& s = g.scenes;
-    if (pressSequence(s.puzz57st, button, puzz57strs) == SequencePress::Cleared) {
+    if (s.puzz57.press(button) == kit::SequencePress::Cleared) {
         if (rod) rod->gotoAndStop(1);
         s.puzz57count = 0;
         return;
@@ -37,7 +37,7 @@ void rodTap(GameMc6& g, const rt::WeakClip& weak, const std::string& button) {
         g.enablefalse();
         rod->play();
     }
-    if (s.puzz57st != puzz57strs || !g.flag("puzzlesolved70")) return;
+    if (!s.puzz57.spelt() || !g.flag("puzzlesolved70")) return;
     disarmButtons(clip);
     g.setFlag("puzzlesolved51");
     g.visiblefalse(kGearClue);
@@ -65,7 +65,7 @@ void midpuzz57(GameMc6& g, const rt::ClipPtr& clip) {
                 g.enabletrue();
             });
     }
-    g.scenes.puzz57st.clear();
+    g.scenes.puzz57.reset();
     g.scenes.puzz57count = 0;
     rt::WeakClip weak = clip;
     for (int k = 1; k <= 5; ++k) {

@@ -30,9 +30,9 @@ void ccfun(GameMc6& g, const rt::WeakClip& weak, const std::string& name) {
         if (rt::ClipPtr d = weakDisplay.lock()) d->gotoAndStop(1);
         g.enabletrue();
     });
-    const SequencePress press = pressSequence(s.puzz48st, name, puzz48strs);
-    if (press == SequencePress::Cleared) s.puzz48pstr.clear();
-    if (press != SequencePress::Spelt || !g.flag("puzzlesolved34")) return;
+    const kit::SequencePress press = s.puzz48.press(name);
+    if (press == kit::SequencePress::Cleared) s.puzz48pstr.clear();
+    if (press != kit::SequencePress::Spelt || !g.flag("puzzlesolved34")) return;
     g.setFlag("puzzlesolved47");
     disarm(clip->child("c1"), kPressKey);
     disarm(clip->child("c2"), kPressKey);
@@ -44,7 +44,7 @@ void ccfun(GameMc6& g, const rt::WeakClip& weak, const std::string& name) {
 void startpuzz48(GameMc6& g, const rt::ClipPtr& clip) {
     clip->stop();
     if (g.flag("puzzlesolved47")) return showLastFrame(clip);
-    g.scenes.puzz48st.clear();
+    g.scenes.puzz48.reset();
     g.scenes.puzz48pstr.clear();
     rt::WeakClip weak = clip;
     for (const char* name : {"c1", "c2"})

@@ -7,6 +7,8 @@
 
 #include "levels/level06/puzzles/ball_maze.h"
 #include "levels/level06/puzzles/logic_gates.h"
+#include "kit/puzzles/sequence_entry.h"
+#include "kit/puzzles/sliding_tiles.h"
 #include "levels/level06/puzzles/tap_puzzles.h"
 
 namespace wm::levels::level06 {
@@ -178,32 +180,35 @@ TEST(Level06BallMaze, TheGoalNeedsTheRightColours) {
 
 // --- sequences, counters, keypad, dot path, tiles
 
-TEST(Level06Sequence, SpellsTheAnswerAndClearsAtTheFirstMisfitOrPastTheEnd) {
+TEST(Level06Sequence, TheLevelsAnswersSpellAndClearAtTheFirstMisfitOrPastTheEnd) {
     struct Case {
         std::vector<const char*> presses;
-        SequencePress last;
+        kit::SequencePress last;
         std::string left;
     };
     const Case cases[] = {
-        {{"c1", "c1", "c2", "c1"}, SequencePress::Spelt, "c1c1c2c1"},
-        {{"c1", "c1", "c1"}, SequencePress::Cleared, ""},
-        {{"c1", "c1", "c2", "c1", "c1"}, SequencePress::Cleared, ""},  // past the end
-        {{"c2"}, SequencePress::Cleared, ""},
+        {{"c1", "c1", "c2", "c1"}, kit::SequencePress::Spelt, "c1c1c2c1"},
+        {{"c1", "c1", "c1"}, kit::SequencePress::Cleared, ""},
+        {{"c1", "c1", "c2", "c1", "c1"}, kit::SequencePress::Cleared, ""},  // past the end
+        {{"c2"}, kit::SequencePress::Cleared, ""},
     };
     for (const Case& c : cases) {
-        std::string entered;
-        SequencePress r = SequencePress::Goes;
-        for (const char* p : c.presses) r = pressSequence(entered, p, puzz20strs);
+        kit::SequenceEntry entry(puzz20strs, "c");
+        kit::SequencePress r = kit::SequencePress::Goes;
+        for (const char* p : c.presses) r = entry.press(p);
         EXPECT_EQ(r, c.last);
-        EXPECT_EQ(entered, c.left);
+        EXPECT_EQ(entry.entered(), c.left);
     }
-    std::string rod;
-    for (const char* p : {"n1", "n2", "n3", "n4", "n5"}) pressSequence(rod, p, puzz57strs);
-    EXPECT_EQ(rod, puzz57strs);
-    std::string all;
-    SequencePress r = SequencePress::Goes;
-    for (size_t i = 0; i < puzz48strs.size(); i += 2) r = pressSequence(all, puzz48strs.substr(i, 2), puzz48strs);
-    EXPECT_EQ(r, SequencePress::Spelt);
+    kit::SequenceEntry rod(puzz57strs, "n");
+    for (const char* p : {"n1", "n2", "n3", "n4", "n5"}) rod.press(p);
+    EXPECT_TRUE(rod.spelt());
+    kit::SequenceEntry buttons(puzz41strs, "n");
+    for (const char* p : {"n1", "n2", "n3", "n4", "n5", "n6", "n7"}) buttons.press(p);
+    EXPECT_TRUE(buttons.spelt());
+    kit::SequenceEntry twentyFour(puzz48strs, "c");
+    kit::SequencePress r = kit::SequencePress::Goes;
+    for (size_t i = 0; i < puzz48strs.size(); i += 2) r = twentyFour.press(puzz48strs.substr(i, 2));
+    EXPECT_EQ(r, kit::SequencePress::Spelt);
 }
 
 TEST(Level06ColourCounter, ExactCountsOnly) {
@@ -245,20 +250,18 @@ TEST(Level06DotPath, TheOrderCompletesAndATapPastTheEndStartsOver) {
     for (int never : {1, 12, 15}) EXPECT_FALSE(d.tap(never));
 }
 
-TEST(Level06NeighbourSlide, OnlyNeighboursOfTheEmptyCellMove) {
-    NeighbourSlide s;
-    EXPECT_EQ(s.frame(1), 1);
-    EXPECT_FALSE(s.tap(1));  // the empty cell
-    EXPECT_FALSE(s.tap(3));  // no empty neighbour
-    EXPECT_TRUE(s.tap(4));
-    EXPECT_EQ(s.frame(1), 3);
-    EXPECT_EQ(s.frame(4), 1);
-    EXPECT_EQ(s.posvalue(0), 0);
-    EXPECT_EQ(s.posvalue(14), 0);
-    EXPECT_FALSE(s.atGoal());
+TEST(Level06SlidingTiles, OnlyNeighboursOfTheEmptyCellMove) {
+    kit::SlidingTiles s(puzz30tiles);
+    EXPECT_EQ(s.picture(1), 1);
+    EXPECT_FALSE(s.move(1));  // the empty cell
+    EXPECT_FALSE(s.move(3));  // no empty neighbour
+    EXPECT_TRUE(s.move(4));
+    EXPECT_EQ(s.picture(1), 3);
+    EXPECT_EQ(s.picture(4), 1);
+    EXPECT_FALSE(s.solved());
 }
 
-TEST(Level06NeighbourSlide, NeighboursAreMutual) {
+TEST(Level06SlidingTiles, NeighboursAreMutual) {
     for (int k = 1; k <= kTileCells; ++k)
         for (int n : puzz30adj[k]) {
             if (n == 0) continue;
@@ -274,12 +277,12 @@ TEST(Level06NeighbourSlide, NeighboursAreMutual) {
 namespace wm::levels::level06 {
 namespace {
 
-TEST(Level06NeighbourSlide, TheRouteNoteSolutionReachesTheGoal) {
-    NeighbourSlide s;
+TEST(Level06SlidingTiles, TheRouteNoteSolutionReachesTheGoal) {
+    kit::SlidingTiles s(puzz30tiles);
     const int taps[] = {2, 5, 7, 9, 8, 3, 4, 7, 10, 11, 6, 5, 2, 1, 4, 7, 10, 5, 2,
                         1, 4, 5, 6, 11, 10, 13, 12, 9, 4, 7, 10, 13, 12, 9, 8, 3, 4, 7};
-    for (int t : taps) ASSERT_TRUE(s.tap(t)) << t;
-    EXPECT_TRUE(s.atGoal());
+    for (int t : taps) ASSERT_TRUE(s.move(t)) << t;
+    EXPECT_TRUE(s.solved());
 }
 
 }  // namespace
