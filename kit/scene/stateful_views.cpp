@@ -54,6 +54,7 @@ void lastFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, con
     if (row.inside)
         if (rt::ClipPtr inner = clip->child(row.inside->clip)) bindRow(g, set, *row.inside, inner);
     if (!returns(g, row)) return;
+    if (row.returnTo.sets) g.setFlag(row.returnTo.sets);
     const char* room = row.returnTo.room;
     if (row.returnTo.delayMs == 0) return goToRoom(g, room);
     g.later(row.returnTo.delayMs, [&g, room] { goToRoom(g, room); });

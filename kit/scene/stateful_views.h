@@ -59,6 +59,7 @@ struct ReturnTo {
     const char* whileUnset = nullptr;  // only while this flag is unset ...
     const char* onceSet = nullptr;     // ... or once this one is set
     int delayMs = 0;                   // a step of the view: leaving it meanwhile drops it
+    const char* sets = nullptr;        // set as the level goes back (a first end's flag)
 };
 
 struct StatefulClip {
@@ -84,7 +85,7 @@ struct StatefulClip {
     const char* setsFlag = nullptr;   // a clue or state found inside
     std::array<int, 4> takesOut{};    // pictures leaving the bar; 0: none
     std::array<const char*, 2> lastNeeds{};  // setsFlag and takesOut wait for these flags too
-    std::array<Reward, 2> rewards{};
+    std::array<Reward, 3> rewards{};
     ReturnTo returnTo{};
     const StatefulClip* inside = nullptr;  // a clip within it (a lock behind its door), bound by
                                            // its own row of the same set at the last frame

@@ -4,6 +4,7 @@
 #include "levels/level02/game_mc2.h"
 #include "levels/level04/game_mc4.h"
 #include "levels/level05/game_mc5.h"
+#include "levels/level06/game_mc6.h"
 #include "levels/level07/game_mc7.h"
 
 namespace wm::levels {
@@ -13,6 +14,7 @@ void registerAllLevels() {
     registerGameMc2();
     registerGameMc4();
     registerGameMc5();
+    registerGameMc6();
     registerGameMc7();
 }
 
