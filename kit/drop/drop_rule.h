@@ -78,6 +78,10 @@ struct DropRule {
     // The level clip goes to this label as soon as the rule has done the rest, and the release
     // ends there: the scene the rule was tried in is gone.
     const char* leavesFor = nullptr;
+    // A child played first: the target itself follows from this label, this long after, unless
+    // the player has left the scene meanwhile.
+    const char* thenPlayFrom = nullptr;
+    int thenDelayMs = 0;
 };
 
 }  // namespace wm::kit

@@ -1,0 +1,66 @@
+// Level 3's stateful clips as rows: how each restores itself from its flags on its first frame,
+// what arms it, and what its last frame hands out. A close view and the room copy of its clip
+// (the same instance name in the room view) bind the same row; each callback acts on the clip it
+// was bound to.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "runtime/display/clip.h"
+
+namespace wm::levels {
+class GameMc3;
+}
+
+namespace wm::levels::level03 {
+
+enum class Opens {
+    DialLock,   // its row in tables/locks (openLock1)
+    CodeLock,   // its row in tables/locks, checked by its confirm button
+    Click,      // click-to-open: clicked, it plays from openLabel
+    Drop,       // a drop rule plays it from its waiting stage
+    Take,       // the clip is itself the item
+};
+
+struct Offer {
+    const char* child = nullptr;  // of the clip; nullptr: none
+    int picture = 0;
+    int reg = 1;
+};
+
+struct ClipRow {
+    const char* clip;
+    Opens opens;
+    const char* doneFlag = nullptr;   // Click, Drop: the clip shows its last frame once set
+    const char* openLabel = nullptr;  // Click
+    const char* sound = nullptr;      // Click
+    std::array<Offer, 2> offers{};    // at the last frame
+    int takesOut = 0;                 // ... leaves the bar as the first offer is made
+    int picture = 0;                  // Take
+    const char* alsoGoneWhen = nullptr;  // Take: hidden once this is set too
+    const char* innerClip = nullptr;  // Drop: a child that played first, restored with the clip
+    const char* armedOnceSet = nullptr;  // DialLock: armed only once this is set, dials at frame 1 before
+    const char* leavesFor = nullptr;  // the close view goes back here at the last frame
+    // A multi-use item the drop kept in the bar: shown again at the last frame, or taken out
+    // once its last use is done.
+    int keepsItem = 0;
+    const char* itemUsedUpWhen = nullptr;
+};
+
+std::span<const ClipRow> clipRows();
+const ClipRow* clipRow(const char* clip);
+
+// Where the row is bound: a close view arms everything; a room copy arms its dials without the
+// close view's confirm button (that button is not in the room), and never leaves the room.
+enum class Where { View, Room };
+
+// Binds the row to the level clip's child of its name (stopped there); false when it is absent.
+bool bindClipRow(GameMc3& g, const ClipRow& row, Where where);
+bool bindClipRow(GameMc3& g, const char* clip, Where where);
+
+// A room copy that only shows how far its close view has come: last frame once done, its item
+// hidden once taken; no callbacks, no pick-up.
+void showStill(GameMc3& g, const char* clip, const char* doneFlag, const char* takenFlag);
+
+}  // namespace wm::levels::level03

@@ -1,0 +1,210 @@
+#include <string>
+
+#include "levels/level03/common/clip_rows.h"
+#include "levels/level03/common/steps.h"
+#include "levels/level03/game_mc3.h"
+#include "levels/level03/rooms/handlers.h"
+#include "levels/level03/rooms/room_table.h"
+#include "levels/level03/views_2/handlers.h"
+#include "shell/contract/shell_services.h"
+
+namespace wm::levels::level03 {
+
+namespace {
+
+// A stateful clip of the room that shows a stage by its flags, with its hotspots marked.
+void showStage(GameMc3& g, const char* clip, const char* hotspot, const char* firstFlag, const char* firstStage,
+               const char* lastFlag, const char* lastStage, const char* wayOn) {
+    rt::ClipPtr c = g.child(clip);
+    if (!c) return;
+    c->gotoAndStop(1);
+    if (g.flag(lastFlag)) {
+        c->gotoAndStop(lastStage);
+        if (wayOn) markButton(c->child(wayOn));
+    } else if (g.flag(firstFlag)) {
+        c->gotoAndStop(firstStage);
+    }
+    markButton(c->child(hotspot));
+}
+
+// A puzzle board of the room: solved, it stands at its last frame with its item; else its hotspot.
+void showBoard(GameMc3& g, const char* clip, const char* hotspot, const char* solvedFlag, int picture) {
+    rt::ClipPtr c = g.child(clip);
+    if (!c) return;
+    c->stop();
+    markButton(c->child(hotspot));
+    if (!g.flag(solvedFlag)) return;
+    c->gotoAndStop(c->totalFrames());
+    offerItem(g, c, "obj1", picture);
+}
+
+}  // namespace
+
+void enterRoom(GameMc3& g, const char* room) {
+    const RoomRow* row = roomRow(room);
+    if (!row) return;
+    for (const char* h : row->hotspots) markButton(g.child(h ? h : ""));
+    for (const char* c : row->copies)
+        if (c) bindClipRow(g, c, Where::Room);
+    for (const StillCopy& s : row->stills)
+        if (s.clip) showStill(g, s.clip, s.doneFlag, s.takenFlag);
+    if (row->gone.clip)
+        if (rt::ClipPtr c = g.child(row->gone.clip)) c->setVisible(!g.flag(row->gone.takenFlag));
+}
+
+void showDoors1and2(GameMc3& g, const char* room) {
+    if (std::string(room) == "main1") return showStage(g, "m1zoom4", "zoom4", "i1_hit", "s2", "i2_hit", "s3", "main2");
+    showStage(g, "m2zoom8", "zoom8", "i4_hit", "s2", "i3_hit", "s3", "main3");
+}
+
+void showMain3Pieces(GameMc3& g) {
+    showStage(g, "m3zoom19", "zoom19", "i14_hit", "s2", "liftbutton_clicked", "s3", nullptr);
+    // the ten-tile box opens once its swap is solved, and holds the key
+    showBoard(g, "m3zoom16", "zoom16", "puz20_Corrected", 12);
+}
+
+void showMain5Pieces(GameMc3& g) {
+    bindButtons48(g, g.child("m5zoom48"));
+    if (rt::ClipPtr slot = g.child("m5zoom52")) bindCoinSlot52(g, slot);
+    // m5zoom50fun1, m5zoom50fun2: its last frame also gives back a lock a pipe of zoom56 left on
+    rt::ClipPtr board = g.child("m5zoom50");
+    bindEnds(
+        board,
+        [&g](const rt::ClipPtr& c) {
+            c->stop();
+            markButton(c->child("zoom50"));
+            if (g.flag("puz19_Corrected")) showLastFrame(c);
+        },
+        [&g](const rt::ClipPtr& c) {
+            g.enabletrue();
+            c->stop();
+            offerItem(g, c, "obj1", 35);
+        });
+    rt::ClipPtr rings = g.child("m5zoom56");
+    if (rings) {
+        rings->stop();
+        if (g.flag("puz21_Corrected")) {
+            rings->gotoAndStop(rings->totalFrames());
+            offerItem(g, rings, "obj1", 41);
+        } else {
+            markButton(rings->child("zoom56"));
+        }
+    }
+    if (rt::ClipPtr folders = g.child("m5zoom59")) bindFolders59(g, folders);
+}
+
+// m4door1fun1 .. m4door10fun2, m4door1click .. m4door10click, m4door11fun1, m4door11fun2
+void enterCabinets(GameMc3& g) {
+    if (rt::ClipPtr m = g.child("m4zoom37")) bindMachine37(g, m);
+    struct Cabinet {
+        const char* openFlag;
+        const char* hotspot;
+        const char* contents;
+        const char* takenFlag;
+        const char* alsoGoneWhen;
+    };
+    static constexpr Cabinet kCabinets[] = {
+        {"door1_clicked", "zoom40", "m4zoom40", "goldbiscut1_taken", nullptr},
+        {"door2_clicked", "zoom34", "m4zoom34", "chain3_taken", nullptr},
+        {"door3_clicked", "zoom33", "m4zoom33", "chain2_taken", nullptr},
+        {"door4_clicked", "zoom41", "m4zoom41", "goldbiscut2_taken", nullptr},
+        {"door5_clicked", "zoom42", "m4zoom42", "goldbiscut3_taken", nullptr},
+        {"door6_clicked", "zoom43", "m4zoom43", "goldbiscut4_taken", nullptr},
+        {"door7_clicked", "zoom44", "m4zoom44", "goldbiscut5_taken", nullptr},
+        {"door8_clicked", "zoom35", "m4zoom35", "greenring_taken", nullptr},
+        {"door9_clicked", "zoom32", "m4zoom32", "chain1_taken", "i21_hit"},
+        {"door10_clicked", "zoom36", "m4zoom36", "bluering_taken", nullptr},
+    };
+    for (int k = 1; k <= 10; ++k) {
+        const Cabinet* cab = &kCabinets[k - 1];
+        rt::ClipPtr door = g.child("m4door" + std::to_string(k));
+        if (!door) continue;
+        if (rt::ClipPtr inside = door->child(cab->contents))
+            inside->setVisible(!g.flag(cab->takenFlag) && !(cab->alsoGoneWhen && g.flag(cab->alsoGoneWhen)));
+        bindEnds(
+            door,
+            [&g, cab](const rt::ClipPtr& d) {
+                d->stop();
+                if (g.flag(cab->openFlag)) return showLastFrame(d);
+                rt::WeakClip wd = d;
+                armClick(d, "m4doorclick", [&g, cab, wd] {
+                    rt::ClipPtr c = wd.lock();
+                    if (!c) return;
+                    g.setFlag(cab->openFlag);
+                    c->removeEventListener(rt::EventType::Click, "m4doorclick");
+                    c->setButtonMode(false);
+                    c->gotoAndPlay(2);
+                });
+            },
+            [cab](const rt::ClipPtr& d) {
+                d->stop();
+                markButton(d->child(cab->hotspot));
+            });
+    }
+    // The exit door opens on the first entry after the access card was used at zoom46; left
+    // unfinished, it plays again on the next.
+    bindEnds(
+        g.child("m4door11"),
+        [&g](const rt::ClipPtr& d) {
+            d->stop();
+            if (g.flag("door_open")) return showLastFrame(d);
+            if (g.flag("i32_hit")) d->gotoAndPlay(2);
+        },
+        [&g](const rt::ClipPtr& d) {
+            d->stop();
+            g.setFlag("door_open");
+            markButton(d->child("main5"));
+        });
+}
+
+// pop1fun1 .. pop3fun3, pop1clk .. pop3clk
+void enterTextBox(GameMc3& g, const char* room) {
+    struct Box {
+        const char* room;
+        const char* clip;
+        const char* closedFlag;
+    };
+    static constexpr Box kBoxes[] = {{"main1", "pop1", "pop1_over"}, {"main4", "pop2", "pop2_over"}, {"main6", "pop3", "pop3_over"}};
+    for (const Box& b : kBoxes) {
+        if (std::string(room) != b.room) continue;
+        const Box* box = &b;
+        bindStageSteps(g, g.child(b.clip), [&g, box](const std::string& stage, const rt::ClipPtr& c) {
+            c->stop();
+            if (stage == "s1") return c->gotoAndStop(g.flag(box->closedFlag) ? 3 : 2);
+            if (stage != "s2") return;
+            rt::WeakClip wc = c;
+            armClick(c->child("btn"), "popclk", [&g, box, wc] {
+                rt::ClipPtr p = wc.lock();
+                if (!p) return;
+                p->stop();
+                g.setFlag(box->closedFlag);
+                if (rt::ClipPtr btn = p->child("btn")) btn->removeEventListener(rt::EventType::Click, "popclk");
+                p->gotoAndStop(3);
+            });
+        });
+    }
+}
+
+// ropefun1, ropefun2: the rope plays at once on every entry; its end is the way out. The save
+// keeps what it held: the congratulation screen empties it.
+void enterRope(GameMc3& g) {
+    rt::ClipPtr rope = g.child("rope");
+    rt::ClipPtr a1 = rope ? rope->find("a/a1") : nullptr;
+    if (!a1) return levelWarn(g, "main7 has no rope/a/a1");
+    bindEnds(
+        a1,
+        [&g](const rt::ClipPtr& c) {
+            c->gotoAndPlay(2);
+            g.enablefalse();
+        },
+        [&g](const rt::ClipPtr& c) {
+            c->stop();
+            g.enabletrue();
+            g.shell().setPromo_finishload(true);
+            g.shell().promointrolistfun();
+            g.removel();
+            goToRoom(g, "cong");
+        });
+}
+
+}  // namespace wm::levels::level03
