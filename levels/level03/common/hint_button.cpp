@@ -23,7 +23,6 @@ void armOnce(const rt::ClipPtr& hint, const char* child, const char* key, const 
 void bindHintButton(GameMc3& g, const char* clueFlag) {
     rt::ClipPtr hint = g.child("hint_btn");
     if (!hint) return;
-    hint->gotoAndStop(1);
     bindStageSteps(g, hint, [&g, clueFlag](const std::string& stage, const rt::ClipPtr& h) {
         h->stop();
         if (stage == "s1") {
