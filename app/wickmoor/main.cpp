@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
 #ifdef HAVE_WM_FRONTEND
     std::unique_ptr<frontend::GameWindow> window;
     if (!opt.headless) {
-        window = std::make_unique<frontend::GameWindow>(loop, "Wickmoor");
+        frontend::WindowOptions windowOptions;
+        windowOptions.captions = opt.captions;
+        window = std::make_unique<frontend::GameWindow>(loop, "Wickmoor", windowOptions);
         if (!window->ok()) return say("cannot open the window: " + window->error()), 1;
     }
 #else

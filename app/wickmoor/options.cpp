@@ -5,11 +5,13 @@
 namespace wm::app {
 
 const char* usageText() {
-    return "usage: wickmoor [--headless] [--script FILE [--screenshot FILE]] [--settings FILE]\n"
-           "                [--set KEY=VALUE]... [--print-settings]\n"
+    return "usage: wickmoor [--headless] [--script FILE [--screenshot FILE]] [--captions]\n"
+           "                [--settings FILE] [--set KEY=VALUE]... [--print-settings]\n"
            "  --headless        no window and no sound device; with --script, time is virtual\n"
            "  --script FILE     play a script of taps and checks (docs/script-language.md)\n"
            "  --screenshot FILE after the script, write what the window shows as a PNG\n"
+           "  --captions        for developers: caption each clip with its name and label\n"
+           "                    (F1 in the window shows or hides them)\n"
            "  --settings FILE   a JSON settings file (default: settings.json in the data folder)\n"
            "  --set KEY=VALUE   override one setting; --print-settings lists them all\n";
 }
@@ -26,6 +28,7 @@ std::optional<std::string> parseOptions(int argc, const char* const* argv, Optio
         if (a == "--headless") out.headless = true;
         else if (a == "--help" || a == "-h") out.help = true;
         else if (a == "--print-settings") out.printSettings = true;
+        else if (a == "--captions") out.captions = true;
         else if (a == "--script") err = value(out.script);
         else if (a == "--screenshot") err = value(out.screenshot);
         else if (a == "--settings") err = value(out.settingsFile);

@@ -11,6 +11,7 @@ struct Options {
     bool headless = false;
     bool help = false;
     bool printSettings = false;
+    bool captions = false;          // the window captions clips with their names
     std::string script;             // --script FILE
     std::string screenshot;         // --screenshot FILE
     std::string settingsFile;       // --settings FILE

@@ -1,5 +1,6 @@
 // One frame of a busy play screen drawn by the software renderer into memory: a room, ~300 named
 // clips (a third of them tappable), an inventory row, 30 text fields and a few glows. Target: 4 ms.
+// And the same screen standing still, which the window only checks for change: target 0.1 ms.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -110,6 +111,26 @@ BENCHMARK(BM_PaintPlayScreen)->Unit(benchmark::kMillisecond);
 
 void BM_PaintPlayScreenStretched(benchmark::State& state) { paintFrames(state, 1280, 720); }
 BENCHMARK(BM_PaintPlayScreenStretched)->Unit(benchmark::kMillisecond);
+
+// What an idle frame costs the window: the check that finds nothing changed, and no drawing.
+void BM_StillPlayScreen(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        rt::Stage stage(800, 480);
+        buildPlayScreen(stage, makePackage());
+        frontend::StagePainter painter(renderer);
+        const frontend::StageView view{800, 480, 800, 480};
+        painter.paint(stage, view);
+        int painted = 0;
+        for (auto _ : state) painted += painter.paintIfChanged(stage, view);
+        state.counters["painted"] = painted;
+        state.SetLabel("target <= 0.1 ms");
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_StillPlayScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -60,6 +60,7 @@ GameWindow::GameWindow(rt::MainLoop& loop, std::string title, WindowOptions opti
         return;
     }
     sdl_->painter = std::make_unique<StagePainter>(sdl_->renderer, options.fontPath);
+    sdl_->painter->setCaptions(options.captions);
     if (!sdl_->painter->textProblem().empty()) log(sdl_->painter->textProblem());
     // Some drivers (offscreen) have no cursors; the hand is then only remembered.
     sdl_->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -82,6 +83,12 @@ std::string GameWindow::rendererName() const {
 
 const PaintReport& GameWindow::lastPaint() const { return sdl_->painter ? sdl_->painter->report() : sdl_->none; }
 
+void GameWindow::setCaptions(bool on) {
+    if (sdl_->painter) sdl_->painter->setCaptions(on);
+}
+
+bool GameWindow::captions() const { return sdl_->painter && sdl_->painter->captions(); }
+
 bool GameWindow::pump() {
     if (!ok()) return false;
     const StageView view = pointerView();
@@ -99,6 +106,8 @@ bool GameWindow::pump() {
                 if (!closing_) loop_.lifecycle().requestExit();
                 closing_ = true;
                 break;
+            case K::Exposed: repaint_ = true; break;
+            case K::ToggleCaptions: setCaptions(!captions()); break;
             case K::None: break;
         }
     }
@@ -113,16 +122,20 @@ void GameWindow::updateCursor() {
     if (SDL_Cursor* c = hand ? sdl_->hand : sdl_->arrow) SDL_SetCursor(c);
 }
 
-void GameWindow::paint() {
+StageView GameWindow::outputView() const {
     StageView view{loop_.stage().width(), loop_.stage().height(), 0, 0};
     SDL_GetRendererOutputSize(sdl_->renderer, &view.windowW, &view.windowH);
-    sdl_->painter->paint(loop_.stage(), view);
+    return view;
 }
 
-void GameWindow::draw() {
-    if (!ok()) return;
-    paint();
+bool GameWindow::draw() {
+    if (!ok()) return false;
+    const StageView view = outputView();
+    if (repaint_) sdl_->painter->paint(loop_.stage(), view);
+    else if (!sdl_->painter->paintIfChanged(loop_.stage(), view)) return false;
+    repaint_ = false;
     SDL_RenderPresent(sdl_->renderer);
+    return true;
 }
 
 bool GameWindow::frame() {
@@ -134,7 +147,7 @@ bool GameWindow::frame() {
 std::string GameWindow::screenshot(const std::filesystem::path& file) {
     if (!ok()) return "screenshot " + file.string() + ": no window (" + error_ + ")";
     // Read before presenting: after a present the back buffer's contents are undefined.
-    paint();
+    sdl_->painter->paint(loop_.stage(), outputView());
     std::string err = saveRendererImage(sdl_->renderer, file);
     SDL_RenderPresent(sdl_->renderer);
     return err;

@@ -21,6 +21,7 @@ struct WindowOptions {
     int width = 0, height = 0;  // 0: the stage's design size
     bool software = false;      // the software renderer; also used when no accelerated one starts
     bool hidden = false;        // tests draw and read back without showing anything
+    bool captions = false;      // developers: clips captioned with their names (F1 toggles)
     std::string fontPath = kDefaultFontPath;
     std::function<void(const std::string&)> log;  // problems worth a line (stderr when empty)
 };
@@ -35,16 +36,19 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    // One frame for MainLoop::run: pump, draw, present. False once the window is closing.
+    // One frame for MainLoop::run: pump, then draw. False once the window is closing.
     bool frame();
     // The window's events to the game. False once the window is closing.
     bool pump();
-    // Paints the stage and presents it.
-    void draw();
+    // Paints the stage and presents it when the picture changed or the window needs it again;
+    // true when it did. A still screen costs next to nothing.
+    bool draw();
     // Paints the stage and writes it to file as a PNG. Empty, or the error.
     std::string screenshot(const std::filesystem::path& file);
 
     const PaintReport& lastPaint() const;
+    void setCaptions(bool on);
+    bool captions() const;
     bool handCursor() const { return hand_; }
     // The window's size in the units its mouse events use (not always pixels, on high-DPI screens).
     StageView pointerView() const;
@@ -52,13 +56,14 @@ public:
 
 private:
     struct Sdl;
-    void paint();
+    StageView outputView() const;  // the stage over the renderer's pixels
     void updateCursor();
 
     rt::MainLoop& loop_;
     std::unique_ptr<Sdl> sdl_;
     std::string error_;
     bool closing_ = false;
+    bool repaint_ = true;  // the window's contents were lost (uncovered, resized)
     bool hand_ = false;
 };
 

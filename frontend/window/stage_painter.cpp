@@ -8,6 +8,8 @@
 
 #include "frontend/window/clip_marks.h"
 #include "frontend/window/paint_shapes.h"
+#include "frontend/window/stage_fingerprint.h"
+#include "frontend/window/symbol_label.h"
 #include "runtime/display/stage.h"
 
 namespace wm::frontend {
@@ -51,7 +53,6 @@ StagePainter::StagePainter(SDL_Renderer* renderer, std::string fontPath)
 
 void StagePainter::paint(const rt::Stage& stage, const StageView& view) {
     view_ = view;
-    captions_.clear();
     report_.names.clear();
     report_.captions.clear();
     report_.texts.clear();
@@ -59,8 +60,14 @@ void StagePainter::paint(const rt::Stage& stage, const StageView& view) {
     SDL_SetRenderDrawColor(target_.renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(target_.renderer);
     drawClip(*stage.root(), view.matrix(), 1, false, true);
-    drawCaptions();
     text_.endFrame();
+    painted_ = stageFingerprint(stage, view, captions_);
+}
+
+bool StagePainter::paintIfChanged(const rt::Stage& stage, const StageView& view) {
+    if (painted_ && *painted_ == stageFingerprint(stage, view, captions_)) return false;
+    paint(stage, view);
+    return true;
 }
 
 void StagePainter::drawClip(const rt::Clip& c, const rt::Matrix& parent, double parentAlpha, bool pointerBlocked,
@@ -84,6 +91,19 @@ void StagePainter::drawClip(const rt::Clip& c, const rt::Matrix& parent, double 
         if (!b.empty()) area = b;
     }
 
+    drawArt(c, m, alpha, own, area);
+    // The caption is painted on the clip as its art is: what is drawn over the clip later (its
+    // children, a menu, a popup) covers its name too, and a dial's name is not hidden under the
+    // name of the lock that holds it.
+    if (const std::optional<rt::Rect> marked = drawMark(c, m, alpha, takes, own, area); marked && captions_)
+        if (std::string caption = captionOf(c); !caption.empty()) drawCaption(caption, *marked, takes);
+
+    const bool blockChildren = pointerBlocked || !c.mouseChildren();
+    for (const auto& child : c.children()) drawClip(*child, m, alpha, blockChildren);
+}
+
+void StagePainter::drawArt(const rt::Clip& c, const rt::Matrix& m, double alpha, const std::optional<rt::Rect>& own,
+                           const std::optional<rt::Rect>& area) {
     if (area && alpha > 0) {
         drawGlows(c, m, *area, alpha, false);
         if (own && !c.isText()) fillQuad(target_, quadOf(m, *own), rgba(c.color(), alpha));
@@ -91,27 +111,23 @@ void StagePainter::drawClip(const rt::Clip& c, const rt::Matrix& parent, double 
     }
     drawSegments(target_, m, c.graphics().segments(), alpha);
     if (c.isText() && alpha > 0) drawText(c, m, alpha, c.shape().has_value());
+    drawSymbolLabel(target_, text_, c, m, alpha);
+}
 
-    // Hotspots are often invisible (alpha 0) yet take taps: they still show their outline and name.
+std::optional<rt::Rect> StagePainter::drawMark(const rt::Clip& c, const rt::Matrix& m, double alpha, bool takes,
+                                               const std::optional<rt::Rect>& own,
+                                               const std::optional<rt::Rect>& area) {
+    // Hotspots are often invisible (alpha 0) yet take taps: they still show their outline.
     const double markAlpha = takes ? 1.0 : alpha;
-    if (area && markAlpha > 0 && (own || takes)) {
-        Quad q = quadOf(m, *area);
-        if (takes)
-            outlineQuad(target_, q, rgba(kPointerOutline, 1), kPointerOutlineWidth);
-        else if (!c.isText())
-            outlineQuad(target_, q, rgba(kPlainOutline, markAlpha), 1);
-        if (!c.isText()) {
-            std::string caption = captionOf(c);
-            if (!caption.empty()) {
-                rt::Rect b = boundsOf(q);
-                captions_.push_back({std::move(caption), static_cast<float>(b.x), static_cast<float>(b.y), takes});
-                if (!c.name().empty()) report_.names.push_back(c.name());
-            }
-        }
-    }
-
-    const bool blockChildren = pointerBlocked || !c.mouseChildren();
-    for (const auto& child : c.children()) drawClip(*child, m, alpha, blockChildren);
+    if (!area || markAlpha <= 0 || !(own || takes)) return std::nullopt;
+    Quad q = quadOf(m, *area);
+    if (takes)
+        outlineQuad(target_, q, rgba(kPointerOutline, 1), kPointerOutlineWidth);
+    else if (!c.isText())
+        outlineQuad(target_, q, rgba(kPlainOutline, markAlpha), 1);
+    if (c.isText()) return std::nullopt;
+    if (!c.name().empty()) report_.names.push_back(c.name());
+    return boundsOf(q);
 }
 
 void StagePainter::drawGlows(const rt::Clip& c, const rt::Matrix& m, const rt::Rect& area, double alpha, bool inner) {
@@ -165,18 +181,15 @@ void StagePainter::drawText(const rt::Clip& c, const rt::Matrix& m, double alpha
     drawImage(target_, img.texture, quadOf(m, {x, y, w, h}), rgba(0, alpha).a);
 }
 
-void StagePainter::drawCaptions() {
-    // Drawn last, over all the art and whatever its alpha, so every name stays readable. On a
-    // solid back: blending costs the software renderer dearly.
-    for (const auto& cap : captions_) {
-        report_.captions.push_back(cap.text);
-        TextImage img = text_.getOnBackground(cap.text, kCaptionSize, kCaptionColour,
-                                              cap.takesPointer ? kPointerCaptionBack : kCaptionBack);
-        if (!img.texture) continue;
-        double x = std::floor(cap.x) + 2, y = std::floor(cap.y) + 2;
-        drawImage(target_, img.texture, quadOf(rt::Matrix{}, {x, y, static_cast<double>(img.w), static_cast<double>(img.h)}),
-                  255);
-    }
+void StagePainter::drawCaption(const std::string& text, const rt::Rect& at, bool takes) {
+    report_.captions.push_back(text);
+    // In window pixels, whatever the clip's scale, so every name stays readable; on a solid back:
+    // blending costs the software renderer dearly.
+    TextImage img = text_.getOnBackground(text, kCaptionSize, kCaptionColour, takes ? kPointerCaptionBack : kCaptionBack);
+    if (!img.texture) return;
+    double x = std::floor(at.x) + 2, y = std::floor(at.y) + 2;
+    drawImage(target_, img.texture, quadOf(rt::Matrix{}, {x, y, static_cast<double>(img.w), static_cast<double>(img.h)}),
+              255);
 }
 
 }  // namespace wm::frontend

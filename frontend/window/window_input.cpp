@@ -19,8 +19,13 @@ WindowInput translate(const SDL_Event& e, const StageView& view) {
                 case SDL_WINDOWEVENT_LEAVE: return {K::PointerLeave, {}};
                 case SDL_WINDOWEVENT_FOCUS_LOST: return {K::FocusLost, {}};
                 case SDL_WINDOWEVENT_CLOSE: return {K::Close, {}};
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: return {K::Exposed, {}};
                 default: return {};
             }
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F1 && !e.key.repeat) return {K::ToggleCaptions, {}};
+            return {};
         case SDL_QUIT:
             return {K::Close, {}};
         default:

@@ -8,12 +8,13 @@ union SDL_Event;
 namespace wm::frontend {
 
 struct WindowInput {
-    enum class Kind { None, PointerDown, PointerUp, PointerMove, PointerLeave, FocusLost, Close };
+    enum class Kind { None, PointerDown, PointerUp, PointerMove, PointerLeave, FocusLost, Close, Exposed, ToggleCaptions };
     Kind kind = Kind::None;
     rt::Point at;  // stage coordinates, for the pointer kinds
 };
 
-// Only the left button is the pointer; touches arrive as SDL's mouse events.
+// Only the left button is the pointer; touches arrive as SDL's mouse events. F1 shows or hides the
+// developers' captions; a window uncovered or resized must be painted again.
 WindowInput translate(const SDL_Event& e, const StageView& view);
 
 }  // namespace wm::frontend

@@ -28,6 +28,21 @@ struct FrameSpan {
     constexpr int lastOn(int frames) const { return last > 0 ? last : last < 0 ? frames + 1 + last : frames; }
 };
 
+// What a clip is for, for the stand-in art: how it is drawn and marked. Most clips need no hint;
+// the generator reads their part from their names and the level's tables.
+enum class ClipRole {
+    ByName,      // from the name and the tables
+    Plain,       // art only
+    Way,         // to another room
+    Look,        // to a close view
+    Back,        // back or close
+    Pickup,      // an item to take
+    DropTarget,  // where an item is used
+    Dial,        // steps through values, its frame drawn large
+    Confirm,     // "OK" of a lock
+    Button,      // a button of the screens, marked with its words
+};
+
 struct ClipNeed {
     const char* path;      // from the level clip, names joined by '/': "puzz6", "puzz6/N1"
     int count = 0;         // > 0: a numbered set, path + 1 to path + count ("N" 4: N1 to N4)
@@ -41,6 +56,8 @@ struct ClipNeed {
     std::optional<double> x{}, y{};     // a fixed place in the parent's space; else laid out
     double w = 0, h = 0;                // 0: 40 by 40, a text field 160 by 20, a parent its children
     bool overlay = false;               // a popup: may cover other clips, keeps no space of its own
+    ClipRole role = ClipRole::ByName;   // for the stand-in art
+    const char* words = nullptr;        // the words a player reads on it (a button's "Play")
 };
 
 struct SceneNeeds {

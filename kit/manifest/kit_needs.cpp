@@ -13,75 +13,95 @@ namespace {
 // Buttons that play an intro animation and become pressable on its last frame.
 constexpr int kIntroFrames = 3;
 
-constexpr ClipNeed kStart[] = {
-    {.path = "btnPlay", .frames = kIntroFrames},
-    {.path = "btnContinue", .frames = kIntroFrames},
-    {.path = "mcMoreGames"},
-    {.path = "tuvolibtn"},
-    {.path = "google_btn"},
-    {.path = "facebook_btn"},
-    {.path = "twitter_btn"},
-};
-constexpr ClipNeed kBoy[] = {{.path = "BoyAnim", .frames = 6}};
+using enum ClipRole;
 
-constexpr ClipNeed kInst[] = {{.path = "backbtn", .frames = kIntroFrames}};
+// The start screen: the two big buttons in the middle, the links along the bottom.
+constexpr ClipNeed kStart[] = {
+    {.path = "btnPlay", .frames = kIntroFrames, .x = 300, .y = 130, .w = 200, .h = 60, .words = "Play"},
+    {.path = "btnContinue", .frames = kIntroFrames, .x = 300, .y = 210, .w = 200, .h = 60, .words = "Continue"},
+    {.path = "mcMoreGames", .x = 40, .y = 340, .w = 120, .h = 44, .words = "More games"},
+    {.path = "tuvolibtn", .x = 190, .y = 340, .w = 120, .h = 44, .words = "Website"},
+    {.path = "google_btn", .x = 340, .y = 340, .w = 120, .h = 44, .words = "Google"},
+    {.path = "facebook_btn", .x = 490, .y = 340, .w = 120, .h = 44, .words = "Facebook"},
+    {.path = "twitter_btn", .x = 640, .y = 340, .w = 120, .h = 44, .words = "Twitter"},
+};
+constexpr ClipNeed kBoy[] = {{.path = "BoyAnim", .frames = 6, .x = 600, .y = 110, .w = 120, .h = 160, .role = Plain}};
+
+constexpr ClipNeed kInst[] = {{.path = "backbtn", .frames = kIntroFrames, .role = Back, .words = "Go on"}};
 
 // The menu stands shut on frame 1, slides open ("s11") to frame 30 and shut ("s22") to its end.
 constexpr FrameSpan kMenuOpen{30, 30};
+// The open menu's buttons in a row under the menu button.
+constexpr double kMenuRow = 52, kMenuStep = 94, kMenuW = 88, kBand = 44;
 
+// The play screen: a band along the top (menu, links, the item name, the clock) and the bar along
+// the bottom; the scenes have the play area between them.
 constexpr ClipNeed kPlay[] = {
-    // the bar along the bottom of the play area: 34 slots in one row; frame n is picture n (frame 1
-    // the first item's, so it must draw: an empty slot is hidden instead)
-    {.path = "mcContent", .x = 0, .y = 390, .w = 800, .h = 30},
-    {.path = "mcContent/mcContainer", .x = 0, .y = 3, .w = 800, .h = 24},
-    {.path = "mcContent/mcContainer/i", .count = 34, .frames = kPictureFrames, .w = 20, .h = 20},
-    {.path = "menuclip", .frames = 45, .labels = {"s1", "s11", "s22"}, .labelFrames = {1, 2, 31}},
-    {.path = "menuclip/mc1", .on = {1, 1}},
-    {.path = "menuclip/mc2", .on = kMenuOpen},
-    {.path = "menuclip/Home_btn", .on = kMenuOpen},
-    {.path = "menuclip/promo_btn", .on = kMenuOpen},
-    {.path = "menuclip/btnMute", .frames = 2, .on = kMenuOpen},
-    {.path = "menuclip/pausebut", .frames = 2, .on = kMenuOpen},
-    {.path = "menuclip/infrm_btn", .on = kMenuOpen},
-    {.path = "menuclip/google_btn", .on = kMenuOpen},
-    {.path = "menuclip/facebook_btn", .on = kMenuOpen},
-    {.path = "menuclip/twitter_btn", .on = kMenuOpen},
-    {.path = "timeText", .text = true, .w = 80, .h = 20},
-    {.path = "txtObject", .text = true, .w = 240, .h = 20},
-    {.path = "mcNewGameInfo"},
-    {.path = "mcNewGameInfo/mcNewGameInfotxt", .text = true, .w = 240, .h = 20},
-    {.path = "_mcScrollbar"},
-    {.path = "_mcScrollbar/track", .x = 0, .y = 0, .w = 12, .h = 100},
+    // 34 slots in two rows; frame n is picture n (frame 1 the first item's, so it must draw: an
+    // empty slot is hidden instead)
+    {.path = "mcContent", .x = 0, .y = 324, .w = 776, .h = 96},
+    {.path = "mcContent/mcContainer", .x = 0, .y = 0, .w = 776, .h = 96},
+    {.path = "mcContent/mcContainer/i", .count = 34, .frames = kPictureFrames, .w = 42, .h = 42},
+    {.path = "menuclip", .frames = 45, .labels = {"s1", "s11", "s22"}, .labelFrames = {1, 2, 31}, .x = 4, .y = 4,
+     .w = kMenuW, .h = kBand, .overlay = true},
+    {.path = "menuclip/mc1", .on = {1, 1}, .x = 0, .y = 0, .w = kMenuW, .h = kBand, .words = "Menu"},
+    {.path = "menuclip/mc2", .on = kMenuOpen, .x = 0, .y = 0, .w = kMenuW, .h = kBand, .words = "Close menu"},
+    {.path = "menuclip/Home_btn", .on = kMenuOpen, .x = 0, .y = kMenuRow, .w = kMenuW, .h = kBand, .words = "Home"},
+    {.path = "menuclip/promo_btn", .on = kMenuOpen, .x = kMenuStep, .y = kMenuRow, .w = kMenuW, .h = kBand,
+     .words = "More games"},
+    {.path = "menuclip/btnMute", .frames = 2, .on = kMenuOpen, .x = 2 * kMenuStep, .y = kMenuRow, .w = kMenuW,
+     .h = kBand, .words = "Sound"},
+    {.path = "menuclip/pausebut", .frames = 2, .on = kMenuOpen, .x = 3 * kMenuStep, .y = kMenuRow, .w = kMenuW,
+     .h = kBand, .words = "Pause"},
+    {.path = "menuclip/infrm_btn", .on = kMenuOpen, .x = 4 * kMenuStep, .y = kMenuRow, .w = kMenuW, .h = kBand,
+     .words = "Help"},
+    {.path = "menuclip/google_btn", .on = kMenuOpen, .x = 5 * kMenuStep, .y = kMenuRow, .w = kMenuW, .h = kBand,
+     .words = "Google"},
+    {.path = "menuclip/facebook_btn", .on = kMenuOpen, .x = 6 * kMenuStep, .y = kMenuRow, .w = kMenuW, .h = kBand,
+     .words = "Facebook"},
+    {.path = "menuclip/twitter_btn", .on = kMenuOpen, .x = 7 * kMenuStep, .y = kMenuRow, .w = kMenuW, .h = kBand,
+     .words = "Twitter"},
+    {.path = "tuvolibtn", .x = 100, .y = 4, .w = 96, .h = kBand, .words = "Website"},
+    {.path = "mcNewGameInfo", .x = 204, .y = 4, .w = 220, .h = kBand, .role = Plain},
+    {.path = "mcNewGameInfo/mcNewGameInfotxt", .text = true, .x = 4, .y = 12, .w = 212, .h = 20},
+    {.path = "txtObject", .text = true, .x = 432, .y = 14, .w = 200, .h = 20},
+    {.path = "WalkThroughMc", .x = 640, .y = 4, .w = 30, .h = kBand, .role = Plain},
+    {.path = "commentMc", .x = 676, .y = 4, .w = 30, .h = kBand, .role = Plain},
+    {.path = "timeText", .text = true, .x = 712, .y = 14, .w = 84, .h = 20},
+    // beside the bar's last slot
+    {.path = "_mcScrollbar", .x = 784, .y = 328},
+    {.path = "_mcScrollbar/track", .x = 0, .y = 0, .w = 12, .h = 88},
     {.path = "_mcScrollbar/thumb", .x = 0, .y = 0, .w = 12, .h = 20},
-    {.path = "WalkThroughMc"},
-    {.path = "commentMc"},
-    {.path = "tuvolibtn"},
-    // popups over the scene, hidden until asked for
-    {.path = "_tween", .frames = kPictureFrames, .shownFrom = 2, .x = 0, .y = 0, .w = 30, .h = 30, .overlay = true},
-    {.path = "pauseMc", .frames = 3, .shownFrom = 2, .x = 250, .y = 100, .w = 300, .h = 180, .overlay = true},
-    {.path = "pauseMc/boy", .frames = 6, .on = {2, 2}},
-    {.path = "pauseMc/MC", .on = {2, 2}},
-    {.path = "pauseMc/boy2", .frames = 6, .on = {3, 3}},
-    {.path = "infrm", .frames = 2, .shownFrom = 2, .x = 200, .y = 80, .w = 400, .h = 240, .overlay = true},
+    // popups over the scene, hidden until asked for; the fly-in waits off the play area, for it
+    // has a picture on every frame
+    {.path = "_tween", .frames = kPictureFrames, .x = -100, .y = -100, .w = 44, .h = 44, .overlay = true},
+    {.path = "pauseMc", .frames = 3, .shownFrom = 2, .x = 250, .y = 100, .w = 300, .h = 180, .overlay = true,
+     .words = "Paused"},
+    {.path = "pauseMc/boy", .frames = 6, .on = {2, 2}, .role = Plain},
+    {.path = "pauseMc/MC", .on = {2, 2}, .x = 106, .y = 120, .w = 88, .h = kBand, .words = "Continue"},
+    {.path = "pauseMc/boy2", .frames = 6, .on = {3, 3}, .role = Plain},
+    {.path = "infrm", .frames = 2, .shownFrom = 2, .x = 200, .y = 80, .w = 400, .h = 240, .overlay = true,
+     .words = "Tap things to look closer and to take them; drag an item from the bar onto where it is "
+              "used.\n\nTap here to close."},
     {.path = "_soundmc", .x = 220, .y = 100, .w = 360, .h = 150, .overlay = true},
-    {.path = "_soundmc/volumeslider", .x = 20, .y = 20, .w = 320, .h = 16},
-    {.path = "_soundmc/volumeslider/mc", .x = 0, .y = 0, .w = 16, .h = 16},
-    {.path = "_soundmc/bgsoundBtn", .frames = 2, .x = 20, .y = 60},
-    {.path = "_soundmc/musicMc", .frames = 2, .x = 70, .y = 60},
-    {.path = "_soundmc/effectsoundBtn", .frames = 2, .x = 140, .y = 60},
-    {.path = "_soundmc/effectMc", .frames = 2, .x = 190, .y = 60},
-    {.path = "_soundmc/_closeBtn", .x = 300, .y = 100},
+    {.path = "_soundmc/volumeslider", .x = 20, .y = 20, .w = 320, .h = 16, .role = Plain},
+    {.path = "_soundmc/volumeslider/mc", .x = 0, .y = 0, .w = 16, .h = 16, .role = Plain},
+    {.path = "_soundmc/bgsoundBtn", .frames = 2, .x = 20, .y = 60, .w = 88, .h = kBand, .words = "Music"},
+    {.path = "_soundmc/musicMc", .frames = 2, .x = 112, .y = 60, .w = 30, .h = kBand, .role = Plain},
+    {.path = "_soundmc/effectsoundBtn", .frames = 2, .x = 160, .y = 60, .w = 88, .h = kBand, .words = "Effects"},
+    {.path = "_soundmc/effectMc", .frames = 2, .x = 252, .y = 60, .w = 30, .h = kBand, .role = Plain},
+    {.path = "_soundmc/_closeBtn", .x = 260, .y = 100, .w = 88, .h = kBand, .role = Back, .words = "Close"},
 };
 // Over everything while it plays; code takes the pointer from it.
 constexpr ClipNeed kFade[] = {
-    {.path = "_fade", .frames = 6, .shownFrom = 2, .x = 0, .y = 0, .w = 800, .h = 420, .overlay = true},
+    {.path = "_fade", .frames = 6, .shownFrom = 2, .x = 0, .y = 0, .w = 800, .h = 420, .overlay = true, .role = Plain},
 };
 
 constexpr ClipNeed kCong[] = {
-    {.path = "score", .text = true, .w = 200, .h = 30},
-    {.path = "playagnbtn"},
-    {.path = "Homebtn"},
-    {.path = "Final_Share"},
+    {.path = "score", .text = true, .x = 200, .y = 120, .w = 400, .h = 26, .words = "Well done! Your score:"},
+    {.path = "playagnbtn", .x = 300, .y = 200, .w = 200, .h = 60, .words = "Play again"},
+    {.path = "Homebtn", .x = 200, .y = 300, .w = 160, .h = 44, .words = "Home"},
+    {.path = "Final_Share", .x = 440, .y = 300, .w = 160, .h = 44, .words = "Share"},
 };
 
 void addScene(Needs& needs, const char* label, std::span<const ClipNeed> clips, bool playScreen = false) {
@@ -124,7 +144,8 @@ Needs kitNeeds(int level, int pictures) {
     Need drag;
     drag.path = form.dragClipClass;
     drag.frames = std::max(1, pictures);  // frame n is picture n, picture 1 included
-    drag.w = drag.h = 30;
+    drag.rests = true;
+    drag.w = drag.h = 44;
     needs.classes.push_back(drag);
     return needs;
 }

@@ -22,6 +22,8 @@ Need resolve(const ClipNeed& c, const std::string& path, int pictures) {
     n.w = c.w;
     n.h = c.h;
     n.overlay = c.overlay;
+    n.role = c.role;
+    n.words = c.words ? c.words : "";
     return n;
 }
 
@@ -132,6 +134,14 @@ Needs levelPackageNeeds(const LevelNeeds& level) {
     Needs needs = kitNeeds(level.level, level.pictures);
     addNeeds(needs, level);
     return needs;
+}
+
+void addTableWords(Needs& into, const LevelTables& tables) {
+    into.items.clear();
+    for (const ItemInfo& i : tables.items) into.items.push_back({i.name ? i.name : "", i.scene ? i.scene : ""});
+    into.dropTargets.clear();
+    for (const DropRule& r : tables.dropRules)
+        if (r.scene && r.target) into.dropTargets.push_back({r.scene, r.target});
 }
 
 std::vector<std::string> needsFaults(const Needs& needs) {

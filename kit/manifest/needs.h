@@ -27,6 +27,20 @@ struct Need {
     double w = 0, h = 0;
     bool overlay = false;
     bool rests = false;  // one picture a frame: stands on whichever frame code sends it to
+    ClipRole role = ClipRole::ByName;
+    std::string words;
+};
+
+// Picture n of the item table, as the stand-in art shows it.
+struct ItemNeed {
+    std::string name;   // what the player reads
+    std::string scene;  // where it is picked up; empty: no pick-up gives it
+};
+
+// A drop rule's target clip in the scene the rule works in.
+struct DropTargetNeed {
+    std::string scene;
+    std::string target;
 };
 
 struct SceneNeed {
@@ -42,6 +56,9 @@ struct Needs {
     std::vector<SceneNeed> scenes;
     std::vector<std::string> sounds;
     std::vector<Need> classes;
+    // From the level's tables, for the stand-in art's words and markings; may be empty.
+    std::vector<ItemNeed> items;  // [n] is picture n; [0] the empty entry
+    std::vector<DropTargetNeed> dropTargets;
 
     const SceneNeed* scene(const std::string& label, bool playScreen = false) const;
     const Need* clip(const std::string& scene, const std::string& path) const;
@@ -59,6 +76,9 @@ void addNeeds(Needs& into, const LevelNeeds& level);
 
 // kitNeeds and the level's own, together.
 Needs levelPackageNeeds(const LevelNeeds& level);
+
+// The item names and drop targets of a level's tables, for the stand-in art.
+void addTableWords(Needs& into, const LevelTables& tables);
 
 // Faults of the needs themselves, one line each (a scene off the label list, a clip whose labels
 // have frames only in part, ...). Empty when the needs can be built.

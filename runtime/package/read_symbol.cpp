@@ -1,4 +1,4 @@
-// One symbol's own fields: frames, labels, stops, shape, text and its children's placements.
+// One symbol's own fields: frames, labels, stops, shape, text, label and its children's placements.
 #include <algorithm>
 #include <map>
 
@@ -128,7 +128,7 @@ PlacementDesc readPlacement(const JsonValue& value, const SymbolDesc& parent, Fi
 
 SymbolDesc readSymbol(const std::string& name, const JsonValue& value) {
     ObjectReader in(value, name, {},
-                    {"frames", "labels", "children", "stops", "shape", "color", "text"});
+                    {"frames", "labels", "children", "stops", "shape", "color", "text", "label"});
     SymbolDesc s;
     s.name = name;
     s.frames = in.integer("frames", 1, 1, kMaxFrames);
@@ -136,6 +136,7 @@ SymbolDesc readSymbol(const std::string& name, const JsonValue& value) {
     readStops(in, s);
     s.color = in.color("color", s.color);
     if (const JsonValue* text = in.find("text")) s.text = readText(*text, name, in.at("text"));
+    if (const JsonValue* label = in.find("label")) s.label = readText(*label, name, in.at("label"));
 
     const Values& children = in.array("children");
     s.children.reserve(children.size());

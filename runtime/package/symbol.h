@@ -50,6 +50,9 @@ struct SymbolDesc {
     std::optional<RectDesc> shape;         // the symbol's own drawn box; absent: no own shape
     uint32_t color = 0xcccccc;             // fill colour of the stand-in box
     std::optional<TextDesc> text;          // present: the symbol is a text field
+    // Words the window draws over the box (centred on the origin when there is none). Not a text
+    // field: code cannot change them, and they take no pointer and add nothing to the bounds.
+    std::optional<TextDesc> label;
 };
 
 // A stand-in sound: synthesised from this description by the audio backend.

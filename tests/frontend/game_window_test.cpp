@@ -130,6 +130,38 @@ TEST_F(GameWindowTest, TheHandShowsOverButtonsAndWhatButtonsHold) {
     }
 }
 
+TEST_F(GameWindowTest, AStillScreenIsNotDrawnAgainAndF1ShowsTheCaptions) {
+    open(800, 480);
+    auto door = place(stage.root(), pkg, "Blue", "door", 100, 100);
+    window->pump();
+    EXPECT_TRUE(window->draw());
+    EXPECT_FALSE(window->draw());
+
+    door->setY(120);
+    EXPECT_TRUE(window->draw());
+    EXPECT_FALSE(window->draw());
+
+    // Uncovered, the window has lost its picture and draws it again though the stage is the same.
+    pushWindow(SDL_WINDOWEVENT_EXPOSED);
+    window->pump();
+    EXPECT_TRUE(window->draw());
+
+    EXPECT_FALSE(window->captions());
+    EXPECT_EQ(window->lastPaint().captions, std::vector<std::string>{});
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F1;
+    SDL_PushEvent(&key);
+    window->pump();
+    EXPECT_TRUE(window->captions());
+    EXPECT_TRUE(window->draw());
+    EXPECT_EQ(window->lastPaint().captions, (std::vector<std::string>{"door"}));
+    key.key.repeat = 1;  // a held key does not flicker them on and off
+    SDL_PushEvent(&key);
+    window->pump();
+    EXPECT_TRUE(window->captions());
+}
+
 TEST_F(GameWindowTest, AScreenshotIsAPngOfWhatTheWindowShows) {
     open(1600, 480);
     place(stage.root(), pkg, "Blue", "door", 100, 100);

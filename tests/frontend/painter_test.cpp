@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "frontend/window/clip_marks.h"
@@ -61,8 +62,13 @@ TEST_F(PainterTest, DrawsVisibleBoxesWhereTheStretchPutsThemAndReportsTheirNames
 
     const PaintReport& r = painter.report();
     EXPECT_EQ(r.names, (std::vector<std::string>{"door1", "slot1", "dim"}));
-    EXPECT_EQ(r.captions, (std::vector<std::string>{"door1 [Open]", "slot1 #3", "dim"}));
+    EXPECT_EQ(r.captions, std::vector<std::string>{}) << "a player sees no internal names";
     EXPECT_EQ(r.texts, (std::vector<std::string>{"Hello"}));
+    painter.setCaptions(true);
+    paint();
+    EXPECT_EQ(r.captions, (std::vector<std::string>{"door1 [Open]", "slot1 #3", "dim"}));
+    painter.setCaptions(false);
+    paint();
 
     EXPECT_TRUE(near(target.at(winX(30), 30), {128, 128, 0}));  // the door's middle, in its own colour
     EXPECT_TRUE(near(target.at(winX(130), 30), {16, 18, 147}));  // blue at half alpha over the background
@@ -112,6 +118,111 @@ TEST_F(PainterTest, WhatTakesThePointerHasABrightThickOutline) {
     EXPECT_TRUE(near(target.at(winX(170), 80), kBackground));  // the hotspot's inside stays unseen
     EXPECT_EQ(painter.report().names,
               (std::vector<std::string>{"tap", "plain", "spot", "btn", "inner"}));
+}
+
+// Pixels in the window rectangle [x, x+w) x [y, y+h) that belong to a caption's solid back.
+int captionPixels(MemoryTarget& t, int x, int y, int w, int h) {
+    int n = 0;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i)
+            if (Pixel p = t.at(i, j); near(p, {16, 18, 20}, 2) || near(p, {0x6b, 0x4f, 0}, 2)) ++n;
+    return n;
+}
+
+TEST_F(PainterTest, ACaptionIsDrawnWithItsClipSoWhatCoversTheClipCoversItsName) {
+    auto root = stage.root();
+    place(root, pkg, "Red", "under", 10, 10);
+    auto lock = place(root, pkg, "Red", "lock", 10, 120);
+    auto dial = place(lock, pkg, "Blue", "", 0, 0);  // fills its parent, no name of its own
+    dial->setVisible(false);
+    auto cover = place(root, pkg, "Blue", "", 0, 0);  // a popup over "under"
+    cover->setScaleX(3);
+    cover->setScaleY(2);
+    cover->setVisible(false);
+    // Each caption sits at its clip's top-left corner on screen, 2 pixels in.
+    auto underCaption = [&] { return captionPixels(target, winX(10) + 2, 12, 24, 10); };
+    auto lockCaption = [&] { return captionPixels(target, winX(10) + 2, 122, 24, 10); };
+
+    paint();
+    EXPECT_EQ(underCaption(), 0) << "captions are off unless asked for";
+    EXPECT_EQ(lockCaption(), 0);
+
+    painter.setCaptions(true);
+    paint();
+    EXPECT_GT(underCaption(), 20);
+    EXPECT_GT(lockCaption(), 20);
+
+    cover->setVisible(true);
+    dial->setVisible(true);
+    paint();
+    EXPECT_EQ(underCaption(), 0) << "the name shows through a popup over its clip";
+    EXPECT_TRUE(near(target.at(winX(10) + 8, 16), {0, 0, 255}));
+    EXPECT_EQ(lockCaption(), 0) << "the name shows through the clip's own children";
+    EXPECT_EQ(painter.report().captions, (std::vector<std::string>{"under", "lock"}));
+}
+
+TEST_F(PainterTest, AFrameWithNoChangePaintsNothing) {
+    auto root = stage.root();
+    auto door = place(root, pkg, "Door", "door", 10, 10);
+    auto text = place(root, pkg, "Words", "words", 10, 100);
+    auto group = rt::Clip::create("group");
+    group->setX(200);
+    root->addChild(group);
+    auto inGroup = place(group, pkg, "Red", "inGroup", 0, 0);
+    auto hidden = rt::Clip::create("hidden");
+    hidden->setVisible(false);
+    root->addChild(hidden);
+    auto underHidden = place(hidden, pkg, "Red", "underHidden", 0, 0);
+    auto spare = rt::Clip::fromSymbol(pkg, "Blue");
+
+    ASSERT_TRUE(painter.paintIfChanged(stage, kView));
+    // Whatever the target holds when nothing changed stays there: nothing was drawn over it.
+    auto scribble = [&] {
+        SDL_SetRenderDrawColor(target.renderer, 255, 0, 255, 255);
+        SDL_RenderClear(target.renderer);
+    };
+    scribble();
+    EXPECT_FALSE(painter.paintIfChanged(stage, kView));
+    EXPECT_TRUE(near(target.at(winX(300), 150), {255, 0, 255}));
+
+    StageView wider = kView;
+    wider.windowW = 600;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {"a move", [&] { door->setX(12); }, true},
+        {"a frame", [&] { door->gotoAndStop(2); }, true},
+        {"an alpha", [&] { door->setAlpha(0.5); }, true},
+        {"a scale", [&] { inGroup->setScaleY(1.5); }, true},
+        {"a rotation", [&] { inGroup->setRotation(10); }, true},
+        {"a child added", [&] { group->addChild(spare); }, true},
+        {"children reordered", [&] { group->setChildIndex(spare, 0); }, true},
+        {"a child removed", [&] { group->removeChild(spare); }, true},
+        {"a text", [&] { text->setText("Bye"); }, true},
+        {"a glow", [&] { door->filters().push_back(rt::GlowFilter{}); }, true},
+        {"a glow's colour", [&] { door->filters().back().color = 0xff0000; }, true},
+        {"a stroke", [&] { group->graphics().lineTo(30, 30); }, true},
+        {"a tap listener", [&] { inGroup->addEventListener(rt::EventType::Click, "k", [](rt::Event&) {}); }, true},
+        {"the pointer kept from children", [&] { group->setMouseChildren(false); }, true},
+        {"a name", [&] { door->setName("gate"); }, true},
+        {"a clip hidden", [&] { text->setVisible(false); }, true},
+        {"a move under a hidden parent", [&] { underHidden->setX(50); }, false},
+        {"the window's size", [&] {}, true},
+        {"captions on", [&] { painter.setCaptions(true); }, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.change();
+        const StageView& view = std::string(k.what) == "the window's size" ? wider : kView;
+        scribble();
+        EXPECT_EQ(painter.paintIfChanged(stage, view), k.repaints);
+        EXPECT_EQ(near(target.at(winX(300), 150), {255, 0, 255}), !k.repaints);
+        EXPECT_FALSE(painter.paintIfChanged(stage, view));
+        if (view.windowW != kView.windowW) painter.paint(stage, kView);
+    }
 }
 
 TEST_F(PainterTest, GlowsRotationAndStrokesShowOnScreen) {

@@ -63,6 +63,10 @@ TEST(PointerMapping, EventsBecomeTheGamesPointerAndLifecycleCalls) {
     quit.type = SDL_QUIT;
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
+    SDL_Event f1 = key;
+    f1.key.keysym.sym = SDLK_F1;
+    SDL_Event heldF1 = f1;
+    heldF1.key.repeat = 1;
 
     struct Case {
         const char* what;
@@ -82,6 +86,10 @@ TEST(PointerMapping, EventsBecomeTheGamesPointerAndLifecycleCalls) {
         {"close button", windowEvent(SDL_WINDOWEVENT_CLOSE), K::Close, {}},
         {"quit", quit, K::Close, {}},
         {"a key", key, K::None, {}},
+        {"F1", f1, K::ToggleCaptions, {}},
+        {"F1 held down", heldF1, K::None, {}},
+        {"uncovered", windowEvent(SDL_WINDOWEVENT_EXPOSED), K::Exposed, {}},
+        {"resized", windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), K::Exposed, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

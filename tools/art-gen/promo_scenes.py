@@ -32,7 +32,9 @@ def scene(level, kind):
             "Caption": {"shape": {"x": 0, "y": 0, "w": 600, "h": 50},
                         "text": {"text": caption, "size": 30, "color": "#ffffff",
                                  "align": "center"}},
-            "SkipButton": {"shape": {"x": 0, "y": 0, "w": 100, "h": 40}, "color": "#d0a040"},
+            "SkipButton": {"shape": {"x": 0, "y": 0, "w": 100, "h": 44}, "color": "#d0a040",
+                           "label": {"text": "Skip \u25b6", "size": 18, "color": "#141414",
+                                     "align": "center"}},
         },
         "sounds": {},
     }

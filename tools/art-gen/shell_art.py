@@ -21,6 +21,11 @@ def text(t, size=16, color="#ffffff", align="center"):
     return {"text": t, "size": size, "color": color, "align": align}
 
 
+# Words drawn over a button's box: art the pointer does not see, so a tap still lands on the button.
+def words(t, size=18, color="#ffffff"):
+    return text(t, size, color)
+
+
 def place(symbol, name="", **kw):
     p = {"symbol": symbol}
     if name:
@@ -51,11 +56,12 @@ sym("AppShell", frames=4,
         place("TitleText", "titleText", frame=2, x=200, y=120),
         place("Titlecontinue", "Titlecontinue", frame=2, x=330, y=300),
         place("IconPages", "icon_clip1", frame=3, x=40, y=90),
-        place("Arrow", "L1", frame=3, x=40, y=400),
-        place("Arrow", "L2", frame=3, x=300, y=400),
+        place("ArrowPrev", "L1", frame=3, x=40, y=400),
+        place("ArrowNext", "L2", frame=3, x=280, y=400),
         place("LevelPictures", "icon_clip2", frame=3, x=430, y=90),
         place("PreImage", "pre_img", frame=3, x=500, y=200),
-        place("InfoText", "txtInfo", frame=3, x=430, y=20),
+        # in the corner of the band the level leaves free, where it stays while a level plays
+        place("InfoText", "txtInfo", frame=3, x=576, y=4),
         place("dfsgfhj_copy7_17", "rateBtn", frame=3, x=430, y=420),
         place("Symbol287copy_173", "storePageBtn", frame=3, x=560, y=420),
         place("dfsgfhj_copy8_66", "messageBtn", frame=3, x=690, y=420),
@@ -84,17 +90,20 @@ for n in range(1, LEVELS + 1):
     k = (n - 1) % ICONS_PER_PAGE
     icon_children.append(place(f"Icon{n}", f"a{n}", frame=page, x=(k % 3) * 120, y=(k // 3) * 110))
 sym("IconPages", frames=pages, shape=None, children=icon_children)
-sym("Arrow", shape=box(60, 40), color="#d0a040")
+sym("ArrowPrev", shape=box(100, 44), color="#d0a040", label=words("\u25c0 Prev", 16, "#141414"))
+sym("ArrowNext", shape=box(100, 44), color="#d0a040", label=words("Next \u25b6", 16, "#141414"))
 
 picture_children = [place("PictureGlow", "mc", x=0, y=0)]
 for n in range(1, LEVELS + 1):
     label_text(f"PictureTitle{n}", f"Level {n}", 320, 40, 28)
     picture_children.append(place(f"PictureTitle{n}", frame=n, x=10, y=120))
+picture_children.append(place("PictureHint", x=10, y=190))
+label_text("PictureHint", "Tap the picture to play", 320, 30, 18, "#e8e4d8")
 sym("PictureGlow", frames=24, shape=box(340, 280), color="#26506e")
 sym("LevelPictures", frames=LEVELS, shape=None, children=picture_children)
 sym("PreImage", shape=box(200, 60), color="#000000", children=[place("PreImageText", y=18)])
 label_text("PreImageText", "Loading...", 200, 24, 18)
-sym("InfoText", shape=box(340, 30), text=text("", 18, "#ffffff", "left"))
+sym("InfoText", shape=box(220, 20), text=text("", 12, "#b8c4d0", "right"))
 
 # The rate, store-page and message buttons arm themselves on their first frame.
 for cls, caption in (("dfsgfhj_copy7_17", "Rate"), ("Symbol287copy_173", "Store"),
@@ -105,28 +114,30 @@ for cls, caption in (("dfsgfhj_copy7_17", "Rate"), ("Symbol287copy_173", "Store"
 # Pause popup, drawn round its origin (the shell puts the origin at 395.35, 276.85).
 sym("popupMc", shape=box(300, 200, -150, -100), color="#202020",
     children=[place("PopupTitle", x=-150, y=-80),
-              place("PopupButton", "continu", x=-130, y=20),
-              place("PopupButton", "quit", x=20, y=20)])
+              place("PopupContinue", "continu", x=-130, y=20),
+              place("PopupQuit", "quit", x=20, y=20)])
 label_text("PopupTitle", "Paused", 300, 30, 24)
-sym("PopupButton", shape=box(110, 50), color="#d0a040")
+sym("PopupContinue", shape=box(110, 50), color="#d0a040", label=words("Continue", 18, "#141414"))
+sym("PopupQuit", shape=box(110, 50), color="#9a3030", label=words("Quit", 18, "#f4f1e6"))
 
 # Episode list: page p of mc holds a<p> (intro) and b<p> (ending), frame 2 when offered.
-sym("SceneButton", frames=2, shape=box(150, 60), color="#3c6e91",
-    children=[place("SceneButtonLit", frame=2)])
+for stem, caption in (("SceneButtonIntro", "Intro"), ("SceneButtonEnding", "Ending")):
+    sym(stem, frames=2, shape=box(150, 60), color="#3c6e91", label=words(caption),
+        children=[place("SceneButtonLit", frame=2)])
 sym("SceneButtonLit", shape=box(150, 8), color="#e0c060")
 page_children = []
 for p in range(1, LEVELS + 1):
     label_text(f"EpisodeTitle{p}", f"Level {p}", 320, 30, 22)
     page_children += [place(f"EpisodeTitle{p}", frame=p, x=0, y=0),
-                      place("SceneButton", f"a{p}", frame=p, x=0, y=50),
-                      place("SceneButton", f"b{p}", frame=p, x=170, y=50)]
+                      place("SceneButtonIntro", f"a{p}", frame=p, x=0, y=50),
+                      place("SceneButtonEnding", f"b{p}", frame=p, x=170, y=50)]
 sym("PromoPages", frames=LEVELS, shape=None, children=page_children)
 sym("Promoclip", shape=box(700, 400), color="#2a2a40",
     children=[place("PromoPages", "mc", x=190, y=100),
-              place("Arrow", "l1", x=40, y=300),
-              place("Arrow", "l2", x=600, y=300),
-              place("CloseButton", "_closeBtn", x=650, y=10)])
-sym("CloseButton", shape=box(40, 40), color="#a03030")
+              place("ArrowPrev", "l1", x=40, y=300),
+              place("ArrowNext", "l2", x=560, y=300),
+              place("CloseButton", "_closeBtn", x=602, y=10)])
+sym("CloseButton", shape=box(88, 44), color="#9a3030", label=words("Close", 16, "#f4f1e6"))
 
 # Loading indicator: frame n shows n percent.
 sym("LoadBar", shape=box(2, 16), color="#e0c060")

@@ -18,14 +18,15 @@ LevelSource levelSource(int level) {
 #ifdef HAVE_WM_LEVELS
     levels::registerAllLevels();
 #endif
-    if (std::optional<kit::LevelNeeds> own = kit::registeredLevelNeeds(level)) {
-        own->level = level;  // the number it was registered under is the one the kit's forms know
-        out.needs = kit::levelPackageNeeds(*own);
-        return out;
-    }
     const std::string className = "GameMc" + std::to_string(level);
     std::unique_ptr<shell::Level> object = shell::createLevel(className);
     auto* game = dynamic_cast<kit::GameMc*>(object.get());
+    if (std::optional<kit::LevelNeeds> own = kit::registeredLevelNeeds(level)) {
+        own->level = level;  // the number it was registered under is the one the kit's forms know
+        out.needs = kit::levelPackageNeeds(*own);
+        if (game) kit::addTableWords(*out.needs, game->tables());  // item names and drop targets
+        return out;
+    }
     if (!game) {
         out.error = "level " + std::to_string(level) + " has registered no package needs and there is no level class \"" +
                     className + "\"";
@@ -36,6 +37,7 @@ LevelSource levelSource(int level) {
     fromClass.labels = tables.labels;
     fromClass.pictures = tables.items.empty() ? 0 : static_cast<int>(tables.items.size()) - 1;
     out.needs = kit::levelPackageNeeds(fromClass);
+    kit::addTableWords(*out.needs, tables);
     out.note = "level " + std::to_string(level) + " has registered no package needs: " + className +
                "'s label table and the kit's needs only";
     return out;

@@ -1,5 +1,6 @@
 // Where wm-levelpkg finds a level's needs: those the level registered; else its label table and
-// items, read off its level class, with the kit's needs.
+// items, read off its level class, with the kit's needs. Either way the item names and drop
+// targets of its level class's tables come along, for the stand-in art.
 #pragma once
 
 #include <optional>

@@ -32,7 +32,7 @@ TEST(PackageRead, EveryFieldAsWritten) {
                 {"symbol": "Label", "name": "txt", "_note": "notes are skipped"}
             ]
         },
-        "Box": {},
+        "Box": {"label": {"text": "OK", "size": 20, "color": "#ffffff", "align": "center"}},
         "Label": {"text": {"text": "Hi \u00e9", "size": 22, "color": "#ff0000", "align": "center"}}
     )", R"({"click": {"wave": "noise", "frequency": 20000, "durationMs": 60000, "gain": 0}})"));
     ASSERT_TRUE(p);
@@ -78,6 +78,15 @@ TEST(PackageRead, EveryFieldAsWritten) {
     EXPECT_DOUBLE_EQ(d.scaleY, 1);
     EXPECT_DOUBLE_EQ(d.alpha, 1);
     EXPECT_TRUE(d.visible);
+
+    const SymbolDesc& box = *p->symbol("Box");
+    ASSERT_TRUE(box.label);
+    EXPECT_EQ(box.label->text, "OK");
+    EXPECT_DOUBLE_EQ(box.label->size, 20);
+    EXPECT_EQ(box.label->color, 0xffffffu);
+    EXPECT_FALSE(box.text) << "a label does not make a text field";
+    ASSERT_TRUE(box.shape) << "a label alone still gets the default box";
+    EXPECT_FALSE(m.label);
 
     const SymbolDesc& label = *p->symbol("Label");
     ASSERT_TRUE(label.text);

@@ -69,6 +69,7 @@ const std::vector<Broken>& brokenPackages() {
         {"colour by name", mainWith(R"("color": "red")"), "Main", "color", "#rrggbb"},
         {"colour not hex", mainWith(R"("color": "#12345g")"), "Main", "color", "#rrggbb"},
         {"text alignment", mainWith(R"("text": {"align": "middle"})"), "Main", "text.align", "\"middle\""},
+        {"label size", mainWith(R"("label": {"text": "OK", "size": 0})"), "Main", "label.size", "greater than 0"},
         {"text size zero", mainWith(R"("text": {"size": 0})"), "Main", "text.size", "greater than 0"},
         {"text colour", mainWith(R"("text": {"color": 255})"), "Main", "text.color", "colour"},
         {"text unknown key", mainWith(R"("text": {"font": "x"})"), "Main", "text.font", "not a known key"},

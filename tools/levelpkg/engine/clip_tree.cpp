@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "tools/levelpkg/engine/look.h"
+
 namespace wm::tools {
 
 namespace {
 
 constexpr double kPad = 4, kGap = 3;
-constexpr double kBoxSize = 40, kTextW = 160, kTextH = 20;
+constexpr double kBoxSize = 48, kTextW = 160, kTextH = 20;
 constexpr double kWrapWidth = 760;  // children of a parent of no given width wrap here
 
 std::vector<std::string> split(const std::string& path) {
@@ -50,6 +52,16 @@ std::vector<ClipNode> clipTree(const std::vector<kit::Need>& clips) {
     return top;
 }
 
+void markTree(std::vector<ClipNode>& nodes, const RoleRules& rules, const std::string& scene, const Marking* parent) {
+    std::vector<const kit::Need*> siblings;
+    for (const ClipNode& n : nodes) siblings.push_back(&n.need);
+    for (ClipNode& n : nodes) {
+        n.mark = rules.mark(scene, n.need, parent, siblings);
+        if (n.mark.role == Role::Plain && !n.children.empty() && n.mark.words.empty()) n.mark.role = Role::Container;
+        markTree(n.children, rules, scene, &n.mark);
+    }
+}
+
 void measure(ClipNode& node) {
     const kit::Need& need = node.need;
     for (ClipNode& c : node.children) measure(c);
@@ -77,9 +89,16 @@ void measure(ClipNode& node) {
         bottom = std::max(bottom, c.box.bottom() + (c.need.x ? 0 : kPad));
     }
 
+    const RoleLook look = lookOf(node.mark.role, node.mark.words);
+    const bool plain = node.mark.role == Role::Plain || node.mark.role == Role::Container || node.mark.role == Role::Copy;
+    const double ownW = plain ? kBoxSize : look.w, ownH = plain ? kBoxSize : look.h;
     double w = need.w, h = need.h;
-    if (w <= 0) w = need.text ? kTextW : node.children.empty() ? kBoxSize : std::max(right, 1.0);
-    if (h <= 0) h = need.text ? kTextH : node.children.empty() ? kBoxSize : std::max(bottom, 1.0);
+    if (w <= 0) w = need.text ? kTextW : node.children.empty() ? ownW : std::max(right, 1.0);
+    if (h <= 0) h = need.text ? kTextH : node.children.empty() ? ownH : std::max(bottom, 1.0);
+    if (isHotspot(node.mark.role) && node.children.empty()) {
+        w = std::max(w, kMinHotspot);
+        h = std::max(h, kMinHotspot);
+    }
     node.box.w = w;
     node.box.h = h;
 }

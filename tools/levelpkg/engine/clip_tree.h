@@ -7,6 +7,7 @@
 
 #include "kit/manifest/needs.h"
 #include "tools/levelpkg/engine/layout.h"
+#include "tools/levelpkg/engine/roles.h"
 
 namespace wm::tools {
 
@@ -15,12 +16,19 @@ struct ClipNode {
     kit::Need need;     // as declared, or the defaults of a parent the paths only imply
     std::vector<ClipNode> children;  // in the order the needs first name them
     Box box;            // size, and once placed, position in the parent's space
+    Marking mark;       // what it is for, which sets its look and its size when the need gives none
+    double scale = 1;   // drawn at this scale in its scene (a room's copy of a close view's clip)
 };
 
 // The tree of the needs' paths; top-level nodes in the order first named.
 std::vector<ClipNode> clipTree(const std::vector<kit::Need>& clips);
 
-// Sizes the node from its need or its children, placing the children inside it.
+// Marks every node of the tree by the rules, in the scene given.
+void markTree(std::vector<ClipNode>& nodes, const RoleRules& rules, const std::string& scene,
+              const Marking* parent = nullptr);
+
+// Sizes the node from its need, its marking or its children, placing the children inside it. A
+// hotspot is never smaller than the minimum.
 void measure(ClipNode& node);
 
 }  // namespace wm::tools

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "tools/levelpkg/engine/clip_tree.h"
+#include "tools/levelpkg/engine/look.h"
+#include "tools/levelpkg/engine/spread.h"
 #include "tools/levelpkg/engine/stand_in.h"
 
 namespace wm::tools {
@@ -12,13 +14,16 @@ namespace wm::tools {
 namespace {
 
 constexpr double kSceneGap = 8;
+// A room's copy of a close view's clip only shows state: it is drawn small, as is the art of a
+// crowded scene.
+constexpr double kSmallScale = 0.5;
 constexpr const char* kRoot = "Main";
 constexpr const char* kLevel = "Level";
 constexpr const char* kBackdrop = "Backdrop";
 
 class Builder {
 public:
-    explicit Builder(const kit::Needs& needs) : needs_(needs) {}
+    explicit Builder(const kit::Needs& needs) : needs_(needs), rules_(needs) {}
 
     Generated run();
 
@@ -29,10 +34,15 @@ private:
     }
     void levelClip();
     void scene(const kit::SceneNeed& scene, std::vector<rt::PlacementDesc>& overlays);
-    std::string emit(ClipNode& node, const std::string& symbolName);
+    Box sceneArea(bool onPlayScreen) const;
+    std::string placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken) const;
+    std::string emit(ClipNode& node, const std::string& symbolName, uint32_t behind);
+    void frameWords(rt::SymbolDesc& s, const char* stem, double x, double y, double size, uint32_t fill,
+                    bool pictures);
     void fault(std::string line) { out_.faults.push_back(std::move(line)); }
 
     const kit::Needs& needs_;
+    RoleRules rules_;
     Generated out_;
     std::map<std::string, int> labelFrames_;
     int playFirst_ = 0, playLast_ = 0;
@@ -49,7 +59,7 @@ Generated Builder::run() {
     rt::SymbolDesc backdrop;
     backdrop.name = kBackdrop;
     backdrop.shape = rt::RectDesc{0, 0, kPlayWidth, kPlayHeight};
-    backdrop.color = 0x303848;
+    backdrop.color = kBackdropColour;
     pkg.symbols[kBackdrop] = backdrop;
 
     rt::SymbolDesc root;
@@ -61,9 +71,11 @@ Generated Builder::run() {
     pkg.symbols[kRoot] = root;
 
     // classes first: a scene's clip of a class takes the class as the class needs state it
-    for (ClipNode& c : clipTree(needs_.classes)) {
+    std::vector<ClipNode> classes = clipTree(needs_.classes);
+    markTree(classes, rules_, "");
+    for (ClipNode& c : classes) {
         measure(c);
-        emit(c, c.name);
+        emit(c, c.name, kBackdropColour);
     }
     // then the play screen: every scene it spans lays its clips out around it
     std::vector<rt::PlacementDesc> overlays;
@@ -102,6 +114,70 @@ void Builder::levelClip() {
     out_.package.symbols[kLevel] = std::move(lv);
 }
 
+// The play area less what the play screen keeps along its top and bottom edges.
+Box Builder::sceneArea(bool onPlayScreen) const {
+    Box area{0, 0, kPlayWidth, kPlayHeight};
+    if (!onPlayScreen) return area;
+    double top = 0, bottom = kPlayHeight;
+    for (const Box& b : playTaken_) {
+        if (b.bottom() <= kPlayHeight / 3) top = std::max(top, b.bottom() + kSceneGap);
+        else if (b.y >= kPlayHeight * 2 / 3) bottom = std::min(bottom, b.y - kSceneGap);
+    }
+    if (bottom - top < kMinHotspot) return area;
+    return {0, top, kPlayWidth, bottom - top};
+}
+
+// Places the scene's clips that have no place of their own around those that have, into taken;
+// the name of the first clip with no room, or empty. Sizes are scaled by each clip's scale.
+std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken) const {
+    auto sized = [](const ClipNode& c) { return Box{c.box.x, c.box.y, c.box.w * c.scale, c.box.h * c.scale}; };
+    auto clear = [&](const Box& b) {
+        const bool inside = b.x >= 0 && b.y >= 0 && b.right() <= kPlayWidth && b.bottom() <= kPlayHeight;
+        return inside && std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return overlaps(b, t, kSceneGap); });
+    };
+    for (ClipNode& c : clips) {
+        if (!c.need.x) continue;
+        c.box.x = *c.need.x;
+        c.box.y = *c.need.y;
+        // a place given without a size keeps the box its look gives it inside the play area
+        if (c.need.w <= 0) c.box.x = std::max(0.0, std::min(c.box.x, kPlayWidth - c.box.w * c.scale));
+        if (c.need.h <= 0) c.box.y = std::max(0.0, std::min(c.box.y, kPlayHeight - c.box.h * c.scale));
+        if (!c.need.overlay) taken.push_back(sized(c));
+    }
+    // the way back has one place in every scene: bottom middle of the play screen's scene area
+    const double backBottom = sceneArea(true).bottom();
+    std::vector<ClipNode*> free;
+    for (ClipNode& c : clips) {
+        if (c.need.x) continue;
+        if (c.mark.role == Role::Back && !c.need.overlay) {
+            const Box at{(kPlayWidth - c.box.w) / 2, backBottom - c.box.h, c.box.w, c.box.h};
+            if (clear(at)) {
+                c.box.x = at.x;
+                c.box.y = at.y;
+                taken.push_back(at);
+                if (at.y < area.bottom()) area.h = std::max(kMinHotspot, at.y - kSceneGap - area.y);
+                continue;
+            }
+        }
+        free.push_back(&c);
+    }
+    std::vector<Box> sizes;
+    for (const ClipNode* c : free) sizes.push_back(sized(*c));
+    const std::vector<Box> spread = spreadOver(sizes, area, kSceneGap);
+    for (size_t k = 0; k < free.size(); ++k) {
+        ClipNode& c = *free[k];
+        const Box size = sizes[k];
+        std::optional<Box> at = spread[k];
+        if (!clear(*at) || at->x < area.x || at->right() > area.right()) at = findRoom(size.w, size.h, area, taken, kSceneGap);
+        if (!at) at = findRoom(size.w, size.h, Box{0, 0, kPlayWidth, kPlayHeight}, taken, kSceneGap);
+        if (!at) return c.name;
+        c.box.x = at->x;
+        c.box.y = at->y;
+        taken.push_back(*at);
+    }
+    return "";
+}
+
 void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& overlays) {
     const int first = frameOf(s.label);
     const int last = s.playScreen ? std::max(first, playLast_) : first;
@@ -109,37 +185,44 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
     const std::string where = "scene \"" + s.label + "\": ";
 
     std::vector<ClipNode> clips = clipTree(s.clips);
-    std::vector<Box> taken = s.playScreen || onPlayScreen ? playTaken_ : std::vector<Box>{};
+    markTree(clips, rules_, s.label);
+    const std::vector<Box> before = s.playScreen || onPlayScreen ? playTaken_ : std::vector<Box>{};
+    const Box area = s.playScreen ? Box{0, 0, kPlayWidth, kPlayHeight} : sceneArea(onPlayScreen);
     for (ClipNode& c : clips) {
         measure(c);
-        if (!c.need.x) continue;
-        c.box.x = *c.need.x;
-        c.box.y = *c.need.y;
-        if (!c.need.overlay) taken.push_back(c.box);
+        if (c.mark.role == Role::Copy) c.scale = kSmallScale;
     }
-    const Box area{0, 0, kPlayWidth, kPlayHeight};
-    for (ClipNode& c : clips) {
-        if (c.need.x) continue;
-        auto at = findRoom(c.box.w, c.box.h, area, taken, kSceneGap);
-        if (!at) {
-            fault(where + "no room for clip \"" + c.name + "\" (" + std::to_string(int(c.box.w)) + " by " +
-                  std::to_string(int(c.box.h)) + ") in the 800 by 420 play area; give it a place or a smaller size");
-            continue;
-        }
-        c.box = *at;
-        taken.push_back(c.box);
+    std::vector<Box> taken = before;
+    std::string crowded = placeScene(clips, area, taken);
+    if (!crowded.empty()) {
+        // a crowded scene: what is only art is drawn smaller
+        for (ClipNode& c : clips)
+            if (!isHotspot(c.mark.role) && c.need.w <= 0 && c.need.h <= 0) c.scale = kSmallScale;
+        taken = before;
+        crowded = placeScene(clips, area, taken);
+    }
+    if (!crowded.empty()) {
+        const ClipNode& c = *std::find_if(clips.begin(), clips.end(), [&](const ClipNode& n) { return n.name == crowded; });
+        fault(where + "no room for clip \"" + c.name + "\" (" + std::to_string(int(c.box.w)) + " by " +
+              std::to_string(int(c.box.h)) + ") in the 800 by 420 play area; give it a place or a smaller size");
     }
     if (s.playScreen) playTaken_ = taken;
 
     rt::SymbolDesc& lv = out_.package.symbols[kLevel];
     for (ClipNode& c : clips) {
         rt::PlacementDesc p;
-        p.symbol = emit(c, s.label + ":" + c.name);
+        p.symbol = emit(c, s.label + ":" + c.name, kBackdropColour);
         p.name = c.name;
         p.first = first;
         p.last = last;
         p.x = c.box.x;
         p.y = c.box.y;
+        // a picture clip is drawn round its origin
+        if (c.mark.role == Role::Picture) {
+            p.x += c.box.w * c.scale / 2;
+            p.y += c.box.h * c.scale / 2;
+        }
+        if (c.scale != 1) p.scaleX = p.scaleY = c.scale;
         // popups stay above every scene's clips
         if (c.need.overlay)
             overlays.push_back(p);
@@ -148,17 +231,45 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
     }
 }
 
+// Words on every frame, one unnamed child each (a symbol of words alone, shared): a dial's value,
+// a picture's number and item name.
+void Builder::frameWords(rt::SymbolDesc& s, const char* stem, double x, double y, double size, uint32_t fill,
+                         bool pictures) {
+    rt::Package& pkg = out_.package;
+    for (int f = 1; f <= s.frames; ++f) {
+        const std::string name = std::string(stem) + ":" + std::to_string(f);
+        if (!pkg.symbols.count(name)) {
+            rt::SymbolDesc words;
+            words.name = name;
+            words.label = rt::TextDesc{pictures ? rules_.pictureWords(f) : std::to_string(f), size, wordsOn(fill), "center"};
+            pkg.symbols[name] = words;
+        }
+        rt::PlacementDesc p;
+        p.symbol = name;
+        p.first = p.last = f;
+        p.x = x;
+        p.y = y;
+        s.children.push_back(p);
+    }
+}
+
 // The symbol of one clip and, below it, its children's. A clip of a named class shares that
-// class's symbol, made once.
-std::string Builder::emit(ClipNode& node, const std::string& symbolName) {
+// class's symbol, made once. behind: the colour the clip is drawn over, for its text.
+std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_t behind) {
     const kit::Need& need = node.need;
     const std::string name = need.className.empty() ? symbolName : need.className;
     rt::Package& pkg = out_.package;
     if (pkg.symbols.count(name)) return name;
 
+    const Marking& mark = node.mark;
+    const RoleLook look = lookOf(mark.role, mark.words);
+    uint32_t fill = look.fill ? look.fill : standInColor(name);
+    if (mark.role == Role::Container) fill = mix(fill, kBackdropColour, 0.75);  // what it holds stands out
+    if (mark.role == Role::Copy) fill = mix(fill, kBackdropColour, 0.7);  // state only: dim, no words
+
     rt::SymbolDesc s;
     s.name = name;
-    s.color = standInColor(name);
+    s.color = fill;
     s.frames = std::max({need.frames, need.shownFrom, static_cast<int>(need.labels.size())});
     for (const ClipNode& c : node.children) s.frames = std::max({s.frames, c.need.on.first, c.need.on.last});
     for (const kit::LabelNeed& l : need.labels) s.frames = std::max(s.frames, l.frame);
@@ -170,17 +281,30 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName) {
     if (need.rests)
         for (int f = 1; f <= s.frames; ++f) s.stops.push_back(f);
 
-    const rt::RectDesc own{0, 0, node.box.w, node.box.h};
+    const bool centred = mark.role == Role::Picture;
+    const rt::RectDesc own = centred ? rt::RectDesc{-node.box.w / 2, -node.box.h / 2, node.box.w, node.box.h}
+                                     : rt::RectDesc{0, 0, node.box.w, node.box.h};
+    // a clip holding others shows its words only when they were given for it (a popup's title)
+    std::optional<rt::TextDesc> words;
+    if (!mark.words.empty() && (node.children.empty() || !need.words.empty()))
+        words = rt::TextDesc{mark.words, look.wordsSize, wordsOn(fill), "center"};
     if (need.text) {
         s.shape = own;
-        s.text = rt::TextDesc{};
-        s.color = 0xf0f0e8;
+        s.text = rt::TextDesc{"", 14, wordsOn(behind), "left"};
+        s.color = behind;
+        // a field with words: the words on the left, what code writes on the right
+        if (!mark.words.empty()) {
+            s.text->align = "right";
+            s.text->size = 18;
+            s.label = rt::TextDesc{mark.words, 18, wordsOn(behind), "left"};
+        }
     } else if (need.shownFrom > 1) {
         // drawn only from its shown frames on, by a child of its own
         rt::SymbolDesc art;
         art.name = name + "#art";
         art.shape = own;
         art.color = s.color;
+        art.label = words;
         pkg.symbols[art.name] = art;
         rt::PlacementDesc p;
         p.symbol = art.name;
@@ -189,18 +313,25 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName) {
         s.children.push_back(p);
     } else {
         s.shape = own;
+        s.label = words;
     }
+    if (mark.role == Role::Dial) frameWords(s, "Dial", node.box.w / 2, node.box.h / 2, look.wordsSize, fill, false);
+    if (mark.role == Role::Picture) frameWords(s, "Picture", 0, 0, look.wordsSize, fill, true);
     pkg.symbols[name] = s;  // before the children, so that a cycle of classes ends here
 
     std::vector<rt::PlacementDesc> children;
     for (ClipNode& c : node.children) {
         rt::PlacementDesc p;
-        p.symbol = emit(c, name + "/" + c.name);
+        p.symbol = emit(c, name + "/" + c.name, fill);
         p.name = c.name;
         p.first = c.need.on.firstOn(s.frames);
         p.last = c.need.on.lastOn(s.frames);
         p.x = c.box.x;
         p.y = c.box.y;
+        if (c.mark.role == Role::Picture) {
+            p.x += c.box.w / 2;
+            p.y += c.box.h / 2;
+        }
         children.push_back(p);
     }
     rt::SymbolDesc& placed = pkg.symbols[name];

@@ -57,9 +57,11 @@ Json symbol(const rt::SymbolDesc& s) {
     else if (s.children.empty() && !s.text)
         j["shape"] = nullptr;  // else the loader would give it a default box
     j["color"] = colour(s.color);
-    if (s.text)
-        j["text"] = Json{{"text", s.text->text}, {"size", number(s.text->size)},
-                         {"color", colour(s.text->color)}, {"align", s.text->align}};
+    auto words = [](const rt::TextDesc& t) {
+        return Json{{"text", t.text}, {"size", number(t.size)}, {"color", colour(t.color)}, {"align", t.align}};
+    };
+    if (s.text) j["text"] = words(*s.text);
+    if (s.label) j["label"] = words(*s.label);
     if (!s.children.empty()) {
         Json children = Json::array();
         for (const rt::PlacementDesc& p : s.children) children.push_back(placement(p));

@@ -1,0 +1,301 @@
+// The stand-in art a player plays by hand: every clip drawn by its part with the words the player
+// reads, hotspots apart and large enough to tap, the bar and the fly-in showing the item table's
+// names, and words that read against what they are drawn on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "kit/manifest/needs.h"
+#include "tests/tools/levelpkg/package_probe.h"
+#include "tools/levelpkg/engine/clip_tree.h"
+#include "tools/levelpkg/engine/generate.h"
+#include "tools/levelpkg/engine/look.h"
+#include "tools/levelpkg/engine/roles.h"
+
+namespace wm::test {
+namespace {
+
+using kit::ClipNeed;
+
+// Two rooms and three close views on level 1's kit family: a dial lock with its reward, a card to
+// take, a box to use an item on with a puzzle's skip button, an item close-up, and a room copy.
+constexpr kit::LabelRange kLabels[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 2},
+                                       {"zoom", 1, 3}, {"iner", 1, 1}, {"cong"}};
+constexpr ClipNeed kMain1[] = {{.path = "main2"}, {.path = "zoom1"}, {.path = "zoom2"}, {.path = "zoom3"},
+                               {.path = "fmain1_box", .frames = 6}};
+constexpr ClipNeed kMain2[] = {{.path = "main1"}, {.path = "zoom3"}};
+constexpr ClipNeed kZoom1[] = {
+    {.path = "downbtn"},
+    {.path = "fmain1_lock", .frames = 8, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "fmain1_lock/N", .count = 4, .frames = 11, .on = {1, 1}},
+    {.path = "fmain1_lock/lock1", .on = {1, 1}},
+    {.path = "fmain1_lock/oc", .on = {8, 8}},
+};
+constexpr ClipNeed kZoom2[] = {{.path = "downbtn"}, {.path = "fmain1_card"}, {.path = "fmain1_card/oc"}};
+constexpr ClipNeed kZoom3[] = {
+    {.path = "downbtn"},
+    {.path = "fmain1_box", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
+    {.path = "fmain1_box/f", .on = {1, 1}},
+    {.path = "fmain1_puz", .frames = 2},
+    {.path = "fmain1_puz/skip_btn"},
+};
+constexpr ClipNeed kIner1[] = {{.path = "closeBtn"}};
+constexpr kit::SceneNeeds kScenes[] = {{"main1", kMain1}, {"main2", kMain2}, {"zoom1", kZoom1},
+                                       {"zoom2", kZoom2}, {"zoom3", kZoom3}, {"iner1", kIner1}};
+
+const kit::Needs& needs() {
+    static const kit::Needs n = [] {
+        kit::Needs built = kit::levelPackageNeeds({.level = 1, .labels = kLabels, .pictures = 3, .scenes = kScenes});
+        built.items = {{"", ""}, {"Card", "zoom2"}, {"Brass key", "zoom1"}, {"cutting plier", ""}};
+        built.dropTargets = {{"zoom3", "fmain1_box"}};
+        return built;
+    }();
+    return n;
+}
+
+rt::Package& package() {
+    static rt::Package pkg = [] {
+        tools::Generated g = tools::generatePackage(needs());
+        if (!g.faults.empty()) ADD_FAILURE() << g.faults.front();
+        return g.package;
+    }();
+    return pkg;
+}
+
+int frameOf(const std::string& scene) { return labelFrame(levelSymbol(package()), scene); }
+
+// The words drawn on a clip: its own label, or its art child's (a clip hidden on frame 1).
+std::string wordsOf(const rt::SymbolDesc& s) {
+    if (s.label) return s.label->text;
+    for (const rt::PlacementDesc& p : s.children)
+        if (p.name.empty() && package().symbols.at(p.symbol).label && package().symbols.at(p.symbol).shape)
+            return package().symbols.at(p.symbol).label->text;
+    return "";
+}
+
+TEST(StandInArt, EveryRoleIsDrawnWithItsMarkingAndWords) {
+    struct Case {
+        const char* scene;
+        const char* path;
+        tools::Role role;
+        const char* words;
+    } cases[] = {
+        {"main1", "main2", tools::Role::Way, "\u2192 main2"},
+        {"main2", "main1", tools::Role::Way, "\u2192 main1"},
+        {"main1", "zoom1", tools::Role::Look, "Look"},
+        {"zoom1", "downbtn", tools::Role::Back, "Back"},
+        {"iner1", "closeBtn", tools::Role::Back, "Close"},
+        {"zoom1", "fmain1_lock/lock1", tools::Role::Confirm, "OK"},
+        {"zoom1", "fmain1_lock/oc", tools::Role::Pickup, "Take\nBrass key"},
+        {"zoom2", "fmain1_card/oc", tools::Role::Pickup, "Take\nCard"},
+        {"zoom3", "fmain1_box/f", tools::Role::DropTarget, "Use an item here"},
+        {"zoom3", "fmain1_puz/skip_btn", tools::Role::Button, "Skip \u25b6"},
+        {"start", "btnPlay", tools::Role::Button, "Play"},
+        {"start", "btnContinue", tools::Role::Button, "Continue"},
+        {"cong", "playagnbtn", tools::Role::Button, "Play again"},
+        {"cong", "Final_Share", tools::Role::Button, "Share"},
+        {"game", "menuclip/mc1", tools::Role::Button, "Menu"},
+        {"game", "pauseMc/MC", tools::Role::Button, "Continue"},
+        {"game", "pauseMc", tools::Role::Popup, "Paused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.path);
+        const int frame = std::string(c.scene) == "game" ? frameOf("main1") : frameOf(c.scene);
+        // nested clips stand on their parent's frame they are shown on
+        rt::SymbolDesc* s = &levelSymbol(package());
+        std::string rest = c.path;
+        int at = frame;
+        while (true) {
+            const size_t slash = rest.find('/');
+            const std::string name = rest.substr(0, slash);
+            rt::PlacementDesc* p = placementOn(*s, name, at);
+            for (int f = 1; !p && f <= s->frames; ++f) p = placementOn(*s, name, f);
+            ASSERT_NE(p, nullptr) << name;
+            s = &package().symbols.at(p->symbol);
+            if (slash == std::string::npos) break;
+            rest = rest.substr(slash + 1);
+            at = 1;
+        }
+        EXPECT_EQ(wordsOf(*s), c.words);
+        const uint32_t fill = tools::lookOf(c.role, c.words).fill;
+        if (c.role == tools::Role::Popup) {
+            EXPECT_NE(wordsOf(*s), "");
+        } else {
+            EXPECT_EQ(s->color, fill) << "each role in its own colour";
+        }
+    }
+    // the scoreboard's words stand beside the score code writes
+    const rt::SymbolDesc& score = clipSymbol(package(), frameOf("cong"), "score");
+    ASSERT_TRUE(score.text && score.label);
+    EXPECT_EQ(score.label->align, "left");
+    EXPECT_EQ(score.text->align, "right");
+}
+
+TEST(StandInArt, DialsShowTheirValueOnEveryFrame) {
+    const rt::SymbolDesc& dial = clipSymbol(package(), frameOf("zoom1"), "fmain1_lock/N3");
+    EXPECT_EQ(dial.color, tools::lookOf(tools::Role::Dial, "").fill);
+    for (int f = 1; f <= dial.frames; ++f) {
+        int shown = 0;
+        for (const rt::PlacementDesc& p : dial.children)
+            if (p.first <= f && f <= p.last) {
+                const rt::SymbolDesc& words = package().symbols.at(p.symbol);
+                ASSERT_TRUE(words.label);
+                EXPECT_EQ(words.label->text, std::to_string(f));
+                EXPECT_FALSE(words.shape) << "words alone take no pointer";
+                ++shown;
+            }
+        EXPECT_EQ(shown, 1) << "frame " << f;
+    }
+}
+
+TEST(StandInArt, BackButtonsShareOneColourAndOnePlace) {
+    const rt::PlacementDesc* first = nullptr;
+    for (const char* scene : {"zoom1", "zoom2", "zoom3", "iner1", "inst"}) {
+        const int frame = frameOf(scene);
+        const std::string s = scene;
+        const char* name = s == "iner1" ? "closeBtn" : s == "inst" ? "backbtn" : "downbtn";
+        rt::PlacementDesc* p = placementOn(levelSymbol(package()), name, frame);
+        ASSERT_NE(p, nullptr) << scene;
+        EXPECT_EQ(package().symbols.at(p->symbol).color, tools::lookOf(tools::Role::Back, "").fill) << scene;
+        if (!first) first = p;
+        EXPECT_EQ(p->y, first->y) << scene;
+    }
+}
+
+// Every hotspot of every scene, where it lies on the level clip, at least 44 by 44, none on
+// another. The slots of the bar are at least 40.
+TEST(StandInArt, HotspotsStandApartAndAreLargeEnoughToTap) {
+    const tools::RoleRules rules(needs());
+    for (const kit::SceneNeed& scene : needs().scenes) {
+        if (scene.playScreen) continue;
+        const int frame = frameOf(scene.label);
+        std::vector<kit::Need> clips = scene.clips;
+        for (const kit::Need& n : needs().scene("game", true)->clips) clips.push_back(n);
+        std::vector<tools::ClipNode> tree = tools::clipTree(clips);
+        tools::markTree(tree, rules, scene.label);
+        std::vector<std::pair<std::string, tools::Box>> spots;
+        std::function<void(const std::vector<tools::ClipNode>&, rt::SymbolDesc&, int, double, double, double,
+                           const std::string&)>
+            walk = [&](const std::vector<tools::ClipNode>& nodes, rt::SymbolDesc& parent, int at, double x,
+                       double y, double scale, const std::string& path) {
+                for (const tools::ClipNode& n : nodes) {
+                    rt::PlacementDesc* p = placementOn(parent, n.name, at);
+                    if (!p) p = placementOn(parent, n.name, n.need.on.firstOn(parent.frames));
+                    if (!p || n.mark.role == tools::Role::Copy || n.need.overlay) continue;
+                    rt::SymbolDesc& s = package().symbols.at(p->symbol);
+                    const double sx = x + p->x * scale, sy = y + p->y * scale, sc = scale * p->scaleX;
+                    if (tools::isHotspot(n.mark.role) && s.shape) {
+                        const tools::Box b{sx + s.shape->x * sc, sy + s.shape->y * sc, s.shape->w * sc, s.shape->h * sc};
+                        EXPECT_GE(b.w, tools::kMinHotspot) << scene.label << " " << path + n.name;
+                        EXPECT_GE(b.h, tools::kMinHotspot) << scene.label << " " << path + n.name;
+                        // a hit area lies inside the clip it belongs to
+                        for (const auto& [other, ob] : spots)
+                            if (path.rfind(other + "/", 0) != 0)
+                                EXPECT_FALSE(tools::overlaps(b, ob)) << scene.label << ": " << path + n.name << " on " << other;
+                        spots.emplace_back(path + n.name, b);
+                    }
+                    walk(n.children, s, 1, sx, sy, sc, path + n.name + "/");
+                }
+            };
+        walk(tree, levelSymbol(package()), frame, 0, 0, 1, "");
+    }
+    const rt::SymbolDesc& slot = clipSymbol(package(), frameOf("main1"), "mcContent/mcContainer/i34");
+    ASSERT_TRUE(slot.shape);
+    EXPECT_GE(slot.shape->w, 40);
+    EXPECT_GE(slot.shape->h, 40);
+}
+
+// The slots, the fly-in and the drag clip: frame n shows picture n's number and the item table's
+// name, on every frame, drawn round the clip's origin so the fly-in lands on the slot's middle.
+TEST(StandInArt, PicturesShowTheItemTableOnEveryFrameRoundTheirOrigin) {
+    rt::Package& pkg = package();
+    const int main1 = frameOf("main1");
+    const rt::SymbolDesc* pictures[] = {&clipSymbol(pkg, main1, "mcContent/mcContainer/i1"),
+                                        &clipSymbol(pkg, main1, "_tween"),
+                                        &pkg.symbols.at(kit::levelPackageNeeds({.level = 1}).classes.front().path)};
+    const char* expected[] = {"", "1\nCard", "2\nBrass key", "3\ncutting\nplier"};
+    for (const rt::SymbolDesc* s : pictures) {
+        SCOPED_TRACE(s->name);
+        ASSERT_TRUE(s->shape) << "art on every frame, the first included";
+        EXPECT_DOUBLE_EQ(s->shape->x, -s->shape->w / 2);
+        EXPECT_DOUBLE_EQ(s->shape->y, -s->shape->h / 2);
+        ASSERT_EQ(s->frames, 3);
+        for (int f = 1; f <= 3; ++f) {
+            const rt::PlacementDesc* words = nullptr;
+            for (const rt::PlacementDesc& p : s->children)
+                if (p.first <= f && f <= p.last) words = &p;
+            ASSERT_NE(words, nullptr) << f;
+            EXPECT_EQ(pkg.symbols.at(words->symbol).label->text, expected[f]);
+        }
+    }
+}
+
+// Every label and text field of the package against the fill it is drawn on.
+TEST(StandInArt, WordsReadAtLeastFourAndAHalfToOne) {
+    rt::Package& pkg = package();
+    int checked = 0;
+    std::function<void(const rt::SymbolDesc&, uint32_t)> walk = [&](const rt::SymbolDesc& s, uint32_t behind) {
+        const uint32_t own = s.shape && !s.text ? s.color : behind;
+        if (s.label) {
+            EXPECT_GE(tools::contrast(s.label->color, own), 4.5) << s.name;
+            ++checked;
+        }
+        if (s.text) {
+            EXPECT_GE(tools::contrast(s.text->color, behind), 4.5) << s.name;
+            ++checked;
+        }
+        for (const rt::PlacementDesc& p : s.children) walk(pkg.symbols.at(p.symbol), own);
+    };
+    walk(levelSymbol(pkg), tools::kBackdropColour);
+    EXPECT_GT(checked, 20);
+}
+
+// A room's copy of a close view's clip shows state only: small, dim and without words.
+TEST(StandInArt, RoomCopiesAreDrawnSmallAndDim) {
+    rt::PlacementDesc* copy = placementOn(levelSymbol(package()), "fmain1_box", frameOf("main1"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_LT(copy->scaleX, 1);
+    const rt::SymbolDesc& s = package().symbols.at(copy->symbol);
+    EXPECT_FALSE(s.label);
+    EXPECT_LT(tools::contrast(s.color, tools::kBackdropColour), 1.6);
+    rt::PlacementDesc* view = placementOn(levelSymbol(package()), "fmain1_box", frameOf("zoom3"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->scaleX, 1);
+}
+
+}  // namespace
+}  // namespace wm::test
+
+namespace wm::test {
+namespace {
+
+// The same small level under every level number: each family's screens build, and the ways the
+// level's click dispatcher knows by name are marked with where they lead.
+TEST(StandInArt, EveryLevelsFormBuildsAndMarksItsOwnWays) {
+    static constexpr ClipNeed kRoom[] = {{.path = "dmain3"}, {.path = "bmain7"}, {.path = "main11"}, {.path = "zoom2"}};
+    static constexpr kit::LabelRange kRooms[] = {{"add"},         {"start"},      {"inst"},        {"game"},
+                                                 {"main", 1, 12}, {"zoom", 1, 2}, {"cong"}};
+    static constexpr kit::SceneNeeds kOne[] = {{"main1", kRoom}};
+    for (int level = 1; level <= 12; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const kit::Needs n = kit::levelPackageNeeds({.level = level, .labels = kRooms, .pictures = 5, .scenes = kOne});
+        tools::Generated g = tools::generatePackage(n);
+        ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+        const int frame = labelFrame(levelSymbol(g.package), "main1");
+        const tools::RoleRules rules(n);
+        for (const ClipNeed& c : kRoom) {
+            const tools::Marking m = rules.mark("main1", *n.clip("main1", c.path), nullptr, {});
+            const rt::SymbolDesc& s = clipSymbol(g.package, frame, c.path);
+            EXPECT_EQ(s.label ? s.label->text : "", m.words) << c.path;
+            if (m.role == tools::Role::Way) EXPECT_EQ(m.words.rfind("\u2192 main", 0), 0u) << c.path;
+        }
+    }
+    const kit::Needs two = kit::levelPackageNeeds({.level = 2, .labels = kRooms, .scenes = kOne});
+    EXPECT_EQ(tools::RoleRules(two).mark("main1", *two.clip("main1", "dmain3"), nullptr, {}).words, "\u2192 main3");
+    const kit::Needs one = kit::levelPackageNeeds({.level = 1, .labels = kRooms, .scenes = kOne});
+    EXPECT_EQ(tools::RoleRules(one).mark("main1", *one.clip("main1", "bmain7"), nullptr, {}).words, "\u2192 main7");
+}
+
+}  // namespace
+}  // namespace wm::test

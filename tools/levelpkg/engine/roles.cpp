@@ -1,0 +1,214 @@
+#include "tools/levelpkg/engine/roles.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "kit/navigation/dispatcher.h"
+
+namespace wm::tools {
+
+namespace {
+
+constexpr size_t kPictureLine = 9;  // characters of an item's name on one line of a slot
+constexpr size_t kPictureLines = 2;
+
+std::string lastName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool startsWith(const std::string& s, const char* stem) { return s.rfind(stem, 0) == 0; }
+
+bool isCloseView(const std::string& label) { return startsWith(label, "zoom") || startsWith(label, "iner"); }
+
+bool isKitScreen(const std::string& label) {
+    return label == "add" || label == "start" || label == "inst" || label == "game" || label == "cong";
+}
+
+bool allDigits(const std::string& s, size_t from) {
+    return from < s.size() && std::all_of(s.begin() + static_cast<long>(from), s.end(),
+                                          [](unsigned char c) { return std::isdigit(c); });
+}
+
+// "N1", "n12": a letter or two, then the dial's number.
+bool dialName(const std::string& name) {
+    size_t k = 0;
+    while (k < name.size() && k < 2 && std::isalpha(static_cast<unsigned char>(name[k]))) ++k;
+    return k > 0 && allDigits(name, k);
+}
+
+bool isDial(const kit::Need& n) { return n.path.find('/') != std::string::npos && n.frames >= 3 && dialName(lastName(n.path)); }
+
+// The confirm buttons of the locks: "lock1", "Lock1", "lz3", "ok", "hit".
+bool confirmName(const std::string& name) {
+    if (name == "ok" || name == "OK" || name == "hit") return true;
+    if (startsWith(name, "lock") || startsWith(name, "Lock")) return name.size() == 4 || allDigits(name, 4);
+    return startsWith(name, "lz") && allDigits(name, 2);
+}
+
+bool pickupName(const std::string& name) { return name == "oc" || (startsWith(name, "oc") && allDigits(name, 2)); }
+
+// "puzz3/mc": what a close view's clip gives once it opens, in levels that do not name it "oc".
+bool rewardPath(const std::string& path) {
+    const size_t slash = path.find('/');
+    return slash != std::string::npos && path.find('/', slash + 1) == std::string::npos && path.substr(slash + 1) == "mc";
+}
+
+const char* backWords(const std::string& name) {
+    if (name == "downbtn" || name == "backbtn") return "Back";
+    if (name == "closeBtn" || name == "clsbn" || name == "_closeBtn") return "Close";
+    return nullptr;
+}
+
+// Where a tap on the name leads by the level's click dispatcher; gates are read open.
+kit::NavStep dispatchOf(int level, const std::string& name) {
+    const kit::DispatchForm& form = kit::dispatchForm(level < 1 || level > 12 ? 1 : level);
+    kit::NavStep step = kit::resolveClick(form, name, [](const std::string&) { return true; });
+    if (step.kind == kit::NavStep::Kind::None)
+        step = kit::resolveClick(form, name, [](const std::string&) { return false; });
+    return step;
+}
+
+Marking fromDispatch(int level, const std::string& name) {
+    const kit::NavStep step = dispatchOf(level, name);
+    switch (step.kind) {
+        case kit::NavStep::Kind::Back: return {Role::Back, "Back"};
+        case kit::NavStep::Kind::Close: return {Role::Back, "Close"};
+        case kit::NavStep::Kind::Go:
+            if (step.zoomRule || isCloseView(step.to)) return {Role::Look, "Look"};
+            return {Role::Way, "\u2192 " + step.to};
+        case kit::NavStep::Kind::None: break;
+    }
+    return {};
+}
+
+// Lines of at most width characters, broken at spaces where it can.
+std::vector<std::string> wrapWords(const std::string& text, size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(start, end - start);
+        start = end + 1;
+        while (word.size() > width) {
+            if (!line.empty()) lines.push_back(std::move(line)), line.clear();
+            lines.push_back(word.substr(0, width));
+            word = word.substr(width);
+        }
+        if (word.empty()) continue;
+        if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(std::move(line)), line.clear();
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace
+
+bool isHotspot(Role r) {
+    switch (r) {
+        case Role::Way:
+        case Role::Look:
+        case Role::Back:
+        case Role::Pickup:
+        case Role::DropTarget:
+        case Role::Dial:
+        case Role::Confirm:
+        case Role::Button: return true;
+        default: return false;
+    }
+}
+
+RoleRules::RoleRules(const kit::Needs& needs) : needs_(needs) {
+    for (const kit::SceneNeed& s : needs.scenes)
+        for (const kit::Need& n : s.clips) {
+            if (isCloseView(s.label) && n.path.find('/') == std::string::npos) closeViewClips_.insert(n.path);
+            if (pickupName(lastName(n.path))) scenesWithOc_.insert(s.label);
+            if (rewardPath(n.path)) scenesWithReward_.insert(s.label);
+        }
+}
+
+std::string RoleRules::itemName(int picture) const {
+    if (picture < 0 || picture >= static_cast<int>(needs_.items.size())) return "";
+    return needs_.items[static_cast<size_t>(picture)].name;
+}
+
+std::string RoleRules::pictureWords(int picture) const {
+    std::string out = std::to_string(picture);
+    std::vector<std::string> lines = wrapWords(itemName(picture), kPictureLine);
+    for (size_t k = 0; k < lines.size() && k < kPictureLines; ++k) {
+        std::string line = lines[k];
+        if (k + 1 == kPictureLines && lines.size() > kPictureLines) line = line.substr(0, kPictureLine - 1) + "\u2026";
+        out += "\n" + line;
+    }
+    return out;
+}
+
+bool RoleRules::isCopy(const std::string& scene, const std::string& path) const {
+    return !isCloseView(scene) && !isKitScreen(scene) && closeViewClips_.count(path) > 0;
+}
+
+std::string RoleRules::pickupWords(const std::string& scene) const {
+    std::vector<std::string> names;
+    for (const kit::ItemNeed& i : needs_.items)
+        if (i.scene == scene && !i.name.empty() && std::find(names.begin(), names.end(), i.name) == names.end())
+            names.push_back(i.name);
+    return names.size() == 1 ? "Take\n" + names.front() : "Take";
+}
+
+bool RoleRules::pickupSceneWithoutOc(const std::string& scene) const {
+    if (scene.empty() || scenesWithOc_.count(scene)) return false;
+    return std::any_of(needs_.items.begin(), needs_.items.end(), [&](const kit::ItemNeed& i) { return i.scene == scene; });
+}
+
+Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const Marking* parent,
+                        const std::vector<const kit::Need*>& siblings) const {
+    const std::string name = lastName(need.path);
+    using kit::ClipRole;
+    switch (need.role) {
+        case ClipRole::ByName: break;
+        case ClipRole::Plain: return {Role::Plain, need.words};
+        case ClipRole::Way: return {Role::Way, need.words.empty() ? fromDispatch(needs_.level, name).words : need.words};
+        case ClipRole::Look: return {Role::Look, need.words.empty() ? "Look" : need.words};
+        case ClipRole::Back: return {Role::Back, need.words.empty() ? "Back" : need.words};
+        case ClipRole::Pickup: return {Role::Pickup, need.words.empty() ? pickupWords(scene) : need.words};
+        case ClipRole::DropTarget: return {Role::DropTarget, need.words.empty() ? "Use an item here" : need.words};
+        case ClipRole::Dial: return {Role::Dial, need.words};
+        case ClipRole::Confirm: return {Role::Confirm, need.words.empty() ? "OK" : need.words};
+        case ClipRole::Button: return {Role::Button, need.words.empty() ? name : need.words};
+    }
+    if (parent && parent->role == Role::Copy) return {Role::Copy, ""};
+    if (need.text) return {Role::Text, need.words};
+    if (need.rests) return {Role::Picture, ""};
+    if (need.overlay && !parent) return {Role::Popup, need.words};
+    if (!need.words.empty()) return {Role::Button, need.words};
+
+    const bool top = parent == nullptr;
+    const bool dropTarget = top && std::any_of(needs_.dropTargets.begin(), needs_.dropTargets.end(),
+                                               [&](const kit::DropTargetNeed& d) { return d.scene == scene && d.target == name; });
+    if (top && !dropTarget && isCopy(scene, need.path)) return {Role::Copy, ""};
+    if (const char* w = backWords(name)) return {Role::Back, w};
+    if (name.find("skip") != std::string::npos) return {Role::Button, "Skip \u25b6"};
+    if (Marking nav = fromDispatch(needs_.level, name); nav.role != Role::Plain) return nav;
+    if (dropTarget) return {Role::DropTarget, "Use an item here"};
+    if (parent && parent->role == Role::DropTarget && name == "f") return {Role::DropTarget, "Use an item here"};
+    if (pickupName(name)) return {Role::Pickup, pickupWords(scene)};
+    if (name == "f") return {Role::Plain, "Tap"};  // the hit area of a clip that opens or plays
+    if (isDial(need)) return {Role::Dial, ""};
+    if (confirmName(name)) {
+        const bool besideDials = std::any_of(siblings.begin(), siblings.end(), [](const kit::Need* n) { return isDial(*n); });
+        if (besideDials) return {Role::Confirm, "OK"};
+        const kit::SceneNeed* s = needs_.scene(scene);
+        if (s && std::any_of(s->clips.begin(), s->clips.end(), [](const kit::Need& n) { return isDial(n); }))
+            return {Role::Confirm, "OK"};
+    }
+    if (pickupSceneWithoutOc(scene) && !need.overlay) {
+        const bool rewarded = scenesWithReward_.count(scene) > 0;
+        if (rewarded ? rewardPath(need.path) : top) return {Role::Pickup, pickupWords(scene)};
+    }
+    return {};
+}
+
+}  // namespace wm::tools

@@ -1,0 +1,65 @@
+// What each clip of a level package is for, read from the kit's naming rules (the click
+// dispatcher's names, back and close buttons, dials and their confirm button, pick-ups) and the
+// level's tables (item names, drop targets), unless its need gives a role or words itself. The
+// stand-in art draws each role in its own way (look.h).
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kit/manifest/needs.h"
+
+namespace wm::tools {
+
+enum class Role {
+    Plain,       // art only
+    Container,   // holds other clips
+    Text,        // a text field
+    Popup,       // a panel over the scene
+    Picture,     // one item picture a frame: bar slots, the fly-in and drag clips
+    Copy,        // a room's copy of a close view's clip: shows state only
+    Way,         // to another room
+    Look,        // to a close view
+    Back,        // back or close
+    Pickup,      // an item to take
+    DropTarget,  // where an item is used
+    Dial,        // its frame is its value
+    Confirm,     // a lock's "OK"
+    Button,      // a screen's button, with its words
+};
+
+struct Marking {
+    Role role = Role::Plain;
+    std::string words;  // what the player reads on it; empty: nothing
+};
+
+// A role a player taps: drawn no smaller than the minimum size.
+bool isHotspot(Role r);
+
+class RoleRules {
+public:
+    explicit RoleRules(const kit::Needs& needs);
+
+    // A clip's marking in a scene. parent: the marking of the clip it lies in (nullptr at the
+    // top); siblings: the needs of the clips beside it, itself included.
+    Marking mark(const std::string& scene, const kit::Need& need, const Marking* parent,
+                 const std::vector<const kit::Need*>& siblings) const;
+
+    // The player's name of picture n ("" when the tables give none).
+    std::string itemName(int picture) const;
+    // "3\nCard": what a slot, the fly-in and the drag clip show on picture n's frame.
+    std::string pictureWords(int picture) const;
+
+private:
+    bool isCopy(const std::string& scene, const std::string& path) const;
+    std::string pickupWords(const std::string& scene) const;
+    bool pickupSceneWithoutOc(const std::string& scene) const;
+
+    const kit::Needs& needs_;
+    std::set<std::string> closeViewClips_;  // top-level paths of the close views
+    std::set<std::string> scenesWithOc_;      // scenes that have a clip named oc...
+    std::set<std::string> scenesWithReward_;  // scenes whose clip holds its reward "mc"
+};
+
+}  // namespace wm::tools

@@ -1,0 +1,55 @@
+#include "tools/levelpkg/engine/spread.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wm::tools {
+
+std::vector<Box> spreadOver(const std::vector<Box>& sizes, const Box& area, double gap) {
+    std::vector<Box> out(sizes);
+    if (sizes.empty() || area.w <= 0 || area.h <= 0) return out;
+    // about as many columns as the area is wider than high, for boxes of a like size
+    const double n = static_cast<double>(sizes.size());
+    const size_t perRow = std::max<size_t>(1, static_cast<size_t>(std::ceil(std::sqrt(n * area.w / area.h))));
+
+    struct Row {
+        size_t first = 0, count = 0;
+        double w = 0, h = 0;
+    };
+    std::vector<Row> rows;
+    for (size_t k = 0; k < sizes.size(); ++k) {
+        const Box& b = sizes[k];
+        if (rows.empty() || rows.back().count == perRow || rows.back().w + gap + b.w > area.w)
+            rows.push_back({k, 0, -gap, 0});
+        Row& r = rows.back();
+        ++r.count;
+        r.w += gap + b.w;
+        r.h = std::max(r.h, b.h);
+    }
+    double height = -gap;
+    for (const Row& r : rows) height += gap + r.h;
+    if (height > area.h) {
+        // no room to spread: packed rows, as close as the gap allows
+        std::vector<Box> taken;
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            if (auto at = findRoom(sizes[k].w, sizes[k].h, area, taken, gap)) out[k] = *at;
+            taken.push_back(out[k]);
+        }
+        return out;
+    }
+    const double dy = (area.h - height) / static_cast<double>(rows.size() + 1);
+    double y = area.y + dy;
+    for (const Row& r : rows) {
+        const double dx = (area.w - r.w) / static_cast<double>(r.count + 1);
+        double x = area.x + dx;
+        for (size_t k = r.first; k < r.first + r.count; ++k) {
+            out[k].x = std::floor(x);
+            out[k].y = std::floor(y + (r.h - sizes[k].h) / 2);
+            x += sizes[k].w + gap + dx;
+        }
+        y += r.h + gap + dy;
+    }
+    return out;
+}
+
+}  // namespace wm::tools
