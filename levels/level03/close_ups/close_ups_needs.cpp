@@ -15,52 +15,52 @@ using kit::SceneNeeds;
 
 constexpr ClipNeed kSandBag1[] = {
     {.path = "iner1mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .w = 120, .h = 120},
-    {.path = "iner1mc/obj1", .on = kEnd},
+    {.path = "iner1mc/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
-constexpr ClipNeed kBillBook2[] = {{.path = "iner2mc", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}}};
+constexpr ClipNeed kBillBook2[] = {{.path = "iner2mc", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"}};
 // six pages; each turn from "s2" on plays to the next page
 constexpr ClipNeed kPamphlet4[] = {
     {.path = "iner4mc", .frames = 14, .labels = {"s1", "s2", "p2", "s3", "p3", "s4", "p4", "s5", "p5", "s6"},
-     .labelFrames = {1, 2, 3, 5, 6, 8, 9, 11, 12, 14}},
-    {.path = "iner4mc/oc"},
+     .labelFrames = {1, 2, 3, 5, 6, 8, 9, 11, 12, 14}, .role = kit::ClipRole::Plain},
+    {.path = "iner4mc/oc", .role = kit::ClipRole::Button, .words = "Turn page"},
 };
 constexpr ClipNeed kToy8[] = {
-    {.path = "iner8mc"},
-    {.path = "iner8mc/a", .count = 3, .frames = 3},
+    {.path = "iner8mc", .role = kit::ClipRole::Plain},
+    {.path = "iner8mc/a", .count = 3, .frames = 3, .role = kit::ClipRole::Button, .words = "Press"},
 };
-constexpr ClipNeed kLocket9[] = {{.path = "iner9mc", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}}};
+constexpr ClipNeed kLocket9[] = {{.path = "iner9mc", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"}};
 // oc opens it ("s1" to "s2"), the tape plays from "p2" to "s3"
 constexpr ClipNeed kPlayer10[] = {
     {.path = "iner10mc", .frames = 5, .labels = {"s1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 3, 5}, .w = 120,
      .h = 120},
-    {.path = "iner10mc/oc", .on = {1, 1}},
+    {.path = "iner10mc/oc", .on = {1, 1}, .role = kit::ClipRole::Button, .words = "Open"},
 };
 constexpr ClipNeed kBox11[] = {
-    {.path = "iner11mc", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "iner11mc/obj1", .on = kEnd},
+    {.path = "iner11mc", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"},
+    {.path = "iner11mc/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 constexpr ClipNeed kBillMachine12[] = {
-    {.path = "iner12mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
-    {.path = "iner12mc/oc", .on = kFirst},
-    {.path = "iner12mc/obj1", .on = kEnd},
+    {.path = "iner12mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
+    {.path = "iner12mc/oc", .on = kFirst, .role = kit::ClipRole::Button, .words = "Switch on"},
+    {.path = "iner12mc/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 constexpr ClipNeed kBox13[] = {
-    {.path = "iner13mc", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "iner13mc/obj1", .on = kEnd},
+    {.path = "iner13mc", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"},
+    {.path = "iner13mc/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 constexpr ClipNeed kToy14[] = {
-    {.path = "iner14mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
-    {.path = "iner14mc/oc", .on = kFirst},
+    {.path = "iner14mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
+    {.path = "iner14mc/oc", .on = kFirst, .role = kit::ClipRole::Button, .words = "Press"},
 };
-constexpr ClipNeed kPaper15[] = {{.path = "iner15mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}}};
-constexpr ClipNeed kPaper16[] = {{.path = "iner16mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}}};
-constexpr ClipNeed kPaper17[] = {{.path = "iner17mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}}};
+constexpr ClipNeed kPaper15[] = {{.path = "iner15mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"}};
+constexpr ClipNeed kPaper16[] = {{.path = "iner16mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"}};
+constexpr ClipNeed kPaper17[] = {{.path = "iner17mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"}};
 // one stage per biscuit laid on the pan A; the access card at "s6"
 constexpr ClipNeed kScale18[] = {
     {.path = "m4zoom45", .frames = 16, .labels = {"s1", "p1", "s2", "p2", "s3", "p3", "s4", "p4", "s5", "p5", "s6"},
      .labelFrames = {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16}, .w = 160, .h = 120},
-    {.path = "m4zoom45/A", .w = 100, .h = 30},
-    {.path = "m4zoom45/obj1", .on = kEnd},
+    {.path = "m4zoom45/A", .w = 100, .h = 30, .role = kit::ClipRole::DropTarget, .words = "Lay a biscuit here"},
+    {.path = "m4zoom45/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 
 constexpr SceneNeeds kScenes[] = {

@@ -19,16 +19,16 @@ constexpr double kSmall = 16;
 
 // A text box: "s1" on frame 1, the message with btn on frame 2, closed on frame 3.
 constexpr ClipNeed kPop1[] = {
-    {.path = "pop1", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true},
-    {.path = "pop1/btn", .on = {2, 2}},
+    {.path = "pop1", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true, .words = "A note"},
+    {.path = "pop1/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
 };
 constexpr ClipNeed kPop2[] = {
-    {.path = "pop2", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true},
-    {.path = "pop2/btn", .on = {2, 2}},
+    {.path = "pop2", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true, .words = "A note"},
+    {.path = "pop2/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
 };
 constexpr ClipNeed kPop3[] = {
-    {.path = "pop3", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true},
-    {.path = "pop3/btn", .on = {2, 2}},
+    {.path = "pop3", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true, .words = "A note"},
+    {.path = "pop3/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
 };
 
 // --- main1
@@ -40,8 +40,8 @@ constexpr ClipNeed kMain1[] = {
     {.path = "m1zoom3"},
     // closed on frame 1, half open at "s2", open at "s3" with the way to main2
     {.path = "m1zoom4", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
-    {.path = "m1zoom4/zoom4", .on = {1, 2}},
-    {.path = "m1zoom4/main2", .on = {3, 3}},
+    {.path = "m1zoom4/zoom4", .on = {1, 2}, .role = kit::ClipRole::Look},
+    {.path = "m1zoom4/main2", .on = {3, 3}, .role = kit::ClipRole::Way},
 };
 
 // --- main2
@@ -60,8 +60,8 @@ constexpr ClipNeed kMain2[] = {
     {.path = "m2zoom10/n", .count = 4, .frames = 5, .w = kSmall, .h = kSmall},
     {.path = "m2zoom10/l", .frames = 2},
     {.path = "m2zoom8", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
-    {.path = "m2zoom8/zoom8", .on = {1, 2}},
-    {.path = "m2zoom8/main3", .on = {3, 3}},
+    {.path = "m2zoom8/zoom8", .on = {1, 2}, .role = kit::ClipRole::Look},
+    {.path = "m2zoom8/main3", .on = {3, 3}, .role = kit::ClipRole::Way},
 };
 
 // --- main3
@@ -76,9 +76,9 @@ constexpr ClipNeed kMain3[] = {
     {.path = "m3zoom15/a1", .frames = 2, .on = kFirst},
     {.path = "m3zoom17", .frames = 2}, {.path = "m3zoom17/obj1", .on = kOpen},
     {.path = "m3zoom18", .frames = 2}, {.path = "m3zoom18/obj1", .on = kOpen},
-    {.path = "m3zoom16", .frames = 2}, {.path = "m3zoom16/zoom16"}, {.path = "m3zoom16/obj1", .on = kOpen},
+    {.path = "m3zoom16", .frames = 2}, {.path = "m3zoom16/zoom16", .role = kit::ClipRole::Look}, {.path = "m3zoom16/obj1", .on = kOpen},
     {.path = "m3zoom19", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
-    {.path = "m3zoom19/zoom19"},
+    {.path = "m3zoom19/zoom19", .role = kit::ClipRole::Look},
 };
 
 // --- main4: ten cabinets, each with the hotspot and the contents of its close view, and the exit
@@ -148,8 +148,8 @@ constexpr ClipNeed kMain5[] = {
     {.path = "m5zoom59/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m5zoom59/lock17", .frames = 2, .on = kFirst},
     {.path = "m5zoom59/oc", .on = {2, 4}},
-    {.path = "m5zoom50", .frames = 2}, {.path = "m5zoom50/zoom50"}, {.path = "m5zoom50/obj1", .on = kOpen},
-    {.path = "m5zoom56", .frames = 2}, {.path = "m5zoom56/zoom56", .on = kFirst}, {.path = "m5zoom56/obj1", .on = kOpen},
+    {.path = "m5zoom50", .frames = 2}, {.path = "m5zoom50/zoom50", .role = kit::ClipRole::Look}, {.path = "m5zoom50/obj1", .on = kOpen},
+    {.path = "m5zoom56", .frames = 2}, {.path = "m5zoom56/zoom56", .on = kFirst, .role = kit::ClipRole::Look}, {.path = "m5zoom56/obj1", .on = kOpen},
     {.path = "m5zoom54", .frames = 2},
     {.path = "m5zoom58", .frames = 2}, {.path = "m5zoom58/obj1", .on = kOpen},
 };
@@ -157,9 +157,9 @@ constexpr ClipNeed kMain5[] = {
 // --- main6, main7: the rope's animation a1 inside a is the way out
 constexpr ClipNeed kMain6[] = {{.path = "zoom60"}};
 constexpr ClipNeed kMain7[] = {
-    {.path = "rope"},
-    {.path = "rope/a"},
-    {.path = "rope/a/a1", .frames = 12},
+    {.path = "rope", .role = kit::ClipRole::Plain},
+    {.path = "rope/a", .role = kit::ClipRole::Plain},
+    {.path = "rope/a/a1", .frames = 12, .role = kit::ClipRole::Plain},
 };
 
 constexpr SceneNeeds kScenes[] = {

@@ -103,7 +103,7 @@ TEST(CloseUps, TheScaleTakesTheBiscuitsInAnyOrderAndGivesTheCard) {
     ShopRig r(kCloseUps);
     r.startAt("zoom27", {}, {49, 30, 27, 31, 28, 29});
     r.open(49);
-    r.dropItem(30, "m4zoom45");
+    r.dropItem(30, "closeBtn");
     EXPECT_FALSE(r.flag("i27_hit")) << "beside the pan";
     for (int p : {30, 27, 31}) {
         r.dropItem(p, "m4zoom45/A");
