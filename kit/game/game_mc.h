@@ -195,6 +195,8 @@ public:
     shell::PlatformServices& platform() const;
     rt::ClipPtr child(const std::string& path) const override;  // of the level clip; null when absent
     std::function<void(const std::string&)> log;       // warnings; stderr unless replaced
+    // A package fault a step works around: "GameMc<n>: " and the message to log, never thrown.
+    void warn(const std::string& message) const override;
 
     // --- members under the game's names
     rt::ClipPtr thisAccess;
@@ -303,7 +305,6 @@ private:
                       const std::string& label, const std::string& sound);
     void goTo(const std::string& label);
     void fade();
-    void warn(const std::string& message) const override;
 
     LevelTables tables_;
     const LevelForm& form_;
