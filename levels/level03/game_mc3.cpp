@@ -9,20 +9,15 @@
 
 namespace wm::levels {
 
-GameMc3::GameMc3() : kit::GameMc(level03::levelTables()) {}
+GameMc3::GameMc3()
+    : SceneTableGame(level03::levelTables(),
+                     {level03::roomScenes, level03::viewScenes1, level03::viewScenes2, level03::closeUpScenes}) {}
 
 // A half-made entry or the cell a slide moved from last belongs to the game it was made in.
 void GameMc3::resets() {
     kit::GameMc::resets();
-    puzzles = {};
-}
-
-void GameMc3::sceneHandler(const std::string& label) {
-    for (auto group : {level03::roomScenes, level03::viewScenes1, level03::viewScenes2, level03::closeUpScenes})
-        for (const level03::SceneEntry& e : group())
-            if (label == e.label) return e.handler(*this);
-    for (auto rows : {level03::viewRows1, level03::viewRows2, level03::closeUpRows})
-        if (const level03::ViewRow* v = level03::viewRow(rows(), label.c_str())) return level03::enterView(*this, *v);
+    puzzleState = {};
+    puzzles.sequence55.forget();
 }
 
 void registerGameMc3() {

@@ -1,26 +1,25 @@
 // GameMc3: level 3, the jewellery shop, on the room kit (family C). Its tables live in tables/;
-// its scenes are bound through sceneHandler, group by group.
+// its scenes are bound by the kit from its scene groups (scenes/scene_table.h).
 #pragma once
 
 #include <string>
 
-#include "kit/game/game_mc.h"
+#include "kit/scene/scene_table.h"
 #include "levels/level03/common/puzzle_state.h"
+#include "levels/level03/common/puzzles.h"
 
 namespace wm::levels {
 
-class GameMc3 : public kit::GameMc {
+class GameMc3 : public kit::SceneTableGame<GameMc3> {
 public:
     GameMc3();
 
     // The puzzles' working state between clicks: never saved, and cleared for every new game.
-    level03::PuzzleState puzzles;
+    level03::PuzzleState puzzleState;
+    level03::Puzzles puzzles{*this};  // those on the kit's engines
 
     void resets() override;
     using kit::GameMc::enterLabel;
-
-protected:
-    void sceneHandler(const std::string& label) override;
 };
 
 // Makes "GameMc3" known to the shell's level registry.

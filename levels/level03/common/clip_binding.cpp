@@ -161,13 +161,6 @@ void lastRow(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip, Where wher
     if (row.leavesFor && where == Where::View) leaveFor(g, row.leavesFor);
 }
 
-void bindTake(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
-    clip->stop();
-    const char* taken = strInventoryObject()[row.picture].takenFlag;
-    if (g.flag(taken) || (row.alsoGoneWhen && g.flag(row.alsoGoneWhen))) return clip->setVisible(false);
-    g.object_takenfun(clip, row.picture, taken);
-}
-
 }  // namespace
 
 bool bindClipRow(GameMc3& g, const ClipRow& row, Where where) {
@@ -175,9 +168,6 @@ bool bindClipRow(GameMc3& g, const ClipRow& row, Where where) {
     if (!clip) return false;
     const ClipRow* r = &row;
     switch (row.opens) {
-        case Opens::Take:
-            bindTake(g, row, clip);
-            return true;
         case Opens::DialLock: {
             const DialLockRow* lock = dialLockOf(row.clip);
             if (!lock) return false;

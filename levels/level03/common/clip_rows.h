@@ -20,7 +20,6 @@ enum class Opens {
     CodeLock,   // its row in tables/locks, checked by its confirm button
     Click,      // click-to-open: clicked, it plays from openLabel
     Drop,       // a drop rule plays it from its waiting stage
-    Take,       // the clip is itself the item
 };
 
 struct Offer {
@@ -37,8 +36,6 @@ struct ClipRow {
     const char* sound = nullptr;      // Click
     std::array<Offer, 2> offers{};    // at the last frame
     int takesOut = 0;                 // ... leaves the bar as the first offer is made
-    int picture = 0;                  // Take
-    const char* alsoGoneWhen = nullptr;  // Take: hidden once this is set too
     const char* innerClip = nullptr;  // Drop: a child that played first, restored with the clip
     const char* armedOnceSet = nullptr;  // DialLock: armed only once this is set, dials at frame 1 before
     const char* leavesFor = nullptr;  // the close view goes back here at the last frame

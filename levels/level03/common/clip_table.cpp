@@ -52,19 +52,6 @@ constexpr ClipRow kRows[] = {
     {.clip = "m5zoom54", .opens = Opens::Drop, .doneFlag = "i39_hit"},
     {.clip = "m5zoom58", .opens = Opens::Drop, .doneFlag = "i33_hit", .offers = {{{"obj1", 43}}}},
     {.clip = "iner1mc",  .opens = Opens::Drop, .doneFlag = "sccissor_hit", .offers = {{{"obj1", 44}}}},
-    // the clip is the item
-    {.clip = "m1zoom3",  .opens = Opens::Take, .picture = 2},
-    {.clip = "m3zoom11", .opens = Opens::Take, .picture = 7},
-    {.clip = "m4zoom32", .opens = Opens::Take, .picture = 21, .alsoGoneWhen = "i21_hit"},
-    {.clip = "m4zoom33", .opens = Opens::Take, .picture = 22},
-    {.clip = "m4zoom34", .opens = Opens::Take, .picture = 23},
-    {.clip = "m4zoom35", .opens = Opens::Take, .picture = 24},
-    {.clip = "m4zoom36", .opens = Opens::Take, .picture = 25},
-    {.clip = "m4zoom40", .opens = Opens::Take, .picture = 27},
-    {.clip = "m4zoom41", .opens = Opens::Take, .picture = 28},
-    {.clip = "m4zoom42", .opens = Opens::Take, .picture = 29},
-    {.clip = "m4zoom43", .opens = Opens::Take, .picture = 30},
-    {.clip = "m4zoom44", .opens = Opens::Take, .picture = 31},
 };
 // clang-format on
 

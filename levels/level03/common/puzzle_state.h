@@ -1,5 +1,5 @@
-// What level 3's puzzles keep between clicks. Layouts are rebuilt at every entry; the slide's last
-// vacated cell and the sequence entry last across visits, within one game.
+// What level 3's own puzzles keep between clicks. Layouts are rebuilt at every entry; the slide's
+// last vacated cell lasts across visits, within one game.
 #pragma once
 
 #include <array>
@@ -21,7 +21,6 @@ struct TileSwapState {  // zoom16
 struct PuzzleState {
     TileSwapState zoom16;
     std::string tempz50name;  // zoom50: the cell the last move left
-    std::string st;           // zoom55: the buttons pressed so far
 };
 
 }  // namespace wm::levels::level03

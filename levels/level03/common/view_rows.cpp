@@ -11,7 +11,6 @@ namespace wm::levels::level03 {
 
 void enterView(GameMc3& g, const ViewRow& v) {
     if (v.back) g.backFrame = v.back;  // item close-ups leave it alone
-    if (v.clueOnEntry) g.setFlag(v.clueOnEntry);
     for (const char* c : v.clips)
         if (c && !bindClipRow(g, c, Where::View)) levelWarn(g, std::string(v.view) + " has no clip " + c);
 }

@@ -84,7 +84,7 @@ void tween(GameMc3& g, const rt::ClipPtr& t, std::vector<rt::Tweens::Target> to,
 
 // tweenEndFun3: both back home with their pictures exchanged
 void tweenEndFun3(GameMc3& g, const rt::ClipPtr& box) {
-    TileSwapState& st = g.puzzles.zoom16;
+    TileSwapState& st = g.puzzleState.zoom16;
     if (++st.count4 < 2) return;
     st.count4 = 0;
     rt::ClipPtr a = st.mc10.lock(), b = st.mc20.lock();
@@ -102,7 +102,7 @@ void tweenEndFun3(GameMc3& g, const rt::ClipPtr& box) {
     glowOff(a, b);
     rt::WeakClip wb = box;
     g.later(100, [&g, wb] {
-        clearSelection(g.puzzles.zoom16);
+        clearSelection(g.puzzleState.zoom16);
         if (!g.flag(kClue)) return;
         if (rt::ClipPtr b = wb.lock()) checkfun2(g, b);
     });
@@ -110,7 +110,7 @@ void tweenEndFun3(GameMc3& g, const rt::ClipPtr& box) {
 
 // tweenEndFun4: the rest in the other's place
 void tweenEndFun4(GameMc3& g, const rt::ClipPtr& box) {
-    TileSwapState& st = g.puzzles.zoom16;
+    TileSwapState& st = g.puzzleState.zoom16;
     if (++st.count3 < 2) return;
     st.count3 = 0;
     for (const rt::ClipPtr& t : {st.mc10.lock(), st.mc20.lock()})
@@ -120,7 +120,7 @@ void tweenEndFun4(GameMc3& g, const rt::ClipPtr& box) {
 // m_funs2
 void m_funs2(GameMc3& g, const rt::ClipPtr& box, const rt::ClipPtr& t) {
     g.playsound(kDialClick);
-    TileSwapState& st = g.puzzles.zoom16;
+    TileSwapState& st = g.puzzleState.zoom16;
     if (st.selecte12) return;
     t->filters().push_back(glow1());
     rt::ClipPtr first = st.mc10.lock();
@@ -142,7 +142,7 @@ void m_funs2(GameMc3& g, const rt::ClipPtr& box, const rt::ClipPtr& t) {
     glowOff(first, t);
     rt::WeakClip wb = box;
     g.later(100, [&g, wb] {
-        clearSelection(g.puzzles.zoom16);
+        clearSelection(g.puzzleState.zoom16);
         takeInput(wb.lock(), true);
     });
 }
@@ -150,7 +150,7 @@ void m_funs2(GameMc3& g, const rt::ClipPtr& box, const rt::ClipPtr& t) {
 // startz19: every entry starts from the start pictures
 void startz19(GameMc3& g, const rt::ClipPtr& box) {
     box->stop();
-    TileSwapState& st = g.puzzles.zoom16;
+    TileSwapState& st = g.puzzleState.zoom16;
     st = {};
     const auto start = arrs2();
     for (int k = 1; k <= kSwapTiles; ++k) {
@@ -184,7 +184,7 @@ void startz19(GameMc3& g, const rt::ClipPtr& box) {
 
 void zoom16Handler(GameMc3& g) {
     g.backFrame = "main3";
-    clearSelection(g.puzzles.zoom16);
+    clearSelection(g.puzzleState.zoom16);
     bindEnds(g.child("m3zoom16"), [&g](const rt::ClipPtr& c) { startz19(g, c); }, nullptr);
     bindHintButton(g, kClue);
 }

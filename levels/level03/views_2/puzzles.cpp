@@ -1,6 +1,6 @@
-// The three puzzles of the last rooms: the slide of zoom50, the sequence buttons of zoom55 and the
-// ring-and-pipe puzzle of zoom56. Each starts from its start layout at every entry; the slide and
-// the rings test their goal only once their clue paper was read.
+// The puzzles of the last rooms: the slide of zoom50, the ring-and-pipe puzzle of zoom56, and the
+// sequence buttons of zoom55 on the kit's sequence engine. The slide and the rings start from their
+// start layout at every entry and test their goal only once their clue paper was read.
 #include <cstdlib>
 
 #include "levels/level03/common/hint_button.h"
@@ -62,7 +62,7 @@ void funz50(GameMc3& g, const rt::ClipPtr& board, const rt::ClipPtr& clicked) {
     int frames[kSlideCells + 1] = {0};
     for (int k = 1; k <= kSlideCells; ++k)
         if (rt::ClipPtr c = cell(board, k)) frames[k] = c->currentFrame();
-    const std::string& last = g.puzzles.tempz50name;
+    const std::string& last = g.puzzleState.tempz50name;
     const int lastVacated = last.size() > 1 && last[0] == 'N' ? std::atoi(last.c_str() + 1) : 0;
     const int k = numberAfter(clicked);
     if (const int to = slideTarget(frames, k, lastVacated)) {
@@ -70,7 +70,7 @@ void funz50(GameMc3& g, const rt::ClipPtr& board, const rt::ClipPtr& clicked) {
         clicked->gotoAndStop(kSlideEmpty);
         frames[to] = frames[k];
         frames[k] = kSlideEmpty;
-        g.puzzles.tempz50name = clicked->name();
+        g.puzzleState.tempz50name = clicked->name();
     }
     if (g.flag(kSlideClue) && slideSolved(frames)) slideSolvedSteps(g, board);
 }
@@ -181,21 +181,6 @@ void startm5zoom56(GameMc3& g, const rt::ClipPtr& board) {
     }
 }
 
-// --- zoom55: four buttons in order, with the battery fitted
-
-// ccfun
-void ccfun(GameMc3& g, const rt::ClipPtr& panel, const rt::ClipPtr& button) {
-    g.playsound(kDialClick);
-    std::string& st = g.puzzles.st;
-    st = sequenceAfter(st, button->name());
-    if (!sequenceDone(st) || !g.flag("i39_hit")) return;
-    g.setFlag("puz15_Corrected");
-    for (int k = 1; k <= 4; ++k)
-        if (rt::ClipPtr n = panel->child("n" + std::to_string(k))) n->removeEventListener(rt::EventType::Click, "ccfun");
-    panel->gotoAndPlay(2);
-    g.playsound(kSlide);
-}
-
 }  // namespace
 
 void zoom50Handler(GameMc3& g) {
@@ -209,31 +194,10 @@ void zoom56Handler(GameMc3& g) {
     bindEnds(g.child("m5zoom56"), [&g](const rt::ClipPtr& c) { startm5zoom56(g, c); }, nullptr);
 }
 
-// m5zoom55fun1, m5zoom55fun2: the buttons take no hand cursor
+// m5zoom55fun1, m5zoom55fun2, ccfun: on the kit's sequence engine
 void zoom55Handler(GameMc3& g) {
     g.backFrame = "main4";
-    bindEnds(
-        g.child("m5zoom55"),
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag("puz15_Corrected")) return showLastFrame(c);
-            rt::WeakClip wc = c;
-            for (int k = 1; k <= 4; ++k) {
-                rt::ClipPtr n = c->child("n" + std::to_string(k));
-                if (!n) continue;
-                rt::WeakClip wn = n;
-                n->removeEventListener(rt::EventType::Click, "ccfun");
-                n->addEventListener(rt::EventType::Click, "ccfun", [&g, wc, wn](rt::Event&) {
-                    rt::ClipPtr panel = wc.lock(), b = wn.lock();
-                    if (panel && b) ccfun(g, panel, b);
-                });
-            }
-        },
-        [&g](const rt::ClipPtr& c) {
-            g.enabletrue();
-            c->stop();
-            offerItem(g, c, "obj1", 40);
-        });
+    g.puzzles.sequence55.bind(g.child("m5zoom55"));
 }
 
 }  // namespace wm::levels::level03

@@ -1,5 +1,8 @@
-// The scene handlers of "zoom29" to "zoom60": the views read from rows, and those of their own.
+// The scene handlers of "zoom29" to "zoom60": the pick-up views on the kit's engine, the views
+// read from the level's rows, and those of their own.
+#include "kit/scene/pickup_views.h"
 #include "levels/level03/common/view_rows.h"
+#include "levels/level03/game_mc3.h"
 #include "levels/level03/scenes/scene_table.h"
 #include "levels/level03/views_2/handlers.h"
 
@@ -7,23 +10,27 @@ namespace wm::levels::level03 {
 
 namespace {
 
+// The clip is the item. The first chain is gone too once used at zoom37, which needs it taken.
 // clang-format off
+constexpr kit::PickupView kPickups[] = {
+    {.view = "zoom32", .back = "main4", .clip = "m4zoom32", .picture = 21, .child = nullptr},
+    {.view = "zoom33", .back = "main4", .clip = "m4zoom33", .picture = 22, .child = nullptr},
+    {.view = "zoom34", .back = "main4", .clip = "m4zoom34", .picture = 23, .child = nullptr},
+    {.view = "zoom35", .back = "main4", .clip = "m4zoom35", .picture = 24, .child = nullptr},
+    {.view = "zoom36", .back = "main4", .clip = "m4zoom36", .picture = 25, .child = nullptr},
+    {.view = "zoom40", .back = "main4", .clip = "m4zoom40", .picture = 27, .child = nullptr},
+    {.view = "zoom41", .back = "main4", .clip = "m4zoom41", .picture = 28, .child = nullptr},
+    {.view = "zoom42", .back = "main4", .clip = "m4zoom42", .picture = 29, .child = nullptr},
+    {.view = "zoom43", .back = "main4", .clip = "m4zoom43", .picture = 30, .child = nullptr},
+    {.view = "zoom44", .back = "main4", .clip = "m4zoom44", .picture = 31, .child = nullptr},
+};
+
 constexpr ViewRow kViews[] = {
     {.view = "zoom29", .back = "main4", .clips = {"m4zoom29"}},
     {.view = "zoom30", .back = "main4", .clips = {"m4zoom30"}},
     {.view = "zoom31", .back = "main4", .clips = {"m4zoom31"}},
-    {.view = "zoom32", .back = "main4", .clips = {"m4zoom32"}},
-    {.view = "zoom33", .back = "main4", .clips = {"m4zoom33"}},
-    {.view = "zoom34", .back = "main4", .clips = {"m4zoom34"}},
-    {.view = "zoom35", .back = "main4", .clips = {"m4zoom35"}},
-    {.view = "zoom36", .back = "main4", .clips = {"m4zoom36"}},
     {.view = "zoom38", .back = "main4", .clips = {"m4zoom38"}},
     {.view = "zoom39", .back = "main4", .clips = {"m4zoom39"}},
-    {.view = "zoom40", .back = "main4", .clips = {"m4zoom40"}},
-    {.view = "zoom41", .back = "main4", .clips = {"m4zoom41"}},
-    {.view = "zoom42", .back = "main4", .clips = {"m4zoom42"}},
-    {.view = "zoom43", .back = "main4", .clips = {"m4zoom43"}},
-    {.view = "zoom44", .back = "main4", .clips = {"m4zoom44"}},
     {.view = "zoom46", .back = "main4", .clips = {"m4zoom46"}},
     {.view = "zoom47", .back = "main4", .clips = {"m4zoom47"}},
     {.view = "zoom49", .back = "main5", .clips = {"m5zoom49"}},
@@ -35,14 +42,29 @@ constexpr ViewRow kViews[] = {
 };
 // clang-format on
 
+std::span<const ViewRow> views() { return kViews; }
+void pickupView(GameMc3& g, const char* label) { kit::enterPickupView(g, kPickups, label); }
+
+constexpr auto kRow = rowView<views>;
+
+// clang-format off
 constexpr SceneEntry kScenes[] = {
-    {"zoom37", zoom37Handler}, {"zoom48", zoom48Handler}, {"zoom50", zoom50Handler}, {"zoom52", zoom52Handler},
-    {"zoom55", zoom55Handler}, {"zoom56", zoom56Handler}, {"zoom59", zoom59Handler}, {"zoom60", zoom60Handler},
+    {"zoom29", nullptr, kRow},       {"zoom30", nullptr, kRow},       {"zoom31", nullptr, kRow},
+    {"zoom32", nullptr, pickupView}, {"zoom33", nullptr, pickupView}, {"zoom34", nullptr, pickupView},
+    {"zoom35", nullptr, pickupView}, {"zoom36", nullptr, pickupView}, {"zoom37", zoom37Handler},
+    {"zoom38", nullptr, kRow},       {"zoom39", nullptr, kRow},       {"zoom40", nullptr, pickupView},
+    {"zoom41", nullptr, pickupView}, {"zoom42", nullptr, pickupView}, {"zoom43", nullptr, pickupView},
+    {"zoom44", nullptr, pickupView}, {"zoom46", nullptr, kRow},       {"zoom47", nullptr, kRow},
+    {"zoom48", zoom48Handler},       {"zoom49", nullptr, kRow},       {"zoom50", zoom50Handler},
+    {"zoom51", nullptr, kRow},       {"zoom52", zoom52Handler},       {"zoom53", nullptr, kRow},
+    {"zoom54", nullptr, kRow},       {"zoom55", zoom55Handler},       {"zoom56", zoom56Handler},
+    {"zoom57", nullptr, kRow},       {"zoom58", nullptr, kRow},       {"zoom59", zoom59Handler},
+    {"zoom60", zoom60Handler},
 };
+// clang-format on
 
 }  // namespace
 
 std::span<const SceneEntry> viewScenes2() { return kScenes; }
-std::span<const ViewRow> viewRows2() { return kViews; }
 
 }  // namespace wm::levels::level03

@@ -47,14 +47,6 @@ int slideTarget(std::span<const int> frames, int cell, int lastVacated) {
 
 bool slideSolved(std::span<const int> frames) { return sameAs(frames, final_array7(), kSlideCells); }
 
-std::string sequenceAfter(const std::string& entry, const std::string& button) {
-    const std::string answer = strs1;
-    std::string next = entry + button;
-    const size_t last = next.size() - 1;
-    if (next.empty() || last >= answer.size() || next[last] != answer[last]) return {};
-    return next;
-}
-
 void turnRing(std::span<int> pictures, int ring) {
     if (ring < 0 || ring > 1 || static_cast<int>(pictures.size()) <= kRingPlaces) return;
     const auto& places = ringPlaces()[ring];

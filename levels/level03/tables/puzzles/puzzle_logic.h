@@ -17,10 +17,6 @@ bool tilesSolved(std::span<const int> pictures);
 int slideTarget(std::span<const int> frames, int cell, int lastVacated);
 bool slideSolved(std::span<const int> frames);
 
-// zoom55: the entry after pressing button; a press that breaks the answer empties it.
-std::string sequenceAfter(const std::string& entry, const std::string& button);
-inline bool sequenceDone(const std::string& entry) { return entry == "n1n2n3n4"; }
-
 // zoom56: ring 0 or 1 turns one place on (place k to k + 1, the last to the first).
 void turnRing(std::span<int> pictures, int ring);
 // The place at the other end of the pipe at place, or 0 when no pipe ends there.

@@ -44,7 +44,6 @@ TEST(Level03Tables, EveryFlagIsSavedOnceAndEveryTableNamesOnlySavedFlags) {
     for (const ClipRow& r : clipRows()) {
         known(r.doneFlag, r.clip);
         known(r.armedOnceSet, r.clip);
-        known(r.alsoGoneWhen, r.clip);
         known(r.itemUsedUpWhen, r.clip);
     }
 }

@@ -1,4 +1,4 @@
-// The rules of the four puzzles on their own tables: what moves, what is refused, and that the
+// The rules of the four puzzles on their tables: what moves, what is refused, and that the
 // goal can be reached from the start.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,9 @@
 #include <array>
 #include <vector>
 
+#include "kit/puzzles/sequence_entry.h"
 #include "levels/level03/tables/puzzles/puzzle_logic.h"
+#include "levels/level03/tables/puzzles/puzzle_rows.h"
 #include "levels/level03/tables/puzzles/puzzle_tables.h"
 
 namespace wm::levels::level03 {
@@ -84,6 +86,7 @@ TEST(Slide50, TheRouteOfTheWalkthroughSolvesIt) {
     EXPECT_FALSE(slideSolved(from<kSlideCells + 1>(arr1z50())));
 }
 
+// zoom55's answer on the kit's sequence entry.
 TEST(Sequence55, OnlyN1ToN4InOrderCompletesTheEntry) {
     struct Case {
         std::vector<const char*> presses;
@@ -98,12 +101,10 @@ TEST(Sequence55, OnlyN1ToN4InOrderCompletesTheEntry) {
         {{"n3", "n1", "n2"}, "n1n2"},
     };
     for (const Case& c : cases) {
-        std::string st;
-        for (const char* p : c.presses) st = sequenceAfter(st, p);
-        EXPECT_EQ(st, c.entry);
+        kit::SequenceEntry entry(sequence55().answer, sequence55().buttonStem);
+        for (const char* p : c.presses) entry.press(p);
+        EXPECT_EQ(entry.entered(), c.entry);
     }
-    EXPECT_TRUE(sequenceDone("n1n2n3n4"));
-    EXPECT_FALSE(sequenceDone("n1n2n3"));
 }
 
 TEST(Rings56, ATurnMovesEveryPlaceOfItsRingOnlyAndAPipeExchangesItsEnds) {

@@ -89,11 +89,13 @@ TEST(Views2, PuzzleStateDoesNotLeakIntoANewGame) {
     r.tap("m5zoom55/n1");
     r.go("zoom50");
     r.tap("m5zoom50/N13");
-    EXPECT_EQ(r.g().puzzles.st, "n1");
-    EXPECT_EQ(r.g().puzzles.tempz50name, "N13");
+    EXPECT_EQ(r.g().puzzles.sequence55.entry().entered(), "n1");
+    EXPECT_EQ(r.g().puzzleState.tempz50name, "N13");
+    r.go("zoom55");
+    EXPECT_EQ(r.g().puzzles.sequence55.entry().entered(), "n1") << "an entry goes on from visit to visit";
     r.go("start");
-    EXPECT_EQ(r.g().puzzles.st, "");
-    EXPECT_EQ(r.g().puzzles.tempz50name, "");
+    EXPECT_EQ(r.g().puzzles.sequence55.entry().entered(), "");
+    EXPECT_EQ(r.g().puzzleState.tempz50name, "");
 }
 
 TEST(Views2, TheSlideMovesIntoAnEmptyNeighbourAndIsSkippedOnlyWithItsPaperRead) {
