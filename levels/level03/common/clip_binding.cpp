@@ -145,10 +145,9 @@ void startRow(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
         if (inner) showLastFrame(inner);
         return showLastFrame(clip);
     }
-    if (row.opens == Opens::Click) g.Click_Movefun(clip, row.doneFlag, row.openLabel, row.sound ? row.sound : "");
 }
 
-void lastRow(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip, Where where) {
+void lastRow(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
     clip->stop();
     g.enabletrue();
     offerAll(g, row, clip);
@@ -158,7 +157,6 @@ void lastRow(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip, Where wher
         else
             g.visibletrue(row.keepsItem);
     }
-    if (row.leavesFor && where == Where::View) leaveFor(g, row.leavesFor);
 }
 
 }  // namespace
@@ -175,7 +173,7 @@ bool bindClipRow(GameMc3& g, const ClipRow& row, Where where) {
                 if (rt::ClipPtr b = confirmOf(g, *lock, clip, where)) b->gotoAndStop(g.flag(lock->solvedFlag) ? 2 : 1);
             bindEnds(
                 clip, [&g, r, lock, where](const rt::ClipPtr& c) { startDialLock(g, *r, *lock, c, where); },
-                [&g, r, where](const rt::ClipPtr& c) { lastRow(g, *r, c, where); });
+                [&g, r](const rt::ClipPtr& c) { lastRow(g, *r, c); });
             return true;
         }
         case Opens::CodeLock: {
@@ -183,15 +181,13 @@ bool bindClipRow(GameMc3& g, const ClipRow& row, Where where) {
             if (!lock) return false;
             if (where == Where::View) setUpConfirm(g, *lock, clip);
             kit::ClipStep last;
-            if (!lock->inPlace) last = [&g, r, where](const rt::ClipPtr& c) { lastRow(g, *r, c, where); };
+            if (!lock->inPlace) last = [&g, r](const rt::ClipPtr& c) { lastRow(g, *r, c); };
             bindEnds(clip, [&g, lock](const rt::ClipPtr& c) { startCodeLock(g, *lock, c); }, last);
             return true;
         }
-        case Opens::Click:
         case Opens::Drop:
             bindEnds(
-                clip, [&g, r](const rt::ClipPtr& c) { startRow(g, *r, c); },
-                [&g, r, where](const rt::ClipPtr& c) { lastRow(g, *r, c, where); });
+                clip, [&g, r](const rt::ClipPtr& c) { startRow(g, *r, c); }, [&g, r](const rt::ClipPtr& c) { lastRow(g, *r, c); });
             return true;
     }
     return false;

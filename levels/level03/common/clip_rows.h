@@ -1,5 +1,7 @@
-// Level 3's stateful clips as rows: how each restores itself from its flags on its first frame,
-// what arms it, and what its last frame hands out. A close view and the room copy of its clip
+// Level 3's stateful clips that the kit's stateful engine does not cover, as rows: its locks (each
+// dial clicks, and a room copy checks without its view's confirm button), its code locks, and the
+// drop targets that restore an inner clip or keep a multi-use item at their last frame. How each
+// restores itself from its flags on its first frame, what arms it, and what its last frame hands out. A close view and the room copy of its clip
 // (the same instance name in the room view) bind the same row; each callback acts on the clip it
 // was bound to.
 #pragma once
@@ -18,7 +20,6 @@ namespace wm::levels::level03 {
 enum class Opens {
     DialLock,   // its row in tables/locks (openLock1)
     CodeLock,   // its row in tables/locks, checked by its confirm button
-    Click,      // click-to-open: clicked, it plays from openLabel
     Drop,       // a drop rule plays it from its waiting stage
 };
 
@@ -31,14 +32,11 @@ struct Offer {
 struct ClipRow {
     const char* clip;
     Opens opens;
-    const char* doneFlag = nullptr;   // Click, Drop: the clip shows its last frame once set
-    const char* openLabel = nullptr;  // Click
-    const char* sound = nullptr;      // Click
+    const char* doneFlag = nullptr;   // Drop: the clip shows its last frame once set
     std::array<Offer, 2> offers{};    // at the last frame
     int takesOut = 0;                 // ... leaves the bar as the first offer is made
     const char* innerClip = nullptr;  // Drop: a child that played first, restored with the clip
     const char* armedOnceSet = nullptr;  // DialLock: armed only once this is set, dials at frame 1 before
-    const char* leavesFor = nullptr;  // the close view goes back here at the last frame
     // A multi-use item the drop kept in the bar: shown again at the last frame, or taken out
     // once its last use is done.
     int keepsItem = 0;

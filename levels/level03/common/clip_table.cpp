@@ -7,8 +7,6 @@ namespace wm::levels::level03 {
 
 namespace {
 
-constexpr const char* kCboard = "episode1_cboard";
-
 // clang-format off
 constexpr ClipRow kRows[] = {
     // dial locks: their answers and buttons are in tables/locks
@@ -29,29 +27,9 @@ constexpr ClipRow kRows[] = {
     {.clip = "m4zoom47", .opens = Opens::CodeLock, .offers = {{{"obj1", 33}}}},
     {.clip = "m5zoom49", .opens = Opens::CodeLock, .offers = {{{"obj1", 34}}}},
     {.clip = "m2zoom10", .opens = Opens::CodeLock},
-    // click-to-open clips
-    {.clip = "m2zoom7",  .opens = Opens::Click, .doneFlag = "box_clicked", .openLabel = "s2", .sound = kCboard, .offers = {{{"obj1", 4}}}},
-    {.clip = "iner2mc",  .opens = Opens::Click, .doneFlag = "billbook_clicked", .openLabel = "s2"},
-    {.clip = "iner9mc",  .opens = Opens::Click, .doneFlag = "locket_clicked", .openLabel = "s2"},
-    {.clip = "iner11mc", .opens = Opens::Click, .doneFlag = "box1_clicked", .openLabel = "s2", .offers = {{{"obj1", 45}}}},
-    {.clip = "iner13mc", .opens = Opens::Click, .doneFlag = "box2_clicked", .openLabel = "s2", .offers = {{{"obj1", 47}}}},
-    {.clip = "iner15mc", .opens = Opens::Click, .doneFlag = "cluepaper1_clicked", .openLabel = "p1"},
-    {.clip = "iner16mc", .opens = Opens::Click, .doneFlag = "cluepaper2_clicked", .openLabel = "p1"},
-    {.clip = "iner17mc", .opens = Opens::Click, .doneFlag = "cluepaper3_clicked", .openLabel = "p1"},
-    // drop targets waiting at "s1"
+    // drop targets waiting at "s1" that do more than the kit's stateful clips
     {.clip = "m3zoom12", .opens = Opens::Drop, .doneFlag = "i7_hit",  .offers = {{{"obj1", 8}}}, .keepsItem = 7, .itemUsedUpWhen = "sccissor_hit"},
-    {.clip = "m3zoom13", .opens = Opens::Drop, .doneFlag = "i8_hit",  .offers = {{{"obj1", 9}}}},
-    {.clip = "m3zoom14", .opens = Opens::Drop, .doneFlag = "i9_hit",  .offers = {{{"obj1", 10}}}},
     {.clip = "m3zoom15", .opens = Opens::Drop, .doneFlag = "i44_hit", .offers = {{{"obj1", 11}}}, .innerClip = "a1"},
-    {.clip = "m3zoom17", .opens = Opens::Drop, .doneFlag = "i12_hit", .offers = {{{"obj1", 13}}}},
-    {.clip = "m3zoom18", .opens = Opens::Drop, .doneFlag = "i6_hit",  .offers = {{{"obj1", 14}}}},
-    {.clip = "m4zoom29", .opens = Opens::Drop, .doneFlag = "i18_hit", .offers = {{{"obj1", 48}}}},
-    {.clip = "m4zoom30", .opens = Opens::Drop, .doneFlag = "i48_hit", .offers = {{{"obj1", 19}}}},
-    {.clip = "m4zoom39", .opens = Opens::Drop, .doneFlag = "i26_hit", .offers = {{{"obj1", 49}}}},
-    {.clip = "m4zoom46", .opens = Opens::Drop, .doneFlag = "i32_hit", .leavesFor = "main4"},
-    {.clip = "m5zoom54", .opens = Opens::Drop, .doneFlag = "i39_hit"},
-    {.clip = "m5zoom58", .opens = Opens::Drop, .doneFlag = "i33_hit", .offers = {{{"obj1", 43}}}},
-    {.clip = "iner1mc",  .opens = Opens::Drop, .doneFlag = "sccissor_hit", .offers = {{{"obj1", 44}}}},
 };
 // clang-format on
 

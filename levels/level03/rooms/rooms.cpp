@@ -1,6 +1,7 @@
 #include <string>
 
 #include "levels/level03/common/clip_rows.h"
+#include "levels/level03/common/stateful_rows.h"
 #include "levels/level03/common/steps.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/rooms/handlers.h"
@@ -44,8 +45,14 @@ void enterRoom(GameMc3& g, const char* room) {
     const RoomRow* row = roomRow(room);
     if (!row) return;
     for (const char* h : row->hotspots) markButton(g.child(h ? h : ""));
-    for (const char* c : row->copies)
-        if (c) bindClipRow(g, c, Where::Room);
+    for (const char* c : row->copies) {
+        if (!c) continue;
+        if (const ClipRow* own = clipRow(c)) {
+            bindClipRow(g, *own, Where::Room);
+            continue;
+        }
+        kit::bindStatefulCopy(g, statefulClips(), g.child(c));
+    }
     for (const StillCopy& s : row->stills)
         if (s.clip) showStill(g, s.clip, s.doneFlag, s.takenFlag);
     if (row->gone.clip)

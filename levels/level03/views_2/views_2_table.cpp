@@ -1,6 +1,7 @@
 // The scene handlers of "zoom29" to "zoom60": the pick-up views on the kit's engine, the views
 // read from the level's rows, and those of their own.
 #include "kit/scene/pickup_views.h"
+#include "levels/level03/common/stateful_rows.h"
 #include "levels/level03/common/view_rows.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/scenes/scene_table.h"
@@ -26,19 +27,13 @@ constexpr kit::PickupView kPickups[] = {
 };
 
 constexpr ViewRow kViews[] = {
-    {.view = "zoom29", .back = "main4", .clips = {"m4zoom29"}},
-    {.view = "zoom30", .back = "main4", .clips = {"m4zoom30"}},
     {.view = "zoom31", .back = "main4", .clips = {"m4zoom31"}},
     {.view = "zoom38", .back = "main4", .clips = {"m4zoom38"}},
-    {.view = "zoom39", .back = "main4", .clips = {"m4zoom39"}},
-    {.view = "zoom46", .back = "main4", .clips = {"m4zoom46"}},
     {.view = "zoom47", .back = "main4", .clips = {"m4zoom47"}},
     {.view = "zoom49", .back = "main5", .clips = {"m5zoom49"}},
     {.view = "zoom51", .back = "main5", .clips = {"m5zoom51"}},
     {.view = "zoom53", .back = "main5", .clips = {"m5zoom53"}},
-    {.view = "zoom54", .back = "main5", .clips = {"m5zoom54"}},
     {.view = "zoom57", .back = "main5", .clips = {"m5zoom57"}},
-    {.view = "zoom58", .back = "main5", .clips = {"m5zoom58"}},
 };
 // clang-format on
 
@@ -49,16 +44,16 @@ constexpr auto kRow = rowView<views>;
 
 // clang-format off
 constexpr SceneEntry kScenes[] = {
-    {"zoom29", nullptr, kRow},       {"zoom30", nullptr, kRow},       {"zoom31", nullptr, kRow},
+    {"zoom29", nullptr, statefulView},       {"zoom30", nullptr, statefulView},       {"zoom31", nullptr, kRow},
     {"zoom32", nullptr, pickupView}, {"zoom33", nullptr, pickupView}, {"zoom34", nullptr, pickupView},
     {"zoom35", nullptr, pickupView}, {"zoom36", nullptr, pickupView}, {"zoom37", zoom37Handler},
-    {"zoom38", nullptr, kRow},       {"zoom39", nullptr, kRow},       {"zoom40", nullptr, pickupView},
+    {"zoom38", nullptr, kRow},       {"zoom39", nullptr, statefulView},       {"zoom40", nullptr, pickupView},
     {"zoom41", nullptr, pickupView}, {"zoom42", nullptr, pickupView}, {"zoom43", nullptr, pickupView},
-    {"zoom44", nullptr, pickupView}, {"zoom46", nullptr, kRow},       {"zoom47", nullptr, kRow},
+    {"zoom44", nullptr, pickupView}, {"zoom46", nullptr, statefulView},       {"zoom47", nullptr, kRow},
     {"zoom48", zoom48Handler},       {"zoom49", nullptr, kRow},       {"zoom50", zoom50Handler},
     {"zoom51", nullptr, kRow},       {"zoom52", zoom52Handler},       {"zoom53", nullptr, kRow},
-    {"zoom54", nullptr, kRow},       {"zoom55", zoom55Handler},       {"zoom56", zoom56Handler},
-    {"zoom57", nullptr, kRow},       {"zoom58", nullptr, kRow},       {"zoom59", zoom59Handler},
+    {"zoom54", nullptr, statefulView},       {"zoom55", zoom55Handler},       {"zoom56", zoom56Handler},
+    {"zoom57", nullptr, kRow},       {"zoom58", nullptr, statefulView},       {"zoom59", zoom59Handler},
     {"zoom60", zoom60Handler},
 };
 // clang-format on

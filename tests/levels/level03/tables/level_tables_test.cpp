@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levels/level03/common/clip_rows.h"
+#include "levels/level03/common/stateful_rows.h"
 #include "levels/level03/tables/level_tables.h"
 #include "levels/level03/tables/locks.h"
 
@@ -24,7 +25,9 @@ TEST(Level03Tables, EveryFlagIsSavedOnceAndEveryTableNamesOnlySavedFlags) {
     EXPECT_EQ(flags.size(), progressFlags().size()) << "a flag is listed twice";
 
     auto known = [&](const char* f, const std::string& where) {
-        if (f) EXPECT_TRUE(flags.count(f)) << f << " named by " << where;
+        if (f) {
+            EXPECT_TRUE(flags.count(f)) << f << " named by " << where;
+        }
     };
     for (const kit::ItemInfo& i : strInventoryObject()) known(i.takenFlag, "the item table");
     for (const kit::DropRule& r : dropRules()) {
@@ -41,6 +44,7 @@ TEST(Level03Tables, EveryFlagIsSavedOnceAndEveryTableNamesOnlySavedFlags) {
         known(l.solvedFlag, l.view);
         for (const char* f : l.conditions) known(f, l.view);
     }
+    for (const kit::StatefulClip& r : statefulClips().rows) known(r.doneFlag, r.clip);
     for (const ClipRow& r : clipRows()) {
         known(r.doneFlag, r.clip);
         known(r.armedOnceSet, r.clip);
