@@ -1,5 +1,6 @@
 #include <string>
 
+#include "kit/scene/doors.h"
 #include "levels/level03/common/clip_rows.h"
 #include "levels/level03/common/stateful_rows.h"
 #include "levels/level03/common/steps.h"
@@ -38,6 +39,27 @@ void showBoard(GameMc3& g, const char* clip, const char* hotspot, const char* so
     c->gotoAndStop(c->totalFrames());
     offerItem(g, c, "obj1", picture);
 }
+
+// m4door1fun1 .. m4door10fun2, m4door1click .. m4door10click: a cabinet opens on its first click,
+// silently and with input left free, and shows the hotspot of what lies behind it once open.
+// m4door11fun1, m4door11fun2: the exit door opens on the first entry after the access card was
+// used at zoom46; left unfinished, it plays again on the next.
+// clang-format off
+constexpr kit::Door kDoorRows[] = {
+    {.room = "main4", .clip = "m4door1",  .openedFlag = "door1_clicked",  .openHotspot = "zoom40", .opensOnClick = true, .clickPlays = true, .unlocksWhenOpen = false},
+    {.room = "main4", .clip = "m4door2",  .openedFlag = "door2_clicked",  .openHotspot = "zoom34", .opensOnClick = true, .clickPlays = true, .unlocksWhenOpen = false},
+    {.room = "main4", .clip = "m4door3",  .openedFlag = "door3_clicked",  .openHotspot = "zoom33", .opensOnClick = true, .clickPlays = true, .unlocksWhenOpen = false},
+    {.room = "main4", .clip = "m4door4",  .openedFlag = "door4_clicked",  .openHotspot = "zoom41", .opensOnClick = true, .clickPlays = true, .unlocksWhenOpen = false},
+    {.room = "main4", .clip = "m4door5",  .openedFlag = "door5_clicked",  .openHotspot = "zoom42", .opensOnClick = true, .clickPlays = true, .unlocksWhenOpen = false},
+    {.room = "main4", .clip = "m4door6",  .openedFlag = "door6_clicked",  .openHotspot = "zoom43", .opensOnClick = true, .clickPlays = true, .unlocksWhenOpen = false},
+    {.room = "main4", .clip = "m4door7",  .openedFlag = "door7_clicked",  .openHotspot = "zoom44", .opensOnClick = true, .clickPlays = true, .unlocksWhenOpen = false},
+    {.room = "main4", .clip = "m4door8",  .openedFlag = "door8_clicked",  .openHotspot = "zoom35", .opensOnClick = true, .clickPlays = true, .unlocksWhenOpen = false},
+    {.room = "main4", .clip = "m4door9",  .openedFlag = "door9_clicked",  .openHotspot = "zoom32", .opensOnClick = true, .clickPlays = true, .unlocksWhenOpen = false},
+    {.room = "main4", .clip = "m4door10", .openedFlag = "door10_clicked", .openHotspot = "zoom36", .opensOnClick = true, .clickPlays = true, .unlocksWhenOpen = false},
+    {.room = "main4", .clip = "m4door11", .openedFlag = "door_open", .openHotspot = "main5", .trigger = "i32_hit", .unlocksWhenOpen = false},
+};
+// clang-format on
+constexpr kit::Doors kDoors{.rows = kDoorRows, .wholeButtons = true};
 
 }  // namespace
 
@@ -100,68 +122,29 @@ void showMain5Pieces(GameMc3& g) {
     if (rt::ClipPtr folders = g.child("m5zoom59")) bindFolders59(g, folders);
 }
 
-// m4door1fun1 .. m4door10fun2, m4door1click .. m4door10click, m4door11fun1, m4door11fun2
 void enterCabinets(GameMc3& g) {
     if (rt::ClipPtr m = g.child("m4zoom37")) bindMachine37(g, m);
+    // what lies in each cabinet, hidden once taken before the door's first frame is bound
     struct Cabinet {
-        const char* openFlag;
-        const char* hotspot;
         const char* contents;
         const char* takenFlag;
         const char* alsoGoneWhen;
     };
     static constexpr Cabinet kCabinets[] = {
-        {"door1_clicked", "zoom40", "m4zoom40", "goldbiscut1_taken", nullptr},
-        {"door2_clicked", "zoom34", "m4zoom34", "chain3_taken", nullptr},
-        {"door3_clicked", "zoom33", "m4zoom33", "chain2_taken", nullptr},
-        {"door4_clicked", "zoom41", "m4zoom41", "goldbiscut2_taken", nullptr},
-        {"door5_clicked", "zoom42", "m4zoom42", "goldbiscut3_taken", nullptr},
-        {"door6_clicked", "zoom43", "m4zoom43", "goldbiscut4_taken", nullptr},
-        {"door7_clicked", "zoom44", "m4zoom44", "goldbiscut5_taken", nullptr},
-        {"door8_clicked", "zoom35", "m4zoom35", "greenring_taken", nullptr},
-        {"door9_clicked", "zoom32", "m4zoom32", "chain1_taken", "i21_hit"},
-        {"door10_clicked", "zoom36", "m4zoom36", "bluering_taken", nullptr},
+        {"m4zoom40", "goldbiscut1_taken", nullptr}, {"m4zoom34", "chain3_taken", nullptr},
+        {"m4zoom33", "chain2_taken", nullptr},      {"m4zoom41", "goldbiscut2_taken", nullptr},
+        {"m4zoom42", "goldbiscut3_taken", nullptr}, {"m4zoom43", "goldbiscut4_taken", nullptr},
+        {"m4zoom44", "goldbiscut5_taken", nullptr}, {"m4zoom35", "greenring_taken", nullptr},
+        {"m4zoom32", "chain1_taken", "i21_hit"},    {"m4zoom36", "bluering_taken", nullptr},
     };
     for (int k = 1; k <= 10; ++k) {
-        const Cabinet* cab = &kCabinets[k - 1];
+        const Cabinet& cab = kCabinets[k - 1];
         rt::ClipPtr door = g.child("m4door" + std::to_string(k));
         if (!door) continue;
-        if (rt::ClipPtr inside = door->child(cab->contents))
-            inside->setVisible(!g.flag(cab->takenFlag) && !(cab->alsoGoneWhen && g.flag(cab->alsoGoneWhen)));
-        bindEnds(
-            door,
-            [&g, cab](const rt::ClipPtr& d) {
-                d->stop();
-                if (g.flag(cab->openFlag)) return showLastFrame(d);
-                rt::WeakClip wd = d;
-                armClick(d, "m4doorclick", [&g, cab, wd] {
-                    rt::ClipPtr c = wd.lock();
-                    if (!c) return;
-                    g.setFlag(cab->openFlag);
-                    c->removeEventListener(rt::EventType::Click, "m4doorclick");
-                    c->setButtonMode(false);
-                    c->gotoAndPlay(2);
-                });
-            },
-            [cab](const rt::ClipPtr& d) {
-                d->stop();
-                markButton(d->child(cab->hotspot));
-            });
+        if (rt::ClipPtr inside = door->child(cab.contents))
+            inside->setVisible(!g.flag(cab.takenFlag) && !(cab.alsoGoneWhen && g.flag(cab.alsoGoneWhen)));
     }
-    // The exit door opens on the first entry after the access card was used at zoom46; left
-    // unfinished, it plays again on the next.
-    bindEnds(
-        g.child("m4door11"),
-        [&g](const rt::ClipPtr& d) {
-            d->stop();
-            if (g.flag("door_open")) return showLastFrame(d);
-            if (g.flag("i32_hit")) d->gotoAndPlay(2);
-        },
-        [&g](const rt::ClipPtr& d) {
-            d->stop();
-            g.setFlag("door_open");
-            markButton(d->child("main5"));
-        });
+    kit::enterDoors(g, kDoors, "main4");
 }
 
 // pop1fun1 .. pop3fun3, pop1clk .. pop3clk
