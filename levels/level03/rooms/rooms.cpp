@@ -1,5 +1,6 @@
 #include <string>
 
+#include "kit/scene/clue_views.h"
 #include "kit/scene/doors.h"
 #include "levels/level03/common/clip_rows.h"
 #include "levels/level03/common/stateful_rows.h"
@@ -147,32 +148,15 @@ void enterCabinets(GameMc3& g) {
     kit::enterDoors(g, kDoors, "main4");
 }
 
-// pop1fun1 .. pop3fun3, pop1clk .. pop3clk
+// pop1fun1 .. pop3fun3, pop1clk .. pop3clk: each box greets the player on every entry until its
+// button was clicked once; "s1" goes on to the message ("s2") or to the closed box ("s3").
 void enterTextBox(GameMc3& g, const char* room) {
-    struct Box {
-        const char* room;
-        const char* clip;
-        const char* closedFlag;
+    static constexpr kit::TextBox kBoxes[] = {
+        {.scene = "main1", .clip = "pop1", .closedFlag = "pop1_over", .closeButton = "btn", .closedFrame = 3, .shownFrame = 2},
+        {.scene = "main4", .clip = "pop2", .closedFlag = "pop2_over", .closeButton = "btn", .closedFrame = 3, .shownFrame = 2},
+        {.scene = "main6", .clip = "pop3", .closedFlag = "pop3_over", .closeButton = "btn", .closedFrame = 3, .shownFrame = 2},
     };
-    static constexpr Box kBoxes[] = {{"main1", "pop1", "pop1_over"}, {"main4", "pop2", "pop2_over"}, {"main6", "pop3", "pop3_over"}};
-    for (const Box& b : kBoxes) {
-        if (std::string(room) != b.room) continue;
-        const Box* box = &b;
-        bindStageSteps(g, g.child(b.clip), [&g, box](const std::string& stage, const rt::ClipPtr& c) {
-            c->stop();
-            if (stage == "s1") return c->gotoAndStop(g.flag(box->closedFlag) ? 3 : 2);
-            if (stage != "s2") return;
-            rt::WeakClip wc = c;
-            armClick(c->child("btn"), "popclk", [&g, box, wc] {
-                rt::ClipPtr p = wc.lock();
-                if (!p) return;
-                p->stop();
-                g.setFlag(box->closedFlag);
-                if (rt::ClipPtr btn = p->child("btn")) btn->removeEventListener(rt::EventType::Click, "popclk");
-                p->gotoAndStop(3);
-            });
-        });
-    }
+    kit::enterTextBox(g, kBoxes, room);
 }
 
 // ropefun1, ropefun2: the rope plays at once on every entry; its end is the way out. The save
