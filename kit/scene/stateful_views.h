@@ -35,6 +35,7 @@ struct LockSpec {
     const char* confirmPath = nullptr;   // the confirm button, a path from the level clip (stopped
                                          // on entry); nullptr: the row's confirm child of the clip
     const char* sound = nullptr;         // nullptr: the row's sound
+    const char* clickSound = nullptr;    // each dial's click, where the family's form gives it at arming
 };
 
 // An item lying in the clip's child, offered at the last frame until taken.
@@ -75,6 +76,7 @@ struct StatefulClip {
     const char* lock = nullptr;       // the lock's name in the level's table; nullptr: the view's lock
     const char* confirm = "lock1";    // the confirm button, a child of the clip
     ConfirmLook solvedLook = ConfirmLook::AsItIs;
+    const char* armedOnceSet = nullptr;  // armed only once this is set; before, its dials rest on frame 1
     // the middle frame (none when the clip is not longer than it)
     int middleFrame = 0;
     const MultiUse* multiUse = nullptr;

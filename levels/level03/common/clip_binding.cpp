@@ -13,38 +13,8 @@ namespace wm::levels::level03 {
 namespace {
 
 void offerAll(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
-    bool first = true;
-    for (const Offer& o : row.offers) {
-        if (!o.child) continue;
-        if (first && row.takesOut) {
-            const auto items = strInventoryObject();
-            if (!g.flag(items[o.picture].takenFlag)) g.visiblefalse(row.takesOut);
-        }
-        first = false;
-        offerItem(g, clip, o.child, o.picture, o.reg);
-    }
-}
-
-// --- dial locks
-
-rt::ClipPtr confirmOf(GameMc3& g, const DialLockRow& lock, const rt::ClipPtr& clip, Where where) {
-    const std::string path = lock.confirmButton;
-    const std::string own = std::string(lock.clip) + "/";
-    if (path.rfind(own, 0) == 0) return clip->find(path.substr(own.size()));
-    // Another scene's button is never armed: in a room view the lock checks itself at every dial.
-    return where == Where::View ? g.child(path) : nullptr;
-}
-
-void startDialLock(GameMc3& g, const ClipRow& row, const DialLockRow& lock, const rt::ClipPtr& clip, Where where) {
-    clip->stop();
-    if (g.flag(lock.solvedFlag)) return showLastFrame(clip);
-    if (row.armedOnceSet && !g.flag(row.armedOnceSet)) {
-        for (int k = 1; k <= lock.dials; ++k)
-            if (rt::ClipPtr d = clip->child(kDialStem + std::to_string(k))) d->gotoAndStop(1);
-        return;
-    }
-    g.openLock1(clip, kDialStem, lock.dials, lock.answer, lock.clueFlag ? lock.clueFlag : "", lock.solvedFlag,
-                kLockOpens, confirmOf(g, lock, clip, where), lock.openingSound, kDialClick);
+    for (const Offer& o : row.offers)
+        if (o.child) offerItem(g, clip, o.child, o.picture, o.reg);
 }
 
 // --- code locks
@@ -166,16 +136,6 @@ bool bindClipRow(GameMc3& g, const ClipRow& row, Where where) {
     if (!clip) return false;
     const ClipRow* r = &row;
     switch (row.opens) {
-        case Opens::DialLock: {
-            const DialLockRow* lock = dialLockOf(row.clip);
-            if (!lock) return false;
-            if (where == Where::View)
-                if (rt::ClipPtr b = confirmOf(g, *lock, clip, where)) b->gotoAndStop(g.flag(lock->solvedFlag) ? 2 : 1);
-            bindEnds(
-                clip, [&g, r, lock, where](const rt::ClipPtr& c) { startDialLock(g, *r, *lock, c, where); },
-                [&g, r](const rt::ClipPtr& c) { lastRow(g, *r, c); });
-            return true;
-        }
         case Opens::CodeLock: {
             const CodeLockRow* lock = codeLockOf(row.clip);
             if (!lock) return false;

@@ -1,6 +1,6 @@
-// Level 3's stateful clips that the kit's stateful engine does not cover, as rows: its locks (each
-// dial clicks, and a room copy checks without its view's confirm button), its code locks, and the
-// drop targets that restore an inner clip or keep a multi-use item at their last frame. How each
+// Level 3's stateful clips that the kit's stateful engine does not cover, as rows: its code locks
+// (dials and confirm button stepped and checked by the scene) and the drop targets that restore an
+// inner clip or keep a multi-use item at their last frame. How each
 // restores itself from its flags on its first frame, what arms it, and what its last frame hands out. A close view and the room copy of its clip
 // (the same instance name in the room view) bind the same row; each callback acts on the clip it
 // was bound to.
@@ -18,7 +18,6 @@ class GameMc3;
 namespace wm::levels::level03 {
 
 enum class Opens {
-    DialLock,   // its row in tables/locks (openLock1)
     CodeLock,   // its row in tables/locks, checked by its confirm button
     Drop,       // a drop rule plays it from its waiting stage
 };
@@ -34,9 +33,7 @@ struct ClipRow {
     Opens opens;
     const char* doneFlag = nullptr;   // Drop: the clip shows its last frame once set
     std::array<Offer, 2> offers{};    // at the last frame
-    int takesOut = 0;                 // ... leaves the bar as the first offer is made
     const char* innerClip = nullptr;  // Drop: a child that played first, restored with the clip
-    const char* armedOnceSet = nullptr;  // DialLock: armed only once this is set, dials at frame 1 before
     // A multi-use item the drop kept in the bar: shown again at the last frame, or taken out
     // once its last use is done.
     int keepsItem = 0;
@@ -46,8 +43,8 @@ struct ClipRow {
 std::span<const ClipRow> clipRows();
 const ClipRow* clipRow(const char* clip);
 
-// Where the row is bound: a close view arms everything; a room copy arms its dials without the
-// close view's confirm button (that button is not in the room), and never leaves the room.
+// Where the row is bound: a close view arms its code lock's confirm button; a room copy has none,
+// so its dials only turn.
 enum class Where { View, Room };
 
 // Binds the row to the level clip's child of its name (stopped there); false when it is absent.

@@ -9,19 +9,6 @@ namespace {
 
 // clang-format off
 constexpr ClipRow kRows[] = {
-    // dial locks: their answers and buttons are in tables/locks
-    {.clip = "m1zoom2",  .opens = Opens::DialLock, .offers = {{{"obj1", 1}}}},
-    {.clip = "m2zoom6",  .opens = Opens::DialLock, .offers = {{{"obj1", 3}}}},
-    // the key used at zoom17 arms its twelve dials
-    {.clip = "m2zoom9",  .opens = Opens::DialLock, .offers = {{{"obj1", 5, 1}, {"obj2", 6, 2}}}, .armedOnceSet = "i12_hit"},
-    {.clip = "m4zoom25", .opens = Opens::DialLock, .offers = {{{"obj1", 16}}}, .takesOut = 45},
-    {.clip = "m4zoom26", .opens = Opens::DialLock, .offers = {{{"obj1", 17}}}, .takesOut = 46},
-    {.clip = "m4zoom28", .opens = Opens::DialLock, .offers = {{{"obj1", 18}}}, .takesOut = 17},
-    {.clip = "m4zoom31", .opens = Opens::DialLock, .offers = {{{"obj1", 20}}}, .takesOut = 19},
-    {.clip = "m5zoom51", .opens = Opens::DialLock, .offers = {{{"obj1", 36, 1}, {"obj2", 37, 2}}}, .takesOut = 47},
-    {.clip = "m5zoom53", .opens = Opens::DialLock, .offers = {{{"obj1", 39}}}, .takesOut = 38},
-    {.clip = "m5zoom57", .opens = Opens::DialLock, .offers = {{{"obj1", 42}}}, .takesOut = 41},
-    // code locks
     {.clip = "m4zoom24", .opens = Opens::CodeLock, .offers = {{{"obj1", 15}}}},
     {.clip = "m4zoom38", .opens = Opens::CodeLock, .offers = {{{"obj1", 26}}}},
     {.clip = "m4zoom47", .opens = Opens::CodeLock, .offers = {{{"obj1", 33}}}},

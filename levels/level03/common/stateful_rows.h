@@ -1,5 +1,5 @@
-// Level 3's clips of the kit's stateful shape: opened by one click or one drop, their last frame
-// hands out what lay inside. Close views and the rooms' copies of their clips bind the same rows.
+// Level 3's clips of the kit's stateful shape: opened by a dial lock, one click or one drop, their
+// last frame hands out what lay inside. Close views and the rooms' copies of their clips bind the same rows.
 #pragma once
 
 #include <span>

@@ -27,13 +27,9 @@ constexpr kit::PickupView kPickups[] = {
 };
 
 constexpr ViewRow kViews[] = {
-    {.view = "zoom31", .back = "main4", .clips = {"m4zoom31"}},
     {.view = "zoom38", .back = "main4", .clips = {"m4zoom38"}},
     {.view = "zoom47", .back = "main4", .clips = {"m4zoom47"}},
     {.view = "zoom49", .back = "main5", .clips = {"m5zoom49"}},
-    {.view = "zoom51", .back = "main5", .clips = {"m5zoom51"}},
-    {.view = "zoom53", .back = "main5", .clips = {"m5zoom53"}},
-    {.view = "zoom57", .back = "main5", .clips = {"m5zoom57"}},
 };
 // clang-format on
 
@@ -44,16 +40,16 @@ constexpr auto kRow = rowView<views>;
 
 // clang-format off
 constexpr SceneEntry kScenes[] = {
-    {"zoom29", nullptr, statefulView},       {"zoom30", nullptr, statefulView},       {"zoom31", nullptr, kRow},
+    {"zoom29", nullptr, statefulView},       {"zoom30", nullptr, statefulView},       {"zoom31", nullptr, statefulView},
     {"zoom32", nullptr, pickupView}, {"zoom33", nullptr, pickupView}, {"zoom34", nullptr, pickupView},
     {"zoom35", nullptr, pickupView}, {"zoom36", nullptr, pickupView}, {"zoom37", zoom37Handler},
     {"zoom38", nullptr, kRow},       {"zoom39", nullptr, statefulView},       {"zoom40", nullptr, pickupView},
     {"zoom41", nullptr, pickupView}, {"zoom42", nullptr, pickupView}, {"zoom43", nullptr, pickupView},
     {"zoom44", nullptr, pickupView}, {"zoom46", nullptr, statefulView},       {"zoom47", nullptr, kRow},
     {"zoom48", zoom48Handler},       {"zoom49", nullptr, kRow},       {"zoom50", zoom50Handler},
-    {"zoom51", nullptr, kRow},       {"zoom52", zoom52Handler},       {"zoom53", nullptr, kRow},
+    {"zoom51", nullptr, statefulView},       {"zoom52", zoom52Handler},       {"zoom53", nullptr, statefulView},
     {"zoom54", nullptr, statefulView},       {"zoom55", zoom55Handler},       {"zoom56", zoom56Handler},
-    {"zoom57", nullptr, kRow},       {"zoom58", nullptr, statefulView},       {"zoom59", zoom59Handler},
+    {"zoom57", nullptr, statefulView},       {"zoom58", nullptr, statefulView},       {"zoom59", zoom59Handler},
     {"zoom60", zoom60Handler},
 };
 // clang-format on

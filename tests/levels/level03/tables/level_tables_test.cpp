@@ -44,10 +44,12 @@ TEST(Level03Tables, EveryFlagIsSavedOnceAndEveryTableNamesOnlySavedFlags) {
         known(l.solvedFlag, l.view);
         for (const char* f : l.conditions) known(f, l.view);
     }
-    for (const kit::StatefulClip& r : statefulClips().rows) known(r.doneFlag, r.clip);
-    for (const ClipRow& r : clipRows()) {
+    for (const kit::StatefulClip& r : statefulClips().rows) {
         known(r.doneFlag, r.clip);
         known(r.armedOnceSet, r.clip);
+    }
+    for (const ClipRow& r : clipRows()) {
+        known(r.doneFlag, r.clip);
         known(r.itemUsedUpWhen, r.clip);
     }
 }
