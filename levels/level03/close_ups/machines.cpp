@@ -11,7 +11,7 @@ namespace {
 
 rt::ClipPtr closeUpClip(GameMc3& g, const char* name) {
     rt::ClipPtr c = g.child(name);
-    if (!c) levelWarn(g, std::string("no clip ") + name + " in its close-up");
+    if (!c) g.warn(std::string("no clip ") + name + " in its close-up");
     return c;
 }
 
@@ -46,7 +46,7 @@ constexpr Page kPages[] = {
 // iner4mcfun1 .. iner4mcfun6, iner4mcclk .. iner4mcclk6
 void iner4Handler(GameMc3& g) {
     rt::ClipPtr pamphlet = closeUpClip(g, "iner4mc");
-    bindStageSteps(g, pamphlet, [&g](const std::string& stage, const rt::ClipPtr& c) {
+    bindStageSteps(g, pamphlet, [&g](const rt::ClipPtr& c, const std::string& stage) {
         for (const Page& p : kPages) {
             if (stage != p.stage) continue;
             // the last page tells its clue once the catalogue of zoom27 was seen
@@ -100,7 +100,7 @@ void iner8Handler(GameMc3& g) {
 // rule), which plays to "s3".
 void iner10Handler(GameMc3& g) {
     rt::ClipPtr player = closeUpClip(g, "iner10mc");
-    bindStageSteps(g, player, [&g](const std::string& stage, const rt::ClipPtr& c) {
+    bindStageSteps(g, player, [&g](const rt::ClipPtr& c, const std::string& stage) {
         g.enabletrue();
         c->stop();
         if (stage == "s1") {
@@ -157,7 +157,7 @@ void iner18Handler(GameMc3& g) {
     static constexpr const char* kLaid[] = {"i27_hit", "i28_hit", "i29_hit", "i30_hit", "i31_hit"};
     static constexpr const char* kStages[] = {"s1", "s2", "s3", "s4", "s5", "s6"};
     rt::ClipPtr scale = closeUpClip(g, "m4zoom45");
-    bindStageSteps(g, scale, [&g](const std::string& stage, const rt::ClipPtr& c) {
+    bindStageSteps(g, scale, [&g](const rt::ClipPtr& c, const std::string& stage) {
         c->stop();
         if (stage == "s6") {
             g.enabletrue();

@@ -99,7 +99,7 @@ void startCodeLock(GameMc3& g, const CodeLockRow& lock, const rt::ClipPtr& clip)
 // The close view's confirm button: shut and armed, or open.
 void setUpConfirm(GameMc3& g, const CodeLockRow& lock, const rt::ClipPtr& clip) {
     rt::ClipPtr button = g.child(lock.confirmButton);
-    if (!button) return levelWarn(g, std::string(lock.view) + " has no confirm button " + lock.confirmButton);
+    if (!button) return g.warn(std::string(lock.view) + " has no confirm button " + lock.confirmButton);
     if (g.flag(lock.solvedFlag)) return button->gotoAndStop(2);
     button->gotoAndStop(1);
     armCodeClick(g, lock, button, clip, true);
@@ -156,7 +156,7 @@ bool bindClipRow(GameMc3& g, const ClipRow& row, Where where) {
 bool bindClipRow(GameMc3& g, const char* clip, Where where) {
     const ClipRow* row = clipRow(clip);
     if (!row) {
-        levelWarn(g, std::string("no row for the clip ") + (clip ? clip : "(none)"));
+        g.warn(std::string("no row for the clip ") + (clip ? clip : "(none)"));
         return false;
     }
     return bindClipRow(g, *row, where);

@@ -23,7 +23,7 @@ void armOnce(const rt::ClipPtr& hint, const char* child, const char* key, const 
 void bindHintButton(GameMc3& g, const char* clueFlag) {
     rt::ClipPtr hint = g.child("hint_btn");
     if (!hint) return;
-    bindStageSteps(g, hint, [&g, clueFlag](const std::string& stage, const rt::ClipPtr& h) {
+    bindStageSteps(g, hint, [&g, clueFlag](const rt::ClipPtr& h, const std::string& stage) {
         h->stop();
         if (stage == "s1") {
             if (g.flag(clueFlag)) h->gotoAndStop("s2");

@@ -12,7 +12,7 @@ namespace wm::levels::level03 {
 void enterView(GameMc3& g, const ViewRow& v) {
     if (v.back) g.backFrame = v.back;  // item close-ups leave it alone
     for (const char* c : v.clips)
-        if (c && !bindClipRow(g, c, Where::View)) levelWarn(g, std::string(v.view) + " has no clip " + c);
+        if (c && !bindClipRow(g, c, Where::View)) g.warn(std::string(v.view) + " has no clip " + c);
 }
 
 const ViewRow* viewRow(std::span<const ViewRow> rows, const char* view) {

@@ -164,7 +164,7 @@ void enterTextBox(GameMc3& g, const char* room) {
 void enterRope(GameMc3& g) {
     rt::ClipPtr rope = g.child("rope");
     rt::ClipPtr a1 = rope ? rope->find("a/a1") : nullptr;
-    if (!a1) return levelWarn(g, "main7 has no rope/a/a1");
+    if (!a1) return g.warn("main7 has no rope/a/a1");
     bindEnds(
         a1,
         [&g](const rt::ClipPtr& c) {

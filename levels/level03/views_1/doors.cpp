@@ -22,8 +22,8 @@ constexpr Door kDoor8{"m2zoom8", "i4_hit", "i3_hit", "main2"};
 void enterDoor(GameMc3& g, const Door& d) {
     g.backFrame = d.room;
     rt::ClipPtr door = g.child(d.clip);
-    if (!door) return levelWarn(g, std::string("no door ") + d.clip);
-    bindStageSteps(g, door, [&g, &d](const std::string& stage, const rt::ClipPtr& c) {
+    if (!door) return g.warn(std::string("no door ") + d.clip);
+    bindStageSteps(g, door, [&g, &d](const rt::ClipPtr& c, const std::string& stage) {
         c->stop();
         if (stage == "s1") {
             if (g.flag(d.firstHit)) c->gotoAndStop("s2");

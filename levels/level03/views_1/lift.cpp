@@ -47,8 +47,8 @@ void zoom19Handler(GameMc3& g) {
     g.backFrame = "main3";
     if (rt::ClipPtr panel = g.child("zm19panel")) bindPanel(g, panel);
     rt::ClipPtr lift = g.child("m3zoom19");
-    if (!lift) return levelWarn(g, "zoom19 has no lift m3zoom19");
-    bindStageSteps(g, lift, [&g](const std::string& stage, const rt::ClipPtr& c) {
+    if (!lift) return g.warn("zoom19 has no lift m3zoom19");
+    bindStageSteps(g, lift, [&g](const rt::ClipPtr& c, const std::string& stage) {
         c->stop();
         if (stage == "s1") {
             if (g.flag("liftbutton_clicked"))

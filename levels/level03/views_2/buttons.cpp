@@ -39,7 +39,7 @@ void bindButtons48(GameMc3& g, const rt::ClipPtr& panel) {
 void zoom48Handler(GameMc3& g) {
     g.backFrame = "main5";
     rt::ClipPtr panel = g.child("m5zoom48");
-    if (!panel) return levelWarn(g, "zoom48 has no buttons m5zoom48");
+    if (!panel) return g.warn("zoom48 has no buttons m5zoom48");
     bindButtons48(g, panel);
 }
 

@@ -38,7 +38,7 @@ void folderStep(GameMc3& g, const rt::ClipPtr& c, const char* flagName, const ch
 
 // m5zoom59fun1 .. m5zoom59fun4, m5zoom59clk, m5zoom59clk2, m5zoom59clk3
 void bindFolders59(GameMc3& g, const rt::ClipPtr& clip) {
-    bindStageSteps(g, clip, [&g](const std::string& stage, const rt::ClipPtr& c) {
+    bindStageSteps(g, clip, [&g](const rt::ClipPtr& c, const std::string& stage) {
         if (stage == "s1") {
             c->stop();
             const DialLockRow* lock = dialLockOf("m5zoom59");
@@ -59,7 +59,7 @@ void bindFolders59(GameMc3& g, const rt::ClipPtr& clip) {
 void zoom59Handler(GameMc3& g) {
     g.backFrame = "main5";
     rt::ClipPtr clip = g.child("m5zoom59");
-    if (!clip) return levelWarn(g, "zoom59 has no lock m5zoom59");
+    if (!clip) return g.warn("zoom59 has no lock m5zoom59");
     bindFolders59(g, clip);
 }
 

@@ -30,7 +30,7 @@ void bindJewels(GameMc3& g, const rt::ClipPtr& machine) {
 
 // m4zoom37fun1 ("s1"), m4zoom37fun2 ("s2"), m4zoom37fun3 ("s3"), m4zoom37clk
 void bindMachine37(GameMc3& g, const rt::ClipPtr& machine) {
-    bindStageSteps(g, machine, [&g](const std::string& stage, const rt::ClipPtr& c) {
+    bindStageSteps(g, machine, [&g](const rt::ClipPtr& c, const std::string& stage) {
         if (stage == "s1") {
             c->stop();
             if (g.flag("switch_on"))
@@ -62,7 +62,7 @@ void bindMachine37(GameMc3& g, const rt::ClipPtr& machine) {
 void zoom37Handler(GameMc3& g) {
     g.backFrame = "main4";
     rt::ClipPtr machine = g.child("m4zoom37");
-    if (!machine) return levelWarn(g, "zoom37 has no machine m4zoom37");
+    if (!machine) return g.warn("zoom37 has no machine m4zoom37");
     bindMachine37(g, machine);
 }
 

@@ -18,12 +18,6 @@ namespace {
 
 int numberAfter(const rt::ClipPtr& c) { return c && c->name().size() > 1 ? std::atoi(c->name().c_str() + 1) : 0; }
 
-void disarm(const rt::ClipPtr& c, const char* key) {
-    if (!c) return;
-    c->removeEventListener(rt::EventType::Click, key);
-    c->setButtonMode(false);
-}
-
 // A skip button shown and armed once the clue is in, else hidden.
 void armSkip(GameMc3& g, const rt::ClipPtr& board, const char* clue, const char* key,
              std::function<void(const rt::ClipPtr&)> finish) {
