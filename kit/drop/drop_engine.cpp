@@ -141,6 +141,11 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
         host.playFromFrame(played, rule.playFromFrame);
     else if (rule.gotoStage)
         host.stopAt(played, rule.gotoStage);
+    if (rule.thenPlayFrom) {
+        std::string label = rule.thenPlayFrom;
+        DropHost* hp = &host;
+        host.laterInScene(rule.thenDelayMs, [hp, target, label] { hp->playFrom(target, label); });
+    }
     host.removeobj();
     if (single) host.rearrange();
     if (rule.locksInput && !rule.lockFirst) host.enablefalse();

@@ -92,6 +92,9 @@ struct DropRule {
     // A second clip of the level clip plays from thenFrame thenDelayMs after the rule fired.
     const char* thenPlays = nullptr;
     int thenFrame = 2;
+    // A child played first: the target itself follows from this label, this long after, unless
+    // the player has left the scene meanwhile.
+    const char* thenPlayFrom = nullptr;
     int thenDelayMs = 0;
 };
 

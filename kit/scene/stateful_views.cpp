@@ -25,6 +25,12 @@ void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, co
         if (lock) showSolvedLook(row, confirmButton(g, *lock, row.confirm, clip));
         return showLastFrame(clip);
     }
+    if (row.armedOnceSet && !g.flag(row.armedOnceSet)) {
+        if (lock)
+            for (int k = 1; k <= lock->dials; ++k)
+                if (rt::ClipPtr dial = clip->child(set.dialStem + std::to_string(k))) dial->gotoAndStop(1);
+        return;
+    }
     armOpener(g, {row.opens, done, row.clickArea, row.openLabel, row.sound, row.confirm}, lock, set.dialStem, clip);
 }
 
@@ -133,9 +139,15 @@ void armOpener(GameMc& g, const Opener& o, const std::optional<LockSpec>& lock, 
         g.FopenLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, clues, label, dialStem, sound, button);
         return;
     }
+    // family C arms its locks with openLock1, giving each lock its dial click
+    if (g.form().lockForm == LockForm::OpenLock1) {
+        g.openLock1(clip, dialStem, lock->dials, lock->answer, orEmpty(lock->clues[0]), orEmpty(lock->solvedFlag), label,
+                    button, sound, orEmpty(lock->clickSound));
+        return;
+    }
     if (lock->clickSound) {
-        g.openLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, orEmpty(lock->clues[0]), label,
-                   dialStem, sound, button, lock->clickSound);
+        g.openLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, orEmpty(lock->clues[0]), label, dialStem,
+                   sound, button, lock->clickSound);
         return;
     }
     g.openLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, orEmpty(lock->clues[0]), label, dialStem,

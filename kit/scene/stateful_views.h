@@ -77,6 +77,7 @@ struct StatefulClip {
     const char* lock = nullptr;       // the lock's name in the level's table; nullptr: the view's lock
     const char* confirm = "lock1";    // the confirm button, a child of the clip
     ConfirmLook solvedLook = ConfirmLook::AsItIs;
+    const char* armedOnceSet = nullptr;  // armed only once this is set; before, its dials rest on frame 1
     // the middle frame (none when the clip is not longer than it)
     int middleFrame = 0;
     const MultiUse* multiUse = nullptr;
