@@ -32,6 +32,8 @@ struct RingPuzzleTable {
     const char* openSound;      // nullptr: none
     bool lockWhileOpening;      // the input lock holds until the last frame
     PuzzleReward reward;
+    bool lockWhileTurning = true;  // the input lock holds during a turn
+    int openDelayMs = 0;           // the solved clip plays its opening this long after the solve
 };
 
 class RingPuzzleClip {

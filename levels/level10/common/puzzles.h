@@ -1,0 +1,20 @@
+// Level 10's puzzles on the kit's engines, one binding each for the run of the level class
+// object, bound by the views that show them.
+#pragma once
+
+#include "kit/puzzles/game_puzzle_host.h"
+#include "kit/puzzles/ring_puzzle_clip.h"
+#include "kit/puzzles/sequence_clip.h"
+#include "levels/level10/tables/puzzle_rows.h"
+
+namespace wm::levels::level10 {
+
+struct Puzzles {
+    explicit Puzzles(kit::GameMc& level) : host(level), ring2(host, ringPuzzle2()), taps9(host, tapSequence9()) {}
+
+    kit::GamePuzzleHost host;
+    kit::RingPuzzleClip ring2;  // zoom2
+    kit::SequenceClip taps9;    // zoom9
+};
+
+}  // namespace wm::levels::level10

@@ -1,0 +1,40 @@
+#include "levels/level10/tables/dial_locks.h"
+
+#include <cstring>
+
+namespace wm::levels::level10 {
+
+namespace {
+
+// The answer lists under the class's names.
+constexpr int ansarrz1[] = {0, 3, 5, 4, 2, 6};
+constexpr int ansarrz4[] = {0, 1, 2, 3, 4};
+constexpr int ansarrz7[] = {0, 3, 3, 3, 1, 1, 1, 1, 4, 4, 4};
+constexpr int ansarrz10[] = {0, 8, 4, 5, 9};
+constexpr int ansarrz12[] = {0, 6, 5, 2, 5, 6};
+constexpr int ansarrz13[] = {0, 2, 3, 4, 1};
+
+// clang-format off
+constexpr DialLockRow kLocks[] = {
+//   scene     clip      dials answer     solved            clue               confirm
+    {"zoom1",  "puzz1",  5,  ansarrz1,  "puzzlesolved1",  nullptr,           "lz1"},
+    {"zoom4",  "puzz4",  4,  ansarrz4,  "puzzlesolved2",  "chipsel_hit",     "lz4"},
+    {"zoom7",  "puzz7",  10, ansarrz7,  "puzzlesolved47", nullptr,           "lz7"},   // armed at frame 2
+    {"zoom10", "puzz10", 4,  ansarrz10, "puzzlesolved49", nullptr,           "lz10"},
+    {"zoom12", "puzz12", 5,  ansarrz12, "puzzlesolved6",  "fullremote_hit",  "lz12"},
+    {"zoom13", "puzz13", 4,  ansarrz13, "puzzlesolved7",  "puzzlesolved65",  "lz13"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const DialLockRow> dialLocks() { return kLocks; }
+
+const DialLockRow* dialLockOf(const char* scene) {
+    if (!scene) return nullptr;
+    for (const DialLockRow& row : kLocks)
+        if (std::strcmp(row.scene, scene) == 0) return &row;
+    return nullptr;
+}
+
+}  // namespace wm::levels::level10

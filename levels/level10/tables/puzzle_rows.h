@@ -1,0 +1,12 @@
+// Level 10's puzzles as rows of the kit's puzzle engines.
+#pragma once
+
+#include "kit/puzzles/ring_puzzle_clip.h"
+#include "kit/puzzles/sequence_clip.h"
+
+namespace wm::levels::level10 {
+
+const kit::RingPuzzleTable& ringPuzzle2();  // zoom2, the twelve-tile ring
+const kit::SequenceTable& tapSequence9();   // zoom9, the two buttons
+
+}  // namespace wm::levels::level10
