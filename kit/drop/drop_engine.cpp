@@ -104,6 +104,8 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
     if (rule.hitFlag) host.setFlag(rule.hitFlag);
     if (rule.setsFlag) host.setFlag(rule.setsFlag);
     const std::string played = rule.playedChild ? target + "/" + rule.playedChild : target;
+    const bool lockFirst = rule.locksInput && rule.locksBeforePlay;
+    if (lockFirst) host.enablefalse();
     if (rule.playFrom)
         host.playFrom(played, rule.playFrom);
     else if (rule.playFromFrame > 0)
@@ -112,7 +114,7 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
         host.stopAt(played, rule.gotoStage);
     host.removeobj();
     if (single) host.rearrange();
-    if (rule.locksInput) host.enablefalse();
+    if (rule.locksInput && !lockFirst) host.enablefalse();
     if (rule.sound) {
         if (rule.soundDelayMs > 0) {
             std::string name = rule.sound;

@@ -78,6 +78,9 @@ struct DropRule {
     // The level clip goes to this label as soon as the rule has done the rest, and the release
     // ends there: the scene the rule was tried in is gone.
     const char* leavesFor = nullptr;
+    // The input lock goes on before the target plays, so a step the target runs on arriving at
+    // the label it plays (one that stops it there and gives input back) comes after the lock.
+    bool locksBeforePlay = false;
 };
 
 }  // namespace wm::kit

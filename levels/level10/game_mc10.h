@@ -4,6 +4,7 @@
 
 #include "kit/scene/scene_table.h"
 #include "levels/level10/common/puzzles.h"
+#include "levels/level10/common/view_state.h"
 
 namespace wm::levels {
 
@@ -13,8 +14,12 @@ public:
 
     // What the scene groups keep between their handlers' runs.
     level10::Puzzles puzzles{*this};
+    level10::ViewState views;
 
     using kit::GameMc::enterLabel;
+
+protected:
+    void gameStarted() override { views.reset(); }
 };
 
 // Makes "GameMc10" known to the shell's level registry.

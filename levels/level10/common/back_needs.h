@@ -7,7 +7,6 @@
 
 namespace wm::levels::level10 {
 
-std::span<const kit::SceneNeeds> viewSceneNeedsB();  // zoom16 .. zoom33
 std::span<const kit::SceneNeeds> viewSceneNeedsC();  // zoom34 .. zoom67
 
 }  // namespace wm::levels::level10

@@ -13,6 +13,10 @@ constexpr int ansarrz7[] = {0, 3, 3, 3, 1, 1, 1, 1, 4, 4, 4};
 constexpr int ansarrz10[] = {0, 8, 4, 5, 9};
 constexpr int ansarrz12[] = {0, 6, 5, 2, 5, 6};
 constexpr int ansarrz13[] = {0, 2, 3, 4, 1};
+constexpr int ansarrz19[] = {0, 4, 1, 2, 3};
+constexpr int ansarrz17[] = {0, 1, 2, 1, 2, 1, 2, 2, 1};  // zoom24's
+constexpr int ansarrz32[] = {0, 5, 3, 2, 4};
+constexpr int ansarrz33[] = {0, 3, 4, 1, 2};
 
 // clang-format off
 constexpr DialLockRow kLocks[] = {
@@ -23,6 +27,10 @@ constexpr DialLockRow kLocks[] = {
     {"zoom10", "puzz10", 4,  ansarrz10, "puzzlesolved49", nullptr,           "lz10"},
     {"zoom12", "puzz12", 5,  ansarrz12, "puzzlesolved6",  "fullremote_hit",  "lz12"},
     {"zoom13", "puzz13", 4,  ansarrz13, "puzzlesolved7",  "puzzlesolved65",  "lz13"},
+    {"zoom19", "puzz19", 4,  ansarrz19, "puzzlesolved13", "puzzlesolved12",  "lz19"},
+    {"zoom24", "puzz24", 8,  ansarrz17, "puzzlesolved17", "puzzlesolved16",  "lz24"},  // frame 2 leads out
+    {"zoom32", "puzz32", 4,  ansarrz32, "puzzlesolved19", "puzzlesolved56",  "lz32"},
+    {"zoom33", "puzz33", 4,  ansarrz33, "puzzlesolved20", "puzzlesolved37",  "lz33"},
 };
 // clang-format on
 

@@ -69,4 +69,31 @@ const kit::SequenceTable& tapSequence9() {
     return kTable;
 }
 
+// puzz18strsz3: counts only once zoom17 is solved; opens 300 ms later.
+const kit::SequenceTable& tapSequence18() {
+    static constexpr kit::SequenceTable kTable{
+        .name = "puzz18",
+        .view = "zoom18",
+        .answer = "n1n2n3n4n5",
+        .buttonStem = "n",
+        .buttons = 5,
+        .handCursor = true,
+        .pressGate = nullptr,
+        .solveGate = "puzzlesolved11",
+        .solvedFlag = "puzzlesolved12",
+        .confirmButton = nullptr,
+        .stepButtons = false,
+        .progress = nullptr,
+        .glowMs = 0,
+        .glow = {},
+        .usedItem = 0,
+        .openDelayMs = 300,
+        .openSound = nullptr,
+        .opens = kit::SequenceOpens::PlayFromFrame2,
+        .goesTo = nullptr,
+        .reward = {},
+    };
+    return kTable;
+}
+
 }  // namespace wm::levels::level10

@@ -8,5 +8,6 @@ namespace wm::levels::level10 {
 
 const kit::RingPuzzleTable& ringPuzzle2();  // zoom2, the twelve-tile ring
 const kit::SequenceTable& tapSequence9();   // zoom9, the two buttons
+const kit::SequenceTable& tapSequence18();  // zoom18, the five buttons
 
 }  // namespace wm::levels::level10
