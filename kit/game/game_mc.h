@@ -89,6 +89,7 @@ public:
     rt::amf::Value& sharedobj() { return sharedobj_; }
     bool flag(const std::string& name) const override;
     void setFlag(const std::string& name) override;  // member and save key at once
+    void clearFlag(const std::string& name);         // the same, back to false
     bool checkvariables(int n, const std::string& stem) const;
     const std::string& saveFileName() const { return fileName_; }
 

@@ -29,6 +29,7 @@ struct SlidingTilesTable {
     int openDelayMs;            // from the solve to the opening (under the input lock)
     const char* openSound;      // nullptr: none
     PuzzleReward reward;
+    const char* openLabel = nullptr;  // the opening plays from here; nullptr: frame 2
 };
 
 class SlidingTilesClip {

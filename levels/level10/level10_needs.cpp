@@ -4,12 +4,12 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
-#include "levels/level10/common/back_needs.h"
 #include "levels/level10/rooms/rooms_needs.h"
 #include "levels/level10/tables/dial_locks.h"
 #include "levels/level10/tables/level_tables.h"
 #include "levels/level10/views_a/views_a_needs.h"
 #include "levels/level10/views_b/views_b_needs.h"
+#include "levels/level10/views_c/views_c_needs.h"
 
 namespace wm::levels::level10 {
 

@@ -17,6 +17,12 @@ constexpr int ansarrz19[] = {0, 4, 1, 2, 3};
 constexpr int ansarrz17[] = {0, 1, 2, 1, 2, 1, 2, 2, 1};  // zoom24's
 constexpr int ansarrz32[] = {0, 5, 3, 2, 4};
 constexpr int ansarrz33[] = {0, 3, 4, 1, 2};
+constexpr int ansarrz37[] = {0, 4, 1, 4, 2, 4, 3, 1, 3, 2};
+constexpr int ansarrz41[] = {0, 2, 1, 4, 3};
+constexpr int ansarrz42[] = {0, 3, 4, 2, 1, 3};
+constexpr int ansarrz45[] = {0, 5, 4, 3, 2};
+constexpr int ansarrz49[] = {0, 4, 3, 1, 5, 2};
+constexpr int ansarrz55[] = {0, 4, 8, 6, 3};
 
 // clang-format off
 constexpr DialLockRow kLocks[] = {
@@ -31,6 +37,12 @@ constexpr DialLockRow kLocks[] = {
     {"zoom24", "puzz24", 8,  ansarrz17, "puzzlesolved17", "puzzlesolved16",  "lz24"},  // frame 2 leads out
     {"zoom32", "puzz32", 4,  ansarrz32, "puzzlesolved19", "puzzlesolved56",  "lz32"},
     {"zoom33", "puzz33", 4,  ansarrz33, "puzzlesolved20", "puzzlesolved37",  "lz33"},
+    {"zoom37", "puzz37", 9,  ansarrz37, "puzzlesolved21", "puzzlesolved57",  "lz37"},
+    {"zoom41", "puzz41", 4,  ansarrz41, "puzzlesolved27", "puzzlesolved58",  "lz41"},
+    {"zoom42", "puzz42", 5,  ansarrz42, "puzzlesolved28", "puzzlesolved39",  "lz42"},
+    {"zoom45", "puzz45", 4,  ansarrz45, "puzzlesolved29", "puzzlesolved59",  "lz45"},
+    {"zoom49", "puzz49", 5,  ansarrz49, "puzzlesolved30", "firesymbol_hit",  "lz49"},
+    {"zoom55", "puzz55", 4,  ansarrz55, "puzzlesolved31", "puzzlesolved63",  "lz55"},
 };
 // clang-format on
 
