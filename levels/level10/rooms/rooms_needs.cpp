@@ -133,6 +133,33 @@ constexpr ClipNeed kCopies5[] = {
 // --- main6: the final tap
 constexpr ClipNeed kTap6[] = {{.path = "puzzm6", .w = 80, .h = 80}};
 
+// --- item close-ups: each clip waits on frame 1 and opens from "a1" (frame 2) to its last
+constexpr ClipNeed kWoodBox1[] = {
+    {.path = "inpuz1", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 160, .h = 120},
+    {.path = "inpuz1/mc", .on = kEnd},
+};
+// open at "a2" (frame 5), waiting for the battery; full at "a3", its last frame
+constexpr ClipNeed kRemote2[] = {
+    {.path = "inpuz2", .frames = 7, .labels = {"a1", "a2", "a3"}, .labelFrames = {2, 5, 7}, .w = 160, .h = 120},
+    {.path = "inpuz2/mc", .on = kEnd},
+};
+constexpr ClipNeed kBook3[] = {
+    {.path = "inpuz3", .frames = 9, .labels = {"a1", "a2", "a3", "a4", "a5"}, .labelFrames = {1, 3, 5, 7, 9},
+     .w = 200, .h = 140},
+    {.path = "inpuz3/h1", .on = {3, 3}},
+    {.path = "inpuz3/h2", .on = {5, 5}},
+    {.path = "inpuz3/h3", .on = {7, 7}},
+};
+constexpr ClipNeed kPaper4[] = {{.path = "inpuz4", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 160, .h = 120}};
+constexpr ClipNeed kMobile6[] = {
+    {.path = "inpuz6", .frames = 4, .labels = {"a1", "a2"}, .labelFrames = {2, 4}, .w = 160, .h = 120},
+    {.path = "inpuz6/mc", .on = kEnd},
+};
+constexpr ClipNeed kPaper7[] = {{.path = "inpuz7", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 160, .h = 120}};
+constexpr ClipNeed kPaper9[] = {{.path = "inpuz9", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 160, .h = 120}};
+constexpr ClipNeed kWire10[] = {{.path = "inpuz10", .frames = 4, .w = 160, .h = 120}, {.path = "inpuz10/mc", .on = kEnd}};
+constexpr ClipNeed kRope11[] = {{.path = "inpuz11", .frames = 4, .w = 160, .h = 120}, {.path = "inpuz11/mc", .on = kEnd}};
+
 constexpr SceneNeeds kScenes[] = {
     {"main1", kHot1}, {"main1", kCopies1}, {"main1", kDoor1}, {"main1", kBox1},
     {"main2", kHot2}, {"main2", kCopies2}, {"main2", kDoor2},
@@ -140,9 +167,10 @@ constexpr SceneNeeds kScenes[] = {
     {"main4", kHot4}, {"main4", kCopies4}, {"main4", kDoor3}, {"main4", kHook},
     {"main5", kHot5}, {"main5", kCopies5},
     {"main6", kTap6},
-    {"iner1", kClose}, {"iner2", kClose}, {"iner3", kClose}, {"iner4", kClose},  {"iner5", kClose},
-    {"iner6", kClose}, {"iner7", kClose}, {"iner8", kClose}, {"iner9", kClose}, {"iner10", kClose},
-    {"iner11", kClose},
+    {"iner1", kClose}, {"iner1", kWoodBox1},    {"iner2", kClose},  {"iner2", kRemote2}, {"iner3", kClose},
+    {"iner3", kBook3}, {"iner4", kClose},   {"iner4", kPaper4}, {"iner5", kClose},   {"iner6", kClose},
+    {"iner6", kMobile6}, {"iner7", kClose}, {"iner7", kPaper7}, {"iner8", kClose},   {"iner9", kClose},
+    {"iner9", kPaper9}, {"iner10", kClose}, {"iner10", kWire10}, {"iner11", kClose}, {"iner11", kRope11},
 };
 
 }  // namespace

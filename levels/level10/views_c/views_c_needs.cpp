@@ -61,7 +61,8 @@ constexpr ClipNeed kLock42[] = {
     {.path = "puzz42/mc", .on = kEnd},
     {.path = "lz42", .frames = 2},
 };
-constexpr ClipNeed kLever43[] = {{.path = "puzz43", .frames = kClipFrames}};
+// the closer look inside it, zoom44, is a hotspot of its own
+constexpr ClipNeed kLever43[] = {{.path = "puzz43", .frames = kClipFrames}, {.path = "zoom44"}};
 constexpr ClipNeed kLock45[] = {
     {.path = "puzz45", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "puzz45/n", .count = 4, .frames = 6, .on = kOn1},
