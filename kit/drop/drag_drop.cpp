@@ -22,6 +22,8 @@ int pictureOf(const std::string& itemId) {
 }  // namespace
 
 void GameMc::downFun(rt::Event& e) {
+    // the level whose back arrow clears its drawing clears it on every press too, pressed or not
+    if (dispatch_.backHook == BackHook::ResetFun1) resetFun1();
     if (clicked || !thisAccess) return;
     rt::ClipPtr slot = e.currentTarget;
     const int k = slot ? InventoryBar::slotNumber(slot->name()) : 0;
@@ -174,5 +176,9 @@ void GameMc::setAlpha(const std::string& path, double alpha) {
 }
 
 void GameMc::leaveFor(const std::string& label) { goTo(label); }
+
+void GameMc::showChild(const std::string& path) {
+    if (rt::ClipPtr c = child(path)) c->setVisible(true);
+}
 
 }  // namespace wm::kit

@@ -50,19 +50,36 @@ void fillHole(const PieceSocket& s, const std::string& hole, DropHost& host) {
         return;
     }
     if (s.holeLocksInput) host.enablefalse();
-    host.playFromFrame(hole, 2);
+    if (s.holePlaysFrom)
+        host.playFrom(hole, s.holePlaysFrom);
+    else
+        host.playFromFrame(hole, 2);
+}
+
+std::string holeFlagOf(const PieceSocket& s, int k) {
+    if (k <= static_cast<int>(s.holeFlags.size()) && s.holeFlags[k - 1]) return s.holeFlags[k - 1];
+    return s.flagStem + std::to_string(k);
+}
+
+bool allHolesFilled(const PieceSocket& s, const DropHost& host) {
+    for (int k = 1; k <= s.holes; ++k)
+        if (!host.flag(holeFlagOf(s, k))) return false;
+    return s.holes > 0;
 }
 
 bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& host) {
     const std::string target = s.target;
-    if (!host.clipAtFrame(target, rule.stageFrame > 0 ? rule.stageFrame : 1)) return false;
+    if (s.stage ? !host.clipAtLabel(target, s.stage)
+                : !host.clipAtFrame(target, rule.stageFrame > 0 ? rule.stageFrame : 1))
+        return false;
     for (int k = 1; k <= s.holes && k <= static_cast<int>(s.holeItem.size()); ++k) {
         const int wanted = s.holeItem[k - 1];
         if (wanted != 0 && wanted != item) continue;
-        const std::string holeFlag = s.flagStem + std::to_string(k);
+        const std::string holeFlag = holeFlagOf(s, k);
         if (host.flag(holeFlag)) continue;
         const std::string hole = target + "/" + s.holeStem + std::to_string(k);
-        if (!host.dragOverlaps(s.wholeSocketArea ? target : hole)) continue;
+        const std::string area = s.areaChild ? target + "/" + s.areaChild : s.wholeSocketArea ? target : hole;
+        if (!host.dragOverlaps(area)) continue;
 
         host.hideSlot();
         host.freeSlot();
@@ -71,7 +88,7 @@ bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& h
         host.removeobj();
         fillHole(s, hole, host);
         host.setFlag(holeFlag);
-        if (checkvariables(s.holes, s.flagStem, [&](const std::string& f) { return host.flag(f); })) {
+        if (s.solvedFlag && allHolesFilled(s, host)) {
             host.setFlag(s.solvedFlag);
             const PieceSocket* sp = &s;
             DropHost* hp = &host;
@@ -110,6 +127,12 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
         host.playFromFrame(played, rule.playFromFrame);
     else if (rule.gotoStage)
         host.stopAt(played, rule.gotoStage);
+    if (rule.showsChild) host.show(target + "/" + rule.showsChild);
+    if (rule.alsoPlays) {
+        std::string clip = rule.alsoPlays, label = rule.alsoPlaysFrom;
+        DropHost* hp = &host;
+        host.laterInScene(rule.alsoDelayMs, [hp, clip, label] { hp->playFrom(clip, label); });
+    }
     host.removeobj();
     if (single) host.rearrange();
     if (rule.locksInput) host.enablefalse();

@@ -48,6 +48,12 @@ struct PieceSocket {
     const char* holeStem = "i";
     HoleFill fill = HoleFill::PlayFromFrame2;
     bool holeLocksInput = false;       // locked before the hole plays; the hole's end lifts it
+    // Sockets whose holes are flagged by name, wait at a stage label, play a label and move on by
+    // their holes' own last frames (no solvedFlag) are of this form too.
+    std::array<const char*, 8> holeFlags{};  // hole k's flag; unset: flagStem + k
+    const char* stage = nullptr;       // the socket must stand at this label (else at frame 1)
+    const char* holePlaysFrom = nullptr;  // the hole plays from this label rather than frame 2
+    const char* areaChild = nullptr;   // the tested area: this child of the socket
 };
 
 struct DropRule {
@@ -57,7 +63,7 @@ struct DropRule {
     const char* stage = nullptr;       // the target must stand at this label ...
     int stageFrame = 0;                // ... or on this frame (0: no frame test)
     const char* hitFlag = nullptr;     // must be false, set when the rule fires; nullptr: a tool
-    std::array<const char*, 2> gates{};  // further flags that must be true
+    std::array<const char*, 4> gates{};  // further flags that must be true
     DropArea area = DropArea::Usual;
     const char* areaChild = nullptr;
     ItemUse use = ItemUse::Single;
@@ -69,6 +75,11 @@ struct DropRule {
     bool locksInput = true;
     const char* sound = nullptr;       // played at once, or soundDelayMs later
     int soundDelayMs = 0;
+    // Another child of the level clip plays from a label this long after (a door after its lever).
+    const char* alsoPlays = nullptr;
+    const char* alsoPlaysFrom = nullptr;
+    int alsoDelayMs = 0;
+    const char* showsChild = nullptr;  // the target's child of this name is shown
     DropEnds ends = DropEnds::Usual;
     const PieceSocket* socket = nullptr;  // set: the rule is the group of a piece socket
     // A closed gate with everything else right shows this child of the level clip at this frame

@@ -43,6 +43,7 @@ void lastFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, con
     clip->stop();
     g.enabletrue();
     if (row.setsFlag) g.setFlag(row.setsFlag);
+    if (const MultiUse* m = row.multiUseAtEnd) g.multiUseStep(m->picture, {m->uses[0], m->uses[1]});
     for (int picture : row.takesOut)
         if (picture) g.visiblefalse(picture);
     for (const Reward& r : row.rewards) offerReward(g, clip, r);

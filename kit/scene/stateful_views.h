@@ -84,6 +84,8 @@ struct StatefulClip {
     std::array<int, 4> takesOut{};    // pictures leaving the bar; 0: none
     std::array<Reward, 2> rewards{};
     ReturnTo returnTo{};
+    // a multi-use item that comes back to the bar, or leaves it, at the last frame
+    const MultiUse* multiUseAtEnd = nullptr;
     const StatefulClip* inside = nullptr;  // a clip within it (a lock behind its door), bound by
                                            // its own row of the same set at the last frame
 };
