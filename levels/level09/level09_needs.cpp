@@ -14,6 +14,7 @@ using kit::SceneNeeds;
 constexpr FrameSpan kFirst{1, 1};
 constexpr FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
 
+// The trolley's wheels wait at "s2" from the start (the art runs into it by itself).
 // A clip that waits at "s1" and opens from "p1" to its last frame, where its items lie.
 #define OPENS(clip) {.path = clip, .frames = 4, .labels = {"s1", "p1"}, .labelFrames = {1, 2}}
 // Numbered clips that fill with a piece: empty on frame 1, filled on their last.
@@ -33,44 +34,44 @@ constexpr ClipNeed kMain1[] = {{.path = "zoom1"}, WIREBOX("m1zoom1")};
 constexpr ClipNeed kZoom1[] = {{.path = "downbtn"}, WIREBOX("m1zoom1")};
 
 // --- station one
-constexpr ClipNeed kDrawingBox[] = {
+constexpr ClipNeed kDrawingBox[] = {{.path = "downbtn"}, 
     {.path = "m2zoom6", .frames = 6, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 6}},
     {.path = "m2zoom6/s1", .frames = 5, .on = kFirst, .role = kit::ClipRole::Dial},
-    {.path = "m2zoom6/n1", .on = kFirst, .role = kit::ClipRole::Button, .words = "Turn"},
     {.path = "m2zoom6/lock2", .frames = 2, .on = kFirst, .role = kit::ClipRole::Confirm},
-    {.path = "m2zoom6/n", .count = 7, .frames = 2, .on = {2, 2}, .w = 30, .h = 30},
+    // n1 steps the dial on frame 1 and is the drawing's first point on frame 2
+    {.path = "m2zoom6/n", .count = 7, .frames = 2, .on = {1, 2}, .w = 30, .h = 30},
     {.path = "m2zoom6/btn1", .on = {2, 2}, .role = kit::ClipRole::Button, .words = "Reset"},
     {.path = "m2zoom6/obj1", .on = kEnd},
     {.path = "m2zoom6/obj2", .on = kEnd},
 };
-constexpr ClipNeed kWheelSwap[] = {
+constexpr ClipNeed kWheelSwap[] = {{.path = "downbtn"}, 
     {.path = "m2zoom20", .frames = 4},
     {.path = "m2zoom20/i", .count = 10, .frames = 6, .on = kFirst, .w = 30, .h = 30},
     {.path = "m2zoom20/n1", .on = kFirst, .role = kit::ClipRole::Button, .words = "Turn"},
     {.path = "m2zoom20/skip_btn", .on = kFirst},
     {.path = "m2zoom20/obj1", .on = kEnd},
 };
-constexpr ClipNeed kWheels[] = {
-    {.path = "m2zoom8", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
-    {.path = "m2zoom8/a", .count = 4, .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .on = {2, 2}, .w = 24, .h = 24},
+constexpr ClipNeed kWheels[] = {{.path = "downbtn"}, 
+    {.path = "m2zoom8", .frames = 2, .labels = {"s2", "s3"}, .labelFrames = {1, 2}},
+    {.path = "m2zoom8/a", .count = 4, .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .on = {1, 1}, .w = 24, .h = 24},
 };
-constexpr ClipNeed kLock3[] = {
+constexpr ClipNeed kLock3[] = {{.path = "downbtn"}, 
     OPENS("m2zoom3"), {.path = "m2zoom3/n", .count = 4, .frames = 11, .on = kFirst, .w = 30, .h = 30},
     {.path = "m2zoom3/obj1", .on = kEnd}, {.path = "m2zoom3/obj2", .on = kEnd},
     {.path = "lock1", .frames = 2},
 };
-constexpr ClipNeed kLock12[] = {
+constexpr ClipNeed kLock12[] = {{.path = "downbtn"}, 
     OPENS("m2zoom12"), {.path = "m2zoom12/n", .count = 4, .frames = 11, .on = kFirst, .w = 30, .h = 30},
     {.path = "m2zoom12/obj1", .on = kEnd},
     {.path = "lock2", .frames = 2},
 };
-constexpr ClipNeed kOpened4[] = {OPENS("m2zoom4"), {.path = "m2zoom4/obj1", .on = kEnd}};
-constexpr ClipNeed kOpened7[] = {OPENS("m2zoom7"), {.path = "m2zoom7/obj1", .on = kEnd}};
-constexpr ClipNeed kOpened9[] = {OPENS("m2zoom9")};
-constexpr ClipNeed kOpened10[] = {OPENS("m2zoom10"), {.path = "m2zoom10/obj1", .on = kEnd}};
-constexpr ClipNeed kOpened11[] = {OPENS("m2zoom11")};
-constexpr ClipNeed kOpened14[] = {OPENS("m2zoom14"), {.path = "m2zoom14/obj1", .on = kEnd}};
-constexpr ClipNeed kStaged13[] = {
+constexpr ClipNeed kOpened4[] = {{.path = "downbtn"}, OPENS("m2zoom4"), {.path = "m2zoom4/obj1", .on = kEnd}};
+constexpr ClipNeed kOpened7[] = {{.path = "downbtn"}, OPENS("m2zoom7"), {.path = "m2zoom7/obj1", .on = kEnd}};
+constexpr ClipNeed kOpened9[] = {{.path = "downbtn"}, OPENS("m2zoom9")};
+constexpr ClipNeed kOpened10[] = {{.path = "downbtn"}, OPENS("m2zoom10"), {.path = "m2zoom10/obj1", .on = kEnd}};
+constexpr ClipNeed kOpened11[] = {{.path = "downbtn"}, OPENS("m2zoom11")};
+constexpr ClipNeed kOpened14[] = {{.path = "downbtn"}, OPENS("m2zoom14"), {.path = "m2zoom14/obj1", .on = kEnd}};
+constexpr ClipNeed kStaged13[] = {{.path = "downbtn"}, 
     {.path = "m2zoom13", .frames = 5, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 3, 4, 5}},
     {.path = "m2zoom13/obj1", .on = kEnd},
 };
@@ -85,12 +86,14 @@ constexpr ClipNeed kMain2[] = {
     {.path = "m2zoom6", .frames = 6, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 6}},
     {.path = "m2zoom6/obj1", .on = kEnd}, {.path = "m2zoom6/obj2", .on = kEnd},
     OPENS("m2zoom7"), {.path = "m2zoom7/obj1", .on = kEnd},
-    {.path = "m2zoom8", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
-    {.path = "m2zoom8/a", .count = 4, .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .on = {2, 2}, .w = 12, .h = 12},
+    {.path = "m2zoom8", .frames = 2, .labels = {"s2", "s3"}, .labelFrames = {1, 2}},
+    {.path = "m2zoom8/a", .count = 4, .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .on = {1, 1}, .w = 12, .h = 12},
+    {.path = "m2zoom8/zoom8", .on = {1, 1}},
     OPENS("m2zoom9"), {.path = "m2zoom9/zoom9", .on = kFirst},
     OPENS("m2zoom10"), {.path = "m2zoom10/obj1", .on = kEnd},
     OPENS("m2zoom11"),
-    OPENS("m2zoom12"), {.path = "m2zoom12/obj1", .on = kEnd}, {.path = "lock2", .frames = 2},
+    OPENS("m2zoom12"), {.path = "m2zoom12/n", .count = 4, .frames = 11, .on = kFirst, .w = 12, .h = 12},
+    {.path = "m2zoom12/obj1", .on = kEnd}, {.path = "lock2", .frames = 2},
     {.path = "m2zoom13", .frames = 5, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 3, 4, 5}},
     {.path = "m2zoom13/obj1", .on = kEnd},
     OPENS("m2zoom14"), {.path = "m2zoom14/obj1", .on = kEnd},
@@ -103,30 +106,30 @@ constexpr ClipNeed kMain2[] = {
 };
 
 // --- station two
-constexpr ClipNeed kStaged24[] = {
+constexpr ClipNeed kStaged24[] = {{.path = "downbtn"}, 
     {.path = "m3zoom24", .frames = 5, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 3, 4, 5}},
     {.path = "m3zoom24/obj2", .on = {3, 5}}, {.path = "m3zoom24/obj1", .on = {5, 5}},
 };
-constexpr ClipNeed kRock[] = {
+constexpr ClipNeed kRock[] = {{.path = "downbtn"}, 
     {.path = "m3zoom28", .frames = 7, .labels = {"s1", "p1", "s2", "p2", "s3", "p3", "s4"}, .labelFrames = {1, 2, 3, 4, 5, 6, 7}},
 };
-constexpr ClipNeed kChain[] = {
+constexpr ClipNeed kChain[] = {{.path = "downbtn"}, 
     {.path = "m3zoom33", .frames = 13,
      .labels = {"s1", "p1", "s2", "p2", "s3", "p3", "s4", "p4", "s5", "p5", "s6", "p6", "s7"},
      .labelFrames = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
     {.path = "m3zoom33/oc", .on = {3, 3}}, {.path = "m3zoom33/oc", .on = {9, 9}},
     {.path = "m3zoom33/obj1", .on = {13, 13}}, {.path = "m3zoom33/obj2", .on = {13, 13}},
 };
-constexpr ClipNeed kPath[] = {
+constexpr ClipNeed kPath[] = {{.path = "downbtn"}, 
     {.path = "m3zoom34", .frames = 5, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 3, 4, 5}},
     {.path = "m3zoom34/n", .count = 31, .frames = 2, .on = {3, 3}, .w = 20, .h = 20},
     {.path = "m3zoom34/skip_btn", .on = {3, 3}},
     {.path = "m3zoom34/obj1", .on = {5, 5}},
 };
-constexpr ClipNeed kOpened25[] = {OPENS("m3zoom25"), {.path = "m3zoom25/obj1", .on = kEnd}};
-constexpr ClipNeed kOpened27[] = {OPENS("m3zoom27"), {.path = "m3zoom27/obj1", .on = kEnd}, {.path = "m3zoom27/obj2", .on = kEnd}};
-constexpr ClipNeed kOpened31[] = {OPENS("m3zoom31"), {.path = "m3zoom31/obj1", .on = kEnd}, {.path = "m3zoom31/obj2", .on = kEnd}};
-constexpr ClipNeed kOpened32[] = {OPENS("m3zoom32"), {.path = "m3zoom32/obj1", .on = kEnd}};
+constexpr ClipNeed kOpened25[] = {{.path = "downbtn"}, OPENS("m3zoom25"), {.path = "m3zoom25/obj1", .on = kEnd}};
+constexpr ClipNeed kOpened27[] = {{.path = "downbtn"}, OPENS("m3zoom27"), {.path = "m3zoom27/obj1", .on = kEnd}, {.path = "m3zoom27/obj2", .on = kEnd}};
+constexpr ClipNeed kOpened31[] = {{.path = "downbtn"}, OPENS("m3zoom31"), {.path = "m3zoom31/obj1", .on = kEnd}, {.path = "m3zoom31/obj2", .on = kEnd}};
+constexpr ClipNeed kOpened32[] = {{.path = "downbtn"}, OPENS("m3zoom32"), {.path = "m3zoom32/obj1", .on = kEnd}};
 
 constexpr ClipNeed kMain3[] = {
     {.path = "zoom22"}, {.path = "zoom23"}, {.path = "zoom24"}, {.path = "zoom25"}, {.path = "zoom26"},
@@ -150,32 +153,32 @@ constexpr ClipNeed kMain3[] = {
 };
 
 // --- the passage
-constexpr ClipNeed kDoor41[] = {
+constexpr ClipNeed kDoor41[] = {{.path = "downbtn"}, 
     {.path = "m4zoom41", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
     {.path = "m4zoom41/a", .count = 6, .frames = 2, .on = {2, 2}, .w = 24, .h = 24},
     {.path = "m4zoom41/obj1", .on = {3, 3}},
 };
-constexpr ClipNeed kPairs[] = {
+constexpr ClipNeed kPairs[] = {{.path = "downbtn"}, 
     {.path = "m4zoom44", .frames = 4, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
     {.path = "m4zoom44/n", .count = 18, .frames = 2, .on = kFirst, .w = 24, .h = 24},
     {.path = "m4zoom44/man1", .frames = 20, .on = kFirst}, {.path = "m4zoom44/man2", .frames = 20, .on = kFirst},
     {.path = "m4zoom44/skip_btn", .on = kFirst},
     {.path = "m4zoom44/obj1", .on = kEnd},
 };
-constexpr ClipNeed kHeads[] = {
+constexpr ClipNeed kHeads[] = {{.path = "downbtn"}, 
     {.path = "m4zoom49", .frames = 4, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
     {.path = "m4zoom49/a", .count = 5, .frames = 2, .on = kFirst, .w = 24, .h = 24},
     {.path = "m4zoom49/obj1", .on = kEnd},
 };
-constexpr ClipNeed kPhoto[] = {
+constexpr ClipNeed kPhoto[] = {{.path = "downbtn"}, 
     {.path = "m4zoom50", .frames = 5, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 5}},
     {.path = "m4zoom50/a", .on = kFirst, .w = 80, .h = 40},
     {.path = "m4zoom50/a", .count = 2, .frames = 2, .on = kFirst, .w = 24, .h = 24},
     {.path = "m4zoom50/N", .count = 8, .frames = 8, .on = {2, 2}, .w = 30, .h = 30},
     {.path = "m4zoom50/obj1", .on = {5, 5}},
 };
-constexpr ClipNeed kOpened45[] = {OPENS("m4zoom45"), {.path = "m4zoom45/obj1", .on = kEnd}};
-constexpr ClipNeed kOpened46[] = {OPENS("m4zoom46"), {.path = "m4zoom46/a1", .on = kFirst}, {.path = "m4zoom46/obj1", .on = kEnd}};
+constexpr ClipNeed kOpened45[] = {{.path = "downbtn"}, OPENS("m4zoom45"), {.path = "m4zoom45/obj1", .on = kEnd}};
+constexpr ClipNeed kOpened46[] = {{.path = "downbtn"}, OPENS("m4zoom46"), {.path = "m4zoom46/a1", .on = kFirst}, {.path = "m4zoom46/obj1", .on = kEnd}};
 
 constexpr ClipNeed kMain4[] = {
     {.path = "zoom39"}, {.path = "zoom40"}, {.path = "zoom41"}, {.path = "zoom42"}, {.path = "zoom43"},
