@@ -86,8 +86,9 @@ bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& h
         host.slotHome();
         host.rearrange();
         host.removeobj();
+        if (s.flagBeforeFill) host.setFlag(holeFlag);
         fillHole(s, hole, host);
-        host.setFlag(holeFlag);
+        if (!s.flagBeforeFill) host.setFlag(holeFlag);
         if (s.solvedFlag && allHolesFilled(s, host)) {
             host.setFlag(s.solvedFlag);
             const PieceSocket* sp = &s;

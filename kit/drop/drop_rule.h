@@ -54,6 +54,7 @@ struct PieceSocket {
     const char* stage = nullptr;       // the socket must stand at this label (else at frame 1)
     const char* holePlaysFrom = nullptr;  // the hole plays from this label rather than frame 2
     const char* areaChild = nullptr;   // the tested area: this child of the socket
+    bool flagBeforeFill = false;       // the hole's own steps count the filled holes as it plays
 };
 
 struct DropRule {

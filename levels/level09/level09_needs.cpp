@@ -149,6 +149,7 @@ constexpr ClipNeed kMain3[] = {
     {.path = "m3zoom33/oc", .on = {3, 9}},
     {.path = "m3zoom33/obj1", .on = {13, 13}}, {.path = "m3zoom33/obj2", .on = {13, 13}},
     {.path = "m3zoom34", .frames = 5, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 3, 4, 5}},
+    {.path = "m3zoom34/obj1", .on = {5, 5}},
     OPENS("m3zoom27"), {.path = "m3zoom27/obj1", .on = kEnd}, {.path = "m3zoom27/obj2", .on = kEnd},
     {.path = "m3zoom22"}, {.path = "m3zoom23"}, {.path = "m3zoom26"}, {.path = "m3zoom29"}, {.path = "m3zoom30"},
     {.path = "m3zoom35"}, {.path = "m3zoom36"}, {.path = "m3zoom37"},

@@ -29,11 +29,13 @@ constexpr PieceSocket kSymbols{.target = "m4zoom41", .holes = 6, .flagStem = "",
                                .wholeSocketArea = true, .holeStem = "a", .holeLocksInput = true,
                                .holeFlags = {"i15_hit", "i16_hit", "i17_hit", "i18_hit", "i19_hit", "i20_hit"},
                                .stage = "s2"};
-// Not a group: each statue head has a plinth of its own.
+// Not a group: each statue head has a plinth of its own, filled in any order, so each plinth's end
+// counts the heads placed, its own among them.
 constexpr PieceSocket kHeads{.target = "m4zoom49", .holes = 5, .flagStem = "", .solvedFlag = nullptr,
                              .holeItem = {29, 30, 31, 32, 33}, .wholeSocketArea = true, .holeStem = "a",
                              .holeLocksInput = true,
-                             .holeFlags = {"i29_hit", "i30_hit", "i31_hit", "i32_hit", "i33_hit"}, .stage = "s1"};
+                             .holeFlags = {"i29_hit", "i30_hit", "i31_hit", "i32_hit", "i33_hit"}, .stage = "s1",
+                             .flagBeforeFill = true};
 constexpr PieceSocket kPhotoPieces{.target = "m4zoom50", .holes = 2, .flagStem = "", .solvedFlag = nullptr,
                                    .holeStem = "a", .holeLocksInput = true, .holeFlags = {"i46_hit", "i47_hit"},
                                    .stage = "s1", .areaChild = "a"};
