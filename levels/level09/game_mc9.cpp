@@ -11,7 +11,8 @@ namespace wm::levels {
 
 GameMc9::GameMc9()
     : SceneTableGame(level09::levelTables(),
-                     {level09::roomScenes, level09::viewScenes1, level09::viewScenes2, level09::closeUpScenes}) {}
+                     {level09::roomScenes, level09::viewScenes1, level09::viewScenes2, level09::closeUpScenes}),
+      drawing(level09::drawingPaths()) {}
 
 rt::ClipPtr GameMc9::line() {
     rt::ClipPtr layer = drawingLayer("line");
@@ -20,9 +21,7 @@ rt::ClipPtr GameMc9::line() {
 }
 
 void GameMc9::resetFun1() {
-    nm.clear();
-    click1.reset();
-    click2.reset();
+    drawing.reset();
     if (rt::ClipPtr layer = line_.lock()) layer->graphics().clear();
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kit/puzzles/one_stroke.h"
 #include "kit/scene/scene_table.h"
 
 namespace wm::levels {
@@ -12,9 +13,8 @@ class GameMc9 : public kit::SceneTableGame<GameMc9> {
 public:
     GameMc9();
 
-    // The one-stroke drawing of zoom6: the path drawn so far and its last two points.
-    std::string nm;
-    rt::WeakClip click1, click2;
+    // The one-stroke drawing of zoom6: the path drawn so far (nm) and the point it ends at.
+    kit::OneStroke drawing;
 
     // The drawing's layer, on top of the stage.
     rt::ClipPtr line();

@@ -16,39 +16,27 @@ constexpr const char* kClick = "sambric_click";
 constexpr const char* kSlide = "sambric_slide";
 constexpr const char* kWheels[] = {"i2_hit", "i3_hit", "i4_hit", "i5_hit"};
 
-// --- the one-stroke drawing's accepted paths
-constexpr const char* kPaths[] = {
-    "n3n1n2n6n5n4n3n7n6", "n3n1n2n6n4n3n7n6", "n3n1n2n6n3n7n6", "n3n7n6n5n4n3n1n2n6",
-    "n3n7n6n4n3n1n2n6",   "n3n7n6n3n1n2n6",   "n3n7n6n5n3n1n2n6", "n3n1n2n6n5n3n7n6",
-};
-
 void armDrawing(GameMc9& g, const rt::ClipPtr& box);
 
+// Each point after the first joins a stroke from the drawing's end; a path accepted opens the box.
 void nodeClicked(GameMc9& g, const rt::WeakClip& wbox, const rt::ClipPtr& node) {
+    rt::ClipPtr box = wbox.lock();
+    if (!box) return;
     node->gotoAndStop(2);
-    g.nm += node->name();
-    rt::ClipPtr first = g.click1.lock();
-    if (!first) {
-        g.click1 = node;
-        return;
+    const kit::StrokeClick c = g.drawing.click(node->name());
+    if (!c.draws) return;
+    if (rt::ClipPtr from = box->child(c.from)) {
+        rt::ClipPtr layer = g.line();
+        const rt::Point a = from->localToGlobal({0, 0}), b = node->localToGlobal({0, 0});
+        layer->graphics().moveTo(a.x, a.y);
+        layer->graphics().lineTo(b.x, b.y);
     }
-    if (first == node) return;
-    rt::ClipPtr layer = g.line();
-    const rt::Point a = first->localToGlobal({0, 0}), b = node->localToGlobal({0, 0});
-    layer->graphics().moveTo(a.x, a.y);
-    layer->graphics().lineTo(b.x, b.y);
-    g.click1 = node;
-    g.click2.reset();
-    for (const char* p : kPaths)
-        if (g.nm == p) {
-            rt::ClipPtr box = wbox.lock();
-            g.setFlag("puz10_Corrected");
-            for (int k = 1; k <= 7; ++k) kit::disarm(box->child("n" + std::to_string(k)), "node");
-            box->gotoAndPlay(2);
-            g.playsound(kSlide);
-            g.resetFun1();
-            return;
-        }
+    if (!c.solved) return;
+    g.setFlag("puz10_Corrected");
+    for (int k = 1; k <= 7; ++k) kit::disarm(box->child("n" + std::to_string(k)), "node");
+    box->gotoAndPlay(2);
+    g.playsound(kSlide);
+    g.resetFun1();
 }
 
 void armDrawing(GameMc9& g, const rt::ClipPtr& box) {

@@ -18,4 +18,7 @@ std::span<const kit::ConsumptionRule> consumptionRules();
 
 const kit::LevelTables& levelTables();
 
+// The one-stroke drawing of zoom6: the paths it accepts, as the nodes' names joined.
+std::span<const char* const> drawingPaths();
+
 }  // namespace wm::levels::level09

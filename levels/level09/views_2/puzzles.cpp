@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "kit/puzzles/face_pairs.h"
+#include "kit/puzzles/tile_swap.h"
+#include "kit/puzzles/token_path.h"
 #include "kit/scene/clip_steps.h"
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
@@ -17,15 +20,17 @@ constexpr const char* kClick = "sambric_click";
 constexpr const char* kSlide = "sambric_slide";
 
 // --- token path: a click on a node draws the token onto it from a neighbour.
-using Neighbours = std::array<int, 4>;
-constexpr Neighbours adj[] = {
-    {},           {2},          {1, 3},       {2, 4},      {3, 5},      {4, 6, 7},   {5, 7},
-    {5, 6, 8, 10}, {7, 9},      {8},          {7, 11},     {10, 12},    {11, 13},    {12, 14},
-    {13, 15},     {14, 16},     {15, 17, 18}, {16},        {16, 19},    {18, 20},    {19, 21},
-    {20, 22},     {21, 23},     {22, 24},     {23, 25},    {24, 26},    {25, 27},    {26, 28},
-    {27, 29},     {28, 30},     {29, 31},     {30},
+using kit::Directions;
+constexpr Directions adj[] = {
+    {},            {2},       {1, 3},       {2, 4},   {3, 5},   {4, 6, 7}, {5, 7},   {5, 6, 8, 10},
+    {7, 9},        {8},       {7, 11},      {10, 12}, {11, 13}, {12, 14},  {13, 15}, {14, 16},
+    {15, 17, 18},  {16},      {16, 19},     {18, 20}, {19, 21}, {20, 22},  {21, 23}, {22, 24},
+    {23, 25},      {24, 26},  {25, 27},     {26, 28}, {27, 29}, {28, 30},  {29, 31}, {30},
 };
 constexpr int kNodes = 31;
+constexpr int kPathStart[kNodes + 1] = {0, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr kit::PathTable kPathTable{kPathStart, adj, kNodes, 2, 1};
 
 void finishPath(GameMc9& g, const rt::WeakClip& wc) {
     rt::ClipPtr c = wc.lock();
@@ -36,6 +41,11 @@ void finishPath(GameMc9& g, const rt::WeakClip& wc) {
     g.playsound(kSlide);
 }
 
+void showPath(const rt::ClipPtr& c, const kit::TokenPath& path) {
+    for (int k = 1; k <= kNodes; ++k)
+        if (rt::ClipPtr node = c->child("n" + std::to_string(k))) node->gotoAndStop(path.picture(k));
+}
+
 void pathStage(GameMc9& g, const rt::ClipPtr& c, const std::string& s) {
     c->stop();
     if (s == "s1") {
@@ -43,27 +53,17 @@ void pathStage(GameMc9& g, const rt::ClipPtr& c, const std::string& s) {
     } else if (s == "s2") {
         g.enabletrue();
         if (g.flag("puz5_Corrected")) return goStage(c, "s3");
+        auto path = std::make_shared<kit::TokenPath>(kPathTable);  // every visit starts on node 1
+        showPath(c, *path);
         rt::WeakClip wc = c;
-        for (int k = 1; k <= kNodes; ++k) {
-            rt::ClipPtr node = c->child("n" + std::to_string(k));
-            if (!node) continue;
-            node->gotoAndStop(k == 1 ? 2 : 1);
-            kit::armClick(node, "node", [&g, wc, k] {
+        for (int k = 1; k <= kNodes; ++k)
+            kit::armClick(c->child("n" + std::to_string(k)), "node", [&g, wc, path, k] {
                 rt::ClipPtr v = wc.lock();
                 if (!v) return;
                 g.playsound(kClick);
-                for (int j : adj[k]) {
-                    if (j == 0) break;
-                    rt::ClipPtr from = v->child("n" + std::to_string(j));
-                    if (from && from->currentFrame() == 2) {
-                        v->child("n" + std::to_string(k))->gotoAndStop(2);
-                        from->gotoAndStop(1);
-                        break;
-                    }
-                }
-                if (rt::ClipPtr goal = v->child("n31"); goal && goal->currentFrame() == 2) finishPath(g, wc);
+                if (path->pull(k)) showPath(v, *path);
+                if (path->solved()) finishPath(g, wc);
             });
-        }
         if (rt::ClipPtr skip = c->child("skip_btn")) {
             skip->setVisible(true);
             kit::armClick(skip, "skip", [&g, wc] {
@@ -77,24 +77,14 @@ void pathStage(GameMc9& g, const rt::ClipPtr& c, const std::string& s) {
 }
 
 // --- pair matching: tiles turned face up two at a time; a pair stays up, a miss turns back.
-constexpr std::array<std::array<int, 2>, 9> kPairs{{{1, 12}, {2, 10}, {3, 14}, {4, 15}, {5, 16}, {6, 13}, {7, 18}, {8, 11}, {9, 17}}};
+constexpr kit::TilePair kPairs[] = {{1, 12}, {2, 10}, {3, 14}, {4, 15}, {5, 16}, {6, 13}, {7, 18}, {8, 11}, {9, 17}};
 constexpr int kTiles = 18;
+constexpr int kMissShowsMs = 50;
 
 struct Matching {
-    int tries = 0;         // m4zoom44cout: tiles turned in this try
-    int pairs = 0;         // m4zoom44cout1
-    std::string addclk;    // the try's names joined
-    std::string sclk;      // the try's first tile
-    int visit = 0;
+    kit::FacePairs pairs{kPairs};
+    int visit = 0;  // a miss of an earlier visit turns nothing back
 };
-
-bool isPair(const std::string& a, const std::string& b) {
-    for (auto [x, y] : kPairs) {
-        const std::string nx = "n" + std::to_string(x), ny = "n" + std::to_string(y);
-        if ((a == nx && b == ny) || (a == ny && b == nx)) return true;
-    }
-    return false;
-}
 
 void finishPairs(GameMc9& g, const rt::WeakClip& wc) {
     rt::ClipPtr c = wc.lock();
@@ -110,55 +100,51 @@ void showProgress(const rt::ClipPtr& c, int frame) {
         if (rt::ClipPtr f = c->child(m)) f->gotoAndStop(frame);
 }
 
+rt::ClipPtr tileOf(const rt::ClipPtr& c, int k) { return c->child("n" + std::to_string(k)); }
+
+// The solve counts pairs found, never faces shown: a miss still showing, with a tap of the next
+// try beside it, can have every tile face up.
 void tileClicked(GameMc9& g, const std::shared_ptr<Matching>& m, const rt::WeakClip& wc, int k) {
     rt::ClipPtr c = wc.lock();
-    if (!c) return;
-    rt::ClipPtr tile = c->child("n" + std::to_string(k));
+    rt::ClipPtr tile = c ? tileOf(c, k) : nullptr;
+    if (!tile) return;
     g.playsound(kClick);
-    const std::string name = "n" + std::to_string(k);
-    if (tile->currentFrame() != 2) ++m->tries;
+    const kit::FacePress r = m->pairs.press(k, tile->currentFrame() == 2);
     tile->gotoAndStop(2);
-    m->addclk += name;
-    if (m->tries == 1) {
-        m->sclk = name;
-    } else if (m->tries == 2) {
-        if (m->addclk == m->sclk + name && isPair(m->sclk, name)) {
-            for (const std::string& n : {m->sclk, name}) kit::disarm(c->child(n), "tile");
-            ++m->pairs;
-        } else {
-            // A miss shows both tiles for a moment. The try is over at once: a third tap in that
-            // moment starts a new try rather than counting as a third face of this one.
-            rt::WeakClip a = c->child(m->sclk), b = tile;
-            const int visit = m->visit;
-            g.later(50, [m, a, b, visit] {
-                if (m->visit != visit) return;
-                for (const rt::WeakClip& w : {a, b})
-                    if (rt::ClipPtr t = w.lock(); t && t->buttonMode()) t->gotoAndStop(1);
-            });
-        }
-        m->tries = 0;
-        m->addclk.clear();
-    } else {
-        m->tries = 0;
-        m->addclk.clear();
+    if (r.kind == kit::FacePress::Matched) {
+        kit::disarm(tileOf(c, r.first), "tile");
+        kit::disarm(tile, "tile");
+        const int found = m->pairs.found();
+        if (found == 3) showProgress(c, 10);
+        if (found == 6) showProgress(c, 20);
+    } else if (r.kind == kit::FacePress::Missed) {
+        const int visit = m->visit;
+        const int a = r.first, b = k;
+        g.later(kMissShowsMs, [m, wc, visit, a, b] {
+            rt::ClipPtr v = wc.lock();
+            if (!v || m->visit != visit) return;
+            // a tile the next try has turned again stays up
+            for (int t : {a, b})
+                if (!(m->pairs.tries() == 1 && m->pairs.first() == t)) tileOf(v, t)->gotoAndStop(1);
+        });
     }
-    if (m->pairs == 3) showProgress(c, 10);
-    if (m->pairs == 6) showProgress(c, 20);
-    if (m->pairs == static_cast<int>(kPairs.size())) finishPairs(g, wc);
+    if (m->pairs.solved()) finishPairs(g, wc);
 }
 
 // --- the photo swap: eight tiles trade pictures two at a time until each shows its own.
 constexpr int kStart[] = {0, 5, 4, 1, 7, 3, 8, 2, 6};
 
+constexpr int kGoal[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+constexpr kit::SwapTable kPhotoTable{kStart, kGoal, {}, 0};
+
 struct Swap {
-    rt::WeakClip first;
+    kit::TileSwap tiles{kPhotoTable};
+    int first = 0;  // the tile held; 0: none
 };
 
 void swapStage(GameMc9& g, const rt::ClipPtr& c, const std::string& s);
 
 void photoSolved(GameMc9& g, const rt::ClipPtr& c) {
-    for (int k = 1; k <= 8; ++k)
-        if (rt::ClipPtr t = c->child("N" + std::to_string(k)); !t || t->currentFrame() != k) return;
     for (int k = 1; k <= 8; ++k) kit::disarm(c->child("N" + std::to_string(k)), "tile");
     g.setFlag("puz6_Corrected");
     c->gotoAndPlay(2);
@@ -194,24 +180,24 @@ void swapStage(GameMc9& g, const rt::ClipPtr& c, const std::string& s) {
             rt::ClipPtr t = c->child("N" + std::to_string(k));
             if (!t) continue;
             t->gotoAndStop(kStart[k]);
-            rt::WeakClip wt = t;
-            kit::armClick(t, "tile", [&g, state, wc, wt] {
-                rt::ClipPtr v = wc.lock(), tile = wt.lock();
-                if (!v || !tile) return;
+            kit::armClick(t, "tile", [&g, state, wc, k] {
+                rt::ClipPtr v = wc.lock();
+                if (!v) return;
                 g.playsound(kClick);
-                rt::ClipPtr first = state->first.lock();
-                if (!first) {
-                    state->first = tile;
+                rt::ClipPtr tile = v->child("N" + std::to_string(k));
+                if (state->first == 0) {
+                    state->first = k;
                     tile->filters() = {rt::GlowFilter{0xFFFFFF, 1, 10, 10, 2, 1, true}};
                     return;
                 }
-                first->filters().clear();
-                state->first.reset();
-                if (first == tile) return;
-                const int a = first->currentFrame();
-                first->gotoAndStop(tile->currentFrame());
-                tile->gotoAndStop(a);
-                photoSolved(g, v);
+                const int first = state->first;
+                state->first = 0;
+                for (int j = 1; j <= 8; ++j)
+                    if (rt::ClipPtr o = v->child("N" + std::to_string(j))) o->filters().clear();
+                if (first == k || !state->tiles.swap(first, k)) return;  // the same tile twice lets it go
+                for (int j : {first, k})
+                    if (rt::ClipPtr o = v->child("N" + std::to_string(j))) o->gotoAndStop(state->tiles.picture(j));
+                if (state->tiles.solved()) photoSolved(g, v);
             });
         }
     } else if (s == "s3") {
@@ -232,8 +218,7 @@ void bindPairMatching(GameMc9& g, const rt::ClipPtr& clip) {
         [&g, m](const rt::ClipPtr& c) {
             c->stop();
             ++m->visit;
-            m->tries = m->pairs = 0;
-            m->addclk.clear();
+            m->pairs.reset();
             if (g.flag("puz7_Corrected")) return kit::showLastFrame(c);
             rt::WeakClip wc = c;
             for (int k = 1; k <= kTiles; ++k) {
