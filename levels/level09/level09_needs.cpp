@@ -37,7 +37,7 @@ constexpr ClipNeed kZoom1[] = {{.path = "downbtn"}, WIREBOX("m1zoom1")};
 constexpr ClipNeed kDrawingBox[] = {{.path = "downbtn"}, 
     {.path = "m2zoom6", .frames = 6, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 6}},
     {.path = "m2zoom6/s1", .frames = 5, .on = kFirst, .role = kit::ClipRole::Dial},
-    {.path = "m2zoom6/lock2", .frames = 2, .on = kFirst, .role = kit::ClipRole::Confirm},
+    {.path = "m2zoom6/lock2", .frames = 2, .on = {1, 2}, .role = kit::ClipRole::Confirm},
     // n1 steps the dial on frame 1 and is the drawing's first point on frame 2
     {.path = "m2zoom6/n", .count = 7, .frames = 2, .on = {1, 2}, .w = 30, .h = 30},
     {.path = "m2zoom6/btn1", .on = {2, 2}, .role = kit::ClipRole::Button, .words = "Reset"},
