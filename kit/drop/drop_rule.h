@@ -48,9 +48,10 @@ struct PieceSocket {
     const char* holeStem = "i";
     HoleFill fill = HoleFill::PlayFromFrame2;
     bool holeLocksInput = false;       // locked before the hole plays; the hole's end lifts it
-    // Sockets whose holes are flagged by name, wait at a stage label, play a label and move on by
-    // their holes' own last frames (no solvedFlag) are of this form too.
-    std::array<const char*, 8> holeFlags{};  // hole k's flag; unset: flagStem + k
+    // Hole k's flag by name, where the flags do not follow flagStem + k; nullptr: flagStem + k.
+    std::array<const char*, 8> holeFlags{};
+    // A socket may also wait at a stage label, play its holes from a label, and (no solvedFlag)
+    // move on by its holes' own last frames.
     const char* stage = nullptr;       // the socket must stand at this label (else at frame 1)
     const char* holePlaysFrom = nullptr;  // the hole plays from this label rather than frame 2
     const char* areaChild = nullptr;   // the tested area: this child of the socket
