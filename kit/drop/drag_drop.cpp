@@ -37,6 +37,7 @@ void GameMc::downFun(rt::Event& e) {
     clicked = true;
     if (mcContainer_ && slot->parent() == mcContainer_.get())
         mcContainer_->setChildIndex(slot, mcContainer_->numChildren() - 1);
+    resetFun2();  // level 7: every press forgets the line drawing, before a close-up or a drag
 
     for (const CloseUp& cu : tables_.closeUps) {
         if (s.strName != cu.item) continue;
@@ -175,10 +176,10 @@ void GameMc::setAlpha(const std::string& path, double alpha) {
     if (rt::ClipPtr c = child(path)) c->setAlpha(alpha);
 }
 
-void GameMc::leaveFor(const std::string& label) { goTo(label); }
-
-void GameMc::showChild(const std::string& path) {
-    if (rt::ClipPtr c = child(path)) c->setVisible(true);
+void GameMc::setVisible(const std::string& path, bool visible) {
+    if (rt::ClipPtr c = child(path)) c->setVisible(visible);
 }
+
+void GameMc::leaveFor(const std::string& label) { goTo(label); }
 
 }  // namespace wm::kit

@@ -14,38 +14,41 @@ using kit::PieceSocket;
 
 constexpr const char* kBoard = "sambric_cboard";
 constexpr const char* kSlide = "sambric_slide";
+// The frame of the door's "p1", where it starts to open.
+constexpr int kDoorOpens = 2;
 
 // Group sockets: the first empty hole in flag order takes whichever item of the set it is. Their
 // holes' own last frames move the view on, so none has a solved flag here.
-constexpr PieceSocket kLadderPieces{.target = "iner6mc", .holes = 6, .flagStem = "", .solvedFlag = nullptr,
-                                    .wholeSocketArea = true, .holeStem = "a", .holeLocksInput = true,
-                                    .holeFlags = {"i21_hit", "i22_hit", "i23_hit", "i24_hit", "i25_hit", "i26_hit"},
-                                    .stage = "s2", .holePlaysFrom = "p1"};
-constexpr PieceSocket kWheels{.target = "m2zoom8", .holes = 4, .flagStem = "", .solvedFlag = nullptr,
-                              .wholeSocketArea = true, .holeStem = "a", .holeLocksInput = true,
-                              .holeFlags = {"i2_hit", "i3_hit", "i4_hit", "i5_hit"}, .stage = "s2",
-                              .holePlaysFrom = "s2"};
-constexpr PieceSocket kSymbols{.target = "m4zoom41", .holes = 6, .flagStem = "", .solvedFlag = nullptr,
-                               .wholeSocketArea = true, .holeStem = "a", .holeLocksInput = true,
-                               .holeFlags = {"i15_hit", "i16_hit", "i17_hit", "i18_hit", "i19_hit", "i20_hit"},
-                               .stage = "s2"};
+constexpr auto kNoSolve = kit::SocketSolved::Nothing;
+constexpr PieceSocket kLadderPieces{
+    .target = "iner6mc", .holes = 6, .flagStem = "", .solvedFlag = nullptr, .wholeSocketArea = true,
+    .solvedDelayMs = 0, .solved = kNoSolve, .holeStem = "a", .holeLocksInput = true,
+    .holeFlags = {"i21_hit", "i22_hit", "i23_hit", "i24_hit", "i25_hit", "i26_hit"}, .holePlaysFrom = "p1"};
+constexpr PieceSocket kWheels{
+    .target = "m2zoom8", .holes = 4, .flagStem = "", .solvedFlag = nullptr, .wholeSocketArea = true,
+    .solvedDelayMs = 0, .solved = kNoSolve, .holeStem = "a", .holeLocksInput = true,
+    .holeFlags = {"i2_hit", "i3_hit", "i4_hit", "i5_hit"}, .holePlaysFrom = "s2"};
+constexpr PieceSocket kSymbols{
+    .target = "m4zoom41", .holes = 6, .flagStem = "", .solvedFlag = nullptr, .wholeSocketArea = true,
+    .solvedDelayMs = 0, .solved = kNoSolve, .holeStem = "a", .holeLocksInput = true,
+    .holeFlags = {"i15_hit", "i16_hit", "i17_hit", "i18_hit", "i19_hit", "i20_hit"}};
 // Not a group: each statue head has a plinth of its own, filled in any order, so each plinth's end
 // counts the heads placed, its own among them.
-constexpr PieceSocket kHeads{.target = "m4zoom49", .holes = 5, .flagStem = "", .solvedFlag = nullptr,
-                             .holeItem = {29, 30, 31, 32, 33}, .wholeSocketArea = true, .holeStem = "a",
-                             .holeLocksInput = true,
-                             .holeFlags = {"i29_hit", "i30_hit", "i31_hit", "i32_hit", "i33_hit"}, .stage = "s1",
-                             .flagBeforeFill = true};
-constexpr PieceSocket kPhotoPieces{.target = "m4zoom50", .holes = 2, .flagStem = "", .solvedFlag = nullptr,
-                                   .holeStem = "a", .holeLocksInput = true, .holeFlags = {"i46_hit", "i47_hit"},
-                                   .stage = "s1", .areaChild = "a"};
+constexpr PieceSocket kHeads{
+    .target = "m4zoom49", .holes = 5, .flagStem = "", .solvedFlag = nullptr, .holeItem = {29, 30, 31, 32, 33},
+    .wholeSocketArea = true, .solvedDelayMs = 0, .solved = kNoSolve, .holeStem = "a", .holeLocksInput = true,
+    .holeFlags = {"i29_hit", "i30_hit", "i31_hit", "i32_hit", "i33_hit"}, .flagBeforeFill = true};
+constexpr PieceSocket kPhotoPieces{
+    .target = "m4zoom50", .holes = 2, .flagStem = "", .solvedFlag = nullptr, .solvedDelayMs = 0,
+    .solved = kNoSolve, .holeStem = "a", .holeLocksInput = true, .holeFlags = {"i46_hit", "i47_hit"},
+    .areaChild = "a"};
 
 // clang-format off
 constexpr DropRule kRules[] = {
     {.scene = "zoom4",  .items = {1},  .target = "m2zoom4",  .stage = "s1", .hitFlag = "i1_hit",  .playFrom = "p1"},
     // the hook rope stone pulls the lever; the door follows it
     {.scene = "main3",  .items = {52}, .target = "lever",    .stage = "s1", .hitFlag = "i52_hit", .playFrom = "p1",
-     .alsoPlays = "door", .alsoPlaysFrom = "p1", .alsoDelayMs = 100},
+     .thenPlays = "door", .thenFrame = kDoorOpens, .thenDelayMs = 100},
     // the ladder stands at once and opens room 4's upper views, with input left free
     {.scene = "main4",  .items = {53}, .target = "leader",   .stageFrame = 1, .hitFlag = "i53_hit", .locksInput = false,
      .showsChild = "l1"},
@@ -78,15 +81,15 @@ constexpr DropRule kRules[] = {
     {.scene = "zoom34", .items = {59}, .target = "m3zoom34", .stage = "s1", .hitFlag = "i59_hit", .playFrom = "p1"},
     {.scene = "iner5",  .items = {49}, .target = "iner5mc",  .stage = "s1", .hitFlag = "i49_hit", .playFrom = "p1"},
     {.scene = "iner5",  .items = {43}, .target = "iner5mc",  .stage = "s2", .hitFlag = "i43_hit", .playFrom = "p2"},
-    {.scene = "iner6",  .items = {21, 22, 23, 24, 25, 26}, .socket = &kLadderPieces},
+    {.scene = "iner6",  .items = {21, 22, 23, 24, 25, 26}, .stage = "s2", .socket = &kLadderPieces},
     {.scene = "zoom24", .items = {10}, .target = "m3zoom24", .stage = "s1", .hitFlag = "i10_hit", .use = ItemUse::Multi, .playFrom = "p1"},
     {.scene = "zoom24", .items = {10}, .target = "m3zoom24", .stage = "s2", .hitFlag = "i10_hit1", .playFrom = "p2"},
     {.scene = "zoom13", .items = {11}, .target = "m2zoom13", .stage = "s1", .hitFlag = "i11_hit", .playFrom = "p1"},
     {.scene = "zoom13", .items = {38}, .target = "m2zoom13", .stage = "s2", .hitFlag = "i38_hit", .use = ItemUse::Multi, .playFrom = "p2"},
-    {.scene = "zoom8",  .items = {2, 3, 4, 5}, .socket = &kWheels},
-    {.scene = "zoom41", .items = {15, 16, 17, 18, 19, 20}, .socket = &kSymbols},
-    {.scene = "zoom49", .items = {29, 30, 31, 32, 33}, .socket = &kHeads},
-    {.scene = "zoom50", .items = {46, 47}, .socket = &kPhotoPieces},
+    {.scene = "zoom8",  .items = {2, 3, 4, 5}, .stage = "s2", .socket = &kWheels},
+    {.scene = "zoom41", .items = {15, 16, 17, 18, 19, 20}, .stage = "s2", .socket = &kSymbols},
+    {.scene = "zoom49", .items = {29, 30, 31, 32, 33}, .stage = "s1", .socket = &kHeads},
+    {.scene = "zoom50", .items = {46, 47}, .stage = "s1", .socket = &kPhotoPieces},
 };
 // clang-format on
 
