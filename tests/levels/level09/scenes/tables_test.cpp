@@ -27,13 +27,19 @@ TEST(Level09Tables, EveryFlagTheTablesSetIsSavedAndTheItemsAreAsNamed) {
     EXPECT_STREQ(items[52].name, "hook rope stone");
     for (int never : {45, 55}) EXPECT_EQ(items[never].takenFlag, nullptr) << never;
     for (size_t n = 1; n < items.size(); ++n)
-        if (items[n].takenFlag) EXPECT_TRUE(saved.count(items[n].takenFlag)) << n;
+        if (items[n].takenFlag) {
+            EXPECT_TRUE(saved.count(items[n].takenFlag)) << n;
+        }
     for (const kit::DropRule& r : l9::dropRules()) {
         for (const char* f : {r.hitFlag, r.setsFlag})
-            if (f) EXPECT_TRUE(saved.count(f)) << r.scene << " " << f;
+            if (f) {
+                EXPECT_TRUE(saved.count(f)) << r.scene << " " << f;
+            }
         if (r.socket)
             for (const char* f : r.socket->holeFlags)
-                if (f) EXPECT_TRUE(saved.count(f)) << r.scene << " " << f;
+                if (f) {
+                    EXPECT_TRUE(saved.count(f)) << r.scene << " " << f;
+                }
     }
     for (const kit::ConsumptionRule& c : l9::consumptionRules()) EXPECT_TRUE(saved.count(c.flags[0])) << c.item;
 }
@@ -60,7 +66,9 @@ TEST(Level09Tables, TheDrawingsPathsAreRunsOfItsPoints) {
         for (size_t i = 0; i < s.size(); i += 2) {
             EXPECT_EQ(s[i], 'n') << s;
             EXPECT_TRUE(s[i + 1] >= '1' && s[i + 1] <= '7') << s;
-            if (i > 0) EXPECT_NE(s.substr(i, 2), s.substr(i - 2, 2)) << s;
+            if (i > 0) {
+                EXPECT_NE(s.substr(i, 2), s.substr(i - 2, 2)) << s;
+            }
         }
     }
 }
