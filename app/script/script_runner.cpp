@@ -1,5 +1,6 @@
 #include "app/script/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -37,6 +38,26 @@ rt::Point centre(const rt::Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 ScriptRunner::ScriptRunner(rt::MainLoop& loop, rt::VirtualClock& clock, std::ostream& out)
     : loop_(loop), clock_(clock), out_(out) {}
+
+void ScriptRunner::advance(int64_t ms) {
+    const int fps = loop_.fps();
+    auto boundary = [&](int64_t k) { return gridOrigin_ + k * 1000 / fps; };
+    // a new rate, or a clock moved by something else: the grid starts afresh here
+    if (fps != gridFps_ || clock_.nowMs() < gridOrigin_ || clock_.nowMs() >= boundary(gridFrames_ + 1)) {
+        gridFps_ = fps;
+        gridOrigin_ = clock_.nowMs();
+        gridFrames_ = 0;
+    }
+    const int64_t end = clock_.nowMs() + std::max<int64_t>(0, ms);
+    while (!loop_.lifecycle().exitRequested()) {
+        const int64_t next = boundary(gridFrames_ + 1);
+        if (next > end) break;
+        clock_.advance(next - clock_.nowMs());
+        ++gridFrames_;
+        loop_.tick();
+    }
+    if (!loop_.lifecycle().exitRequested() && clock_.nowMs() < end) clock_.advance(end - clock_.nowMs());
+}
 
 std::string ScriptRunner::where(const ScriptLine& line) const {
     return file_ + ":" + std::to_string(line.number) + ": ";
@@ -134,7 +155,7 @@ bool ScriptRunner::step(const ScriptLine& line, ScriptOutcome& outcome) {
         return true;
     }
     if (cmd == "wait") {
-        loop_.runFor(clock_, static_cast<int64_t>(std::stod(w[0])));
+        advance(static_cast<int64_t>(std::stod(w[0])));
         return true;
     }
     if (cmd == "waitfor") {
@@ -147,7 +168,7 @@ bool ScriptRunner::step(const ScriptLine& line, ScriptOutcome& outcome) {
                 if (c->currentLabel() == w[2]) return true;
             }
             if (loop_.lifecycle().exitRequested()) break;
-            loop_.runFor(clock_, step);
+            advance(step);
         }
         return fail("waited " + std::to_string(limit) + " ms for \"" + w[1] + "\" to reach label \"" + w[2] +
                     "\", found " + found);
@@ -155,7 +176,7 @@ bool ScriptRunner::step(const ScriptLine& line, ScriptOutcome& outcome) {
     if (cmd == "idle") {
         double s = loop_.lifecycle().idleThreshold();
         if (s <= 0) return fail("idle: the game has no idle threshold yet");
-        loop_.runFor(clock_, static_cast<int64_t>(s * 1000) + 2 * static_cast<int64_t>(loop_.frameMs() + 1));
+        advance(static_cast<int64_t>(s * 1000) + 2 * static_cast<int64_t>(loop_.frameMs() + 1));
         return true;
     }
     if (cmd == "deactivate") {

@@ -1,6 +1,7 @@
 // Plays a parsed script against a running game in virtual time.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -29,11 +30,18 @@ public:
 private:
     bool step(const ScriptLine& line, ScriptOutcome& outcome);
     std::string where(const ScriptLine& line) const;
+    // Spends ms of virtual time as a real run would: a tick at each frame boundary inside it (the
+    // boundaries 1000/fps ms apart, on a grid that goes on from one wait to the next), none for
+    // the part after the last one.
+    void advance(int64_t ms);
 
     rt::MainLoop& loop_;
     rt::VirtualClock& clock_;
     std::ostream& out_;
     std::string file_;
+    int64_t gridOrigin_ = 0;  // virtual time of frame boundary 0
+    int64_t gridFrames_ = 0;  // boundaries passed since the origin
+    int gridFps_ = 0;         // 0: no grid yet
 };
 
 }  // namespace wm::app

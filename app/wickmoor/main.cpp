@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
     if (!opt.headless) {
         frontend::WindowOptions windowOptions;
         windowOptions.captions = opt.captions;
+        windowOptions.needsDisplay = opt.script.empty();  // a script may play in a window no one sees
         window = std::make_unique<frontend::GameWindow>(loop, "Wickmoor", windowOptions);
         if (!window->ok()) return say("cannot open the window: " + window->error()), 1;
     }

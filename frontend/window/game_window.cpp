@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "frontend/window/hand_cursor.h"
@@ -10,6 +11,23 @@
 #include "runtime/loop/main_loop.h"
 
 namespace wm::frontend {
+
+namespace {
+
+bool hasEnv(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// SDL's drivers that show nothing to anyone.
+bool drawsNowhere(const char* driver) {
+    if (!driver) return true;
+    for (const char* none : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(driver, none) == 0) return true;
+    return false;
+}
+
+}  // namespace
 
 struct GameWindow::Sdl {
     bool videoStarted = false;
@@ -38,11 +56,25 @@ GameWindow::GameWindow(rt::MainLoop& loop, std::string title, WindowOptions opti
     // The first click on an unfocused window is a tap in the game, not only a focus change.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const char* askedDriver = std::getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = askedDriver && *askedDriver;
+#if defined(__unix__) && !defined(__APPLE__)
+    // nothing to look for: probing would only add the drivers' own complaints to the line
+    if (options.needsDisplay && !driverAsked && !hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) {
+        error_ = "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
         error_ = std::string("video could not start: ") + SDL_GetError();
         return;
     }
     sdl_->videoStarted = true;
+    if (options.needsDisplay && !driverAsked && drawsNowhere(SDL_GetCurrentVideoDriver())) {
+        error_ = std::string("no display to show the window on (SDL found only its \"") +
+                 SDL_GetCurrentVideoDriver() + "\" driver)";
+        return;
+    }
 
     const rt::Stage& stage = loop.stage();
     int w = options.width > 0 ? options.width : static_cast<int>(stage.width());
@@ -103,7 +135,11 @@ bool GameWindow::pump() {
             case K::PointerLeave: loop_.pointerLeave(); break;
             case K::FocusLost: loop_.lifecycle().deactivate(); break;
             case K::Close:
-                if (!closing_) loop_.lifecycle().requestExit();
+                // closing is leaving the foreground, then ending: the game saves as when it is left
+                if (!closing_) {
+                    loop_.lifecycle().deactivate();
+                    loop_.lifecycle().requestExit();
+                }
                 closing_ = true;
                 break;
             case K::Exposed: repaint_ = true; break;

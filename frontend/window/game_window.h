@@ -24,6 +24,9 @@ struct WindowOptions {
     bool captions = false;      // developers: clips captioned with their names (F1 toggles)
     std::string fontPath = kDefaultFontPath;
     std::function<void(const std::string&)> log;  // problems worth a line (stderr when empty)
+    // The window is there to be seen: with no display to show it on (SDL would fall back to an
+    // offscreen driver nobody asked for), it does not open and error() says so.
+    bool needsDisplay = false;
 };
 
 class GameWindow {

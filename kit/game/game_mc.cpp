@@ -4,6 +4,9 @@
 
 #include "kit/game/play_screen.h"
 #include "kit/sound_panel/sound_panel.h"
+#include "runtime/core/timers.h"
+#include "runtime/display/stage.h"
+#include "runtime/tween/tween.h"
 #include "runtime/files/save_file.h"
 #include "shell/contract/platform_services.h"
 #include "shell/contract/shell_services.h"
@@ -34,17 +37,51 @@ GameMc::GameMc(const LevelTables& tables)
     for (const char* f : tables_.flags) flags_[f] = false;
 }
 
-GameMc::~GameMc() = default;
+// The object may go before its clip: nothing registered may call it afterwards. Every listener and
+// frame script on the level clip's tree is the level's own (the kit's or its level class's), so the
+// whole tree goes quiet.
+GameMc::~GameMc() {
+    life_.reset();
+    if (!shell_) return;
+    rt::Timers& timers = platform().timers;
+    for (int id : lateSteps_) timers.clear(id);
+    platform().stage.root()->removeEventListenersOf(this);
+    if (!thisAccess) return;
+    rt::Tweens& tweens = platform().tweens;
+    std::vector<rt::ClipPtr> all{thisAccess};
+    if (_tween) all.push_back(_tween);
+    for (size_t i = 0; i < all.size(); ++i) {
+        all[i]->removeAllEventListeners();
+        all[i]->clearFrameScripts();
+        tweens.cancel(all[i]);
+        for (const rt::ClipPtr& c : all[i]->children()) all.push_back(c);
+    }
+}
 
 void GameMc::init(rt::ClipPtr levelClip, shell::ShellServices& shell) {
     shell_ = &shell;
     thisAccess = std::move(levelClip);
     if (!thisAccess) return;  // no clip yet: nothing to bind until the shell's call
-    // the shell takes the clip off the screen: nothing the level drew on the stage stays
-    thisAccess->addEventListener(rt::EventType::Removed, "clearDrawingLayers",
-                                 [this](rt::Event&) { clearDrawingLayers(); });
+    // the shell takes the clip off the screen: nothing of this showing stays registered
+    thisAccess->addEventListener(rt::EventType::Removed, this, "letGo", [this](rt::Event&) { letGo(); });
     thisAccess->stop();
     addFrameScriptsToLabels();
+}
+
+void GameMc::letGo() {
+    ++showing_;
+    clearDrawingLayers();
+    if (!shell_) return;
+    platform().stage.root()->removeEventListenersOf(this);
+    clearClockId();  // the shell stops it first; a clip taken off another way must not count on
+    rt::Timers& timers = platform().timers;
+    for (int id : lateSteps_) timers.clear(id);
+    lateSteps_.clear();
+    // undo what the completions' starts did, now, while the level is still whole
+    auto open = std::move(openSteps_);
+    openSteps_.clear();
+    for (auto& [serial, dropped] : open)
+        if (dropped) dropped();
 }
 
 void GameMc::addFrameScriptsToLabels() {

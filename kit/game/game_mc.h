@@ -5,9 +5,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -160,6 +163,10 @@ public:
     // Wraps a tween completion the same way; dropped() runs instead when the step is dropped, to
     // undo what the step's start did (input lock, a clip put on top).
     std::function<void()> inThisScene(std::function<void()> step, std::function<void()> dropped = {});
+    // The level clip leaves the screen: its stage listeners, pending late steps and tween
+    // completions come off (a completion not yet run runs its dropped() now), so nothing armed in
+    // this showing acts on the next level's play or on a later showing of this one.
+    void letGo();
 
     // --- the play screen's periphery (clock/, menu/, sound_panel/, feed/, scroll_list/)
     SoundPanel* soundPanel() override;  // the panel of the last game start, or null
@@ -185,6 +192,8 @@ public:
     shell::PlatformServices& platform() const;
     rt::ClipPtr child(const std::string& path) const override;  // of the level clip; null when absent
     std::function<void(const std::string&)> log;       // warnings; stderr unless replaced
+    // A package fault a step works around: "GameMc<n>: " and the message to log, never thrown.
+    void warn(const std::string& message) const override;
 
     // --- members under the game's names
     rt::ClipPtr thisAccess;
@@ -293,7 +302,6 @@ private:
                       const std::string& label, const std::string& sound);
     void goTo(const std::string& label);
     void fade();
-    void warn(const std::string& message) const override;
 
     LevelTables tables_;
     const LevelForm& form_;
@@ -312,6 +320,13 @@ private:
     std::shared_ptr<DialLock> lock_, flock_;
     ClickOpen clickOpen_;
     SceneToken token_;
+    // What letGo() takes off. Steps and completions armed before the last letGo(), or outliving the
+    // object, find their showing or life gone and do nothing.
+    std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
+    uint64_t showing_ = 0;
+    std::set<int> lateSteps_;                              // timer ids of pending late steps
+    std::map<uint64_t, std::function<void()>> openSteps_;  // completions not yet run: their dropped()
+    uint64_t nextStep_ = 0;
     std::unique_ptr<PlayScreen> play_;  // last: its parts go first, while the level is whole
 };
 

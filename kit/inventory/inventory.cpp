@@ -96,7 +96,7 @@ void GameMc::hideinventary() {
         syncSlot(k);
         c->setMouseChildren(false);
         c->setButtonMode(true);
-        c->addEventListener(EventType::MouseDown, "downFun", [this](rt::Event& e) { downFun(e); });
+        c->addEventListener(EventType::MouseDown, this, "downFun", [this](rt::Event& e) { downFun(e); });
     }
     // a bar saved with holes in it would break the packed order every removal relies on
     bar_.rearrange(lastobj);
@@ -104,9 +104,11 @@ void GameMc::hideinventary() {
     if (!fresh) restore();
 
     const rt::ClipPtr& root = platform().stage.root();
-    root->addEventListener(EventType::PointerLeave, "upFun1", [this](rt::Event& e) { upFun1(e); });
-    root->addEventListener(EventType::MouseUp, "upFun", [this](rt::Event& e) { upFun(e); });
-    if (thisAccess) thisAccess->addEventListener(EventType::MouseUp, "upFun", [this](rt::Event& e) { upFun(e); });
+    // the stage's listeners are this level's own: another level's of the same names are others
+    root->addEventListener(EventType::PointerLeave, this, "upFun1", [this](rt::Event& e) { upFun1(e); });
+    root->addEventListener(EventType::MouseUp, this, "upFun", [this](rt::Event& e) { upFun(e); });
+    if (thisAccess)
+        thisAccess->addEventListener(EventType::MouseUp, this, "upFun", [this](rt::Event& e) { upFun(e); });
 }
 
 }  // namespace wm::kit

@@ -1,8 +1,12 @@
 #include "kit/menu/pause_screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "kit/family/level_form.h"
 #include "kit/host/play_host.h"
 #include "kit/sound_panel/sound_panel.h"
+#include "runtime/display/stage.h"
 #include "runtime/sound/sound_system.h"
 #include "shell/contract/level.h"
 #include "shell/contract/platform_services.h"
@@ -10,6 +14,35 @@
 namespace wm::kit {
 
 using rt::EventType;
+
+namespace {
+
+// While the pause screen shows (any frame but 1), a see-through child at its bottom covers the
+// whole stage, so nothing of the level beneath takes a tap; the screen's own button lies above it.
+void shieldWhileShown(PlayHost& host, const rt::ClipPtr& pauseMc) {
+    if (!pauseMc) return;
+    rt::ClipPtr shield = pauseMc->child("pauseShield");
+    if (pauseMc->currentFrame() == 1) {
+        if (shield) shield->setVisible(false);
+        return;
+    }
+    if (!shield) {
+        shield = rt::Clip::create("pauseShield");
+        shield->setAlpha(0);
+        pauseMc->addChildAt(shield, 0);
+    }
+    // the screen's own children, placed again by its timeline, may have come in below it
+    pauseMc->setChildIndex(shield, 0);
+    const rt::Stage& stage = host.platformServices().stage;
+    const rt::Point a = pauseMc->globalToLocal({0, 0});
+    const rt::Point b = pauseMc->globalToLocal({stage.width(), stage.height()});
+    shield->setX(std::min(a.x, b.x));
+    shield->setY(std::min(a.y, b.y));
+    shield->setShape(rt::RectDesc{0, 0, std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    shield->setVisible(true);
+}
+
+}  // namespace
 
 void PauseScreen::pauseGame() {
     const bool soundsLast = levelForm(host_.levelNumber()).pauseStopsSoundsAfter;
@@ -25,6 +58,7 @@ void PauseScreen::pauseGame() {
         host_.warn("the play screen has no pauseMc");
     }
     if (soundsLast) host_.platformServices().sound.stopAll();
+    shieldWhileShown(host_, pauseMc);
     if (rt::ClipPtr mc = pauseMc ? pauseMc->child("MC") : nullptr) {
         mc->setButtonMode(true);
         mc->addEventListener(EventType::Click, "resetpause", [this](rt::Event&) { resetpause(); });
@@ -48,10 +82,14 @@ void PauseScreen::resetpause() {
         boy2->addFrameScript(boy2->totalFrames(), [this] { pauseMc_boycallfun3(); });
     else
         pauseMc->gotoAndStop(1);  // no resume animation to wait for: the screen must not stay up
+    shieldWhileShown(host_, pauseMc);
 }
 
 void PauseScreen::pauseMc_boycallfun3() {
-    if (rt::ClipPtr pauseMc = host_.child("pauseMc")) pauseMc->gotoAndStop(1);
+    if (rt::ClipPtr pauseMc = host_.child("pauseMc")) {
+        pauseMc->gotoAndStop(1);
+        shieldWhileShown(host_, pauseMc);
+    }
 }
 
 void PauseScreen::soundreset() {

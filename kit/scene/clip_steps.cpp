@@ -4,25 +4,43 @@
 
 namespace wm::kit {
 
+void bindFrame(const rt::ClipPtr& clip, int frame, ClipStep step) {
+    if (!clip || !step) return;
+    if (frame == 0) frame = clip->totalFrames();
+    if (frame < 1 || frame > clip->totalFrames()) return;
+    // weak: a clip that held itself through its own scripts would never be freed
+    rt::WeakClip weak = clip;
+    clip->addFrameScript(frame, [weak, step = std::move(step)] {
+        if (rt::ClipPtr c = weak.lock()) step(c);
+    });
+}
+
+void bindAtLabel(const rt::ClipPtr& clip, const std::string& label, ClipStep step) {
+    if (!clip) return;
+    if (auto frame = clip->frameOf(label)) bindFrame(clip, *frame, std::move(step));
+}
+
+void bindStageSteps(GameMc& g, const rt::ClipPtr& clip, ClipStageStep step) {
+    if (!clip || !step) return;
+    clip->stop();
+    rt::WeakClip weak = clip;
+    g.bindStages(clip, [weak, step = std::move(step)](const std::string& stage) {
+        if (rt::ClipPtr c = weak.lock()) step(c, stage);
+    });
+}
+
 void bindEnds(const rt::ClipPtr& clip, ClipStep first, ClipStep last) {
     if (!clip) return;
     clip->stop();
-    // weak: a clip that held itself through its own scripts would never be freed
-    rt::WeakClip weak = clip;
-    auto run = [weak](const ClipStep& step) {
-        if (!step) return;
-        if (rt::ClipPtr c = weak.lock()) step(c);
-    };
-    const int end = clip->totalFrames();
-    if (end <= 1) {
-        clip->addFrameScript(1, [run, first = std::move(first), last = std::move(last)] {
-            run(first);
-            run(last);
+    if (clip->totalFrames() <= 1) {
+        if (!first || !last) return bindFrame(clip, 1, first ? std::move(first) : std::move(last));
+        return bindFrame(clip, 1, [first = std::move(first), last = std::move(last)](const rt::ClipPtr& c) {
+            first(c);
+            last(c);
         });
-        return;
     }
-    clip->addFrameScript(1, [run, first = std::move(first)] { run(first); });
-    clip->addFrameScript(end, [run, last = std::move(last)] { run(last); });
+    bindFrame(clip, 1, std::move(first));
+    bindFrame(clip, 0, std::move(last));
 }
 
 void bindFirstAndLast(const rt::ClipPtr& clip, ClipStep first, ClipStep last) {
@@ -42,12 +60,31 @@ void armClick(const rt::ClipPtr& clip, const std::string& key, std::function<voi
     clip->addEventListener(rt::EventType::Click, key, [fn = std::move(fn)](rt::Event&) { fn(); });
 }
 
+void disarm(const rt::ClipPtr& clip, const std::string& key) {
+    if (!clip) return;
+    clip->setButtonMode(false);
+    clip->removeEventListener(rt::EventType::Click, key);
+    clip->removeEventListener(rt::EventType::MouseDown, key);
+}
+
+void markButton(const rt::ClipPtr& hotspot) {
+    if (!hotspot) return;
+    hotspot->setButtonMode(true);
+    hotspot->setMouseChildren(false);
+}
+
 void laterUnderLock(GameMc& g, int ms, std::function<void()> step) {
-    g.later(ms, g.inThisScene(std::move(step), [&g] { g.enabletrue(); }), StepScope::Game);
+    laterInScene(g, ms, std::move(step), [&g] { g.enabletrue(); });
+}
+
+void laterInScene(GameMc& g, int ms, std::function<void()> step, std::function<void()> dropped) {
+    g.later(ms, g.inThisScene(std::move(step), std::move(dropped)), StepScope::Game);
 }
 
 void goToRoom(GameMc& g, const char* label) {
-    if (g.thisAccess && g.thisAccess->hasLabel(label)) g.thisAccess->gotoAndStop(label);
+    if (!g.thisAccess) return;
+    if (!g.thisAccess->hasLabel(label)) return g.warn(std::string("the level clip has no label \"") + label + "\"");
+    g.thisAccess->gotoAndStop(label);
 }
 
 bool levelShows(const GameMc& g, const char* label) { return g.thisAccess && g.thisAccess->currentLabel() == label; }

@@ -148,7 +148,7 @@ void GameMc::startgame() {
     hideinventary();
     inerwindowfun();
     if (thisAccess)
-        thisAccess->addEventListener(EventType::Click, "zoomFun", [this](rt::Event& e) { zoomFun(e); });
+        thisAccess->addEventListener(EventType::Click, this, "zoomFun", [this](rt::Event& e) { zoomFun(e); });
     // a resume point the package lacks falls back to the first room
     if (thisAccess && !thisAccess->hasLabel(currentlabel)) {
         warn("resume point \"" + currentlabel + "\" is not in the package; starting at \"main1\"");
@@ -228,17 +228,17 @@ void GameMc::removel() {
     if (shell_) platform().sound.stopAll();
     clearClockId();
     for (int k = 1; k <= InventoryBar::kSlots; ++k)
-        if (slots_[k]) slots_[k]->removeEventListener(EventType::MouseDown, "downFun");
+        if (slots_[k]) slots_[k]->removeEventListener(EventType::MouseDown, this, "downFun");
     removeMenuListeners();
     clearDrawingLayers();
     if (shell_) {
         const rt::ClipPtr& root = platform().stage.root();
-        root->removeEventListener(EventType::PointerLeave, "upFun1");
-        root->removeEventListener(EventType::MouseUp, "upFun");
+        root->removeEventListener(EventType::PointerLeave, this, "upFun1");
+        root->removeEventListener(EventType::MouseUp, this, "upFun");
     }
     if (thisAccess) {
-        thisAccess->removeEventListener(EventType::MouseUp, "upFun");
-        thisAccess->removeEventListener(EventType::Click, "zoomFun");
+        thisAccess->removeEventListener(EventType::MouseUp, this, "upFun");
+        thisAccess->removeEventListener(EventType::Click, this, "zoomFun");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "kit/scroll_list/scroll_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/host/play_host.h"
@@ -14,7 +15,9 @@ ScrollList::ScrollList(PlayHost& host) : host_(host) {}
 ScrollList::~ScrollList() = default;
 
 double ScrollList::offsetFor(double containerHeight, double fraction) {
-    return -std::floor((containerHeight - kShown) * fraction + 0.5);
+    // a container shorter than the window has nothing to scroll: it stays where it rests
+    const double hidden = std::max(0.0, containerHeight - kShown);
+    return -std::floor(hidden * fraction + 0.5);
 }
 
 void ScrollList::ScrollbarContentExampleView() {

@@ -24,7 +24,8 @@ public:
     void ScrollbarContentExampleView();  // a new scroll bar, at every game start
     void update(double fraction);        // 0 shows the container's top, 1 its bottom
 
-    // The container's y for a fraction: -(height - 800) x fraction, a half rounded up.
+    // The container's y for a fraction: -(height - 800) x fraction, a half rounded up; never
+    // below 0, its rest place, when the container is no taller than the window.
     static double offsetFor(double containerHeight, double fraction);
 
     const rt::ScrollBar* mcScrollbar() const { return mcScrollbar_.get(); }

@@ -10,14 +10,9 @@
 
 namespace wm::levels {
 
-GameMc1::GameMc1() : kit::GameMc(level01::level01Tables()) {}
-
-void GameMc1::sceneHandler(const std::string& label) {
-    for (auto group : {level01::roomScenes, level01::closeViewScenes1, level01::closeViewScenes2,
-                       level01::itemCloseUpScenes})
-        for (const level01::SceneEntry& e : group())
-            if (label == e.label) return e.handler(*this);
-}
+GameMc1::GameMc1()
+    : SceneTableGame(level01::level01Tables(), {level01::roomScenes, level01::closeViewScenes1,
+                                                level01::closeViewScenes2, level01::itemCloseUpScenes}) {}
 
 // Level 1's own steps when a dial lock opens: with a clue, used clue items leave the bar; without
 // one, the power box of "zoom5" shows its text box.
@@ -31,7 +26,7 @@ void GameMc1::lockOpened(bool withClue) {
         return;
     }
     if (!flag("num21_Corrected") || !thisAccess || thisAccess->currentLabel() != "zoom5") return;
-    level01::showTextBox(*this, child("firsttextbox"), "firsttextbox_vis1");
+    kit::showTextBox(*this, child("firsttextbox"), level01::kPowerBoxText);
 }
 
 void registerGameMc1() {

@@ -1,17 +1,17 @@
 // GameMc1: level 1 on the room kit (family A). Its tables live in tables/; its scenes are bound
-// through sceneHandler.
+// by the kit from its scene groups (scenes/scene_table.h).
 #pragma once
 
-#include "kit/game/game_mc.h"
+#include "kit/scene/scene_table.h"
 #include "levels/level01/close_views_1/close_views_1.h"
 #include "levels/level01/close_views_2/close_views_2.h"
 #include "levels/level01/item_close_ups/item_close_ups.h"
-#include "levels/level01/puzzle_binding/level_puzzle_host.h"
+#include "levels/level01/puzzle_binding/puzzles.h"
 #include "levels/level01/rooms/rooms.h"
 
 namespace wm::levels {
 
-class GameMc1 : public kit::GameMc {
+class GameMc1 : public kit::SceneTableGame<GameMc1> {
 public:
     GameMc1();
 
@@ -28,7 +28,6 @@ public:
     using kit::GameMc::enterLabel;
 
 protected:
-    void sceneHandler(const std::string& label) override;
     void lockOpened(bool withClue) override;
 };
 

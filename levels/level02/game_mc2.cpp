@@ -9,13 +9,9 @@
 
 namespace wm::levels {
 
-GameMc2::GameMc2() : kit::GameMc(level02::levelTables()) {}
-
-void GameMc2::sceneHandler(const std::string& label) {
-    for (auto group : {level02::roomScenes, level02::viewScenesA, level02::viewScenesB, level02::viewScenesC})
-        for (const level02::SceneEntry& e : group())
-            if (label == e.label) return e.handler(*this);
-}
+GameMc2::GameMc2()
+    : SceneTableGame(level02::levelTables(),
+                     {level02::roomScenes, level02::viewScenesA, level02::viewScenesB, level02::viewScenesC}) {}
 
 void registerGameMc2() {
     shell::registerLevelClass("GameMc2", [] { return std::make_unique<GameMc2>(); });

@@ -1,29 +1,22 @@
 // GameMc2: level 2, the bank, on the room kit (family B). Its tables live in tables/; its scenes
-// are bound through sceneHandler.
+// are bound by the kit from its scene groups (scenes/scene_table.h).
 #pragma once
 
-#include "kit/game/game_mc.h"
+#include "kit/scene/scene_table.h"
 #include "levels/level02/rooms/rooms.h"
-#include "levels/level02/views_a/views_a.h"
-#include "levels/level02/views_b/views_b.h"
-#include "levels/level02/views_c/views_c.h"
+#include "levels/level02/common/puzzles.h"
 
 namespace wm::levels {
 
-class GameMc2 : public kit::GameMc {
+class GameMc2 : public kit::SceneTableGame<GameMc2> {
 public:
     GameMc2();
 
     // What each scene group keeps between its handlers' runs.
     level02::Rooms rooms;
-    level02::ViewsA viewsA;
-    level02::ViewsB viewsB;
-    level02::ViewsC viewsC;
+    level02::Puzzles puzzles{*this};
 
     using kit::GameMc::enterLabel;
-
-protected:
-    void sceneHandler(const std::string& label) override;
 };
 
 // Makes "GameMc2" known to the shell's level registry.

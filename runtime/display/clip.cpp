@@ -252,18 +252,18 @@ bool Clip::hitTestPoint(Point stagePoint) const {
 
 // --- events
 
-void Clip::addEventListener(EventType type, const std::string& key, Listener fn) {
+void Clip::addEventListener(EventType type, const void* owner, const std::string& key, Listener fn) {
     auto& list = impl_->listeners[slotOf(type)];
     for (const auto& e : list)
-        if (e->key == key) return;
-    list.push_back(std::make_shared<ListenerEntry>(ListenerEntry{key, std::move(fn)}));
+        if (e->owner == owner && e->key == key) return;
+    list.push_back(std::make_shared<ListenerEntry>(ListenerEntry{owner, key, std::move(fn)}));
     if (type == EventType::EnterFrame && list.size() == 1) TreeIndex::hearersChanged(*this, 1);
 }
 
-void Clip::removeEventListener(EventType type, const std::string& key) {
+void Clip::removeEventListener(EventType type, const void* owner, const std::string& key) {
     auto& list = impl_->listeners[slotOf(type)];
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if ((*it)->key == key) {
+        if ((*it)->owner == owner && (*it)->key == key) {
             (*it)->live = false;
             list.erase(it);
             if (type == EventType::EnterFrame && list.empty()) TreeIndex::hearersChanged(*this, -1);
@@ -272,9 +272,31 @@ void Clip::removeEventListener(EventType type, const std::string& key) {
     }
 }
 
-bool Clip::hasEventListener(EventType type, const std::string& key) const {
+void Clip::removeEventListenersOf(const void* owner) {
+    for (size_t slot = 0; slot < impl_->listeners.size(); ++slot) {
+        auto& list = impl_->listeners[slot];
+        const bool had = !list.empty();
+        std::erase_if(list, [owner](const std::shared_ptr<ListenerEntry>& e) {
+            if (e->owner != owner) return false;
+            e->live = false;
+            return true;
+        });
+        if (had && list.empty() && slot == slotOf(EventType::EnterFrame)) TreeIndex::hearersChanged(*this, -1);
+    }
+}
+
+void Clip::removeAllEventListeners() {
+    const bool heard = hasListeners(EventType::EnterFrame);
+    for (auto& list : impl_->listeners) {
+        for (const auto& e : list) e->live = false;
+        list.clear();
+    }
+    if (heard) TreeIndex::hearersChanged(*this, -1);
+}
+
+bool Clip::hasEventListener(EventType type, const void* owner, const std::string& key) const {
     for (const auto& e : impl_->listeners[slotOf(type)])
-        if (e->key == key) return true;
+        if (e->owner == owner && e->key == key) return true;
     return false;
 }
 

@@ -104,6 +104,7 @@ public:
     // One script per frame; binding again replaces it, an empty function clears it.
     void addFrameScript(int frame, FrameScript script);
     void addFrameScript(const std::string& label, FrameScript script);
+    void clearFrameScripts();  // every frame's
 
     // --- children
     int numChildren() const { return static_cast<int>(children_.size()); }
@@ -180,10 +181,23 @@ public:
     bool hitTestPoint(Point stagePoint) const;    // inside stage bounds
 
     // --- events
-    // A listener is known by its key: adding the same key for the same type again adds nothing.
-    void addEventListener(EventType type, const std::string& key, Listener fn);
-    void removeEventListener(EventType type, const std::string& key);
-    bool hasEventListener(EventType type, const std::string& key) const;
+    // A listener is known by its owner (the object whose handler it is) and its key: adding the
+    // same owner's key for the same type again adds nothing, while another owner's handler of the
+    // same key is a listener of its own. The forms without an owner stand for one shared owner,
+    // for code whose key alone names its handler.
+    void addEventListener(EventType type, const void* owner, const std::string& key, Listener fn);
+    void removeEventListener(EventType type, const void* owner, const std::string& key);
+    bool hasEventListener(EventType type, const void* owner, const std::string& key) const;
+    void addEventListener(EventType type, const std::string& key, Listener fn) {
+        addEventListener(type, nullptr, key, std::move(fn));
+    }
+    void removeEventListener(EventType type, const std::string& key) { removeEventListener(type, nullptr, key); }
+    bool hasEventListener(EventType type, const std::string& key) const {
+        return hasEventListener(type, nullptr, key);
+    }
+    // Every listener of the owner, of every type, comes off.
+    void removeEventListenersOf(const void* owner);
+    void removeAllEventListeners();  // of every owner and type
     bool hasListeners(EventType type) const;
     // Runs this clip's listeners for e (sets currentTarget); used by the stage's dispatch.
     void dispatchHere(Event& e);

@@ -12,6 +12,7 @@
 namespace wm::rt {
 
 struct ListenerEntry {
+    const void* owner;
     std::string key;
     Listener fn;
     bool live = true;  // cleared on removal so a dispatch in progress skips it

@@ -250,6 +250,8 @@ void Clip::addFrameScript(int frame, FrameScript script) {
     else impl_->scripts.erase(frame);
 }
 
+void Clip::clearFrameScripts() { impl_->scripts.clear(); }
+
 void Clip::addFrameScript(const std::string& label, FrameScript script) {
     if (auto f = frameOf(label)) addFrameScript(*f, std::move(script));
     else std::cerr << "display: clip '" << name_ << "' has no label " << label << " for a script\n";

@@ -80,15 +80,15 @@ std::string settingToText(const SettingValue& value) {
         std::string operator()(const std::string& s) const { return s; }
         std::string operator()(int64_t v) const { return std::to_string(v); }
         std::string operator()(double v) const {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%.17g", v);
-            // Shortest text that reads back the same.
-            for (int digits = 1; digits <= 17; ++digits) {
-                char shorter[32];
-                std::snprintf(shorter, sizeof shorter, "%.*g", digits, v);
-                if (std::strtod(shorter, nullptr) == v) return shorter;
-            }
-            return buf;
+            // The shortest text that reads back the same, plain where that is no longer (40, not
+            // 4e+01).
+            char buf[400];
+            const double size = std::fabs(v);
+            const bool plain = v == 0 || (size >= 1e-6 && size < 1e15);
+            auto [end, ec] = plain ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
+                                   : std::to_chars(buf, buf + sizeof buf, v);
+            if (ec != std::errc()) return std::to_string(v);
+            return std::string(buf, end);
         }
         std::string operator()(bool v) const { return v ? "true" : "false"; }
     };

@@ -1,4 +1,5 @@
-// AppShell's construction, what it keeps per level, and the small helpers every Part shares.
+// AppShell's construction and end, what it keeps per level, and the small helpers the rest of the
+// shell uses: guarded handlers, the log, the frame's children, the text line, the current level.
 #include "shell/app_shell/app_shell.h"
 
 #include <charconv>

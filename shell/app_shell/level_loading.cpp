@@ -16,8 +16,9 @@ namespace {
 constexpr double kLevelY = 60;
 constexpr double kPopupX = 395.35, kPopupY = 276.85;
 
-// "stalled: no data for 30000 ms: http://…" → "stalled": the word txtInfo shows; the log has all.
-std::string statusWord(const std::string& reason) { return reason.substr(0, reason.find(':')); }
+// What txtInfo tells the player when an opening fails; the log has the detail.
+constexpr const char* kCouldNotLoad = "Could not load the level";
+std::string notReady(int n) { return "Level " + std::to_string(n) + " is not ready yet"; }
 
 }  // namespace
 
@@ -26,7 +27,8 @@ void AppShell::loadGraphics(const std::string& level) {
     takeOffAll(loadimgarr);
     int n = levelNumber();
     if (n == 0) {
-        levelOpeningFailed("no level " + level);
+        log("no level " + level);
+        levelOpeningFailed(kCouldNotLoad);
         return;
     }
     if (!Main_gamearr[n]) {
@@ -58,7 +60,7 @@ void AppShell::startLevelDownload(int n) {
         if (alive.expired() || !mine()) return;
         loader = 0;
         log("level package " + url + ": " + reason);
-        levelOpeningFailed(statusWord(reason));
+        levelOpeningFailed(kCouldNotLoad);
     };
     loader = platform_.downloads.start(url, std::move(h));
     *current = loader;
@@ -77,7 +79,7 @@ void AppShell::DynamicCall() {
         platform_.downloads.cancel(loader);
         loader = 0;
         log("no level class " + gamestr);
-        levelOpeningFailed("no level class " + gamestr);
+        levelOpeningFailed(notReady(n));
     }
 }
 
@@ -102,13 +104,13 @@ void AppShell::graphicsLoaded(const std::vector<uint8_t>& bytes) {
         rt::loadPackageText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), where);
     if (!result) {
         log(result.error.what());
-        levelOpeningFailed("bad package");
+        levelOpeningFailed(kCouldNotLoad);
         return;
     }
     auto root = rt::Clip::fromSymbol(result.package, result.package->root);
     if (!root || !root->child("gameMc")) {
         log(where + ": the root has no gameMc");
-        levelOpeningFailed("bad package");
+        levelOpeningFailed(kCouldNotLoad);
         return;
     }
     platform_.sound.addPackage(result.package);
@@ -131,13 +133,15 @@ void AppShell::initLevel(const rt::ClipPtr& rootOrStoredClip) {
     auto txtInfo = frameChild("txtInfo");
     if (!Main_gamearr[n]) {
         if (!_gameMcc) {
-            levelOpeningFailed("no level class " + gamestr);
+            log("no level class " + gamestr);
+            levelOpeningFailed(notReady(n));
             return;
         }
         auto clip = rootOrStoredClip->child("gameMc");
         std::unique_ptr<Level> object = _gameMcc();
         if (!clip || !object) {
-            levelOpeningFailed("no level class " + gamestr);
+            log(clip ? "level class " + gamestr + " made no object" : "level " + str + ": no gameMc");
+            levelOpeningFailed(notReady(n));
             return;
         }
         Level* level = object.get();
@@ -190,12 +194,13 @@ void AppShell::removeLevel() {
     auto clip = onScreenLevelClip();
     if (Level* level = onScreenLevel()) {
         level->clearClockId();
+        // a lock of the play left behind goes first: the start screen sets its own (the boy's)
+        clip->setMouseEnabled(true);
+        clip->setMouseChildren(true);
         clip->gotoAndStop("start");
         platform_.sound.stopAll();
         level->clipState().pausevar = false;
         level->clipState().sount = false;
-        clip->setMouseEnabled(true);
-        clip->setMouseChildren(true);
     }
     for (auto& [number, shown] : Temp_gamearr) takeOff(shown);
     Temp_gamearr.clear();
@@ -204,6 +209,7 @@ void AppShell::removeLevel() {
     if (popupmc) popupmc->setVisible(false);
     takeOff(popupmc);
     takeOff(menuShield_);
+    setInfo("");  // back on the menu: what was said of that level is over
     if (auto pre = frameChild("pre_img")) pre->setVisible(false);
     if (auto picture = frameChild("icon_clip2")) picture->setVisible(true);
     fun();

@@ -60,6 +60,9 @@ void AppShell::loadGame() {
     promointrolistfun();
 }
 
-void AppShell::levelComplete() { setInfo("levelComplete"); }
+void AppShell::levelComplete() {
+    const int n = levelNumber();
+    setInfo(n ? "Level " + std::to_string(n) + " complete" : "Level complete");
+}
 
 }  // namespace wm::shell

@@ -2,7 +2,9 @@
 // silences the level, shows the popup, has the level write its save file and stops its clock.
 #include "runtime/core/lifecycle.h"
 #include "runtime/sound/sound_system.h"
+#include "runtime/display/stage.h"
 #include "shell/app_shell/app_shell.h"
+#include "shell/app_shell/screen_order.h"
 
 namespace wm::shell {
 
@@ -15,7 +17,11 @@ void AppShell::pauseSteps() {
     Level* level = onScreenLevel();
     if (!level || !level->clipState().sount) return;
     platform_.sound.stopAll();
-    if (popupmc) popupmc->setVisible(true);
+    if (popupmc) {
+        popupmc->setVisible(true);
+        // nothing beneath the popup takes a tap while play stands still
+        shieldStage(popupmc, "pauseShield", platform_.stage.width(), platform_.stage.height());
+    }
     level->storeData();
     level->clipState().pausevar = true;
 }

@@ -35,7 +35,7 @@ public:
 
     // The congratulation screen's three calls, in this order.
     virtual void gamecompletefunction() = 0;  // no effect
-    virtual void levelComplete() = 0;         // "levelComplete" into txtInfo
+    virtual void levelComplete() = 0;         // "Level N complete" into txtInfo
     virtual void checkRFun() = 0;             // rating prompt unless this version was rated
 
     // Walkthrough and comment pages of level n (1 to 12), opened in the browser.

@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "frontend/window/game_window.h"
@@ -87,11 +90,18 @@ TEST_F(GameWindowTest, TapsInAStretchedWindowLandOnTheStageWhereTheyShow) {
     EXPECT_DOUBLE_EQ(taps[0].y, 120);
 }
 
-TEST_F(GameWindowTest, FocusLossDeactivatesAndClosingExits) {
+TEST_F(GameWindowTest, FocusLossDeactivatesAndClosingDeactivatesThenExits) {
     open(800, 480);
     int deactivations = 0, exits = 0;
-    loop.lifecycle().onDeactivate([&] { ++deactivations; });
-    loop.lifecycle().onExit([&] { ++exits; });
+    std::vector<std::string> order;
+    loop.lifecycle().onDeactivate([&] {
+        ++deactivations;
+        order.push_back("deactivate");
+    });
+    loop.lifecycle().onExit([&] {
+        ++exits;
+        order.push_back("exit");
+    });
     window->pump();
     deactivations = 0;
 
@@ -104,9 +114,39 @@ TEST_F(GameWindowTest, FocusLossDeactivatesAndClosingExits) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     SDL_PushEvent(&quit);
+    order.clear();
     EXPECT_FALSE(window->frame());
     EXPECT_TRUE(loop.lifecycle().exitRequested());
     EXPECT_EQ(exits, 1);
+    // the save files are written on the way out, as when the app loses the foreground
+    EXPECT_EQ(order, (std::vector<std::string>{"deactivate", "exit"}));
+}
+
+// A window meant to be seen does not open where nothing can show it; one whose driver was asked
+// for (the tests' offscreen one) does.
+TEST_F(GameWindowTest, AWindowToBeSeenNeedsADisplay) {
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* n : names) {
+        const char* v = std::getenv(n);
+        saved.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+        unsetenv(n);
+    }
+    WindowOptions o;
+    o.hidden = true;
+    o.software = true;
+    o.needsDisplay = true;
+    {
+        GameWindow seen(loop, "test", o);
+        EXPECT_FALSE(seen.ok());
+        EXPECT_NE(seen.error().find("no display"), std::string::npos) << seen.error();
+        EXPECT_FALSE(seen.frame());
+    }
+    for (size_t i = 0; i < saved.size(); ++i)
+        if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
+    test::useOffscreenVideo();
+    GameWindow asked(loop, "test", o);
+    EXPECT_TRUE(asked.ok()) << asked.error();
 }
 
 TEST_F(GameWindowTest, TheHandShowsOverButtonsAndWhatButtonsHold) {

@@ -91,5 +91,59 @@ TEST(LateSteps, APlayAgainDuringASocketsDelayLeavesTheNewGameAlone) {
     EXPECT_FALSE(rig.game->inputLocked());
 }
 
+// Home takes the level clip off the screen: what that showing armed comes off at once (the stage
+// listeners of the bar, late steps, a fly-in's completion, which undoes its start), and the object's
+// end takes off what a later showing armed.
+TEST(LateSteps, LeavingTheScreenAndTheObjectsEndTakeOffWhatWasArmed) {
+    KitRig rig;
+    rig.open();
+    rig.newGame();
+    const void* owner = static_cast<const kit::GameMc*>(rig.game);
+    const rt::ClipPtr root = rig.stage.root();
+    auto listens = [&] {
+        return root->hasEventListener(rt::EventType::MouseUp, owner, "upFun") ||
+               root->hasEventListener(rt::EventType::PointerLeave, owner, "upFun1");
+    };
+    ASSERT_TRUE(listens());
+    int ran = 0, dropped = 0;
+    rig.game->later(500, [&] { ++ran; }, kit::StepScope::Game);
+    auto done = rig.game->inThisScene([&] { ++ran; }, [&] { ++dropped; });
+    rig.game->object_takenfun(rig.at("pickA"), 16, "rod_taken1");
+    rig.tap("pickA");
+    rig.run(400);  // the item in flight
+    ASSERT_TRUE(rig.locked());
+
+    rig.game->Homeclickfun();
+    EXPECT_FALSE(listens());
+    EXPECT_EQ(dropped, 1) << "the completion not yet run undoes its start now";
+    EXPECT_FALSE(rig.game->_tween->parent()) << "the fly-in is undone";
+    EXPECT_FALSE(rig.locked());
+    done();  // its tween ends late
+    rig.run(2000);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(dropped, 1);
+    EXPECT_FALSE(rig.game->flag("rod_taken1"));
+
+    // shown again and played: armed again, then the object goes
+    rig.reopen();
+    rig.newGame();
+    ASSERT_TRUE(listens());
+    rig.game->later(500, [&] { ++ran; });
+    rig.owned.reset();
+    rig.game = nullptr;
+    EXPECT_FALSE(listens());
+    // nothing on the level's clips listens any more: every listener there held the object
+    std::vector<rt::ClipPtr> all{rig.clip};
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (int t = 0; t <= static_cast<int>(rt::EventType::Removed); ++t)
+            EXPECT_FALSE(all[i]->hasListeners(static_cast<rt::EventType>(t))) << all[i]->name() << " " << t;
+        for (const rt::ClipPtr& c : all[i]->children()) all.push_back(c);
+    }
+    rig.clip->gotoAndStop("main2");  // no handler of the object runs
+    EXPECT_EQ(rig.loop.timers().count(), 0) << "nothing of the level's is left on the clock";
+    rig.run(600);
+    EXPECT_EQ(ran, 0);
+}
+
 }  // namespace
 }  // namespace wm::test

@@ -48,7 +48,7 @@ TEST(LevelDownload, AFailedOrStalledPackageIsTakenDownAndTheNextPressTriesAgain)
     struct Case {
         const char* name;
         HttpRoute broken;
-        const char* status;
+        const char* reason;  // in the log
     };
     HttpRoute missing;
     missing.status = 404;
@@ -60,6 +60,7 @@ TEST(LevelDownload, AFailedOrStalledPackageIsTakenDownAndTheNextPressTriesAgain)
     cut.mode = HttpRoute::Body::CutShort;
     cut.body = "{\"form";
     cut.promisedLength = 5000;
+    // the player reads one plain line; the log keeps the reason
     const Case cases[] = {{"not found", missing, "HTTP 404"},
                           {"stalled", stall, "stalled"},
                           {"cut short", cut, "body cut short"}};
@@ -76,7 +77,10 @@ TEST(LevelDownload, AFailedOrStalledPackageIsTakenDownAndTheNextPressTriesAgain)
         EXPECT_FALSE(s.levelShown());
         EXPECT_FALSE(rig.shell->loadingIndicator()->parent());
         EXPECT_FALSE(rig.find("pre_img")->visible());
-        EXPECT_EQ(rig.find("txtInfo")->text(), c.status);
+        EXPECT_EQ(rig.find("txtInfo")->text(), "Could not load the level");
+        bool logged = false;
+        for (const auto& line : rig.logged) logged = logged || line.find(c.reason) != std::string::npos;
+        EXPECT_TRUE(logged) << c.reason;
         EXPECT_EQ(rig.shell->levelClip(1), nullptr);
 
         s.server.route("/QZ5/QZ_1.json", ok(stubLevelPackage()));

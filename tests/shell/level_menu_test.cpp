@@ -60,11 +60,17 @@ TEST(LevelMenu, ThePictureOpensTheSelectedLevelOrLevelOne) {
     }
 }
 
-TEST(LevelMenu, LevelCompleteWritesItsWordUntilTheNextOpening) {
+// The text line speaks to the player, and of the moment: a completed level's word is gone once
+// the menu is back.
+TEST(LevelMenu, LevelCompleteSaysSoUntilTheMenuIsBack) {
     ShellRig rig;
     rig.toMenu();
+    rig.openLevel(1);
+    rig.level(1)->play();
     rig.shell->levelComplete();
-    EXPECT_EQ(rig.find("txtInfo")->text(), "levelComplete");
+    EXPECT_EQ(rig.find("txtInfo")->text(), "Level 1 complete");
+    rig.level(1)->goHome();
+    EXPECT_EQ(rig.find("txtInfo")->text(), "");
     rig.downAt(rig.find("icon_clip2"));
     EXPECT_EQ(rig.find("txtInfo")->text(), "load game");
 }

@@ -136,6 +136,27 @@ TEST(LevelOpening, LeavingResetsTheLevelAndRereadsTheSaveFile) {
     EXPECT_EQ(rig.shell->levelClip(1), clip);  // kept for the next opening
 }
 
+// Leaving lifts the play's input lock before the level goes back to its start screen, so a lock
+// that screen sets itself (level 1's boy plays under one) still holds when the level is opened again.
+TEST(LevelOpening, LeavingKeepsTheLockTheStartScreenSets) {
+    ShellRig rig;
+    rig.toMenu();
+    rig.openLevel(1);
+    auto* level = rig.level(1);
+    auto clip = level->thisAccess();
+    level->play();
+    clip->setMouseChildren(false);  // a lock of the play, left on
+    clip->addFrameScript("start", [clip] {  // the start screen's own lock
+        clip->setMouseEnabled(false);
+        clip->setMouseChildren(false);
+    });
+    level->goHome();
+    EXPECT_FALSE(clip->mouseEnabled());
+    EXPECT_FALSE(clip->mouseChildren());
+    rig.openLevel(1);
+    EXPECT_FALSE(clip->mouseChildren()) << "opened again under the start screen's lock";
+}
+
 TEST(LevelOpening, HomeWithoutRemovegameDoesNothing) {
     ShellRig rig;
     rig.toMenu();
@@ -209,15 +230,15 @@ TEST(LevelOpening, ABrokenPackageOrAMissingClassEndsTheOpeningWithAClearWord) {
         std::ofstream(rig.storageDir() / "QZ5" / "QZ_4.json", std::ios::binary) << text;
     };
     const Case cases[] = {
-        {"not a package", [&](ShellRig& rig) { writePackage(rig, "{ \"format\": 3 }"); }, "bad package", "QZ_4.json"},
+        {"not a package", [&](ShellRig& rig) { writePackage(rig, "{ \"format\": 3 }"); }, "Could not load the level", "QZ_4.json"},
         {"no gameMc",
          [&](ShellRig& rig) {
              writePackage(rig, R"({"format": "wickmoor-package", "version": 1, "root": "Main",
                                    "symbols": {"Main": {}}})");
          },
-         "bad package", "no gameMc"},
-        {"no level class", [](ShellRig&) { shell::unregisterLevelClass("GameMc4"); }, "no level class GameMc4",
-         "GameMc4"},
+         "Could not load the level", "no gameMc"},
+        {"no level class", [](ShellRig&) { shell::unregisterLevelClass("GameMc4"); }, "Level 4 is not ready yet",
+         "no level class GameMc4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,6 +55,28 @@ TEST(PausePopup, PausingAGameInPlaySilencesItSavesItAndStopsItsClock) {
     }
 }
 
+// The popup's art is smaller than the stage: a tap anywhere off its buttons must still reach
+// nothing of the level beneath while it shows, and the level again once it is gone.
+TEST(PausePopup, WhileItShowsNothingBeneathTakesATap) {
+    ShellRig rig;
+    rig.toMenu();
+    rig.openLevel(1);
+    auto* level = rig.level(1);
+    level->play();
+    const rt::ClipPtr& popup = rig.shell->pausePopup();
+    auto inPopup = [&](rt::Point p) {
+        for (rt::ClipPtr c = rig.stage.hitTarget(p); c; c = c->parentPtr())
+            if (c == popup) return true;
+        return false;
+    };
+    const std::vector<rt::Point> points{{2, 2}, {400, 470}, {798, 240}, {100, 300}};
+    rig.loop.lifecycle().deactivate();
+    ASSERT_TRUE(popup->visible());
+    for (rt::Point p : points) EXPECT_TRUE(inPopup(p)) << p.x << "," << p.y;
+    rig.downAt(popup->child("continu"));
+    for (rt::Point p : points) EXPECT_FALSE(inPopup(p)) << p.x << "," << p.y;
+}
+
 TEST(PausePopup, ALevelNotInPlayIsNotPaused) {
     ShellRig rig;
     rig.toMenu();

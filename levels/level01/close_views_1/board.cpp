@@ -24,7 +24,7 @@ void fmain2_board_stopfun(GameMc1& g, const rt::ClipPtr& board) {
         box->setVisible(false);
         return;
     }
-    showTextBox(g, box, "firsttextbox_vis2");
+    showTextBox(g, box, kBoardText);
 }
 
 }  // namespace

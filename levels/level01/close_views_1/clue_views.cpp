@@ -1,6 +1,5 @@
 // Close views that show a clue: entering one records it.
-#include <cstring>
-
+#include "kit/scene/clue_views.h"
 #include "levels/level01/close_views_1/handlers.h"
 #include "levels/level01/game_mc1.h"
 
@@ -8,33 +7,20 @@ namespace wm::levels::level01 {
 
 namespace {
 
-struct ClueView {
-    const char* view;
-    const char* back;
-    const char* clue;
-};
-
-constexpr ClueView kClueViews[] = {
-    {"zoom2", "main1", "mClue1_Saw"},   // the four clues of the lock of "zoom26"
-    {"zoom3", "main1", "mClue2_Saw"},
-    {"zoom17", "main2", "mClue3_Saw"},
-    {"zoom18", "main2", "mClue4_Saw"},
-    {"zoom6", "main1", "dClue1_Saw"},   // the four clues of the lock in the close-up of item 41
-    {"zoom7", "main1", "dClue2_Saw"},
-    {"zoom23", "main2", "dClue3_Saw"},
-    {"zoom24", "main2", "dClue4_Saw"},
-    {"zoom28", "main5", "Clue4_Saw"},   // the lock of "zoom29"
+constexpr kit::ClueView kClueViews[] = {
+    {.view = "zoom2", .back = "main1", .clue = "mClue1_Saw"},  // the four clues of the lock of "zoom26"
+    {.view = "zoom3", .back = "main1", .clue = "mClue2_Saw"},
+    {.view = "zoom17", .back = "main2", .clue = "mClue3_Saw"},
+    {.view = "zoom18", .back = "main2", .clue = "mClue4_Saw"},
+    {.view = "zoom6", .back = "main1", .clue = "dClue1_Saw"},  // the four clues of the lock in the close-up of item 41
+    {.view = "zoom7", .back = "main1", .clue = "dClue2_Saw"},
+    {.view = "zoom23", .back = "main2", .clue = "dClue3_Saw"},
+    {.view = "zoom24", .back = "main2", .clue = "dClue4_Saw"},
+    {.view = "zoom28", .back = "main5", .clue = "Clue4_Saw"},  // the lock of "zoom29"
 };
 
 }  // namespace
 
-void enterClueView(GameMc1& g, const char* view) {
-    for (const ClueView& v : kClueViews) {
-        if (std::strcmp(v.view, view) != 0) continue;
-        g.backFrame = v.back;
-        g.setFlag(v.clue);
-        return;
-    }
-}
+void enterClueView(GameMc1& g, const char* view) { kit::enterClueView(g, kClueViews, view); }
 
 }  // namespace wm::levels::level01

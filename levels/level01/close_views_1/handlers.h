@@ -16,18 +16,15 @@ void enterPickupView(GameMc1& g, const char* view);
 void enterClueView(GameMc1& g, const char* view);
 void enterStatefulView(GameMc1& g, const char* view);
 bool bindStatefulClip(GameMc1& g, const rt::ClipPtr& clip);  // false: not one of the table's
+void enterStagedView(GameMc1& g, const char* view);            // the drain, the saw box
+bool bindStagedClip(GameMc1& g, const rt::ClipPtr& clip);     // false: not one of the table's
 
 // Views with their own steps.
 void zoom5Handler(GameMc1& g);   // power box
 void zoom9Handler(GameMc1& g);   // counter puzzle
-void zoom14Handler(GameMc1& g);  // drain
 void zoom22Handler(GameMc1& g);  // board
-void zoom33Handler(GameMc1& g);  // saw box
 
-void bindFmain1Power(GameMc1& g, const rt::ClipPtr& clip);
 void bindFmain2Candy(GameMc1& g, const rt::ClipPtr& clip);
-void bindFmain2Drain(GameMc1& g, const rt::ClipPtr& clip);
 void bindFmain2Board(GameMc1& g, const rt::ClipPtr& clip);
-void bindFmain6Key2(GameMc1& g, const rt::ClipPtr& clip);
 
 }  // namespace wm::levels::level01

@@ -1,6 +1,5 @@
 // Close views that only offer an item: the clip's child oc is the pick-up.
-#include <cstring>
-
+#include "kit/scene/pickup_views.h"
 #include "levels/level01/close_views_1/handlers.h"
 #include "levels/level01/game_mc1.h"
 
@@ -8,36 +7,18 @@ namespace wm::levels::level01 {
 
 namespace {
 
-struct PickupView {
-    const char* view;
-    const char* back;
-    const char* clip;
-    int picture;
-    const char* taken;
-};
-
-constexpr PickupView kPickupViews[] = {
-    {"zoom1", "main1", "fmain1_card", 1, "card_taken1"},
-    {"zoom4", "main1", "fmain1_bone", 2, "bone_taken1"},
-    {"zoom8", "main1", "fmain1_cutter", 3, "cutter_taken1"},
-    {"zoom10", "main2", "fmain2_book", 4, "book_taken1"},
-    {"zoom12", "main2", "fmain2_umbrella", 5, "umbrella_taken1"},
-    {"zoom13", "main2", "fmain2_light", 6, "light_taken1"},
-    {"zoom19", "main2", "fmain2_dustbin", 7, "dustbin_taken1"},
+constexpr kit::PickupView kPickupViews[] = {
+    {.view = "zoom1", .back = "main1", .clip = "fmain1_card", .picture = 1, .takenFlag = "card_taken1"},
+    {.view = "zoom4", .back = "main1", .clip = "fmain1_bone", .picture = 2, .takenFlag = "bone_taken1"},
+    {.view = "zoom8", .back = "main1", .clip = "fmain1_cutter", .picture = 3, .takenFlag = "cutter_taken1"},
+    {.view = "zoom10", .back = "main2", .clip = "fmain2_book", .picture = 4, .takenFlag = "book_taken1"},
+    {.view = "zoom12", .back = "main2", .clip = "fmain2_umbrella", .picture = 5, .takenFlag = "umbrella_taken1"},
+    {.view = "zoom13", .back = "main2", .clip = "fmain2_light", .picture = 6, .takenFlag = "light_taken1"},
+    {.view = "zoom19", .back = "main2", .clip = "fmain2_dustbin", .picture = 7, .takenFlag = "dustbin_taken1"},
 };
 
 }  // namespace
 
-void enterPickupView(GameMc1& g, const char* view) {
-    for (const PickupView& v : kPickupViews) {
-        if (std::strcmp(v.view, view) != 0) continue;
-        g.backFrame = v.back;
-        rt::ClipPtr clip = g.child(v.clip);
-        if (!clip) return;
-        clip->stop();
-        g.offerReward(clip->child("oc"), v.picture, v.taken);
-        return;
-    }
-}
+void enterPickupView(GameMc1& g, const char* view) { kit::enterPickupView(g, kPickupViews, view); }
 
 }  // namespace wm::levels::level01

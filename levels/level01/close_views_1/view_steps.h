@@ -1,14 +1,8 @@
-// Steps that the close views of "zoom1" to "zoom33" share.
+// Steps that the close views of "zoom1" to "zoom33" share: the kit's, and their two text boxes.
 #pragma once
 
-#include <functional>
-
 #include "kit/scene/clip_steps.h"
-#include "runtime/display/clip.h"
-
-namespace wm::levels {
-class GameMc1;
-}
+#include "kit/scene/clue_views.h"
 
 namespace wm::levels::level01 {
 
@@ -16,9 +10,11 @@ namespace wm::levels::level01 {
 using kit::bindFirstAndLast;
 using kit::goToRoom;
 using kit::showLastFrame;
+using kit::showTextBox;
 
-// Shows a text box until its close button clsbn is clicked; the click hides it for good by
-// setting closedFlag.
-void showTextBox(GameMc1& g, const rt::ClipPtr& box, const char* closedFlag);
+// Shown until their close button is clicked, which hides them for good.
+inline constexpr kit::TextBox kPowerBoxText{.scene = "zoom5", .clip = "firsttextbox", .closedFlag = "firsttextbox_vis1"};
+inline constexpr kit::TextBox kBoardText{.scene = "zoom22", .clip = "fmain2_board/firsttextbox2",
+                                         .closedFlag = "firsttextbox_vis2"};
 
 }  // namespace wm::levels::level01

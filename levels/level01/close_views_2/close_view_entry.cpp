@@ -13,9 +13,7 @@ namespace {
 
 using Binder = void (*)(GameMc1&, const rt::ClipPtr&, ClipCopy);
 
-void bindRingPuzzle(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where) {
-    game.puzzles.ring.bind(clip, where == ClipCopy::CloseView);
-}
+void bindRingPuzzle(GameMc1& game, const rt::ClipPtr& clip, ClipCopy) { game.puzzles.ring.bind(clip); }
 void bindColourSequence(GameMc1& game, const rt::ClipPtr& clip, ClipCopy) { game.puzzles.colours.bind(clip); }
 void bindSlidingTiles(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where) {
     game.puzzles.tiles.bind(clip, where == ClipCopy::CloseView);
@@ -34,8 +32,6 @@ constexpr OwnClip kOwnClips[] = {
     {"zoom37", "fmain7_circle", bindFmain7_circle},
     {"zoom46", "fmain9_puz1", bindSlidingTiles},
     {"zoom58", "fmain11_squrehit", bindFmain11_squrehit},
-    {"zoom60", "fmain12_handle", bindFmain12_handle},
-    {"zoom61", "fmain12_hole", bindFmain12_hole},
 };
 
 bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
@@ -44,8 +40,8 @@ bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
 void enterCloseView(GameMc1& game, const char* view) {
     const ClipCopy where = levelShows(game, view) ? ClipCopy::CloseView : ClipCopy::RoomView;
-    for (const FrameClip& row : frameClips())
-        if (is(row.view, view)) bindFrameClip(game, row, game.child(row.clip));
+    kit::enterStatefulView(game, frameClips(), view);
+    kit::enterStagedView(game, stagedClips(), view);
     for (const OwnClip& row : kOwnClips)
         if (is(row.view, view)) row.bind(game, game.child(row.clip), where);
     for (const HammerKey& row : hammerKeys())
@@ -53,21 +49,16 @@ void enterCloseView(GameMc1& game, const char* view) {
     if (where == ClipCopy::RoomView) return;
 
     if (const BackTarget* v = backTarget(view)) game.backFrame = v->back;
-    for (const PickupView& row : pickupViews())
-        if (is(row.view, view)) offerPickupView(game, row, game.child(row.clip));
-    for (const CloseViewTextBox& row : textBoxes())
-        if (is(row.view, view)) bindTextBox(game, row, game.child(row.clip));
-    if (is(view, kClueView)) game.setFlag(kClueViewFlag);
+    kit::enterPickupView(game, pickupViews(), view);
+    kit::enterTextBox(game, textBoxes(), view);
+    kit::enterClueView(game, kClueViews, view);
 }
 
 bool bindAsCloseView(GameMc1& game, const rt::ClipPtr& clip) {
     if (!clip) return false;
     const std::string& name = clip->name();
-    for (const FrameClip& row : frameClips()) {
-        if (name != row.clip) continue;
-        bindFrameClip(game, row, clip);
-        return true;
-    }
+    if (kit::bindStatefulCopy(game, frameClips(), clip)) return true;
+    if (kit::bindStagedCopy(game, stagedClips(), clip)) return true;
     for (const OwnClip& row : kOwnClips) {
         if (name != row.clip) continue;
         row.bind(game, clip, ClipCopy::RoomView);

@@ -65,7 +65,7 @@ void bindFmain7_circle(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where) {
     clip->stop();
     bindHoles(clip, kCircleHoles, where);
     GameMc1* g = &game;
-    bindStageCallbacks(game, clip, [g](const rt::ClipPtr& c, const std::string& stage) {
+    bindStageSteps(game, clip, [g](const rt::ClipPtr& c, const std::string& stage) {
         if (stage == "a")
             startfmain7_circle(*g, c);
         else if (stage == "b")

@@ -2,27 +2,19 @@
 // and the room view showing the same clip call the same binder.
 #pragma once
 
+#include "kit/scene/staged_views.h"
 #include "levels/level01/close_views_2/view_rows.h"
 #include "levels/level01/close_views_2/view_steps.h"
 
 namespace wm::levels::level01 {
-
-// Frame-number clips (frame_clips.cpp): fmain7_dust1, fmain7_cupboard, fmain9_box2, ...
-void bindFrameClip(GameMc1& game, const FrameClip& row, const rt::ClipPtr& clip);
-// A view's clip that only offers its item.
-void offerPickupView(GameMc1& game, const PickupView& row, const rt::ClipPtr& clip);
 
 // The piece sockets (sockets.cpp): fmain7_circle of "zoom37" (four holes, then a dial lock) and
 // fmain11_squrehit of "zoom58" (six holes).
 void bindFmain7_circle(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where);
 void bindFmain11_squrehit(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where);
 
-// The handle, the pillar and the door keys of "main12" (main12_clips.cpp).
-void bindFmain12_handle(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where);
-void bindFmain12_hole(GameMc1& game, const rt::ClipPtr& clip, ClipCopy where);
+// The handle and the pillar of "main12", and its door keys (main12_clips.cpp).
+const kit::StagedClips& stagedClips();
 void bindHammerKey(GameMc1& game, const HammerKey& row, const rt::ClipPtr& clip);
-
-// The text boxes of "zoom63" and "zoom66" (text_boxes.cpp).
-void bindTextBox(GameMc1& game, const CloseViewTextBox& row, const rt::ClipPtr& clip);
 
 }  // namespace wm::levels::level01

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/sounds.h"
 
 namespace wm::levels::level01 {
@@ -20,56 +21,55 @@ constexpr BackTarget kViews[] = {
     {"zoom63", "main12"}, {"zoom65", "main12"}, {"zoom66", "main12"}, {"zoom67", "main12"},
 };
 
-constexpr FrameClip kFrameClips[] = {
-    {.view = "zoom36", .clip = "fmain7_dust1", .startfun = "fmain7_dust1startfun1", .stopfun = "fmain7_dust1stopfun2",
-     .doneFlag = "i33_Hit", .middleFrame = 32, .middlefun = "fmain7_dust1startfun2", .multiUseItem = 33,
-     .lastFlag = "dust_clean"},
-    {.view = "zoom38", .clip = "fmain7_cupboard", .startfun = "fmain7_cupboard_startfun1",
-     .stopfun = "fmain7_cupboard_stopfun1", .doneFlag = "cupb_click1", .arming = Arming::ClickOpen,
-     .playLabel = "a1", .sound = kCupboardDoor, .reward = 31, .takenFlag = "hammer_taken1"},
-    {.view = "zoom44", .clip = "fmain9_box2", .startfun = "fmain9_box2_startfun1", .stopfun = "fmain9_box2_stopfun1",
-     .doneFlag = "num8_Corrected", .arming = Arming::DialLock, .lock = "ansarr8", .playLabel = "a1", .reward = 32,
-     .takenFlag = "wheel_taken2"},
-    {.view = "zoom45", .clip = "fmain9_chisel", .startfun = "fmain9_chisel_startfun1",
-     .stopfun = "fmain9_chisel_stopfun1", .doneFlag = "i36_Hit", .reward = 33, .takenFlag = "chisel_taken1"},
-    {.view = "zoom48", .clip = "fmain9_petti", .startfun = "fmain9_petti_startfun1", .stopfun = "fmain9_petti_stopfun1",
-     .doneFlag = "i46_Hit", .reward = 35, .takenFlag = "chain_taken1"},
-    {.view = "zoom50", .clip = "fmain10_box", .startfun = "fmain10_box_startfun1", .stopfun = "fmain10_box_stopfun1",
-     .doneFlag = "i32_Hit", .reward = 36, .takenFlag = "wood_taken1"},
-    {.view = "zoom51", .clip = "fmain10_lock1", .startfun = "fmain10_lock1_startfun1",
-     .stopfun = "fmain10_lock1_stopfun1", .doneFlag = "i34_Hit", .lastGoTo = "main10"},
-    {.view = "zoom52", .clip = "fmain10_door1", .startfun = "fmain10_door1_startfun1",
-     .stopfun = "fmain10_door1_stopfun1", .doneFlag = "i33_Hit2", .middleFrame = 31,
-     .middlefun = "fmain10_door1_stopfun2", .multiUseItem = 33, .reward = 37, .takenFlag = "cwheel_taken1"},
-    {.view = "zoom54", .clip = "fmain10_box3", .startfun = "fmain10_box3_startfun1", .stopfun = "fmain10_box3_stopfun1",
-     .doneFlag = "boxcupb_click1", .arming = Arming::ClickOpen, .playLabel = "a1", .reward = 38,
-     .takenFlag = "squre_taken6"},
-    {.view = "zoom55", .clip = "fmain10_lock3", .startfun = "fmain10_lock3_startfun1",
-     .stopfun = "fmain10_lock3_stopfun1", .doneFlag = "num9_Corrected", .arming = Arming::DialLock,
-     .lock = "ansarr9", .playLabel = "s", .sound = kSlide, .reward = 39, .takenFlag = "cwheel_taken2"},
-    {.view = "zoom56", .clip = "fmain11_key1", .startfun = "fmain11_key1_startfun1", .stopfun = "fmain11_key1_stopfun1",
-     .doneFlag = "i8_Hit", .reward = 40, .takenFlag = "cwheel_taken3"},
-    {.view = "zoom62", .clip = "fmain12_flolocker", .startfun = "fmain12_flolocker_startfun1",
-     .stopfun = "fmain12_flolocker_stopfun1", .doneFlag = "num20_Corrected", .arming = Arming::DialLock,
-     .lock = "ansarr20", .playLabel = "a1", .sound = kDoorOpenGate},
-};
-
-constexpr PickupView kPickups[] = {
-    {"zoom39", "fmain8_needle", 8, "needle_taken1"},   {"zoom40", "fmain8_squre", 9, "squre_taken1"},
-    {"zoom42", "fmain9_buttn", 13, "buttn_taken1"},    {"zoom47", "fmain9_squre2", 10, "squre_taken2"},
-    {"zoom49", "fmain9_wight", 14, "wight_taken1"},    {"zoom53", "fmain10_squre3", 11, "squre_taken3"},
-    {"zoom57", "fmain11_squre4", 12, "squre_taken4"},
-};
+using kit::Opens;
 
 // The first use shows the item again half-way through its animation; the second takes it away.
 constexpr MultiUseItem kMultiUse[] = {
     {33, {"i33_Hit", "i33_Hit2"}},  // chisel: the dust of "zoom36", the door of "zoom52"
     {31, {"i31_Hit", "i31_Hit2"}},  // hammer: the keys of "zoom65" and "zoom67"
 };
+constexpr const MultiUseItem* kChisel = &kMultiUse[0];
 
-constexpr CloseViewTextBox kTextBoxes[] = {
-    {"zoom63", "firsttextbox4", "firsttextbox4_starffun", "firsttextbox4_fun", true},
-    {"zoom66", "firsttextbox6", "firsttextbox6_starffun", "firsttextbox6_fun", false},
+// The game's callbacks: <clip>_startfun1 and <clip>_stopfun1 (fmain7_dust1startfun1 and
+// fmain7_dust1stopfun2; middle frames fmain7_dust1startfun2 and fmain10_door1_stopfun2).
+constexpr kit::StatefulClip kFrameClips[] = {
+    {.view = "zoom36", .clip = "fmain7_dust1", .doneFlag = "i33_Hit", .middleFrame = 32, .multiUse = kChisel,
+     .setsFlag = "dust_clean"},
+    {.view = "zoom38", .clip = "fmain7_cupboard", .opens = Opens::ByClick, .doneFlag = "cupb_click1",
+     .sound = kCupboardDoor, .clickArea = "f", .rewards = {{{"oc", 31, "hammer_taken1"}}}},
+    {.view = "zoom44", .clip = "fmain9_box2", .opens = Opens::ByLock, .doneFlag = "num8_Corrected",
+     .lock = "ansarr8", .rewards = {{{"oc", 32, "wheel_taken2"}}}},
+    {.view = "zoom45", .clip = "fmain9_chisel", .doneFlag = "i36_Hit", .rewards = {{{"oc", 33, "chisel_taken1"}}}},
+    {.view = "zoom48", .clip = "fmain9_petti", .doneFlag = "i46_Hit", .rewards = {{{"oc", 35, "chain_taken1"}}}},
+    {.view = "zoom50", .clip = "fmain10_box", .doneFlag = "i32_Hit", .rewards = {{{"oc", 36, "wood_taken1"}}}},
+    {.view = "zoom51", .clip = "fmain10_lock1", .doneFlag = "i34_Hit", .returnTo = {"main10"}},
+    {.view = "zoom52", .clip = "fmain10_door1", .doneFlag = "i33_Hit2", .middleFrame = 31, .multiUse = kChisel,
+     .rewards = {{{"oc", 37, "cwheel_taken1"}}}},
+    {.view = "zoom54", .clip = "fmain10_box3", .opens = Opens::ByClick, .doneFlag = "boxcupb_click1",
+     .clickArea = "f", .rewards = {{{"oc", 38, "squre_taken6"}}}},
+    {.view = "zoom55", .clip = "fmain10_lock3", .opens = Opens::ByLock, .doneFlag = "num9_Corrected",
+     .sound = kSlide, .openLabel = "s", .lock = "ansarr9", .rewards = {{{"oc", 39, "cwheel_taken2"}}}},
+    {.view = "zoom56", .clip = "fmain11_key1", .doneFlag = "i8_Hit", .rewards = {{{"oc", 40, "cwheel_taken3"}}}},
+    {.view = "zoom62", .clip = "fmain12_flolocker", .opens = Opens::ByLock, .doneFlag = "num20_Corrected",
+     .sound = kDoorOpenGate, .lock = "ansarr20"},
+};
+
+constexpr kit::StatefulClips kFrameClipSet{.rows = kFrameClips, .lockOf = lockOfRow};
+
+constexpr PickupView kPickups[] = {
+    {.view = "zoom39", .clip = "fmain8_needle", .picture = 8, .takenFlag = "needle_taken1"},
+    {.view = "zoom40", .clip = "fmain8_squre", .picture = 9, .takenFlag = "squre_taken1"},
+    {.view = "zoom42", .clip = "fmain9_buttn", .picture = 13, .takenFlag = "buttn_taken1"},
+    {.view = "zoom47", .clip = "fmain9_squre2", .picture = 10, .takenFlag = "squre_taken2"},
+    {.view = "zoom49", .clip = "fmain9_wight", .picture = 14, .takenFlag = "wight_taken1"},
+    {.view = "zoom53", .clip = "fmain10_squre3", .picture = 11, .takenFlag = "squre_taken3"},
+    {.view = "zoom57", .clip = "fmain11_squre4", .picture = 12, .takenFlag = "squre_taken4"},
+};
+
+// firsttextbox4_starffun and firsttextbox4_fun, firsttextbox6_starffun and firsttextbox6_fun
+constexpr kit::TextBox kTextBoxes[] = {
+    {.scene = "zoom63", .clip = "firsttextbox4", .closeUnlocks = true},
+    {.scene = "zoom66", .clip = "firsttextbox6"},
 };
 
 constexpr HammerKey kHammerKeys[] = {
@@ -87,7 +87,7 @@ const BackTarget* backTarget(const char* view) {
     return nullptr;
 }
 
-std::span<const FrameClip> frameClips() { return kFrameClips; }
+const kit::StatefulClips& frameClips() { return kFrameClipSet; }
 std::span<const PickupView> pickupViews() { return kPickups; }
 std::span<const MultiUseItem> multiUseItems() { return kMultiUse; }
 
@@ -97,7 +97,7 @@ const MultiUseItem* multiUseItem(int picture) {
     return nullptr;
 }
 
-std::span<const CloseViewTextBox> textBoxes() { return kTextBoxes; }
+std::span<const kit::TextBox> textBoxes() { return kTextBoxes; }
 std::span<const HammerKey> hammerKeys() { return kHammerKeys; }
 
 }  // namespace wm::levels::level01

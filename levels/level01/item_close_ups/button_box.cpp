@@ -19,7 +19,7 @@ void iner13Handler(GameMc1& game) {
     rt::ClipPtr box = game.child(kBox);
     if (!box) return;
     box->stop();
-    bindStageSteps(game, box, kStages);
+    bindLabelSteps(game, box, kStages);
 }
 
 void startfmain9_box(GameMc1& game) {

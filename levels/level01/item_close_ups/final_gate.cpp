@@ -18,9 +18,9 @@ constexpr int kCongDelayMs = 500;
 void zoom64Handler(GameMc1& game) {
     game.backFrame = "main12";
     if (rt::ClipPtr gate = game.child(kGate)) {
-        onFrame(gate, 1, [&game] { fzoom64_gatestartfun1(game); });
+        bindFrame(gate, 1, [&game](const rt::ClipPtr&) { fzoom64_gatestartfun1(game); });
         gate->stop();
-        onFrame(gate, gate->totalFrames(), [&game] { fzoom64_gatestopfun2(game); });
+        bindFrame(gate, 0, [&game](const rt::ClipPtr&) { fzoom64_gatestopfun2(game); });
     }
     if (rt::ClipPtr key = game.child("fzoom64_key"))
         game.offerReward(key->child("oc"), kFinalKey, "finalkey_taken1");

@@ -8,18 +8,9 @@ class GameMc1;
 
 namespace wm::levels::level01 {
 
-void iner1Handler(GameMc1& game);
+// Item close-ups record no resume point and keep the back target of the scene they opened from.
+// Those read from tables are in opened_items.h.
 void iner2Handler(GameMc1& game);
-void iner3Handler(GameMc1& game);
-void iner4Handler(GameMc1& game);
-void iner5Handler(GameMc1& game);
-void iner6Handler(GameMc1& game);
-void iner7Handler(GameMc1& game);
-void iner8Handler(GameMc1& game);
-void iner9Handler(GameMc1& game);
-void iner10Handler(GameMc1& game);
-void iner11Handler(GameMc1& game);
-void iner12Handler(GameMc1& game);
 void iner13Handler(GameMc1& game);
 void zoom64Handler(GameMc1& game);
 

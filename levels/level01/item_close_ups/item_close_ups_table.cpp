@@ -1,4 +1,5 @@
 #include "levels/level01/item_close_ups/item_close_up_handlers.h"
+#include "levels/level01/item_close_ups/opened_items.h"
 #include "levels/level01/scenes/scene_table.h"
 
 namespace wm::levels::level01 {
@@ -6,10 +7,11 @@ namespace wm::levels::level01 {
 namespace {
 
 constexpr SceneEntry kScenes[] = {
-    {"iner1", iner1Handler},   {"iner2", iner2Handler},   {"iner3", iner3Handler},   {"iner4", iner4Handler},
-    {"iner5", iner5Handler},   {"iner6", iner6Handler},   {"iner7", iner7Handler},   {"iner8", iner8Handler},
-    {"iner9", iner9Handler},   {"iner10", iner10Handler}, {"iner11", iner11Handler}, {"iner12", iner12Handler},
-    {"iner13", iner13Handler}, {"zoom64", zoom64Handler},
+    {"iner1", nullptr, enterOpenedItem},  {"iner2", iner2Handler},              {"iner3", nullptr, enterOpenedItem},
+    {"iner4", nullptr, enterItemClue},    {"iner5", nullptr, enterOpenedItem},  {"iner6", nullptr, enterOpenedItem},
+    {"iner7", nullptr, enterOpenedItem},  {"iner8", nullptr, enterItemClue},    {"iner9", nullptr, enterOpenedItem},
+    {"iner10", nullptr, enterOpenedItem}, {"iner11", nullptr, enterOpenedItem}, {"iner12", nullptr, enterOpenedItem},
+    {"iner13", iner13Handler},            {"zoom64", zoom64Handler},
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ void iner2Handler(GameMc1& game) {
     rt::ClipPtr book = game.child(kBook);
     if (!book) return;
     book->stop();
-    bindStageSteps(game, book, kStages);
+    bindLabelSteps(game, book, kStages);
 }
 
 void startfiner2_book1(GameMc1& game) {

@@ -1,93 +1,48 @@
 #include "levels/level01/item_close_ups/opened_items.h"
 
+#include "kit/scene/clue_views.h"
+#include "kit/scene/stateful_views.h"
 #include "levels/level01/game_mc1.h"
-#include "levels/level01/close_views_1/view_steps.h"
-#include "levels/level01/rooms/frame_steps.h"
 #include "levels/level01/tables/level01_tables.h"
 
 namespace wm::levels::level01 {
 
 namespace {
 
-// Each row names its close-up, its clip and the game's names of the clip's two callbacks.
-constexpr OpenedItem kRows[] = {
-    {.closeUp = "iner1", .clip = "finer1_card", .startfun = "finer1_card_startfun", .stopfun = "finer1_card_stopfun",
-     .opening = Opening::ClickOpen, .doneFlag = "pcardclick_card", .lastFlag = "CountClue_saw1"},
-    {.closeUp = "iner3", .clip = "finer3_box", .startfun = "finer3_box_startfun1", .stopfun = "finer3_box_stopfun1",
-     .opening = Opening::ClickOpen, .doneFlag = "nagaiboxclick_box", .reward = 42, .takenFlag = "pendent_taken1"},
-    {.closeUp = "iner5", .clip = "finer5_gloves", .startfun = "finer5_gloves_startfun",
-     .stopfun = "finer5_gloves_stopfun", .opening = Opening::ClickOpen, .doneFlag = "glovesclick_gloves",
-     .lastFlag = "Clue20_Saw"},
-    {.closeUp = "iner6", .clip = "finer6_walky", .startfun = "finer6_walky_startfun", .stopfun = "finer6_walky_stopfun",
-     .opening = Opening::ClickOpen, .doneFlag = "walkyclick_walky", .lastFlag = "Clue3_Saw"},
-    {.closeUp = "iner7", .clip = "finer7_book", .startfun = "finer7_book_startfun", .stopfun = "finer7_book_stopfun",
-     .opening = Opening::PlaysItself, .doneFlag = nullptr, .lastFlag = "bookcardclick_card"},
-    {.closeUp = "iner9", .clip = "finer9_weight", .startfun = "finer9_weight_startfun1",
-     .stopfun = "finer9_weight_stopfun1", .opening = Opening::Drop, .doneFlag = "i35_Hit", .reward = 43,
-     .takenFlag = "ropeweight_taken1"},
-    {.closeUp = "iner10", .clip = "finer10_cup", .startfun = "finer10_cup_startfun1", .stopfun = "finer10_cup_stopfun1",
-     .opening = Opening::ClickOpen, .doneFlag = "jugclick_jug", .reward = 44, .takenFlag = "boat_taken1"},
-    {.closeUp = "iner11", .clip = "finer11_boat", .startfun = "finer11_boat_startfun1",
-     .stopfun = "finer11_boat_stopfun1", .opening = Opening::ClickOpen, .doneFlag = "boatclick_boat",
-     .lastFlag = "kappal_saw1"},
-    {.closeUp = "iner12", .clip = "fmain11_numlock2", .startfun = "fmain11_numlock2_startfun1",
-     .stopfun = "fmain11_numlock2_stopfun1", .opening = Opening::FourClueLock, .doneFlag = "num11_Corrected",
-     .lock = "ansarr52", .reward = 45, .takenFlag = "cwheel_taken4"},
+using kit::Opens;
+
+// The game's callbacks: <clip>_startfun and <clip>_stopfun (with a 1 for the box, the weight, the
+// vase, the boat and the lock).
+constexpr kit::StatefulClip kRows[] = {
+    {.view = "iner1", .clip = "finer1_card", .opens = Opens::ByClick, .doneFlag = "pcardclick_card",
+     .clickArea = "f", .setsFlag = "CountClue_saw1"},
+    {.view = "iner3", .clip = "finer3_box", .opens = Opens::ByClick, .doneFlag = "nagaiboxclick_box",
+     .clickArea = "f", .rewards = {{{"oc", 42, "pendent_taken1"}}}},
+    {.view = "iner5", .clip = "finer5_gloves", .opens = Opens::ByClick, .doneFlag = "glovesclick_gloves",
+     .clickArea = "f", .setsFlag = "Clue20_Saw"},
+    {.view = "iner6", .clip = "finer6_walky", .opens = Opens::ByClick, .doneFlag = "walkyclick_walky",
+     .clickArea = "f", .setsFlag = "Clue3_Saw"},
+    {.view = "iner7", .clip = "finer7_book", .opens = Opens::PlaysItself, .setsFlag = "bookcardclick_card"},
+    {.view = "iner9", .clip = "finer9_weight", .doneFlag = "i35_Hit", .rewards = {{{"oc", 43, "ropeweight_taken1"}}}},
+    {.view = "iner10", .clip = "finer10_cup", .opens = Opens::ByClick, .doneFlag = "jugclick_jug", .clickArea = "f",
+     .rewards = {{{"oc", 44, "boat_taken1"}}}},
+    {.view = "iner11", .clip = "finer11_boat", .opens = Opens::ByClick, .doneFlag = "boatclick_boat",
+     .clickArea = "f", .setsFlag = "kappal_saw1"},
+    // no opening sound; its confirm button is Lock1
+    {.view = "iner12", .clip = "fmain11_numlock2", .opens = Opens::ByLock, .doneFlag = "num11_Corrected",
+     .openLabel = "s", .lock = "ansarr52", .confirm = "Lock1", .rewards = {{{"oc", 45, "cwheel_taken4"}}}},
 };
 
-void armFourClueLock(GameMc1& game, const OpenedItem& row, const rt::ClipPtr& clip) {
-    const DialLockRow* lock = dialLock(row.lock);
-    if (!lock) return;
-    std::array<std::string, 4> clues;
-    for (size_t k = 0; k < clues.size(); ++k) clues[k] = lock->clues[k] ? lock->clues[k] : "";
-    // no opening sound; its confirm button is Lock1
-    game.FopenLock(clip, lock->dials, lock->solvedFlag, lock->answer, clues, "s", "N", "",
-                   clip->child("Lock1"));
-}
+constexpr kit::StatefulClips kSet{.rows = kRows, .lockOf = lockOfRow};
 
-void start(GameMc1& game, const OpenedItem& row) {
-    rt::ClipPtr clip = game.child(row.clip);
-    if (!clip || row.opening == Opening::PlaysItself) return;
-    clip->stop();
-    if (game.flag(row.doneFlag)) {
-        showLastFrame(clip);
-        return;
-    }
-    switch (row.opening) {
-        case Opening::ClickOpen: game.Click_Movefun(clip->child("f"), clip, row.doneFlag, "a1", ""); break;
-        case Opening::FourClueLock: armFourClueLock(game, row, clip); break;
-        case Opening::Drop:
-        case Opening::PlaysItself: break;
-    }
-}
-
-void stop(GameMc1& game, const OpenedItem& row) {
-    rt::ClipPtr clip = game.child(row.clip);
-    if (!clip) return;
-    clip->stop();
-    game.enabletrue();
-    if (row.lastFlag) game.setFlag(row.lastFlag);
-    if (row.reward) game.offerReward(clip->child("oc"), row.reward, row.takenFlag);
-}
+constexpr kit::ClueView kClues[] = {
+    {.view = "iner4", .clue = "Clue2_Saw"},  // the necklace: clue of "zoom15"
+    {.view = "iner8", .clue = "order_saw"},  // the clue: order of "zoom35"
+};
 
 }  // namespace
 
-std::span<const OpenedItem> openedItems() { return kRows; }
-
-const OpenedItem* openedItem(const std::string& closeUp) {
-    for (const OpenedItem& r : kRows)
-        if (closeUp == r.closeUp) return &r;
-    return nullptr;
-}
-
-void enterOpenedItem(GameMc1& game, const OpenedItem& row) {
-    rt::ClipPtr clip = game.child(row.clip);
-    if (!clip) return;
-    auto first = [&game, &row](const rt::ClipPtr&) { start(game, row); };
-    auto last = [&game, &row](const rt::ClipPtr&) { stop(game, row); };
-    if (row.opening != Opening::PlaysItself) return bindFirstAndLast(clip, first, last);
-    onFrame(clip, 1, [&game, &row] { start(game, row); });
-    onFrame(clip, clip->totalFrames(), [&game, &row] { stop(game, row); });
-}
+void enterOpenedItem(GameMc1& game, const char* closeUp) { kit::enterStatefulView(game, kSet, closeUp); }
+void enterItemClue(GameMc1& game, const char* closeUp) { kit::enterClueView(game, kClues, closeUp); }
 
 }  // namespace wm::levels::level01

@@ -1,5 +1,5 @@
-// "main12": the two doors the hammer opens in "zoom65" and "zoom67", and the final door, which
-// takes the weight with chain once the flower locker of "zoom62" is open and leads to "zoom64".
+// "main12": the final door, which takes the weight with chain once the flower locker of "zoom62" is
+// open and leads to "zoom64".
 #include "levels/level01/close_views_1/view_steps.h"
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/rooms/frame_steps.h"
@@ -9,19 +9,6 @@ namespace wm::levels::level01 {
 
 namespace {
 constexpr const char* kFinalDoor = "fmain12_finaldoor";
-}
-
-void showMain12Doors(GameMc1& game) {
-    const struct {
-        const char* clip;
-        const char* hitFlag;
-    } doors[] = {{"Bgmain12_door1", "i31_Hit"}, {"Bgmain12_door2", "i31_Hit2"}};
-    for (const auto& d : doors) {
-        rt::ClipPtr door = game.child(d.clip);
-        if (!door) continue;
-        door->stop();
-        if (game.flag(d.hitFlag)) showLastFrame(door);
-    }
 }
 
 void bindFinalDoor(GameMc1& game) {

@@ -18,7 +18,7 @@ void main1Handler(GameMc1& game) { enter(game, "main1"); }
 
 void main2Handler(GameMc1& game) {
     enter(game, "main2");
-    bindMain2Door(game);
+    bindDoors(game, "main2");
     bindStreetLamp(game);
 }
 
@@ -28,8 +28,8 @@ void main4Handler(GameMc1& game) {
     enter(game, "main4");
     // the way to "main7" opens with the book's close-up; the dispatcher holds it shut till then
     if (game.flag("bookcardclick_card")) showAsButton(game.child("bmain7"));
-    bindMain4Gate(game);
-    bindBoytext(game);
+    bindDoors(game, "main4");
+    bindTextBoxes(game, "main4");
 }
 
 void main5Handler(GameMc1& game) { enter(game, "main5"); }
@@ -37,26 +37,26 @@ void main6Handler(GameMc1& game) { enter(game, "main6"); }
 
 void main7Handler(GameMc1& game) {
     enter(game, "main7");
-    bindMain7Doors(game);
+    bindDoors(game, "main7");
 }
 
 void main8Handler(GameMc1& game) {
     enter(game, "main8");
-    bindFirsttextbox3(game);
+    bindTextBoxes(game, "main8");
 }
 
 void main9Handler(GameMc1& game) { enter(game, "main9"); }
 
 void main10Handler(GameMc1& game) {
     enter(game, "main10");
-    bindMain10Gate(game);
+    bindDoors(game, "main10");
 }
 
 void main11Handler(GameMc1& game) { enter(game, "main11"); }
 
 void main12Handler(GameMc1& game) {
     enter(game, "main12");
-    showMain12Doors(game);
+    bindDoors(game, "main12");
     bindFinalDoor(game);
 }
 

@@ -1,8 +1,8 @@
-// Level 1's scene handlers by label: each scene group (rooms, close views, item close-ups) lists
-// its handlers in a table; GameMc1::sceneHandler looks the label up in them.
+// Level 1's scene groups (rooms, close views, item close-ups): each lists its handlers by label
+// in a table; GameMc1 hands the kit the four.
 #pragma once
 
-#include <span>
+#include "kit/scene/scene_table.h"
 
 namespace wm::levels {
 class GameMc1;
@@ -10,12 +10,7 @@ class GameMc1;
 
 namespace wm::levels::level01 {
 
-using SceneHandler = void (*)(GameMc1&);
-
-struct SceneEntry {
-    const char* label;
-    SceneHandler handler;
-};
+using SceneEntry = kit::SceneEntry<GameMc1>;
 
 std::span<const SceneEntry> roomScenes();          // rooms/: main1 .. main12
 std::span<const SceneEntry> closeViewScenes1();    // close_views_1/: zoom1 .. zoom33

@@ -43,6 +43,15 @@ const DialLockRow* dialLock(const char* answerName) {
     return nullptr;
 }
 
+std::optional<kit::LockSpec> lockOfRow(const kit::StatefulClip& row) {
+    const DialLockRow* lock = row.lock ? dialLock(row.lock) : nullptr;
+    if (!lock) return std::nullopt;
+    return kit::LockSpec{.dials = lock->dials,
+                         .answer = std::span<const int>(lock->answer.data(), lock->dials + 1),
+                         .solvedFlag = lock->solvedFlag,
+                         .clues = lock->clues};
+}
+
 std::span<const LockRemovalRow> lockRemovals() { return kRemovals; }
 
 }  // namespace wm::levels::level01

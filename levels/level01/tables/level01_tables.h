@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "kit/scene/stateful_views.h"
 #include "kit/tables/level_tables.h"
 
 namespace wm::levels::level01 {
@@ -31,6 +32,8 @@ struct DialLockRow {
 };
 std::span<const DialLockRow> dialLocks();
 const DialLockRow* dialLock(const char* answerName);  // null when there is no such lock
+// A stateful clip's lock, by the answer name in its row.
+std::optional<kit::LockSpec> lockOfRow(const kit::StatefulClip& row);
 
 // Items a solved lock takes out of the bar (with a clue flag): every row whose flag is set.
 struct LockRemovalRow {

@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "kit/puzzles/sliding_tiles.h"
+#include "runtime/display/clip.h"
+
 namespace wm::levels::level01 {
 
 // Ring puzzle of "zoom34": tiles m1 to m34, each on picture 1 or 2.
@@ -21,35 +24,30 @@ inline constexpr const char* strs = "S5S4S3S2S1S4S2S1S3S5S2S5S1";
 // Sliding-tile puzzle of "zoom46": places m1 to m16, frame 1 being the empty place.
 inline constexpr std::array<int, 17> hfrmArr = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1};
 
-struct Neighbours {
-    int count;
-    std::array<int, 4> places;  // in the order they are examined
-};
-inline constexpr std::array<Neighbours, 17> cArr = {{
-    {0, {}},
-    {2, {2, 6}},
-    {3, {1, 3, 7}},
-    {3, {2, 4, 8}},
-    {3, {3, 5, 9}},
-    {2, {4, 10}},
-    {3, {1, 7, 11}},
-    {4, {2, 6, 8, 12}},
-    {4, {3, 7, 9, 13}},
-    {4, {4, 8, 10, 14}},
-    {3, {5, 9, 15}},
-    {2, {6, 12}},
-    {4, {11, 7, 13, 16}},
-    {4, {12, 8, 14, 16}},
-    {4, {13, 9, 15, 16}},
-    {2, {10, 14}},
-    {3, {13, 12, 14}},
+// Neighbours in the order they are examined.
+inline constexpr std::array<kit::PlaceList, 17> cArr = {{
+    {},
+    {2, 6},
+    {1, 3, 7},
+    {2, 4, 8},
+    {3, 5, 9},
+    {4, 10},
+    {1, 7, 11},
+    {2, 6, 8, 12},
+    {3, 7, 9, 13},
+    {4, 8, 10, 14},
+    {5, 9, 15},
+    {6, 12},
+    {11, 7, 13, 16},
+    {12, 8, 14, 16},
+    {13, 9, 15, 16},
+    {10, 14},
+    {13, 12, 14},
 }};
+// The goal picture by place; place 16 is empty.
+inline constexpr std::array<int, 17> kTileGoal = {0, 14, 10, 12, 9, 16, 5, 15, 2, 13, 4, 6, 7, 11, 3, 8, 1};
 
 // The glow on a moving tile: white, blur 6 by 6, full strength.
-struct Glow {
-    unsigned color;
-    double alpha, blurX, blurY;
-};
-inline constexpr Glow mglow = {0xffffff, 1, 6, 6};
+inline constexpr rt::GlowFilter mglow = {.color = 0xffffff, .alpha = 1, .blurX = 6, .blurY = 6};
 
 }  // namespace wm::levels::level01

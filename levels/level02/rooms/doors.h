@@ -8,8 +8,9 @@ class GameMc2;
 
 namespace wm::levels::level02 {
 
-void enterDoorPuzz8v(GameMc2& g);    // "main1" to "main2", opened by the key at zoom8
-void enterDoorsOfMain2(GameMc2& g);  // puzm2 (to "main3") with cardpin, cashroom ("main4"), manroom ("main5")
+// "main1": puzz8v to "main2", opened by the key at zoom8; "main2": puzm2 (to "main3") with
+// cardpin, cashroom ("main4"), manroom ("main5")
+void enterDoors(GameMc2& g, const char* room);
 void enterDoorAdoor(GameMc2& g);     // "main3" to "main6", the code at zoom40 and the hand print at zoom41
 
 }  // namespace wm::levels::level02

@@ -17,7 +17,7 @@ void show(const GameMc2& g, const rt::ClipPtr& clip, const CopyStep& step) {
             if (clip->hasLabel(step.stage))
                 clip->gotoAndStop(step.stage);
             else
-                levelWarn(g, "room copy " + clip->name() + " has no stage \"" + step.stage + "\"");
+                g.warn("room copy " + clip->name() + " has no stage \"" + step.stage + "\"");
             return;
     }
 }

@@ -24,12 +24,12 @@ void enterRoom(GameMc2& g, const char* label) {
 
 void main1Handler(GameMc2& g) {
     enterRoom(g, "main1");
-    enterDoorPuzz8v(g);
+    enterDoors(g, "main1");
 }
 
 void main2Handler(GameMc2& g) {
     enterRoom(g, "main2");
-    enterDoorsOfMain2(g);
+    enterDoors(g, "main2");
     enterTextBox(g, "main2");
 }
 

@@ -15,14 +15,9 @@ void main5Handler(GameMc2& g);
 void main6Handler(GameMc2& g);
 void resumePointOnly(GameMc2& g);  // "main7" to "main12": the kit has recorded it already
 
-// Item close-ups. Those that only record that the item was looked at:
-void iner1Handler(GameMc2& g);   // clue paper
-void iner2Handler(GameMc2& g);   // token
-void iner3Handler(GameMc2& g);   // opened by no item
-void iner5Handler(GameMc2& g);   // the wood box's clue paper
-void iner6Handler(GameMc2& g);   // map
-void iner9Handler(GameMc2& g);   // atm card
-void iner11Handler(GameMc2& g);  // opened by no item
+// Item close-ups. Those that only record that the item was looked at, given the label
+// (iner1, iner2, iner3, iner5, iner6, iner9, iner11):
+void enterLookedAt(GameMc2& g, const char* label);
 // Those with a clip of their own:
 void iner4Handler(GameMc2& g);   // wood box
 void iner7Handler(GameMc2& g);   // file

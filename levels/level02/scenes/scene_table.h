@@ -1,8 +1,8 @@
-// Level 2's scene handlers by label: each scene group lists its handlers in a table;
-// GameMc2::sceneHandler looks the label up in them.
+// Level 2's scene groups: each lists its handlers by label in a table; GameMc2 hands the kit the
+// four.
 #pragma once
 
-#include <span>
+#include "kit/scene/scene_table.h"
 
 namespace wm::levels {
 class GameMc2;
@@ -10,12 +10,7 @@ class GameMc2;
 
 namespace wm::levels::level02 {
 
-using SceneHandler = void (*)(GameMc2&);
-
-struct SceneEntry {
-    const char* label;
-    SceneHandler handler;
-};
+using SceneEntry = kit::SceneEntry<GameMc2>;
 
 std::span<const SceneEntry> roomScenes();      // rooms/: main1 .. main12, iner1 .. iner11
 std::span<const SceneEntry> viewScenesA();     // views_a/: zoom1 .. zoom22

@@ -3,7 +3,7 @@
 // last frame). The first time, the cabinet leads on to the clue's view "zoom2".
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_a/handlers.h"
-#include "levels/level02/views_a/view_steps.h"
+#include "levels/level02/common/clip_steps.h"
 
 namespace wm::levels::level02 {
 
@@ -39,10 +39,10 @@ void puzz1a2(GameMc2& g, const rt::ClipPtr& puzz1) {
 void puzz1fun(GameMc2& g, const rt::ClipPtr& puzz1) {
     g.enablefalse();
     g.playsound(kClickSound);
-    disarmViewClick(puzz1->child("hit"), "puzz1fun");
+    disarm(puzz1->child("hit"), "puzz1fun");
     g.setFlag(kSecondStep);
     rt::WeakClip weak = puzz1;
-    laterInView(
+    laterInScene(
         g, kSecondStepDelayMs,
         [weak] {
             if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay("a2");
@@ -66,7 +66,7 @@ void startpuzz1(GameMc2& g, const rt::ClipPtr& puzz1) {
 void stoppuzz1(GameMc2& g, const rt::ClipPtr& puzz1) {
     puzz1->stop();
     g.enabletrue();
-    if (!g.flag(kClueSeen)) leaveViewFor(g, "zoom2");
+    if (!g.flag(kClueSeen)) goToRoom(g, "zoom2");
 }
 
 }  // namespace
@@ -74,16 +74,16 @@ void stoppuzz1(GameMc2& g, const rt::ClipPtr& puzz1) {
 void zoom1Handler(GameMc2& g) {
     g.backFrame = "main1";
     rt::ClipPtr puzz1 = g.child("puzz1");
-    if (!puzz1) return levelWarn(g, "zoom1 has no clip puzz1");
+    if (!puzz1) return g.warn("zoom1 has no clip puzz1");
     bindEnds(
         puzz1, [&g](const rt::ClipPtr& c) { startpuzz1(g, c); }, [&g](const rt::ClipPtr& c) { stoppuzz1(g, c); });
     // stages past the first frame have callbacks of their own
     const int a1 = puzz1->frameOf("a1").value_or(1);
-    if (a1 > 1) bindViewFrame(puzz1, a1, [&g](const rt::ClipPtr& c) { puzz1a1(g, c); });
+    if (a1 > 1) bindFrame(puzz1, a1, [&g](const rt::ClipPtr& c) { puzz1a1(g, c); });
     if (auto a2 = puzz1->frameOf("a2"); a2 && *a2 > 1 && *a2 < puzz1->totalFrames())
-        bindViewFrame(puzz1, *a2, [&g](const rt::ClipPtr& c) { puzz1a2(g, c); });
+        bindFrame(puzz1, *a2, [&g](const rt::ClipPtr& c) { puzz1a2(g, c); });
     else
-        levelWarn(g, "puzz1 of zoom1 needs its stage \"a2\" between its first and last frames");
+        g.warn("puzz1 of zoom1 needs its stage \"a2\" between its first and last frames");
 }
 
 }  // namespace wm::levels::level02

@@ -4,7 +4,7 @@
 
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_a/handlers.h"
-#include "levels/level02/views_a/view_steps.h"
+#include "levels/level02/common/clip_steps.h"
 
 namespace wm::levels::level02 {
 
@@ -29,7 +29,7 @@ void startpuzz7(GameMc2& g, const rt::ClipPtr& puzz7) {
     for (int k = 1; k <= kPlaces; ++k) {
         rt::ClipPtr place = puzz7->child("c" + std::to_string(k));
         if (!place) {
-            levelWarn(g, "puzz7 of zoom7 lacks its place c" + std::to_string(k));
+            g.warn("puzz7 of zoom7 lacks its place c" + std::to_string(k));
             continue;
         }
         // startc<k> and stopc<k>: a place's filling plays under the input lock, lifted at its end
@@ -54,7 +54,7 @@ void stoppuzz7(GameMc2& g, const rt::ClipPtr& puzz7) {
 void zoom7Handler(GameMc2& g) {
     g.backFrame = "main1";
     rt::ClipPtr puzz7 = g.child("puzz7");
-    if (!puzz7) return levelWarn(g, "zoom7 has no clip puzz7");
+    if (!puzz7) return g.warn("zoom7 has no clip puzz7");
     bindEnds(
         puzz7, [&g](const rt::ClipPtr& c) { startpuzz7(g, c); }, [&g](const rt::ClipPtr& c) { stoppuzz7(g, c); });
 }

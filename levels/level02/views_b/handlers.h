@@ -8,29 +8,16 @@ class GameMc2;
 
 namespace wm::levels::level02 {
 
-// Items lying in the open (pickup_views.cpp)
-void zoom23Handler(GameMc2& g);  // floppy disk
-void zoom27Handler(GameMc2& g);  // mobile
-void zoom29Handler(GameMc2& g);  // atm card
-void zoom34Handler(GameMc2& g);  // hammer
-
-// Clips opened by a click or a drop that hand out an item (opened_views.cpp)
-void zoom24Handler(GameMc2& g);
-void zoom25Handler(GameMc2& g);
-void zoom26Handler(GameMc2& g);
-void zoom35Handler(GameMc2& g);  // hammer slot
-void zoom44Handler(GameMc2& g);  // screwdriver slot
+// Views read from tables, given their label:
+void enterPickupView(GameMc2& g, const char* view);   // items lying in the open (pickup_views.cpp)
+void enterOpenedViewB(GameMc2& g, const char* view);  // clips opened by a click or a drop (opened_views.cpp)
+void enterLockViewB(GameMc2& g, const char* view);    // dial locks (lock_views.cpp)
 
 // Readers and slots that send the player back to the room (room_return_views.cpp)
 void zoom41Handler(GameMc2& g);  // hand-print reader
 void zoom42Handler(GameMc2& g);  // key slot of the cash room
 
 void zoom28Handler(GameMc2& g);  // symbol socket (symbol_socket.cpp)
-
-// Dial locks (lock_views.cpp)
-void zoom31Handler(GameMc2& g);
-void zoom33Handler(GameMc2& g);
-void zoom39Handler(GameMc2& g);
 
 void zoom38Handler(GameMc2& g);  // the four saving boxes (saving_boxes.cpp)
 

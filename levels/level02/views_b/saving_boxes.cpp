@@ -5,7 +5,7 @@
 
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_b/handlers.h"
-#include "levels/level02/views_b/view_steps.h"
+#include "levels/level02/common/clip_steps.h"
 
 namespace wm::levels::level02 {
 
@@ -35,7 +35,7 @@ void zoom38Handler(GameMc2& g) {
     rt::ClipPtr boxes = g.child("puzz38");
     if (!boxes) return;
     boxes->stop();
-    bindClipFrame(boxes, 1, [&g](const rt::ClipPtr& c) { startpuzz38(g, c); });
+    bindFrame(boxes, 1, [&g](const rt::ClipPtr& c) { startpuzz38(g, c); });
 }
 
 }  // namespace wm::levels::level02

@@ -4,7 +4,7 @@
 
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_b/handlers.h"
-#include "levels/level02/views_b/view_steps.h"
+#include "levels/level02/common/clip_steps.h"
 
 namespace wm::levels::level02 {
 

@@ -6,12 +6,17 @@ namespace wm::levels::level02 {
 namespace {
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom23", zoom23Handler}, {"zoom24", zoom24Handler}, {"zoom25", zoom25Handler}, {"zoom26", zoom26Handler},
-    {"zoom27", zoom27Handler}, {"zoom28", zoom28Handler}, {"zoom29", zoom29Handler}, {"zoom30", zoom30Handler},
-    {"zoom31", zoom31Handler}, {"zoom32", zoom32Handler}, {"zoom33", zoom33Handler}, {"zoom34", zoom34Handler},
-    {"zoom35", zoom35Handler}, {"zoom36", zoom36Handler}, {"zoom37", zoom37Handler}, {"zoom38", zoom38Handler},
-    {"zoom39", zoom39Handler}, {"zoom40", zoom40Handler}, {"zoom41", zoom41Handler}, {"zoom42", zoom42Handler},
-    {"zoom43", zoom43Handler}, {"zoom44", zoom44Handler},
+    {"zoom23", nullptr, enterPickupView},   {"zoom24", nullptr, enterOpenedViewB},
+    {"zoom25", nullptr, enterOpenedViewB},  {"zoom26", nullptr, enterOpenedViewB},
+    {"zoom27", nullptr, enterPickupView},   {"zoom28", zoom28Handler},
+    {"zoom29", nullptr, enterPickupView},   {"zoom30", zoom30Handler},
+    {"zoom31", nullptr, enterLockViewB},    {"zoom32", zoom32Handler},
+    {"zoom33", nullptr, enterLockViewB},    {"zoom34", nullptr, enterPickupView},
+    {"zoom35", nullptr, enterOpenedViewB},  {"zoom36", zoom36Handler},
+    {"zoom37", zoom37Handler},              {"zoom38", zoom38Handler},
+    {"zoom39", nullptr, enterLockViewB},    {"zoom40", zoom40Handler},
+    {"zoom41", zoom41Handler},              {"zoom42", zoom42Handler},
+    {"zoom43", zoom43Handler},              {"zoom44", nullptr, enterOpenedViewB},
 };
 
 }  // namespace

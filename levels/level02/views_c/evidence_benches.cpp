@@ -2,8 +2,7 @@
 // item (the drop rules play the bench on from that stage); every entry runs the stages from "a1"
 // and stops at the first one still waiting. The magnifier serves both benches, in either order:
 // it comes back to the bar after its first use and leaves it after its second.
-#include <array>
-
+#include "kit/scene/staged_views.h"
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_c/handlers.h"
 #include "levels/level02/views_c/view_steps.h"
@@ -20,70 +19,39 @@ constexpr int kFingerPrint = 44;
 constexpr const char* kPickUpSound = "bankitemcollect";
 constexpr const char* kClickSound = "bankclick";
 
-void magnifierBack(GameMc2& g) { g.multiUseStep(kMagnifier, {"magnifier_hit", "magnifier_hit1"}); }
+constexpr kit::MultiUse kMagnifierUses{kMagnifier, {"magnifier_hit", "magnifier_hit1"}};
 
-// Stop where the stage is; a stage reached by play gives input back.
-void atStage(GameMc2& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    g.enabletrue();
-}
+// zoom56: magnifier, latent powder, brush, glass plate; then the hand print to take (puzz56a1 ...
+// puzz56a5)
+constexpr kit::StagedClip kBench56Rows[] = {
+    {.view = "zoom56", .back = "main5", .clip = "puzz56",
+     .stages = {{{.label = "a1", .doneFlag = "magnifier_hit"},
+                 {.label = "a2", .doneFlag = "powder_hit", .multiUse = &kMagnifierUses},
+                 {.label = "a3", .doneFlag = "brush_hit"},
+                 {.label = "a4", .doneFlag = "glasssheet_hit"},
+                 {.label = "a5", .rewards = {{{"mc", kHandPrint, "handprint", 1}}}}}}},
+};
+constexpr kit::StagedClips kBench56{.rows = kBench56Rows};
 
-using StageStep = void (*)(GameMc2&, const rt::ClipPtr&);
-using BenchSteps = std::array<StageStep, 5>;  // at "a1" to "a5"
+void fingerPrintStage(kit::GameMc& g, const rt::ClipPtr& clip) { puzz60a3(static_cast<GameMc2&>(g), clip); }
 
-void bindBench(GameMc2& g, const char* clip, const BenchSteps& steps) {
-    views_c::bindStageSteps(g, g.child(clip), [&g, &steps](const rt::ClipPtr& c, const std::string& stage) {
-        static constexpr const char* kStages[] = {"a1", "a2", "a3", "a4", "a5"};
-        for (size_t k = 0; k < steps.size(); ++k)
-            if (stage == kStages[k]) return steps[k](g, c);
-    });
-}
+// zoom60: magnifier, cello tape; the finger print to take; then a click opens the last stage
+// (puzz60a1 ... puzz60a5)
+constexpr kit::StagedClip kBench60Rows[] = {
+    {.view = "zoom60", .back = "main5", .clip = "puzz60",
+     .stages = {{{.label = "a1", .doneFlag = "magnifier_hit1"},
+                 {.label = "a2", .doneFlag = "salotape_hit", .multiUse = &kMagnifierUses},
+                 {.label = "a3", .ownStep = fingerPrintStage},
+                 {.label = "a4", .doneFlag = "puzzlesolved44", .opens = kit::Opens::ByClick, .clickArea = "hit",
+                  .openLabel = "a4", .sound = kClickSound},
+                 {.label = "a5"}}}},
+};
+constexpr kit::StagedClips kBench60{.rows = kBench60Rows};
 
 }  // namespace
 
-// --- zoom56: magnifier, latent powder, brush, glass plate; then the hand print to take
-
-void puzz56a1(GameMc2& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    if (g.flag("magnifier_hit")) showStage(clip, "a2");
-}
-
-void puzz56a2(GameMc2& g, const rt::ClipPtr& clip) {
-    atStage(g, clip);
-    magnifierBack(g);
-    if (g.flag("powder_hit")) showStage(clip, "a3");
-}
-
-void puzz56a3(GameMc2& g, const rt::ClipPtr& clip) {
-    atStage(g, clip);
-    if (g.flag("brush_hit")) showStage(clip, "a4");
-}
-
-void puzz56a4(GameMc2& g, const rt::ClipPtr& clip) {
-    atStage(g, clip);
-    if (g.flag("glasssheet_hit")) showStage(clip, "a5");
-}
-
-void puzz56a5(GameMc2& g, const rt::ClipPtr& clip) {
-    atStage(g, clip);
-    g.offerReward(clip->child("mc"), kHandPrint, "handprint", 1);
-}
-
-// --- zoom60: magnifier, cello tape; the finger print to take; then a click opens the last stage
-
-void puzz60a1(GameMc2& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    if (g.flag("magnifier_hit1")) showStage(clip, "a2");
-}
-
-void puzz60a2(GameMc2& g, const rt::ClipPtr& clip) {
-    atStage(g, clip);
-    if (g.flag("salotape_hit")) showStage(clip, "a3");
-    magnifierBack(g);
-}
-
+// The finger print's stage: taken, it goes on; else a click on it takes it.
 void puzz60a3(GameMc2& g, const rt::ClipPtr& clip) {
-    atStage(g, clip);
     rt::ClipPtr mc = clip->child("mc");
     if (g.flag("thumbprint")) {
         if (mc) mc->setVisible(false);
@@ -106,24 +74,7 @@ void puzz60click(GameMc2& g, const rt::ClipPtr& clip) {
     g.playFromStage(clip, "a3");
 }
 
-void puzz60a4(GameMc2& g, const rt::ClipPtr& clip) {
-    atStage(g, clip);
-    if (g.flag("puzzlesolved44")) return showStage(clip, "a5");
-    g.Click_Movefun(clip->child("hit"), clip, "puzzlesolved44", "a4", kClickSound);
-}
-
-void puzz60a5(GameMc2& g, const rt::ClipPtr& clip) { atStage(g, clip); }
-
-void zoom56Handler(GameMc2& g) {
-    g.backFrame = "main5";
-    static constexpr BenchSteps kSteps = {puzz56a1, puzz56a2, puzz56a3, puzz56a4, puzz56a5};
-    bindBench(g, "puzz56", kSteps);
-}
-
-void zoom60Handler(GameMc2& g) {
-    g.backFrame = "main5";
-    static constexpr BenchSteps kSteps = {puzz60a1, puzz60a2, puzz60a3, puzz60a4, puzz60a5};
-    bindBench(g, "puzz60", kSteps);
-}
+void zoom56Handler(GameMc2& g) { kit::enterStagedView(g, kBench56, "zoom56"); }
+void zoom60Handler(GameMc2& g) { kit::enterStagedView(g, kBench60, "zoom60"); }
 
 }  // namespace wm::levels::level02

@@ -12,61 +12,25 @@ class GameMc2;
 
 namespace wm::levels::level02 {
 
-// Dial locks that hand out what lay behind them (lock_views.cpp)
-void zoom47Handler(GameMc2& g);
-void zoom49Handler(GameMc2& g);
-void zoom52Handler(GameMc2& g);
-void zoom54Handler(GameMc2& g);
-void zoom55Handler(GameMc2& g);
-
-// Drop targets and click-to-open clips (opened_views.cpp)
-void zoom48Handler(GameMc2& g);
-void zoom50Handler(GameMc2& g);
-void zoom51Handler(GameMc2& g);
-void zoom53Handler(GameMc2& g);
-void zoom57Handler(GameMc2& g);
-void zoom58Handler(GameMc2& g);
+// Views read from tables, given their label: dial locks that hand out what lay behind them
+// (lock_views.cpp), drop targets and click-to-open clips (opened_views.cpp)
+void enterLockViewC(GameMc2& g, const char* view);
+void enterOpenedViewC(GameMc2& g, const char* view);
 
 // The floppy disk and the seven-dial lock behind it (floppy_lock.cpp)
 void zoom46Handler(GameMc2& g);
-void puzz46a1(GameMc2& g, const rt::ClipPtr& clip);
-void puzz46a2(GameMc2& g, const rt::ClipPtr& clip);
-void puzz46a3(GameMc2& g, const rt::ClipPtr& clip);
 
 // The evidence benches (evidence_benches.cpp)
 void zoom56Handler(GameMc2& g);
 void zoom60Handler(GameMc2& g);
-void puzz56a1(GameMc2& g, const rt::ClipPtr& clip);
-void puzz56a2(GameMc2& g, const rt::ClipPtr& clip);
-void puzz56a3(GameMc2& g, const rt::ClipPtr& clip);
-void puzz56a4(GameMc2& g, const rt::ClipPtr& clip);
-void puzz56a5(GameMc2& g, const rt::ClipPtr& clip);
-void puzz60a1(GameMc2& g, const rt::ClipPtr& clip);
-void puzz60a2(GameMc2& g, const rt::ClipPtr& clip);
 void puzz60a3(GameMc2& g, const rt::ClipPtr& clip);
-void puzz60a4(GameMc2& g, const rt::ClipPtr& clip);
-void puzz60a5(GameMc2& g, const rt::ClipPtr& clip);
 void puzz60click(GameMc2& g, const rt::ClipPtr& clip);
 
 // The step-dial panel (step_dial_view.cpp)
 void zoom45Handler(GameMc2& g);
-void startpuzz45(GameMc2& g, const rt::ClipPtr& clip);
-void stoppuzz45(GameMc2& g, const rt::ClipPtr& clip);
-void puzlFunc(GameMc2& g, const rt::ClipPtr& clip, const std::string& button);
-bool puzz45checkFunc(const rt::ClipPtr& clip);
-void skipclkfun2(GameMc2& g, const rt::ClipPtr& clip);
-void skipfinishfun2(GameMc2& g, const rt::ClipPtr& clip);
 
 // The tile swap (tile_swap_view.cpp)
 void zoom59Handler(GameMc2& g);
-void startpuzz59(GameMc2& g, const rt::ClipPtr& clip);
-void stoppuzz59(GameMc2& g, const rt::ClipPtr& clip);
-void puzz59m_fun(GameMc2& g, const rt::ClipPtr& tile);
-void puzz59tweenEndFun(GameMc2& g);
-void puzz59tweenEndFun2(GameMc2& g);
-bool puzz59checkfun(GameMc2& g, const rt::ClipPtr& clip);
-void skipclkfun3(GameMc2& g, const rt::ClipPtr& clip);
-void skipfinishfun3(GameMc2& g, const rt::ClipPtr& clip);
 
 // The way out, and the labels no hotspot leads to (escape.cpp)
 void zoom61Handler(GameMc2& g);

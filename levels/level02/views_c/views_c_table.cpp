@@ -7,12 +7,18 @@ namespace wm::levels::level02 {
 namespace {
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom45", zoom45Handler}, {"zoom46", zoom46Handler}, {"zoom47", zoom47Handler}, {"zoom48", zoom48Handler},
-    {"zoom49", zoom49Handler}, {"zoom50", zoom50Handler}, {"zoom51", zoom51Handler}, {"zoom52", zoom52Handler},
-    {"zoom53", zoom53Handler}, {"zoom54", zoom54Handler}, {"zoom55", zoom55Handler}, {"zoom56", zoom56Handler},
-    {"zoom57", zoom57Handler}, {"zoom58", zoom58Handler}, {"zoom59", zoom59Handler}, {"zoom60", zoom60Handler},
-    {"zoom61", zoom61Handler}, {"zoom62", backToMain2},   {"zoom63", backToMain2},   {"zoom64", backToMain2},
-    {"zoom65", backToMain2},   {"zoom66", backToMain2},   {"zoom67", backToMain2},
+    {"zoom45", zoom45Handler},              {"zoom46", zoom46Handler},
+    {"zoom47", nullptr, enterLockViewC},    {"zoom48", nullptr, enterOpenedViewC},
+    {"zoom49", nullptr, enterLockViewC},    {"zoom50", nullptr, enterOpenedViewC},
+    {"zoom51", nullptr, enterOpenedViewC},  {"zoom52", nullptr, enterLockViewC},
+    {"zoom53", nullptr, enterOpenedViewC},  {"zoom54", nullptr, enterLockViewC},
+    {"zoom55", nullptr, enterLockViewC},    {"zoom56", zoom56Handler},
+    {"zoom57", nullptr, enterOpenedViewC},  {"zoom58", nullptr, enterOpenedViewC},
+    {"zoom59", zoom59Handler},              {"zoom60", zoom60Handler},
+    {"zoom61", zoom61Handler},              {"zoom62", backToMain2},
+    {"zoom63", backToMain2},                {"zoom64", backToMain2},
+    {"zoom65", backToMain2},                {"zoom66", backToMain2},
+    {"zoom67", backToMain2},
 };
 
 }  // namespace

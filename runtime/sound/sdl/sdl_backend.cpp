@@ -4,12 +4,18 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <vector>
+
+#ifdef __unix__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "runtime/sound/silent_backend.h"
 #include "runtime/sound/synth.h"
@@ -137,6 +143,33 @@ std::weak_ptr<SoundBackend>& openBackend() {
 
 }  // namespace
 
+// While SDL tries one audio driver after another, the sound libraries under it write their own
+// complaints straight to stderr (eight lines of ALSA's where there is no card). What failed comes
+// back through SDL_GetError and is said in one line of ours, so their lines are held back.
+class QuietStderr {
+public:
+#ifdef __unix__
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ < 0 || null < 0 || dup2(null, 2) < 0) restore();
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() { restore(); }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    int saved_ = -1;
+#endif
+};
+
 std::shared_ptr<SoundBackend> makeSdlBackend(std::string* why) {
     // SDL_mixer's device is one per process: share it while it lives.
     if (auto live = openBackend().lock()) return live;
@@ -144,11 +177,14 @@ std::shared_ptr<SoundBackend> makeSdlBackend(std::string* why) {
         if (why) *why = std::string(what) + ": " + SDL_GetError();
         return nullptr;
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return fail("audio could not start");
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
-        auto r = fail("audio device could not be opened");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return r;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return fail("audio could not start");
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
+            auto r = fail("no audio device could be opened");
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return r;
+        }
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;

@@ -109,3 +109,32 @@ TEST(ClipPath, WildcardsAndIndexes) {
     f.cover->setVisible(true);
     EXPECT_EQ(app::findClip(f.stage.root(), "**/*[shows=1]"), f.cover);
 }
+
+// A wait moves timelines by the frame boundaries inside it (1000/24 ms apart at 24 fps, on one
+// grid from wait to wait), as a real run would: none for a wait shorter than what is left of the
+// frame, and a second only once the next boundary is passed.
+TEST(ScriptRunner, WaitsTickAtTheFrameBoundariesInsideThem) {
+    struct Case {
+        const char* waits;
+        int ticks;
+    } cases[] = {
+        {"wait 1", 0},
+        {"wait 40", 0},
+        {"wait 41", 1},
+        {"wait 42", 1},
+        {"wait 82", 1},
+        {"wait 83", 2},
+        {"wait 1000", 24},
+        {"wait 1\nwait 1\nwait 38", 0},
+        {"wait 1\nwait 40", 1},
+        {"wait 20\nwait 30\nwait 33", 2},
+        {"wait 500\nwait 500", 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waits);
+        Fixture f;
+        auto r = f.play(c.waits);
+        EXPECT_TRUE(r.passed) << r.failure;
+        EXPECT_EQ(f.loop.ticks(), c.ticks);
+    }
+}

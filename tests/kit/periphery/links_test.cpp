@@ -49,7 +49,9 @@ TEST(ScrollList, MovesTheContainerUpByItsHeightLessTheWindowWithAnExponentialEas
         double height, fraction, y;
     };
     for (Case c : {Case{1300, 0, 0}, Case{1300, 0.5, -250}, Case{1300, 1, -500}, Case{1301, 0.5, -251},
-                   Case{1299, 0.5, -250}}) {
+                   Case{1299, 0.5, -250},
+                   // a container no taller than the window never goes below its rest place
+                   Case{800, 1, 0}, Case{600, 0.5, 0}, Case{600, 1, 0}}) {
         SCOPED_TRACE(testing::Message() << c.height << " " << c.fraction);
         EXPECT_EQ(kit::ScrollList::offsetFor(c.height, c.fraction), c.y);
     }

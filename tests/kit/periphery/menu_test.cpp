@@ -114,6 +114,29 @@ TEST(PauseScreen, HoldsTheClockAndTheMusicUntilItsResumeButton) {
     EXPECT_EQ(pause->currentFrame(), 1);
 }
 
+// The pause screen's art is smaller than the stage: while it shows, a tap anywhere off its button
+// lands on it, not on the rooms and the bar beneath; once it is gone they take taps again.
+TEST(PauseScreen, WhileItShowsNothingBeneathTakesATap) {
+    MenuRig rig;
+    rig.newPanel();
+    rig.open();
+    rt::ClipPtr pause = rig.at("pauseMc");
+    auto onPauseScreen = [&](rt::Point p) {
+        for (rt::ClipPtr c = rig.stage.hitTarget(p); c; c = c->parentPtr())
+            if (c == pause) return true;
+        return false;
+    };
+    const std::vector<rt::Point> points{{2, 2}, {400, 470}, {798, 240}, {20, 380}};
+    rig.down("menuclip/pausebut");
+    ASSERT_EQ(pause->currentFrame(), 2);
+    for (rt::Point p : points) EXPECT_TRUE(onPauseScreen(p)) << p.x << "," << p.y;
+    rig.tap("pauseMc/MC");
+    EXPECT_TRUE(onPauseScreen(points[0])) << "still shown while it resumes";
+    rig.run(1000);
+    ASSERT_EQ(pause->currentFrame(), 1);
+    for (rt::Point p : points) EXPECT_FALSE(onPauseScreen(p)) << p.x << "," << p.y;
+}
+
 TEST(PauseScreen, ResumingWithTheMusicSwitchOffStaysSilent) {
     MenuRig rig;
     rig.newPanel();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,61 @@ TEST(Pointer, HandlersMayRemoveTheirTargetAndListenersMidDispatch) {
     EXPECT_EQ(log, (std::vector<std::string>{"first", "room"}));
     EXPECT_EQ(room->numChildren(), 0);
     stage.pointerUp({10, 10});  // the pressed clip is gone: no click, no crash
+}
+
+// A listener is one owner's handler of one key: two owners of the same key both hear, the same
+// owner adding its key again adds nothing, and taking one owner's listeners off leaves the other's.
+TEST(Pointer, ListenersAreKnownByOwnerAndKey) {
+    struct Add {
+        int owner;  // 0: the shared owner of the forms without one
+        const char* key;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Add> adds;
+        int removeOwner;  // -1: nothing taken off; else that owner's listeners
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases{
+        {"same key, same owner: one listener", {{1, "upFun"}, {1, "upFun"}}, -1, {"1:upFun"}},
+        {"same key, two owners: two", {{1, "upFun"}, {2, "upFun"}}, -1, {"1:upFun", "2:upFun"}},
+        {"two keys, one owner: two", {{1, "upFun"}, {1, "upFun1"}}, -1, {"1:upFun", "1:upFun1"}},
+        {"the shared owner is an owner of its own", {{0, "upFun"}, {1, "upFun"}, {0, "upFun"}}, -1,
+         {"0:upFun", "1:upFun"}},
+        {"one owner's listeners off, the other's stay", {{1, "upFun"}, {2, "upFun"}, {1, "upFun1"}}, 1,
+         {"2:upFun"}},
+    };
+    int owners[3] = {};
+    auto ownerOf = [&](int n) -> const void* { return n == 0 ? nullptr : &owners[n]; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage stage(800, 480);
+        const ClipPtr& root = stage.root();
+        std::vector<std::string> heard;
+        for (const Add& a : c.adds) {
+            std::string tag = std::to_string(a.owner) + ":" + a.key;
+            auto fn = [&heard, tag](Event&) { heard.push_back(tag); };
+            if (a.owner == 0)
+                root->addEventListener(EventType::MouseUp, a.key, fn);
+            else
+                root->addEventListener(EventType::MouseUp, ownerOf(a.owner), a.key, fn);
+        }
+        if (c.removeOwner >= 0) root->removeEventListenersOf(ownerOf(c.removeOwner));
+        stage.pointerDown({10, 10});
+        stage.pointerUp({10, 10});
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(root->hasEventListener(EventType::MouseUp, ownerOf(2), "upFun"),
+                  std::find(c.heard.begin(), c.heard.end(), "2:upFun") != c.heard.end());
+    }
+    // taking one owner's key off leaves another owner's listener of that key
+    Stage stage(800, 480);
+    int a = 0, b = 0, heardA = 0, heardB = 0;
+    stage.root()->addEventListener(EventType::MouseUp, &a, "upFun", [&](Event&) { ++heardA; });
+    stage.root()->addEventListener(EventType::MouseUp, &b, "upFun", [&](Event&) { ++heardB; });
+    stage.root()->removeEventListener(EventType::MouseUp, &a, "upFun");
+    stage.pointerUp({10, 10});
+    EXPECT_EQ(heardA, 0);
+    EXPECT_EQ(heardB, 1);
 }
 
 TEST(Pointer, DragKeepsOffsetAndStaysInBounds) {

@@ -65,7 +65,7 @@ TEST(PushService, BadIdentifiersFailNamingTheSettingNeverItsValue) {
         EXPECT_FALSE(push.registered());
         ASSERT_EQ(h.log.size(), 1u);
         for (const std::string& secret : {c.appId, c.sender})
-            if (secret.size() > 3) EXPECT_EQ(h.log[0].find(secret), std::string::npos);
+            if (secret.size() > 3) { EXPECT_EQ(h.log[0].find(secret), std::string::npos); }
     }
 }
 

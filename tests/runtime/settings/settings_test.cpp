@@ -119,6 +119,20 @@ TEST(Settings, BadOverridesAreRefusedAndChangeNothing) {
     EXPECT_DOUBLE_EQ(settings.get<double>("volume"), 0.5);
 }
 
+// Numbers show as a person writes them: no exponent for everyday sizes, and the shortest text
+// that reads back the same.
+TEST(Settings, NumbersShowAsAPersonWritesThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"40", "40"}, {"0.5", "0.5"}, {"0.25", "0.25"}, {"1234.5", "1234.5"}, {"-3", "-3"},
+        {"100000", "100000"}, {"0.1", "0.1"}, {"1e21", "1e+21"},
+    };
+    for (auto [given, shown] : cases) {
+        Settings settings{kTestKeys};
+        ASSERT_TRUE(settings.applyOverride(std::string("volume=") + given)) << given;
+        EXPECT_THAT(settings.describe(), HasSubstr(std::string("volume = ") + shown + "  [")) << given;
+    }
+}
+
 TEST(Settings, SecretsNeverShow) {
     Settings settings{kTestKeys};
     ASSERT_TRUE(settings.applyOverride("pushAppId=0f8fad5b-d9cb-469f-a165-70867728950e"));

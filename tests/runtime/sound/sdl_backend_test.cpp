@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "runtime/sound/sdl/sdl_backend.h"
 #include "tests/runtime/sound/sound_fixture.h"
@@ -45,6 +54,30 @@ TEST(SdlBackend, WithoutADeviceFallsBackToSilenceSayingSoOnce) {
     EXPECT_NE(dynamic_cast<SilentBackend*>(b.get()), nullptr);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("silently"), std::string::npos);
+}
+
+// Whatever devices the machine has, finding out prints nothing but the one line of ours.
+TEST(SdlBackend, ProbingTheDevicesLeavesNothingOnStderr) {
+    unsetenv("SDL_AUDIODRIVER");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("wm-stderr-" + std::to_string(::getpid()) + ".txt");
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(out, 0);
+    dup2(out, 2);
+    close(out);
+    std::vector<std::string> log;
+    auto backend = makeBestBackend([&](const std::string& l) { log.push_back(l); });
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::ifstream in(file);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    EXPECT_EQ(written, "");
+    EXPECT_NE(backend, nullptr);
+    EXPECT_LE(log.size(), 1u);
 }
 
 }  // namespace

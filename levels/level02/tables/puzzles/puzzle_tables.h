@@ -6,28 +6,20 @@
 #include <array>
 #include <span>
 
+#include "kit/puzzles/token_path.h"
+#include "runtime/display/clip.h"
+
 namespace wm::levels::level02 {
 
-struct PlaceGroup {
-    int first, last;
-};
-
-struct Ring {
-    const char* button;           // n1, n2, n3
-    std::span<const int> places;  // a turn moves each picture one place on, the last to the first
-};
-
-struct PlacePicture {
-    int place, picture;
-};
-
 using Neighbours = std::array<int, 8>;  // 0 ends the list
-using Moves = std::array<int, 4>;       // the cell each of buttons s1 to s4 leads to; 0: none
 
-// zoom6: three interlocking rings over 40 places, pictures 1 to 3.
-std::span<const PlaceGroup> puzz6mainArray();
+// The white glow on the tiles these puzzles move: alpha 1, blur 10 by 10, outer.
+inline constexpr rt::GlowFilter kTileGlow{.color = 0xffffff, .alpha = 1, .blurX = 10, .blurY = 10, .inner = false};
+using Moves = kit::Directions;          // the cell each of buttons s1 to s4 leads to; 0: none
+
+// zoom6: three interlocking rings over 40 places, pictures 1 to 3; ring k turns on button n<k>.
 std::span<const int> puzz6array();   // start picture by place
-std::span<const Ring> puzz6Rings();
+std::span<const std::span<const int>> puzz6Rings();
 std::span<const int> final_array();  // goal picture by place
 
 // zoom11: a tile slides into the empty neighbour; neighbours are tried in their order.
@@ -38,7 +30,7 @@ std::span<const int> puzz11Goal();
 // zoom19: a tile swaps with a place of its own list (never the other way round).
 std::span<const int> puzz19arr1();
 std::span<const Neighbours> puzz19adjarr();
-std::span<const PlacePicture> puzz19Goal();  // only these places are looked at
+std::span<const int> puzz19Goal();  // goal picture by place; 0: not looked at
 
 // zoom43: one token steps between cells by four direction buttons.
 std::span<const int> puzz43array1();  // 2 marks the token

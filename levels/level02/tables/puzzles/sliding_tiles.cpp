@@ -1,3 +1,4 @@
+#include "levels/level02/tables/puzzles/puzzle_rows.h"
 #include "levels/level02/tables/puzzles/puzzle_tables.h"
 
 namespace wm::levels::level02 {
@@ -33,5 +34,26 @@ constexpr Neighbours kNeighbours[] = {
 std::span<const int> frmArr2() { return kStart; }
 std::span<const Neighbours> cArr2() { return kNeighbours; }
 std::span<const int> puzz11Goal() { return kGoal; }
+
+// Solved, it opens at once under the input lock onto the key, item 7.
+const kit::SlidingTilesTable& slidingTiles11() {
+    static constexpr kit::SlidingTilesTable kTable{
+        .name = "puzz11",
+        .view = "zoom11",
+        .tiles = {kStart, kGoal, kNeighbours, 1},
+        .placeStem = "i",
+        .moveSeconds = 0.5,
+        .glow = kTileGlow,
+        .solvedFlag = "puzzlesolved49",
+        .clueFlag = nullptr,
+        .confirmButton = nullptr,
+        .skip = {},
+        .solvedStage = nullptr,
+        .openDelayMs = 0,
+        .openSound = nullptr,
+        .reward = {"mc", 7, "claverkey"},
+    };
+    return kTable;
+}
 
 }  // namespace wm::levels::level02

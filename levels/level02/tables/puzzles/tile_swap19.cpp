@@ -1,3 +1,4 @@
+#include "levels/level02/tables/puzzles/puzzle_rows.h"
 #include "levels/level02/tables/puzzles/puzzle_tables.h"
 
 namespace wm::levels::level02 {
@@ -20,12 +21,34 @@ constexpr Neighbours kSwaps[] = {
     {9},                 // 12
 };
 
-constexpr PlacePicture kGoal[] = {{8, 2}, {11, 3}, {12, 4}, {10, 5}};
+// Only places 8, 10, 11 and 12 are looked at.
+constexpr int kGoal[] = {0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 5, 3, 4};
 
 }  // namespace
 
 std::span<const int> puzz19arr1() { return kStart; }
 std::span<const Neighbours> puzz19adjarr() { return kSwaps; }
-std::span<const PlacePicture> puzz19Goal() { return kGoal; }
+std::span<const int> puzz19Goal() { return kGoal; }
+
+// On frame 2 of puzz19, once the coins are in; picture 1 is an empty place. Solved, the clip
+// plays its solved animation from frame 3 after 500 ms, under the input lock, onto the access
+// card, item 12.
+const kit::TileSwapTable& tileSwap19() {
+    static constexpr kit::TileSwapTable kTable{
+        .name = "puzz19",
+        .tiles = {kStart, kGoal, kSwaps, 1},
+        .placeStem = "i",
+        .moveSeconds = 0.5,
+        .glow = kTileGlow,
+        .busyMs = 100,
+        .solvedFlag = "puzzlesolved51",
+        .skip = {},
+        .openDelayMs = 500,
+        .lockWhileOpening = true,
+        .openFrame = 3,
+        .reward = {"mc", 12, "accesscard1"},
+    };
+    return kTable;
+}
 
 }  // namespace wm::levels::level02

@@ -1,3 +1,4 @@
+#include "levels/level02/tables/puzzles/puzzle_rows.h"
 #include "levels/level02/tables/puzzles/puzzle_tables.h"
 
 namespace wm::levels::level02 {
@@ -30,5 +31,21 @@ constexpr Moves kMoves[] = {
 
 std::span<const int> puzz43array1() { return kStart; }
 std::span<const Moves> puzz43adj() { return kMoves; }
+
+// Fifteen cells, the token (picture 2) starting on cell 1; on cell 15 the panel opens 400 ms
+// later onto the screwdriver, item 29.
+const kit::TokenPathTable& tokenPath43() {
+    static constexpr kit::TokenPathTable kTable{
+        .name = "puzz43",
+        .path = {kStart, kMoves, kPuzz43GoalCell, 2, 1},
+        .cellStem = "i",
+        .directionStem = "s",
+        .directions = 4,
+        .solvedFlag = "puzzlesolved52",
+        .openDelayMs = 400,
+        .reward = {"mc", 29, "screwdriver", 2},
+    };
+    return kTable;
+}
 
 }  // namespace wm::levels::level02

@@ -36,7 +36,7 @@ TEST(CloseViews1, EveryViewSetsItsBackArrowAndRecordsItsClueOnEntry) {
         ASSERT_EQ(rig.label(), e.view);
         EXPECT_EQ(rig.g().currentlabel, e.view);
         EXPECT_EQ(rig.g().backFrame, e.back);
-        if (e.clue) EXPECT_TRUE(rig.g().flag(e.clue));
+        if (e.clue) { EXPECT_TRUE(rig.g().flag(e.clue)); }
         rig.tap("downbtn");
         EXPECT_EQ(rig.label(), e.back);
     }

@@ -66,7 +66,7 @@ TEST(CloseViewLocks, RightDialsOpenNothingUntilEveryClueIsSeenThenOpenOnceWithTh
         EXPECT_TRUE(rig.g().flag(c.solved));
         EXPECT_TRUE(rig.g().sharedobj().get(c.solved).boolOr(false));
         EXPECT_TRUE(rig.g().inputLocked());
-        if (c.sound) EXPECT_EQ(rig.played(c.sound), 1);
+        if (c.sound) { EXPECT_EQ(rig.played(c.sound), 1); }
         for (int item : c.leaves) EXPECT_FALSE(rig.inBar(item)) << item;
         EXPECT_TRUE(rig.inBar(1));
 

@@ -34,13 +34,13 @@ TEST(OpenedClips, OpenOnceAndHandOutWhatTheyHoldAtTheirLastFrame) {
             rig.tap(f);
         EXPECT_TRUE(rig.g().flag(o.doneFlag));
         EXPECT_TRUE(rig.g().inputLocked());
-        if (o.sound) EXPECT_EQ(rig.played(o.sound), 1);
-        if (o.clue) EXPECT_FALSE(rig.g().flag(o.clue));  // not before the clip has played
+        if (o.sound) { EXPECT_EQ(rig.played(o.sound), 1); }
+        if (o.clue) { EXPECT_FALSE(rig.g().flag(o.clue)); }  // not before the clip has played
         rig.run(1000);
         rt::ClipPtr clip = rig.at(o.clip);
         ASSERT_EQ(clip->currentFrame(), clip->totalFrames());
         EXPECT_FALSE(rig.g().inputLocked());
-        if (o.clue) EXPECT_TRUE(rig.g().flag(o.clue));
+        if (o.clue) { EXPECT_TRUE(rig.g().flag(o.clue)); }
         if (o.reward) {
             rig.tap(std::string(o.clip) + "/oc");
             rig.run(2000);
@@ -51,8 +51,8 @@ TEST(OpenedClips, OpenOnceAndHandOutWhatTheyHoldAtTheirLastFrame) {
         rig.go("main2");
         rig.go(o.view);
         EXPECT_EQ(rig.at(o.clip)->currentFrame(), rig.at(o.clip)->totalFrames());
-        if (o.reward) EXPECT_FALSE(rig.at(std::string(o.clip) + "/oc")->visible());
-        if (o.sound) EXPECT_EQ(rig.played(o.sound), 1);
+        if (o.reward) { EXPECT_FALSE(rig.at(std::string(o.clip) + "/oc")->visible()); }
+        if (o.sound) { EXPECT_EQ(rig.played(o.sound), 1); }
     }
 }
 

@@ -94,8 +94,8 @@ TEST(FrameClips, ADialLockOpensOnlyAfterItsClueAndTakesItsUsedItem) {
         EXPECT_TRUE(rig.locked());
         const std::vector<std::string> played = rig.playedSounds();
         EXPECT_EQ(played.size() - sounds, c.sound ? 1u : 0u);
-        if (c.sound) EXPECT_EQ(played.back(), c.sound);
-        if (c.usedItem) EXPECT_EQ(rig.slotWith(c.usedItem), 0);
+        if (c.sound) { EXPECT_EQ(played.back(), c.sound); }
+        if (c.usedItem) { EXPECT_EQ(rig.slotWith(c.usedItem), 0); }
 
         rig.run(1000);  // the opening plays to its last frame
         rt::ClipPtr lock = rig.at(c.lock);

@@ -62,16 +62,17 @@ TEST(ViewTables, TheNeedsBuildACheckedPackage) {
 }
 
 TEST(ViewTables, FrameClipsAgreeWithTheLevelsFlagsItemsLocksAndDropRules) {
-    for (const FrameClip& row : frameClips()) {
+    for (const kit::StatefulClip& row : frameClips().rows) {
         SCOPED_TRACE(row.clip);
+        const kit::Reward& reward = row.rewards[0];
         EXPECT_TRUE(isFlag(row.doneFlag)) << row.doneFlag;
-        if (row.lastFlag) EXPECT_TRUE(isFlag(row.lastFlag)) << row.lastFlag;
-        if (row.reward) expectReward(row.view, row.reward, row.takenFlag);
+        if (row.setsFlag) { EXPECT_TRUE(isFlag(row.setsFlag)) << row.setsFlag; }
+        if (reward.picture) expectReward(row.view, reward.picture, reward.takenFlag);
         EXPECT_TRUE(needed(row.view, row.clip));
-        if (row.reward) EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/oc"));
-        if (row.middleFrame) EXPECT_TRUE(multiUseItem(row.multiUseItem));
-        switch (row.arming) {
-            case Arming::DialLock: {
+        if (reward.picture) { EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/oc")); }
+        if (row.middleFrame) { EXPECT_TRUE(row.multiUse && multiUseItem(row.multiUse->picture)); }
+        switch (row.opens) {
+            case kit::Opens::ByLock: {
                 const DialLockRow* lock = dialLock(row.lock);
                 ASSERT_TRUE(lock);
                 EXPECT_STREQ(lock->scene, row.view);
@@ -81,8 +82,8 @@ TEST(ViewTables, FrameClipsAgreeWithTheLevelsFlagsItemsLocksAndDropRules) {
                 EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/N"));
                 break;
             }
-            case Arming::ClickOpen: EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/f")); break;
-            case Arming::Drop: {
+            case kit::Opens::ByClick: EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/f")); break;
+            case kit::Opens::ByDrop: {
                 // the rule that fires here sets the very flag the clip restores itself from
                 int rules = 0;
                 for (const kit::DropRule& r : dropRules())
@@ -94,6 +95,7 @@ TEST(ViewTables, FrameClipsAgreeWithTheLevelsFlagsItemsLocksAndDropRules) {
                 EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/f"));
                 break;
             }
+            case kit::Opens::PlaysItself: break;
         }
     }
 }
@@ -109,7 +111,7 @@ TEST(ViewTables, PickupsKeysAndMultiUseItemsNameRealFlags) {
     }
     for (const MultiUseItem& m : multiUseItems())
         for (const char* use : m.uses) EXPECT_TRUE(isFlag(use)) << use;
-    EXPECT_TRUE(isFlag(kClueViewFlag));
+    EXPECT_TRUE(isFlag(kClueViews[0].clue));
 }
 
 // Each view that only offers an item arms it until it is taken; the clue view records its clue.
@@ -122,10 +124,11 @@ TEST(ViewTables, PickupViewsOfferTheirItemAndTheClueViewRecordsItsClue) {
         EXPECT_EQ(rig.armedPickup(), rig.at(std::string(row.clip) + "/oc"));
         EXPECT_EQ(rig.game->pickups[0].Object_curfrm, row.picture);
     }
-    EXPECT_FALSE(rig.game->flag(kClueViewFlag));
-    rig.enter(kClueView);
-    EXPECT_TRUE(rig.game->flag(kClueViewFlag));
-    EXPECT_TRUE(rig.game->sharedobj().get(kClueViewFlag).boolOr(false));
+    const kit::ClueView& clue = kClueViews[0];
+    EXPECT_FALSE(rig.game->flag(clue.clue));
+    rig.enter(clue.view);
+    EXPECT_TRUE(rig.game->flag(clue.clue));
+    EXPECT_TRUE(rig.game->sharedobj().get(clue.clue).boolOr(false));
 }
 
 }  // namespace

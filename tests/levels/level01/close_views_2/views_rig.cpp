@@ -27,7 +27,7 @@ constexpr struct {
 
 void runHandler(levels::GameMc1& g, const std::string& label) {
     for (const levels::level01::SceneEntry& e : levels::level01::closeViewScenes2())
-        if (label == e.label) return e.handler(g);
+        if (label == e.label) return e.run(g);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(OpenedItems, OpenOnceAndThenShowTheirClueOrTheirContent) {
         rig.run(500);
         EXPECT_EQ(rig.at(clip)->currentFrame(), rig.at(clip)->totalFrames());
         EXPECT_FALSE(rig.game->inputLocked());
-        if (c.clue) EXPECT_TRUE(rig.game->sharedobj().get(c.clue).boolOr(false));
+        if (c.clue) { EXPECT_TRUE(rig.game->sharedobj().get(c.clue).boolOr(false)); }
         if (c.reward) {
             rig.tap(clip + "/oc");
             rig.run(2500);
@@ -58,7 +58,7 @@ TEST(OpenedItems, OpenOnceAndThenShowTheirClueOrTheirContent) {
         rig.go(c.closeUp);
         EXPECT_EQ(rig.at(clip)->currentFrame(), rig.at(clip)->totalFrames());
         EXPECT_FALSE(rig.game->inputLocked());
-        if (c.reward) EXPECT_FALSE(rig.at(clip + "/oc")->visible());
+        if (c.reward) { EXPECT_FALSE(rig.at(clip + "/oc")->visible()); }
     }
 }
 

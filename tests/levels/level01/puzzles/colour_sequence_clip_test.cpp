@@ -2,7 +2,8 @@
 // the confirm button and its 200 ms opening.
 #include <gtest/gtest.h>
 
-#include "levels/level01/puzzles/colour_sequence_clip.h"
+#include "kit/puzzles/sequence_clip.h"
+#include "levels/level01/puzzles/puzzle_rows.h"
 #include "puzzle_rig.h"
 
 namespace wm::levels::level01::test {
@@ -29,7 +30,7 @@ protected:
     void confirm() { rig.tap("fmain6_color1/lock1"); }
 
     PuzzleRig rig;
-    ColourSequenceClip colour{rig};
+    kit::SequenceClip colour{rig, kColourSequence};
 };
 
 TEST_F(ColourClip, PressesBeforeTheClueChangeNothing) {
@@ -37,7 +38,7 @@ TEST_F(ColourClip, PressesBeforeTheClueChangeNothing) {
     pressAnswer();
     EXPECT_EQ(progress(), 1);
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(button(k)->currentFrame(), 1);
-    EXPECT_EQ(colour.sequence().st(), "");
+    EXPECT_EQ(colour.entry().entered(), "");
     confirm();
     rig.run(500);
     EXPECT_FALSE(rig.flag("order_clikd1"));
@@ -57,7 +58,7 @@ TEST_F(ColourClip, RightPressesStepOnAndAWrongOneSendsAllBack) {
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(button(k)->currentFrame(), 1) << "S" << k;
     press(5);  // the first press of a new try
     EXPECT_EQ(progress(), 2);
-    EXPECT_EQ(colour.sequence().st(), "S5");
+    EXPECT_EQ(colour.entry().entered(), "S5");
 }
 
 TEST_F(ColourClip, TheAnswerAndConfirmOpen200msLaterOnceOnly) {
@@ -97,7 +98,7 @@ TEST_F(ColourClip, ConfirmDoesNothingOnAnUnfinishedSequenceOrInTheRoom) {
 
     rig.go("main6");  // the room's copy: presses count, the confirm button is not armed
     pressAnswer();
-    EXPECT_TRUE(colour.sequence().complete());
+    EXPECT_TRUE(colour.entry().spelt());
     confirm();
     rig.run(300);
     EXPECT_FALSE(rig.flag("order_clikd1"));

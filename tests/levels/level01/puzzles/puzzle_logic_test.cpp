@@ -5,23 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "levels/level01/puzzles/colour_sequence.h"
-#include "levels/level01/puzzles/ring_puzzle.h"
-#include "levels/level01/puzzles/sliding_tiles.h"
+#include "kit/puzzles/sequence_entry.h"
+#include "kit/puzzles/ring_turn.h"
+#include "levels/level01/puzzles/puzzle_rows.h"
 #include "levels/level01/tables/puzzle_tables.h"
 #include "solutions.h"
 
 namespace wm::levels::level01 {
 namespace {
 
-std::vector<int> pictures(const RingPuzzle& p) {
+std::vector<int> pictures(const kit::RingTurn& p) {
     std::vector<int> v;
-    for (int t = 1; t <= RingPuzzle::kTiles; ++t) v.push_back(p.picture(t));
+    for (int t = 1; t <= p.places(); ++t) v.push_back(p.picture(t));
     return v;
 }
 
 TEST(RingPuzzle, TurningRing1MovesEveryPictureOnePlaceAndCarriesTheSharedTiles) {
-    RingPuzzle p;
+    kit::RingTurn p{kRingPuzzle.rings};
     const std::vector<int> before = pictures(p);
     p.turn(1);
     // tile 20's picture comes round to tile 1; 14 and 18, shared with ring 2, take 13's and 17's
@@ -32,7 +32,7 @@ TEST(RingPuzzle, TurningRing1MovesEveryPictureOnePlaceAndCarriesTheSharedTiles) 
 }
 
 TEST(RingPuzzle, TurningRing2FollowsItsOwnOrderThroughTiles14And18) {
-    RingPuzzle p;
+    kit::RingTurn p{kRingPuzzle.rings};
     const std::vector<int> before = pictures(p);
     p.turn(2);
     EXPECT_EQ(p.picture(21), before[18 - 1]);  // the last of ring 2 comes round to its first
@@ -44,12 +44,12 @@ TEST(RingPuzzle, TurningRing2FollowsItsOwnOrderThroughTiles14And18) {
 
 TEST(RingPuzzle, AFullCycleOfEitherRingComesBackAndOtherIdsTurnNothing) {
     for (int id : {1, 2}) {
-        RingPuzzle p;
+        kit::RingTurn p{kRingPuzzle.rings};
         const std::vector<int> start = pictures(p);
-        for (size_t i = 0; i < RingPuzzle::ring(id).size(); ++i) p.turn(id);
+        for (size_t i = 0; i < p.ring(id).size(); ++i) p.turn(id);
         EXPECT_EQ(pictures(p), start) << "ring " << id;
     }
-    RingPuzzle p;
+    kit::RingTurn p{kRingPuzzle.rings};
     const std::vector<int> start = pictures(p);
     for (int id : {0, 3, -1}) p.turn(id);
     EXPECT_EQ(pictures(p), start);
@@ -58,7 +58,7 @@ TEST(RingPuzzle, AFullCycleOfEitherRingComesBackAndOtherIdsTurnNothing) {
 }
 
 TEST(RingPuzzle, SolvedOnlyOnTheGoalPicture) {
-    RingPuzzle p;
+    kit::RingTurn p{kRingPuzzle.rings};
     EXPECT_FALSE(p.solved());
     for (size_t i = 0; i < test::kRingSolution.size(); ++i) {
         EXPECT_FALSE(p.solved()) << "before turn " << i;
@@ -75,7 +75,7 @@ TEST(ColourSequence, PressesAgainstTheAnswer) {
     struct Case {
         const char* name;
         std::vector<const char*> presses;
-        ColourSequence::Press last;
+        kit::SequencePress last;
         std::string st;  // after the last press
     };
     const std::vector<const char*> answer = {"S5", "S4", "S3", "S2", "S1", "S4", "S2",
@@ -83,55 +83,55 @@ TEST(ColourSequence, PressesAgainstTheAnswer) {
     std::vector<const char*> fourteen = answer;
     fourteen.push_back("S1");
     const Case cases[] = {
-        {"first right", {"S5"}, ColourSequence::Press::Right, "S5"},
-        {"first wrong", {"S1"}, ColourSequence::Press::Wrong, ""},
-        {"5 4 4 starts over", {"S5", "S4", "S4"}, ColourSequence::Press::Wrong, ""},
-        {"after a wrong press the next is the first", {"S5", "S4", "S4", "S5"}, ColourSequence::Press::Right, "S5"},
-        {"the wrong press is not a first press", {"S5", "S1", "S4"}, ColourSequence::Press::Wrong, ""},
-        {"the whole answer", answer, ColourSequence::Press::Right, strs},
-        {"a fourteenth press", fourteen, ColourSequence::Press::Wrong, ""},
-        {"no such button", {"S5", "S9"}, ColourSequence::Press::Wrong, ""},
-        {"not a button name", {"X5"}, ColourSequence::Press::Wrong, ""},
+        {"first right", {"S5"}, kit::SequencePress::Goes, "S5"},
+        {"first wrong", {"S1"}, kit::SequencePress::Cleared, ""},
+        {"5 4 4 starts over", {"S5", "S4", "S4"}, kit::SequencePress::Cleared, ""},
+        {"after a wrong press the next is the first", {"S5", "S4", "S4", "S5"}, kit::SequencePress::Goes, "S5"},
+        {"the wrong press is not a first press", {"S5", "S1", "S4"}, kit::SequencePress::Cleared, ""},
+        {"the whole answer", answer, kit::SequencePress::Spelt, strs},
+        {"a fourteenth press", fourteen, kit::SequencePress::Cleared, ""},
+        {"no such button", {"S5", "S9"}, kit::SequencePress::Cleared, ""},
+        {"not a button name", {"X5"}, kit::SequencePress::Cleared, ""},
     };
     for (const Case& c : cases) {
-        ColourSequence s;
-        ColourSequence::Press last{};
+        kit::SequenceEntry s{kColourSequence.answer, kColourSequence.buttonStem};
+        kit::SequencePress last{};
         for (const char* p : c.presses) last = s.press(p);
         EXPECT_EQ(last, c.last) << c.name;
-        EXPECT_EQ(s.st(), c.st) << c.name;
-        EXPECT_EQ(s.complete(), c.st == strs) << c.name;
+        EXPECT_EQ(s.entered(), c.st) << c.name;
+        EXPECT_EQ(s.spelt(), c.st == strs) << c.name;
     }
 }
 
 TEST(SlidingTiles, NeighbourTableIsSymmetricAndTheGoalUsesEveryPictureOnce) {
-    for (int p = 1; p <= SlidingTiles::kPlaces; ++p)
-        for (int i = 0; i < cArr[p].count; ++i) {
-            const Neighbours& back = cArr[cArr[p].places[i]];
+    for (int p = 1; p <= 16; ++p)
+        for (int n : cArr[p]) {
+            if (n == 0) break;
             int found = 0;
-            for (int j = 0; j < back.count; ++j) found += back.places[j] == p;
-            EXPECT_EQ(found, 1) << p << " and " << cArr[p].places[i];
+            for (int back : cArr[n]) found += back == p;
+            EXPECT_EQ(found, 1) << p << " and " << n;
         }
     std::set<int> goal;
-    for (int p = 1; p <= SlidingTiles::kPlaces; ++p) goal.insert(SlidingTiles::goal(p));
+    for (int p = 1; p <= 16; ++p) goal.insert(kTileGoal[p]);
     EXPECT_EQ(goal.size(), 16u);
     EXPECT_EQ(*goal.begin(), 1);
     EXPECT_EQ(*goal.rbegin(), 16);
-    EXPECT_EQ(SlidingTiles::goal(16), SlidingTiles::kEmpty);
+    EXPECT_EQ(kTileGoal[16], kSlidingTiles.tiles.empty);
 }
 
 TEST(SlidingTiles, AtTheStartOnlyTheTilesNextToPlace16Move) {
-    SlidingTiles s;
-    for (int p = 1; p <= SlidingTiles::kPlaces; ++p) {
+    kit::SlidingTiles s{kSlidingTiles.tiles};
+    for (int p = 1; p <= 16; ++p) {
         const bool movable = p == 12 || p == 13 || p == 14;
         EXPECT_EQ(s.target(p), movable ? 16 : 0) << "place " << p;
     }
     EXPECT_EQ(s.target(0), 0);
     EXPECT_EQ(s.target(17), 0);
 
-    SlidingTiles refused;
+    kit::SlidingTiles refused{kSlidingTiles.tiles};
     EXPECT_FALSE(refused.move(1));   // no empty neighbour
     EXPECT_FALSE(refused.move(16));  // the empty place itself
-    for (int p = 1; p <= SlidingTiles::kPlaces; ++p) EXPECT_EQ(refused.picture(p), hfrmArr[p]);
+    for (int p = 1; p <= 16; ++p) EXPECT_EQ(refused.picture(p), hfrmArr[p]);
 
     ASSERT_TRUE(s.move(13));
     EXPECT_EQ(s.picture(16), 14);  // place 13 started on picture 14
@@ -143,7 +143,7 @@ TEST(SlidingTiles, AtTheStartOnlyTheTilesNextToPlace16Move) {
 }
 
 TEST(SlidingTiles, SolvedOnlyOnTheGoalPicture) {
-    SlidingTiles s;
+    kit::SlidingTiles s{kSlidingTiles.tiles};
     EXPECT_FALSE(s.solved());
     for (int p : test::kTileSolution) {
         EXPECT_FALSE(s.solved());
@@ -153,7 +153,7 @@ TEST(SlidingTiles, SolvedOnlyOnTheGoalPicture) {
     ASSERT_TRUE(s.move(13));
     EXPECT_FALSE(s.solved());
     s.reset();
-    for (int p = 1; p <= SlidingTiles::kPlaces; ++p) EXPECT_EQ(s.picture(p), hfrmArr[p]);
+    for (int p = 1; p <= 16; ++p) EXPECT_EQ(s.picture(p), hfrmArr[p]);
 }
 
 }  // namespace

@@ -1,16 +1,8 @@
-// Level 1's three puzzle clips on a small package built in code, driven by taps on virtual time,
-// with a fake level that writes down what the puzzles ask of it.
+// Level 1's three puzzle clips on a small package built in code, on the fake host of the puzzle
+// rig.
 #pragma once
 
-#include <functional>
-#include <map>
-#include <string>
-#include <vector>
-
-#include "levels/level01/puzzles/puzzle_host.h"
-#include "runtime/core/clock.h"
-#include "runtime/display/stage.h"
-#include "runtime/loop/main_loop.h"
+#include "tests/support/puzzle_rig/puzzle_rig.h"
 
 namespace wm::levels::level01::test {
 
@@ -18,53 +10,8 @@ namespace wm::levels::level01::test {
 // "zoom46" (6). Each room view and close view has its own copy of its puzzle clips.
 rt::PackagePtr puzzlePackage();
 
-class PuzzleRig : public PuzzleHost {
-public:
+struct PuzzleRig : wm::test::PuzzleRig {
     PuzzleRig();
-
-    // The scene handler run when the level clip reaches label.
-    std::map<std::string, std::function<void()>> handlers;
-
-    void go(const std::string& label);
-    void run(int64_t ms) { loop.runFor(clock, ms); }
-    void tap(const rt::ClipPtr& clip);  // down and up at its centre
-    void tap(const std::string& path) { tap(at(path)); }
-    rt::ClipPtr at(const std::string& path) const { return level->find(path); }
-    bool locked() const { return !level->mouseChildren(); }
-    int played(const std::string& sound) const;
-
-    // PuzzleHost
-    rt::ClipPtr levelClip() const override { return level; }
-    rt::Tweens& tweens() override { return loop.tweens(); }
-    void enablefalse() override;
-    void enabletrue() override;
-    void playsound(const std::string& name) override { sounds.push_back(name); }
-    bool flag(const std::string& name) const override;
-    void setFlag(const std::string& name) override { flags[name] = true; }
-    void visiblefalse(int picture) override { removed.push_back(picture); }
-    void object_takenfun(const rt::ClipPtr& clip, int picture, const std::string& takenFlag) override;
-    void skipcallfunction(const std::function<void()>& finish, const std::string& key) override;
-    void later(int ms, std::function<void()> step) override;
-    std::function<void()> inThisScene(std::function<void()> step, std::function<void()> dropped) override;
-
-    rt::VirtualClock clock;
-    rt::Stage stage{800, 600};
-    rt::MainLoop loop{clock, stage};
-    rt::ClipPtr level;
-
-    std::map<std::string, bool> flags;
-    std::vector<std::string> sounds;
-    std::vector<int> removed;  // items taken out of the bar
-    struct Pickup {
-        rt::ClipPtr clip;
-        int picture;
-        std::string flag;
-    };
-    std::vector<Pickup> pickups;
-    std::vector<std::string> skips;  // skip keys handed to the shell
-
-private:
-    int scene_ = 0;
 };
 
 }  // namespace wm::levels::level01::test

@@ -2,7 +2,8 @@
 // the skip button and the restore from the solved flag.
 #include <gtest/gtest.h>
 
-#include "levels/level01/puzzles/ring_puzzle_clip.h"
+#include "kit/puzzles/ring_puzzle_clip.h"
+#include "levels/level01/puzzles/puzzle_rows.h"
 #include "levels/level01/tables/puzzle_tables.h"
 #include "puzzle_rig.h"
 #include "solutions.h"
@@ -13,8 +14,8 @@ namespace {
 class RingClip : public ::testing::Test {
 protected:
     RingClip() {
-        rig.handlers["zoom34"] = [this] { ring.bind(rig.at("fmain6_puz1"), true); };
-        rig.handlers["main6"] = [this] { ring.bind(rig.at("fmain6_puz1"), false); };
+        rig.handlers["zoom34"] = [this] { ring.bind(rig.at("fmain6_puz1")); };
+        rig.handlers["main6"] = [this] { ring.bind(rig.at("fmain6_puz1")); };
     }
     rt::ClipPtr tile(int k) { return rig.at("fmain6_puz1/m" + std::to_string(k)); }
     rt::ClipPtr puz() { return rig.at("fmain6_puz1"); }
@@ -30,7 +31,7 @@ protected:
     }
 
     PuzzleRig rig;
-    RingPuzzleClip ring{rig};
+    kit::RingPuzzleClip ring{rig, kRingPuzzle};
 };
 
 TEST_F(RingClip, ATurnSlidesTheRingUnderTheLockThenShiftsThePictures) {
@@ -50,7 +51,7 @@ TEST_F(RingClip, ATurnSlidesTheRingUnderTheLockThenShiftsThePictures) {
     EXPECT_EQ(tile(20)->currentFrame(), frmArr[19]);
     EXPECT_EQ(tile(14)->currentFrame(), frmArr[13]);
     EXPECT_EQ(tile(21)->currentFrame(), frmArr[21]);
-    EXPECT_EQ(ring.SRcount1, 0);
+    EXPECT_FALSE(ring.turning());
 }
 
 TEST_F(RingClip, SolvedWithTheClueOpensOnceAndHandsOutTheClue) {

@@ -2,7 +2,7 @@
 // button and the clue, the skip button, the two doors, the key, the hint panel and the restore.
 #include <gtest/gtest.h>
 
-#include "levels/level01/puzzles/sliding_tiles_clip.h"
+#include "levels/level01/puzzles/tile_doors_clip.h"
 #include "levels/level01/tables/puzzle_tables.h"
 #include "puzzle_rig.h"
 #include "solutions.h"
@@ -32,7 +32,7 @@ protected:
     std::string stage() { return clip()->currentLabel(); }
 
     PuzzleRig rig;
-    SlidingTilesClip tiles{rig};
+    TileDoorsClip tiles{rig};
 };
 
 TEST_F(TileClip, AMoveGlowsSlidesUnderTheLockThenSwapsPictures) {

@@ -13,7 +13,7 @@ void runSceneHandler(kit::GameMc& game, const std::string& label) {
     auto& g = static_cast<levels::GameMc1&>(game);
     for (auto group : {roomScenes, closeViewScenes1, closeViewScenes2, itemCloseUpScenes})
         for (const SceneEntry& e : group())
-            if (label == e.label) return e.handler(g);
+            if (label == e.label) return e.run(g);
 }
 
 }  // namespace

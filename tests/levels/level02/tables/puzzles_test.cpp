@@ -63,18 +63,15 @@ TEST(Level02Puzzles, RingPuzzleTurnsReachEveryPlaceAndKeepThePictures) {
     const auto start = puzz6array(), goal = final_array();
     ASSERT_EQ(start.size(), goal.size());
     const int places = static_cast<int>(start.size()) - 1;
-    int next = 1;
-    for (const PlaceGroup& g : puzz6mainArray()) {
-        EXPECT_EQ(g.first, next) << "groups cover the places in order";
-        next = g.last + 1;
-    }
-    EXPECT_EQ(next, places + 1);
     std::set<int> turned;
-    for (const Ring& r : puzz6Rings())
-        for (int p : r.places) {
-            EXPECT_TRUE(p >= 1 && p <= places) << r.button << ": " << p;
+    int ring = 0;
+    for (std::span<const int> r : puzz6Rings()) {
+        ++ring;
+        for (int p : r) {
+            EXPECT_TRUE(p >= 1 && p <= places) << "n" << ring << ": " << p;
             turned.insert(p);
         }
+    }
     EXPECT_EQ(static_cast<int>(turned.size()), places) << "a place no ring turns keeps its start picture";
     // A turn only moves pictures round, so start and goal must hold the same pictures.
     EXPECT_EQ(pictureCounts(start), pictureCounts(goal));
@@ -126,8 +123,9 @@ TEST(Level02Puzzles, TileSwapAtZoom19CanBeSolved) {
         }
     };
     auto done = [](const Layout& at) {
-        for (const PlacePicture& g : puzz19Goal())
-            if (at[g.place] != g.picture) return false;
+        const auto goal = puzz19Goal();
+        for (size_t p = 1; p < goal.size(); ++p)
+            if (goal[p] != 0 && at[p] != goal[p]) return false;
         return true;
     };
     ASSERT_EQ(swaps.size(), puzz19arr1().size());

@@ -4,22 +4,27 @@
 
 #include <vector>
 
-#include "levels/level02/views_a/puzzles/neighbour_tile_swap.h"
-#include "levels/level02/views_a/puzzles/ring_rotation.h"
-#include "levels/level02/views_a/puzzles/sliding_tiles.h"
+#include "kit/puzzles/ring_turn.h"
+#include "kit/puzzles/sliding_tiles.h"
+#include "kit/puzzles/tile_swap.h"
+#include "levels/level02/tables/puzzles/puzzle_rows.h"
 #include "tests/levels/level02/views_a/solutions.h"
 
 namespace wm::levels::level02::test {
 namespace {
 
+using RingRotation = kit::RingTurn;
+
+RingRotation rings() { return RingRotation{ringPuzzle6().rings}; }
+
 std::vector<int> pictures(const RingRotation& r) {
     std::vector<int> out;
-    for (int p = 1; p <= RingRotation::kPlaces; ++p) out.push_back(r.picture(p));
+    for (int p = 1; p <= r.places(); ++p) out.push_back(r.picture(p));
     return out;
 }
 
 TEST(RingRotationTest, ATurnMovesEveryPictureOfItsRingOnePlaceOn) {
-    RingRotation r;
+    RingRotation r = rings();
     ASSERT_TRUE(r.turn(1));
     const std::vector<int> ring1 = {1, 1, 3, 3, 1, 1, 1, 2, 2, 3, 3, 1};  // the worked turn
     for (int p = 1; p <= 12; ++p) EXPECT_EQ(r.picture(p), ring1[p - 1]) << "place " << p;
@@ -29,7 +34,7 @@ TEST(RingRotationTest, ATurnMovesEveryPictureOfItsRingOnePlaceOn) {
 
 TEST(RingRotationTest, SharedPlacesMoveWithEitherRing) {
     // ring 2 passes place 6 on to place 28 and place 18 on to place 19; place 1 takes place 30's
-    RingRotation r;
+    RingRotation r = rings();
     const std::vector<int> before = pictures(r);
     r.turn(2);
     EXPECT_EQ(r.picture(28), before[6 - 1]);
@@ -40,16 +45,16 @@ TEST(RingRotationTest, SharedPlacesMoveWithEitherRing) {
 
 TEST(RingRotationTest, AFullRoundOfARingBringsEveryPictureBack) {
     for (int ring : {1, 2, 3}) {
-        RingRotation r;
+        RingRotation r = rings();
         const std::vector<int> start = pictures(r);
-        const int length = static_cast<int>(RingRotation::ring(ring).size());
+        const int length = static_cast<int>(r.ring(ring).size());
         for (int i = 0; i < length; ++i) r.turn(ring);
         EXPECT_EQ(pictures(r), start) << "ring " << ring << " of " << length << " places";
     }
 }
 
 TEST(RingRotationTest, ASolutionSolvesOnlyAtItsEnd) {
-    RingRotation r;
+    RingRotation r = rings();
     for (int ring : ringPuzzleSolution()) {
         EXPECT_FALSE(r.solved());
         ASSERT_TRUE(r.turn(ring));
@@ -58,7 +63,7 @@ TEST(RingRotationTest, ASolutionSolvesOnlyAtItsEnd) {
 }
 
 TEST(RingRotationTest, ButtonsOtherThanTheThreeTurnNothing) {
-    RingRotation r;
+    RingRotation r = rings();
     const std::vector<int> start = pictures(r);
     EXPECT_FALSE(r.turn(0));
     EXPECT_FALSE(r.turn(4));
@@ -66,7 +71,7 @@ TEST(RingRotationTest, ButtonsOtherThanTheThreeTurnNothing) {
 }
 
 TEST(SlidingTilesTest, OnlyATileNextToTheEmptyPlaceMoves) {
-    SlidingTiles t;  // place 9 is empty; its neighbours are 8, 7, 14, 17, 10, 11, 4, 1
+    kit::SlidingTiles t{slidingTiles11().tiles};  // place 9 is empty; its neighbours are 8, 7, 14, 17, 10, 11, 4, 1
     struct Case {
         int press, target;
     };
@@ -75,13 +80,13 @@ TEST(SlidingTilesTest, OnlyATileNextToTheEmptyPlaceMoves) {
     EXPECT_FALSE(t.move(2));
     ASSERT_TRUE(t.move(8));
     EXPECT_EQ(t.picture(9), 2);
-    EXPECT_EQ(t.picture(8), SlidingTiles::kEmpty);
+    EXPECT_EQ(t.picture(8), 1);
     EXPECT_EQ(t.target(9), 8) << "now the tile at 9 can go back";
 }
 
 TEST(SlidingTilesTest, A38MoveSolutionSolvesOnlyAtItsEnd) {
     const std::vector<int>& presses = slidingTilesSolution();
-    SlidingTiles t;
+    kit::SlidingTiles t{slidingTiles11().tiles};
     for (size_t i = 0; i < presses.size(); ++i) {
         EXPECT_FALSE(t.solved()) << "solved early, after " << i;
         ASSERT_TRUE(t.move(presses[i])) << "move " << i;
@@ -90,7 +95,7 @@ TEST(SlidingTilesTest, A38MoveSolutionSolvesOnlyAtItsEnd) {
 }
 
 TEST(NeighbourTileSwapTest, TheDesignsFourteenSwapsSolve) {
-    NeighbourTileSwap s;
+    kit::TileSwap s{tileSwap19().tiles};
     for (const auto& [first, second] : tileSwapSolution()) {
         EXPECT_FALSE(s.solved());
         ASSERT_TRUE(s.swap(first, second)) << first << " with " << second;
@@ -99,7 +104,7 @@ TEST(NeighbourTileSwapTest, TheDesignsFourteenSwapsSolve) {
 }
 
 TEST(NeighbourTileSwapTest, SwapsGoOnlyFromAPieceToAPlaceOnItsList) {
-    NeighbourTileSwap s;  // pieces on 1 to 4, the rest empty
+    kit::TileSwap s{tileSwap19().tiles};  // pieces on 1 to 4, the rest empty
     struct Case {
         int first, second;
         bool swaps;

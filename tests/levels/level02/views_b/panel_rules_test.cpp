@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "levels/level02/views_b/pair_matching.h"
-#include "levels/level02/views_b/sequence_entry.h"
+#include "kit/puzzles/pair_matching.h"
+#include "levels/level02/tables/puzzles/puzzle_rows.h"
+#include "kit/puzzles/sequence_entry.h"
 
 namespace wm::levels::level02::test {
 namespace {
 
-using P = SequencePress;
+using P = kit::SequencePress;
 
 constexpr const char* kCardCode = "n2n3n7n5n8";
 constexpr const char* kShelfCode = "n1n1n1n1n2n2n2n2n2n2n2n3n3n4n4n4n4n4n4n4n4n4";
@@ -38,28 +39,30 @@ TEST(SequenceEntry, EachPressKeepsClearsOrSpellsTheAnswer) {
     };
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string entered;
+        kit::SequenceEntry entry{c.answer, "n"};
         for (size_t i = 0; i < c.presses.size(); ++i)
-            EXPECT_EQ(pressSequence(entered, c.presses[i], c.answer), c.results[i]) << "press " << i + 1;
-        EXPECT_EQ(entered, c.entered);
+            EXPECT_EQ(entry.press(c.presses[i]), c.results[i]) << "press " << i + 1;
+        EXPECT_EQ(entry.entered(), c.entered);
     }
 }
 
 TEST(SequenceEntry, TheShelfCodeTakesTwentyTwoPressesAndAWrongLastOneClearsThemAll) {
     const int counts[] = {4, 7, 2, 9};  // n1 to n4 in turn
-    std::string entered;
+    kit::SequenceEntry entered{kShelfCode, "n"};
     int presses = 0;
-    SequencePress last = P::Goes;
+    P last = P::Goes;
     for (int b = 0; b < 4; ++b)
         for (int i = 0; i < counts[b]; ++i, ++presses) {
             const std::string name = "n" + std::to_string(b + 1);
             if (presses == 21) {
-                std::string wrong = entered;
-                EXPECT_EQ(pressSequence(wrong, "n3", kShelfCode), P::Cleared);
-                EXPECT_EQ(wrong, "");
+                kit::SequenceEntry wrong = entered;
+                EXPECT_EQ(wrong.press("n3"), P::Cleared);
+                EXPECT_EQ(wrong.entered(), "");
             }
-            last = pressSequence(entered, name, kShelfCode);
-            if (presses < 21) ASSERT_EQ(last, P::Goes) << "press " << presses + 1;
+            last = entered.press(name);
+            if (presses < 21) {
+                ASSERT_EQ(last, P::Goes) << "press " << presses + 1;
+            }
         }
     EXPECT_EQ(presses, 22);
     EXPECT_EQ(last, P::Spelt);
@@ -68,33 +71,34 @@ TEST(SequenceEntry, TheShelfCodeTakesTwentyTwoPressesAndAWrongLastOneClearsThemA
 struct PairCase {
     const char* name;
     std::vector<const char*> presses;
-    PairPress::Kind last;
+    kit::PairPress::Kind last;
     int group;  // of the last press
     int countAfter;
 };
 
 TEST(PairMatching, PressesFormGroupsInAnyOrderAndThreeStraysStartAgain) {
     const PairCase cases[] = {
-        {"a pair", {"n6", "n4"}, PairPress::Matched, 0, 0},
-        {"a pair the other way", {"n4", "n6"}, PairPress::Matched, 0, 0},
-        {"each pair", {"n10", "n3"}, PairPress::Matched, 2, 0},
-        {"the three", {"n9", "n8", "n11"}, PairPress::Matched, 3, 0},
-        {"two of the three wait", {"n11", "n8"}, PairPress::Waits, -1, 2},
-        {"no pair waits for a third", {"n6", "n1"}, PairPress::Waits, -1, 2},
-        {"a stray first press loses the pair after it", {"n6", "n1", "n7"}, PairPress::Missed, -1, 0},
-        {"a button pressed twice counts twice", {"n5", "n5", "n2"}, PairPress::Missed, -1, 0},
-        {"after a group the next press starts anew", {"n6", "n4", "n1", "n7"}, PairPress::Matched, 1, 0},
+        {"a pair", {"n6", "n4"}, kit::PairPress::Matched, 0, 0},
+        {"a pair the other way", {"n4", "n6"}, kit::PairPress::Matched, 0, 0},
+        {"each pair", {"n10", "n3"}, kit::PairPress::Matched, 2, 0},
+        {"the three", {"n9", "n8", "n11"}, kit::PairPress::Matched, 3, 0},
+        {"two of the three wait", {"n11", "n8"}, kit::PairPress::Waits, -1, 2},
+        {"no pair waits for a third", {"n6", "n1"}, kit::PairPress::Waits, -1, 2},
+        {"a stray first press loses the pair after it", {"n6", "n1", "n7"}, kit::PairPress::Missed, -1, 0},
+        {"a button pressed twice counts twice", {"n5", "n5", "n2"}, kit::PairPress::Missed, -1, 0},
+        {"after a group the next press starts anew", {"n6", "n4", "n1", "n7"}, kit::PairPress::Matched, 1, 0},
     };
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
-        int count = 0;
-        std::string text;
-        PairPress r;
-        for (const char* p : c.presses) r = pressPair(count, text, p);
+        kit::PairMatching m{pairPanel32().groups};
+        kit::PairPress r;
+        for (const char* p : c.presses) r = m.press(p);
         EXPECT_EQ(r.kind, c.last);
         EXPECT_EQ(r.group, c.group);
-        EXPECT_EQ(count, c.countAfter);
-        if (c.countAfter == 0) EXPECT_EQ(text, "");
+        EXPECT_EQ(m.count(), c.countAfter);
+        if (c.countAfter == 0) {
+            EXPECT_EQ(m.text(), "");
+        }
     }
 }
 

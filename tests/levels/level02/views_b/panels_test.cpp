@@ -17,10 +17,10 @@ TEST(SequencePanels, TheCardSlotCodeWorksOnlyOnceThePenDriveIsInAndMustThenBeEnt
 
     rig.taps("puzz30", {"n2", "n3", "n7", "n5", "n8"});
     EXPECT_FALSE(rig.g().flag("puzzlesolved38"));
-    EXPECT_EQ(rig.g().viewsB.puzz30st, "n2n3n7n5n8");
+    EXPECT_EQ(rig.g().puzzles.code30.entry().entered(), "n2n3n7n5n8");
     rig.g().setFlag("pendrive_hit");
     rig.tap("puzz30/n2");  // one press too many clears the entry
-    EXPECT_EQ(rig.g().viewsB.puzz30st, "");
+    EXPECT_EQ(rig.g().puzzles.code30.entry().entered(), "");
     rig.taps("puzz30", {"n2", "n3", "n7", "n5", "n8"});
     EXPECT_TRUE(rig.g().flag("puzzlesolved38"));
     EXPECT_EQ(rig.label(), "main2");
@@ -46,7 +46,7 @@ TEST(SequencePanels, TheShelfCodeGlowsEachPressAndOpensOnceItsClueWasSeen) {
     rig.go("zoom36");
     EXPECT_TRUE(rig.g().flag("puzzlesolved64"));
     rig.go("zoom37");
-    EXPECT_EQ(rig.g().viewsB.puzz37st, "");  // leaving cleared the entry
+    EXPECT_EQ(rig.g().puzzles.code37.entry().entered(), "");  // leaving cleared the entry
     for (const char* b : kCode) rig.tap(std::string("puzz37/") + b);
     EXPECT_TRUE(rig.g().flag("puzzlesolved27"));
     EXPECT_FALSE(rig.g().inputLocked());
@@ -110,7 +110,7 @@ TEST(PairPanel, FiveGroupsLightTheLampsAndOpenThePanelWithTheFile) {
     again.go("zoom32");
     EXPECT_TRUE(again.at("puzz32/n6")->visible());
     EXPECT_EQ(again.frameOf("puzz32/s1"), 1);
-    EXPECT_EQ(again.g().viewsB.puzz32count, 0);
+    EXPECT_EQ(again.g().puzzles.pairs32.matching().count(), 0);
 }
 
 TEST(TokenPath, TheShortestWayTakesTheTokenToCellFifteenAndOpensThePanel) {
@@ -120,10 +120,10 @@ TEST(TokenPath, TheShortestWayTakesTheTokenToCellFifteenAndOpensThePanel) {
     EXPECT_EQ(rig.frameOf("puzz43/i1"), 2);
     rig.tap("puzz43/s1");  // no way from cell 1
     EXPECT_EQ(rig.frameOf("puzz43/i1"), 2);
-    EXPECT_EQ(rig.g().viewsB.puzz43ist1, 1);
+    EXPECT_EQ(rig.g().puzzles.path43.path().at(), 1);
 
     rig.taps("puzz43", {"s2", "s4"});
-    EXPECT_EQ(rig.g().viewsB.puzz43ist1, 3);
+    EXPECT_EQ(rig.g().puzzles.path43.path().at(), 3);
     EXPECT_EQ(rig.frameOf("puzz43/i3"), 2);
     EXPECT_EQ(rig.frameOf("puzz43/i1"), 1);
     rig.go("main4");

@@ -15,7 +15,8 @@ TEST(BankEscape, EnteringZoom61AsksForTheEndingSceneStopsTheLevelAndShowsCongLat
     EXPECT_EQ(rig.shell->calls[0], "promointrolistfun ending");
     EXPECT_EQ(rig.g().currentlabel, "zoom61");
     EXPECT_EQ(rig.g().backFrame, "main6");
-    EXPECT_FALSE(rig.g().thisAccess->hasEventListener(rt::EventType::Click, "zoomFun")) << "the level is stopped";
+    const kit::GameMc& level = rig.g();
+    EXPECT_FALSE(rig.g().thisAccess->hasEventListener(rt::EventType::Click, &level, "zoomFun")) << "the level is stopped";
     EXPECT_EQ(rig.readSave().get("labelname").stringOr(""), "main6") << "the file is not written here";
 
     rig.run(150);

@@ -6,8 +6,8 @@ set(LEVEL2_SECOND_HALF route_5_main4 panel_pressed route_6_main4_main2 route_7_m
                        route_8_benches route_9_escape)
 # start to "cong" with every lock and puzzle solved, then Home
 set(LEVEL2_WALKTHROUGH app_start open_level new_game ${LEVEL2_FIRST_HALF} ${LEVEL2_SECOND_HALF} finish)
-# 1000000 / 350 s, the seconds that walkthrough plays
-set(LEVEL2_WALKTHROUGH_SCORE 2857)
+# 1000000 / 349 s, the whole seconds the play clock counts in that walkthrough
+set(LEVEL2_WALKTHROUGH_SCORE 2865)
 
 # level2_join_script(OUT SCORE piece...): the pieces one after another in OUT, each headed by its
 # file name; @SCORE@ becomes SCORE. Editing a piece configures again.

@@ -1,0 +1,112 @@
+#include "kit/puzzles/ring_puzzle_clip.h"
+
+#include "kit/puzzles/puzzle_host.h"
+#include "kit/scene/clip_steps.h"
+#include "runtime/tween/tween.h"
+
+namespace wm::kit {
+
+namespace {
+constexpr const char* kTurnKey = "rotateFun";
+constexpr const char* kConfirmKey = "checkfun";
+}  // namespace
+
+void RingPuzzleClip::bind(const rt::ClipPtr& clip) {
+    if (!clip) return host_.warn(std::string("no clip ") + table_.name + " to bind");
+    clip_ = clip;
+    bindEnds(clip, [this](const rt::ClipPtr& c) { start(c); }, [this](const rt::ClipPtr& c) { stop(c); });
+}
+
+rt::ClipPtr RingPuzzleClip::place(int k) const { return numbered(clip_.lock(), table_.placeStem, k); }
+
+void RingPuzzleClip::start(const rt::ClipPtr& clip) {
+    clip->stop();
+    clip_ = clip;
+    ++serial_;
+    turning_ = ended_ = 0;
+    if (host_.flag(table_.solvedFlag)) return showLastFrame(clip);
+    for (int r = 1; r <= puzzle_.rings(); ++r) {
+        rt::ClipPtr button = numbered(clip, table_.buttonStem, r);
+        if (!button)
+            host_.warn(std::string(table_.name) + " lacks its ring button " + table_.buttonStem + std::to_string(r));
+        armClick(button, kTurnKey, [this, r] { turn(r); });
+    }
+    const bool closeView = inCloseView(host_, table_.view);
+    if (closeView && table_.confirmButton)
+        armClick(clip->child(table_.confirmButton), kConfirmKey, [this] { check(); });
+    // every place to its start picture, its present position kept as its home
+    puzzle_.reset();
+    homes_ = placeHomes(host_, clip, table_.name, table_.placeStem, puzzle_.places(),
+                        [this](const rt::ClipPtr& p, int k) { p->gotoAndStop(puzzle_.picture(k)); });
+    if (closeView) armPuzzleSkip(host_, clip, table_.skip, table_.solvedFlag, [this] { skip(); });
+}
+
+// Every place of the ring slides to the place of the next one, the last to the first's.
+void RingPuzzleClip::turn(int ring) {
+    const std::span<const int> places = puzzle_.ring(ring);
+    if (turning_ != 0 || places.empty() || !clip_.lock()) return;
+    turning_ = ring;
+    ended_ = 0;
+    host_.enablefalse();
+    // a turn cut off by a change of scene gives the pointer back and is forgotten
+    const int serial = ++serial_;
+    const auto done = forMove(host_, serial_, serial, [this] { tweenEnded(); },
+                              [this] {
+                                  turning_ = 0;
+                                  host_.enabletrue();
+                              });
+    rt::Tweens& tweens = host_.tweens();
+    for (size_t i = 0; i < places.size(); ++i) {
+        const rt::Point& to = homes_[places[(i + 1) % places.size()]];
+        tweens.tween(place(places[i]), {{rt::TweenProp::X, to.x}, {rt::TweenProp::Y, to.y}}, table_.turnSeconds,
+                     rt::Ease::QuadOut, done);
+    }
+}
+
+// The places jump home and the pictures move one place on instead.
+void RingPuzzleClip::tweenEnded() {
+    const std::span<const int> places = puzzle_.ring(turning_);
+    if (++ended_ < static_cast<int>(places.size())) return;
+    ended_ = 0;
+    puzzle_.turn(turning_);
+    for (int k : places)
+        if (rt::ClipPtr p = place(k)) {
+            p->setX(homes_[k].x);
+            p->setY(homes_[k].y);
+            p->gotoAndStop(puzzle_.picture(k));
+        }
+    turning_ = 0;
+    host_.enabletrue();
+    if (!table_.confirmButton) check();
+}
+
+// Opens only with the clue seen, so the reward never comes without the solve being recorded,
+// and only once: the confirm button stays armed while the clip plays on.
+void RingPuzzleClip::check() {
+    host_.enabletrue();
+    if (host_.flag(table_.solvedFlag) || !puzzle_.solved()) return;
+    if (table_.clueFlag && !host_.flag(table_.clueFlag)) return;
+    open();
+}
+
+void RingPuzzleClip::skip() {
+    if (!host_.flag(table_.solvedFlag)) open();
+}
+
+// A solve and a skip end alike: the rings stop turning and the clip plays its opening.
+void RingPuzzleClip::open() {
+    rt::ClipPtr clip = clip_.lock();
+    for (int r = 1; r <= puzzle_.rings(); ++r) disarmClick(numbered(clip, table_.buttonStem, r), kTurnKey);
+    host_.setFlag(table_.solvedFlag);
+    if (table_.usedItem) host_.visiblefalse(table_.usedItem);
+    if (table_.openSound) host_.playsound(table_.openSound);
+    if (table_.lockWhileOpening) host_.enablefalse();
+    if (clip) clip->gotoAndPlay(2);
+}
+
+void RingPuzzleClip::stop(const rt::ClipPtr& clip) {
+    clip_ = clip;
+    endPuzzle(host_, clip, table_.reward);
+}
+
+}  // namespace wm::kit

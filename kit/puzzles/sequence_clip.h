@@ -1,0 +1,71 @@
+// The sequence buttons' clip binding: buttons <buttonStem>1.. whose names, pressed in order, spell
+// the answer. A right press may step its button and a progress clip on a frame (a wrong one sends
+// them all back), a press may glow for a moment; the spelt answer opens the clip at once, or on
+// an optional confirm button's click.
+#pragma once
+
+#include "kit/puzzles/puzzle_steps.h"
+#include "kit/puzzles/sequence_entry.h"
+#include "runtime/display/clip.h"
+
+namespace wm::kit {
+
+class PuzzleHost;
+
+// What the solve does, once its delay has passed.
+enum class SequenceOpens {
+    PlayFromFrame2,  // the clip plays its opening
+    PlayFromStage,   // the clip leaves the stage `goesTo` by the family's transition
+    GoToRoom,        // the level clip goes to the room `goesTo`
+};
+
+struct SequenceTable {
+    const char* name;            // the clip, for warnings
+    const char* view;            // the close view; its room-view copies take no confirm
+    const char* answer;
+    const char* buttonStem;      // "S", "n"
+    int buttons;
+    bool handCursor;             // the buttons are marked as buttons
+    const char* pressGate;       // presses count only once this is set; nullptr: always
+    const char* solveGate;       // the spelt answer opens only once this is set; nullptr: always
+    const char* solvedFlag;
+    const char* confirmButton;   // armed by a right press; the solve waits for its click; nullptr: none
+    bool stepButtons;            // a right press steps its button (and the progress clip) on a frame
+    const char* progress;        // nullptr: none
+    int glowMs;                  // a pressed button glows this long; 0: no glow
+    rt::GlowFilter glow;
+    int usedItem;                // leaves the bar with the solve; 0: none
+    int openDelayMs;
+    const char* openSound;       // nullptr: none
+    SequenceOpens opens;
+    const char* goesTo;          // the stage or room of PlayFromStage and GoToRoom
+    PuzzleReward reward;
+};
+
+class SequenceClip {
+public:
+    SequenceClip(PuzzleHost& host, const SequenceTable& table)
+        : host_(host), table_(table), entry_(table.answer, table.buttonStem) {}
+
+    // Stops the clip and binds its first frame (start) and its last (stop).
+    void bind(const rt::ClipPtr& clip);
+
+    void start(const rt::ClipPtr& clip);  // solved: the last frame; else arm
+    void arm(const rt::ClipPtr& clip);    // a new entry and the buttons armed
+    void stop(const rt::ClipPtr& clip);   // the reward
+    void press(const std::string& button);
+    void confirm();
+
+    const SequenceEntry& entry() const { return entry_; }
+
+private:
+    rt::ClipPtr button(int k) const { return numbered(clip_.lock(), table_.buttonStem, k); }
+    void open();
+
+    PuzzleHost& host_;
+    const SequenceTable& table_;
+    rt::WeakClip clip_;
+    SequenceEntry entry_;
+};
+
+}  // namespace wm::kit

@@ -1,0 +1,32 @@
+#include "kit/puzzles/sliding_tiles.h"
+
+namespace wm::kit {
+
+void SlidingTiles::reset() { pictures_.assign(table_.start.begin(), table_.start.end()); }
+
+int SlidingTiles::picture(int place) const { return place >= 1 && place <= places() ? pictures_[place] : 0; }
+
+int SlidingTiles::target(int place) const {
+    if (picture(place) == 0 || isEmpty(place) || place >= static_cast<int>(table_.neighbours.size())) return 0;
+    for (int n : table_.neighbours[place]) {
+        if (n == 0) break;
+        if (n != place && n >= 1 && n <= places() && isEmpty(n)) return n;
+    }
+    return 0;
+}
+
+bool SlidingTiles::move(int place) {
+    const int to = target(place);
+    if (to == 0) return false;
+    pictures_[to] = pictures_[place];
+    pictures_[place] = table_.empty;
+    return true;
+}
+
+bool SlidingTiles::solved() const {
+    for (int p = 1; p <= places(); ++p)
+        if (p >= static_cast<int>(table_.goal.size()) || pictures_[p] != table_.goal[p]) return false;
+    return true;
+}
+
+}  // namespace wm::kit

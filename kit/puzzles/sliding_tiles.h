@@ -1,0 +1,40 @@
+// Sliding tiles on a neighbour table as logic: places holding pictures, one picture marking an
+// empty place. A tile slides into an empty place on its neighbour list, tried in the list's order.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace wm::kit {
+
+using PlaceList = std::array<int, 8>;  // places; 0 ends the list
+
+// Lists index places from 1 ([0] unused).
+struct SlideTable {
+    std::span<const int> start;             // picture by place
+    std::span<const int> goal;              // goal picture by place
+    std::span<const PlaceList> neighbours;  // by place
+    int empty = 1;                          // the picture of an empty place
+};
+
+class SlidingTiles {
+public:
+    explicit SlidingTiles(const SlideTable& table) : table_(table) { reset(); }
+
+    void reset();  // every place to its start picture
+    int places() const { return static_cast<int>(pictures_.size()) - 1; }
+    int picture(int place) const;  // 0 for a place off the table
+    bool isEmpty(int place) const { return picture(place) == table_.empty; }
+    // The empty neighbour the tile at place would slide into; 0 when place is empty, off the
+    // table or has no empty neighbour.
+    int target(int place) const;
+    bool move(int place);  // slides the tile; false, and nothing moves, when it cannot
+    bool solved() const;   // every place shows its goal picture
+
+private:
+    SlideTable table_;
+    std::vector<int> pictures_;
+};
+
+}  // namespace wm::kit

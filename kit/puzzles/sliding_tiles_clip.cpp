@@ -1,0 +1,125 @@
+#include "kit/puzzles/sliding_tiles_clip.h"
+
+#include "kit/puzzles/puzzle_host.h"
+#include "kit/scene/clip_steps.h"
+#include "runtime/tween/tween.h"
+
+namespace wm::kit {
+
+namespace {
+constexpr const char* kPressKey = "fun2";
+constexpr const char* kConfirmKey = "FcheckFun";
+}  // namespace
+
+void SlidingTilesClip::bind(const rt::ClipPtr& clip) {
+    if (!clip) return host_.warn(std::string("no clip ") + table_.name + " to bind");
+    clip_ = clip;
+    bindEnds(
+        clip, [this](const rt::ClipPtr& c) { start(c); }, [this](const rt::ClipPtr& c) { stop(c); });
+}
+
+rt::ClipPtr SlidingTilesClip::place(int k) const { return numbered(clip_.lock(), table_.placeStem, k); }
+
+bool SlidingTilesClip::start(const rt::ClipPtr& clip) {
+    clip->stop();
+    clip_ = clip;
+    ++serial_;
+    moving_ = into_ = ended_ = 0;
+    if (host_.flag(table_.solvedFlag)) {
+        if (table_.solvedStage)
+            clip->gotoAndStop(table_.solvedStage);
+        else
+            showLastFrame(clip);
+        return false;
+    }
+    // every place to its start picture, armed, its present position kept as its home
+    puzzle_.reset();
+    const auto setUp = [this](const rt::ClipPtr& p, int k) {
+        p->gotoAndStop(puzzle_.picture(k));
+        armClick(p, kPressKey, [this, k] { press(k); });
+    };
+    homes_ = placeHomes(host_, clip, table_.name, table_.placeStem, puzzle_.places(), setUp);
+    if (inCloseView(host_, table_.view)) {
+        if (table_.confirmButton) armClick(clip->child(table_.confirmButton), kConfirmKey, [this] { check(); });
+        armPuzzleSkip(host_, clip, table_.skip, table_.solvedFlag, [this] { skip(); });
+    }
+    return true;
+}
+
+void SlidingTilesClip::press(int k) {
+    if (moving_ != 0) return;  // a move is running
+    const int to = puzzle_.target(k);
+    if (to == 0) return;       // the empty place, or no empty neighbour
+    moving_ = k;
+    into_ = to;
+    ended_ = 0;
+    if (rt::ClipPtr p = place(k)) p->filters() = {table_.glow};
+    host_.enablefalse();
+    // a move cut off by a change of scene gives the pointer back and is forgotten
+    const int serial = ++serial_;
+    const auto done = forMove(host_, serial_, serial, [this] { moveEnded(); },
+                              [this] {
+                                  moving_ = 0;
+                                  host_.enabletrue();
+                              });
+    rt::Tweens& tweens = host_.tweens();
+    const rt::Point a = homes_[k], b = homes_[to];
+    tweens.tween(place(k), {{rt::TweenProp::X, b.x}, {rt::TweenProp::Y, b.y}}, table_.moveSeconds, rt::Ease::QuadOut,
+                 done);
+    tweens.tween(place(to), {{rt::TweenProp::X, a.x}, {rt::TweenProp::Y, a.y}}, table_.moveSeconds, rt::Ease::QuadOut,
+                 done);
+}
+
+void SlidingTilesClip::moveEnded() {
+    if (++ended_ < 2) return;
+    ended_ = 0;
+    const int from = moving_, to = into_;
+    moving_ = into_ = 0;
+    puzzle_.move(from);
+    for (int k : {from, to}) {
+        rt::ClipPtr p = place(k);
+        if (!p) continue;
+        p->setX(homes_[k].x);
+        p->setY(homes_[k].y);
+        p->gotoAndStop(puzzle_.picture(k));
+        p->filters().clear();
+    }
+    host_.enabletrue();
+    if (!table_.confirmButton) check();
+}
+
+void SlidingTilesClip::check() {
+    if (host_.flag(table_.solvedFlag) || !puzzle_.solved()) return;
+    if (table_.clueFlag && !host_.flag(table_.clueFlag)) return;
+    open();
+}
+
+// A skip once solved would send the clip back from wherever it went on to the opening.
+void SlidingTilesClip::skip() {
+    if (!host_.flag(table_.solvedFlag)) open();
+}
+
+void SlidingTilesClip::open() {
+    rt::ClipPtr clip = clip_.lock();
+    if (clip && table_.confirmButton) disarmClick(clip->child(table_.confirmButton), kConfirmKey);
+    for (int k = 1; k <= puzzle_.places(); ++k) disarmClick(place(k), kPressKey);
+    host_.enablefalse();
+    host_.setFlag(table_.solvedFlag);
+    auto play = [this, weak = rt::WeakClip(clip)] {
+        rt::ClipPtr c = weak.lock();
+        if (!c) return;
+        if (table_.openSound) host_.playsound(table_.openSound);
+        c->gotoAndPlay(2);
+    };
+    if (table_.openDelayMs > 0)
+        host_.later(table_.openDelayMs, play);
+    else
+        play();
+}
+
+void SlidingTilesClip::stop(const rt::ClipPtr& clip) {
+    clip_ = clip;
+    endPuzzle(host_, clip, table_.reward);
+}
+
+}  // namespace wm::kit

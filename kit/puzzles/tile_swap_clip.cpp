@@ -1,0 +1,163 @@
+#include "kit/puzzles/tile_swap_clip.h"
+
+#include "kit/puzzles/puzzle_host.h"
+#include "kit/scene/clip_steps.h"
+#include "runtime/tween/tween.h"
+
+namespace wm::kit {
+
+namespace {
+constexpr const char* kChooseKey = "m_fun";
+}  // namespace
+
+void TileSwapClip::bind(const rt::ClipPtr& clip) {
+    if (!clip) return host_.warn(std::string("no clip ") + table_.name + " to bind");
+    clip_ = clip;
+    bindEnds(
+        clip, [this](const rt::ClipPtr& c) { start(c); }, [this](const rt::ClipPtr& c) { stop(c); });
+}
+
+void TileSwapClip::clearChoice() {
+    first_ = second_ = ended_ = 0;
+    busy_ = false;
+}
+
+void TileSwapClip::glowsOff() {
+    for (int k = 1; k <= puzzle_.places(); ++k)
+        if (rt::ClipPtr p = place(k)) p->filters().clear();
+}
+
+bool TileSwapClip::start(const rt::ClipPtr& clip) {
+    clip->stop();
+    clip_ = clip;
+    ++visit_;
+    clearChoice();
+    if (host_.flag(table_.solvedFlag)) {
+        showLastFrame(clip);
+        return false;
+    }
+    puzzle_.reset();
+    const auto setUp = [this](const rt::ClipPtr& p, int k) {
+        p->filters().clear();
+        p->gotoAndStop(puzzle_.picture(k));
+        armClick(p, kChooseKey, [this, k] { choose(k); });
+    };
+    homes_ = placeHomes(host_, clip, table_.name, table_.placeStem, puzzle_.places(), setUp);
+    armPuzzleSkip(host_, clip, table_.skip, table_.solvedFlag, [this] { skip(); });
+    return true;
+}
+
+// A completion of this visit; one cut off by a change of scene lets the choice go and gives the
+// pointer back, unless a new visit has begun.
+std::function<void()> TileSwapClip::inVisit(std::function<void()> step) {
+    const int visit = visit_;
+    return host_.inThisScene(std::move(step), [this, visit] {
+        if (visit != visit_) return;
+        clearChoice();
+        host_.enabletrue();
+    });
+}
+
+void TileSwapClip::choose(int k) {
+    if (busy_ || second_ != 0) return;
+    rt::ClipPtr chosen = place(k);
+    if (first_ == 0) {
+        if (puzzle_.isEmpty(k)) return;
+        first_ = k;
+        if (chosen) chosen->filters() = {table_.glow};
+        return;
+    }
+    second_ = k;
+    if (chosen) chosen->filters() = {table_.glow};
+    host_.enablefalse();
+    busy_ = true;
+    rt::Tweens& tweens = host_.tweens();
+    const rt::ClipPtr first = place(first_);
+    if (!puzzle_.canSwap(first_, k)) {  // the first place again, or one off its list: let it go
+        glowsOff();
+        tweens.tween(first, {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds);
+        if (k != first_)
+            tweens.tween(chosen, {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds);
+        return busyFor(false);
+    }
+    const auto done = inVisit([this] { slid(); });
+    const rt::Point a = homes_[first_], b = homes_[k];
+    tweens.tween(first, {{rt::TweenProp::X, b.x}, {rt::TweenProp::Y, b.y}}, table_.moveSeconds, rt::Ease::QuadOut,
+                 done);
+    tweens.tween(chosen, {{rt::TweenProp::X, a.x}, {rt::TweenProp::Y, a.y}}, table_.moveSeconds, rt::Ease::QuadOut,
+                 done);
+}
+
+void TileSwapClip::slid() {
+    if (++ended_ < 2) return;
+    ended_ = 0;
+    const auto done = inVisit([this] { settled(); });
+    for (int k : {first_, second_})
+        host_.tweens().tween(place(k), {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds,
+                             rt::Ease::QuadOut, done);
+}
+
+// Both places jump home and trade pictures.
+void TileSwapClip::settled() {
+    glowsOff();
+    if (++ended_ < 2) return;
+    ended_ = 0;
+    puzzle_.swap(first_, second_);
+    for (int k : {first_, second_}) {
+        rt::ClipPtr p = place(k);
+        if (!p) continue;
+        p->setX(homes_[k].x);
+        p->setY(homes_[k].y);
+        p->gotoAndStop(puzzle_.picture(k));
+    }
+    host_.enabletrue();
+    busyFor(true);
+}
+
+// The busy spell after a swap or a cancel. Cut off by a change of scene, a swap that solved the
+// puzzle still counts and a cancel gives the pointer back; the next visit's start forgets the rest.
+void TileSwapClip::busyFor(bool afterSwap) {
+    const bool solves = afterSwap && puzzle_.solved();
+    const int visit = visit_;
+    host_.later(
+        table_.busyMs,
+        host_.inThisScene(
+            [this, afterSwap] {
+                clearChoice();
+                host_.enabletrue();
+                if (afterSwap) check();
+            },
+            [this, solves, afterSwap, visit] {
+                if (solves && !host_.flag(table_.solvedFlag)) host_.setFlag(table_.solvedFlag);
+                if (!afterSwap && visit == visit_) host_.enabletrue();
+            }),
+        StepScope::Game);
+}
+
+void TileSwapClip::check() {
+    if (!host_.flag(table_.solvedFlag) && puzzle_.solved()) open();
+}
+
+void TileSwapClip::skip() {
+    if (!host_.flag(table_.solvedFlag)) open();
+}
+
+// The solve, swapped or skipped: the places and the skip go quiet and the flag is set, so a player
+// who leaves before the clip opens finds it open on return.
+void TileSwapClip::open() {
+    rt::ClipPtr clip = clip_.lock();
+    for (int k = 1; k <= puzzle_.places(); ++k) disarmClick(place(k), kChooseKey);
+    if (clip && table_.skip.child) disarmClick(clip->child(table_.skip.child), table_.skip.key);
+    host_.setFlag(table_.solvedFlag);
+    host_.later(table_.openDelayMs, [this, weak = rt::WeakClip(clip)] {
+        if (table_.lockWhileOpening) host_.enablefalse();
+        if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay(table_.openFrame);
+    });
+}
+
+void TileSwapClip::stop(const rt::ClipPtr& clip) {
+    clip_ = clip;
+    endPuzzle(host_, clip, table_.reward);
+}
+
+}  // namespace wm::kit

@@ -1,0 +1,54 @@
+// A level's scene handlers by label. Each scene group of a level lists its handlers in a table;
+// the level class hands the kit its groups, and every arrival at a label runs the first handler
+// listed for it. A label no group lists runs nothing.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "kit/game/game_mc.h"
+
+namespace wm::kit {
+
+// A label's handler: one of the level's own, or (handler null) the entry of a table-read view
+// (a level's call of a kit engine with its rows), given the label.
+template <class Game>
+struct SceneEntry {
+    const char* label;
+    void (*handler)(Game&) = nullptr;
+    void (*view)(Game&, const char* label) = nullptr;
+
+    void run(Game& g) const {
+        if (handler)
+            handler(g);
+        else if (view)
+            view(g, label);
+    }
+};
+
+template <class Game>
+using SceneGroup = std::span<const SceneEntry<Game>> (*)();
+
+// The level class Game stands on this instead of GameMc: GameMc1 : SceneTableGame<GameMc1>.
+template <class Game>
+class SceneTableGame : public GameMc {
+public:
+    SceneTableGame(const LevelTables& tables, std::initializer_list<SceneGroup<Game>> groups)
+        : GameMc(tables), groups_(groups) {}
+
+    std::span<const SceneGroup<Game>> sceneGroups() const { return groups_; }
+
+protected:
+    void sceneHandler(const std::string& label) override {
+        for (SceneGroup<Game> group : groups_)
+            for (const SceneEntry<Game>& e : group())
+                if (label == e.label) return e.run(static_cast<Game&>(*this));
+    }
+
+private:
+    std::vector<SceneGroup<Game>> groups_;
+};
+
+}  // namespace wm::kit

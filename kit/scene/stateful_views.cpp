@@ -1,0 +1,146 @@
+#include "kit/scene/stateful_views.h"
+
+#include "kit/game/game_mc.h"
+#include "kit/scene/clip_steps.h"
+#include "kit/scene/view_rows.h"
+
+namespace wm::kit {
+
+namespace {
+
+void showSolvedLook(const StatefulClip& row, const rt::ClipPtr& button) {
+    if (!button) return;
+    if (row.solvedLook == ConfirmLook::Frame2) button->gotoAndStop(2);
+    if (row.solvedLook == ConfirmLook::LastFrame) showLastFrame(button);
+}
+
+// The first frame: a done clip restores itself at its last frame, else what opens it is armed.
+void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
+    if (row.opens == Opens::PlaysItself) return;
+    clip->stop();
+    std::optional<LockSpec> lock;
+    if (row.opens == Opens::ByLock) lock = findLock(g, set.lockOf, row);
+    const char* done = row.doneFlag ? row.doneFlag : lock ? lock->solvedFlag : nullptr;
+    if (done && g.flag(done)) {
+        if (lock) showSolvedLook(row, confirmButton(g, *lock, row.confirm, clip));
+        return showLastFrame(clip);
+    }
+    armOpener(g, {row.opens, done, row.clickArea, row.openLabel, row.sound, row.confirm}, lock, set.dialStem, clip);
+}
+
+bool returns(const GameMc& g, const StatefulClip& row) {
+    const ReturnTo& r = row.returnTo;
+    if (!r.room || !levelShows(g, row.view)) return false;
+    if (r.whileUnset && g.flag(r.whileUnset)) return false;
+    if (r.onceSet && !g.flag(r.onceSet)) return false;
+    return true;
+}
+
+void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip);
+
+// The last frame: input back, then what the opened clip gives.
+void lastFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
+    clip->stop();
+    g.enabletrue();
+    if (row.setsFlag) g.setFlag(row.setsFlag);
+    for (int picture : row.takesOut)
+        if (picture) g.visiblefalse(picture);
+    for (const Reward& r : row.rewards) offerReward(g, clip, r);
+    if (row.inside)
+        if (rt::ClipPtr inner = clip->child(row.inside->clip)) bindRow(g, set, *row.inside, inner);
+    if (!returns(g, row)) return;
+    const char* room = row.returnTo.room;
+    if (row.returnTo.delayMs == 0) return goToRoom(g, room);
+    g.later(row.returnTo.delayMs, [&g, room] { goToRoom(g, room); });
+}
+
+void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
+    if (!clip) return;
+    if (row.opens == Opens::ByLock && set.lockOf)
+        if (std::optional<LockSpec> lock = set.lockOf(row); lock && lock->confirmPath)
+            if (rt::ClipPtr button = g.child(lock->confirmPath)) button->stop();
+    const StatefulClip* r = &row;
+    const StatefulClips* s = &set;
+    ClipStep first = [&g, s, r](const rt::ClipPtr& c) { firstFrame(g, *s, *r, c); };
+    ClipStep last = [&g, s, r](const rt::ClipPtr& c) { lastFrame(g, *s, *r, c); };
+    if (row.opens == Opens::PlaysItself) {
+        bindFrame(clip, 1, std::move(first));
+        bindFrame(clip, 0, std::move(last));
+    } else if (set.oneFrameRunsBoth) {
+        bindEnds(clip, std::move(first), std::move(last));
+    } else {
+        bindFirstAndLast(clip, std::move(first), std::move(last));
+    }
+    if (row.middleFrame <= 0) return;
+    if (row.middleFrame >= clip->totalFrames()) {
+        // a multi-use item would stay hidden in the bar for good
+        if (row.multiUse) g.warn(std::string(row.clip) + " is too short for its middle frame");
+        return;
+    }
+    bindFrame(clip, row.middleFrame, [&g, r](const rt::ClipPtr& c) {
+        if (r->middlePauses) {
+            c->stop();
+            g.enabletrue();
+        }
+        if (r->multiUse) g.multiUseStep(r->multiUse->picture, {r->multiUse->uses[0], r->multiUse->uses[1]});
+    });
+}
+
+}  // namespace
+
+bool enterStatefulView(GameMc& g, const StatefulClips& set, const std::string& view) {
+    return enterRows(g, set.rows, view,
+                     [&](const StatefulClip& row, const rt::ClipPtr& clip) { bindRow(g, set, row, clip); });
+}
+
+bool bindStatefulCopy(GameMc& g, const StatefulClips& set, const rt::ClipPtr& clip) {
+    return bindCopy(set.rows, clip, [&](const StatefulClip& row, const rt::ClipPtr& c) { bindRow(g, set, row, c); });
+}
+
+std::optional<LockSpec> findLock(GameMc& g, LockLookup lockOf, const StatefulClip& row) {
+    std::optional<LockSpec> lock = lockOf ? lockOf(row) : std::nullopt;
+    if (!lock) g.warn(std::string(row.clip) + " of " + row.view + " has no dial lock in the level's table");
+    return lock;
+}
+
+rt::ClipPtr confirmButton(GameMc& g, const LockSpec& lock, const char* confirm, const rt::ClipPtr& clip) {
+    if (lock.confirmPath) return g.child(lock.confirmPath);
+    return confirm ? clip->child(confirm) : nullptr;
+}
+
+void armOpener(GameMc& g, const Opener& o, const std::optional<LockSpec>& lock, const char* dialStem,
+               const rt::ClipPtr& clip) {
+    auto orEmpty = [](const char* s) { return std::string(s ? s : ""); };
+    if (o.opens == Opens::ByClick) {
+        rt::ClipPtr area = o.clickArea ? clip->child(o.clickArea) : clip;
+        if (!area) g.warn(clip->name() + " has no click area " + o.clickArea);
+        g.Click_Movefun(area, clip, orEmpty(o.doneFlag), orEmpty(o.openLabel), orEmpty(o.sound));
+        return;
+    }
+    if (o.opens != Opens::ByLock || !lock) return;
+    const rt::ClipPtr button = confirmButton(g, *lock, o.confirm, clip);
+    const std::string label = orEmpty(lock->playLabel ? lock->playLabel : o.openLabel);
+    const std::string sound = orEmpty(lock->sound ? lock->sound : o.sound);
+    if (lock->clues[1]) {
+        const std::array<std::string, 4> clues = {orEmpty(lock->clues[0]), orEmpty(lock->clues[1]),
+                                                  orEmpty(lock->clues[2]), orEmpty(lock->clues[3])};
+        g.FopenLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, clues, label, dialStem, sound, button);
+        return;
+    }
+    g.openLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, orEmpty(lock->clues[0]), label, dialStem,
+               sound, button);
+}
+
+void offerReward(GameMc& g, const rt::ClipPtr& clip, const Reward& reward) {
+    if (reward.picture <= 0 || !clip) return;
+    const char* taken = reward.takenFlag;
+    const std::span<const ItemInfo> items = g.tables().items;
+    if (!taken && reward.picture < static_cast<int>(items.size())) taken = items[reward.picture].takenFlag;
+    if (!taken) return g.warn("item " + std::to_string(reward.picture) + " has no taken flag to offer it under");
+    rt::ClipPtr item = reward.child ? clip->child(reward.child) : clip;
+    if (!item) return g.warn(clip->name() + " has no child " + reward.child + " to offer item " +
+                             std::to_string(reward.picture) + " in");
+    g.offerReward(item, reward.picture, taken, reward.reg);
+}
+
+}  // namespace wm::kit

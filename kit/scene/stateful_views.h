@@ -1,0 +1,113 @@
+// Clips that wait on their first frame until a drop, a click or a dial lock opens them, and whose
+// last frame gives input back, records what was found, takes used items out of the bar, offers
+// what lay inside and may lead back into the room. One row a clip, read by one engine; a level
+// hands it its rows and the way to find a row's dial lock in its own lock table.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "runtime/display/clip.h"
+
+namespace wm::kit {
+
+class GameMc;
+
+enum class Opens {
+    ByDrop,       // a drop rule plays it
+    ByClick,      // a click on it (or on its click area) plays it from its open label
+    ByLock,       // a dial lock on its dials; a four-clue lock where the lock names four clues
+    PlaysItself,  // never stopped: it plays from frame 1 on every visit, and only its last frame acts
+};
+
+// How a solved lock's confirm button looks on a later visit.
+enum class ConfirmLook { AsItIs, Frame2, LastFrame };
+
+// A dial lock as the level's lock table knows it.
+struct LockSpec {
+    int dials = 0;
+    std::span<const int> answer;         // [k] is dial k's frame; [0] unused
+    const char* solvedFlag = nullptr;
+    std::array<const char*, 4> clues{};  // one clue flag, four for a four-clue lock, or none
+    const char* playLabel = nullptr;     // nullptr: the row's openLabel
+    const char* confirmPath = nullptr;   // the confirm button, a path from the level clip (stopped
+                                         // on entry); nullptr: the row's confirm child of the clip
+    const char* sound = nullptr;         // nullptr: the row's sound
+};
+
+// An item lying in the clip's child, offered at the last frame until taken.
+struct Reward {
+    const char* child = nullptr;      // nullptr: the clip itself
+    int picture = 0;                  // 0: no reward
+    const char* takenFlag = nullptr;  // nullptr: the item table's
+    int reg = 1;                      // the pick-up register
+};
+
+// A multi-use item: at a clip's middle frame it leaves the bar once all its uses are done, else it
+// comes back.
+struct MultiUse {
+    int picture;
+    std::array<const char*, 2> uses;
+};
+
+// Where the level goes at the last frame: only from the view itself (a room's copy stays).
+struct ReturnTo {
+    const char* room = nullptr;
+    const char* whileUnset = nullptr;  // only while this flag is unset ...
+    const char* onceSet = nullptr;     // ... or once this one is set
+    int delayMs = 0;                   // a step of the view: leaving it meanwhile drops it
+};
+
+struct StatefulClip {
+    const char* view;             // the close view or item close-up that binds it
+    const char* back = nullptr;   // where that view's back arrow leads; nullptr: left as it is
+    const char* clip;             // a child of the level clip
+    Opens opens = Opens::ByDrop;
+    const char* doneFlag = nullptr;  // set: the clip shows its last frame at once (ByLock: nullptr
+                                     // means the lock's solved flag)
+    const char* sound = "";          // played as a click or a lock opens it
+    // ByClick
+    const char* clickArea = nullptr;  // the child taking the click; nullptr: the clip itself
+    const char* openLabel = "a1";     // it plays from here once opened (ByLock too, unless the lock says)
+    // ByLock
+    const char* lock = nullptr;       // the lock's name in the level's table; nullptr: the view's lock
+    const char* confirm = "lock1";    // the confirm button, a child of the clip
+    ConfirmLook solvedLook = ConfirmLook::AsItIs;
+    // the middle frame (none when the clip is not longer than it)
+    int middleFrame = 0;
+    const MultiUse* multiUse = nullptr;
+    bool middlePauses = false;        // the clip waits there, with input given back
+    // the last frame
+    const char* setsFlag = nullptr;   // a clue or state found inside
+    std::array<int, 4> takesOut{};    // pictures leaving the bar; 0: none
+    std::array<Reward, 2> rewards{};
+    ReturnTo returnTo{};
+    const StatefulClip* inside = nullptr;  // a clip within it (a lock behind its door), bound by
+                                           // its own row of the same set at the last frame
+};
+
+using LockLookup = std::optional<LockSpec> (*)(const StatefulClip& row);
+
+// A level's rows for one scene group, and how it binds them.
+struct StatefulClips {
+    std::span<const StatefulClip> rows;
+    LockLookup lockOf = nullptr;     // ByLock rows: their lock
+    const char* dialStem = "N";      // dials N1, N2, ... of a lock clip
+    bool oneFrameRunsBoth = false;   // a clip of one frame runs both steps there; else only the last
+};
+
+// A view's handler: the back target of its first row, then every row of the view bound on its
+// clip (a clip the package lacks binds nothing: the package checker proves the names). False when
+// no row is the view's.
+bool enterStatefulView(GameMc& g, const StatefulClips& set, const std::string& view);
+// A room's copy of a row's clip, found by its name, bound the same way. False, nothing bound,
+// when no row has that clip.
+bool bindStatefulCopy(GameMc& g, const StatefulClips& set, const rt::ClipPtr& clip);
+
+// Offers the reward's item in clip: hidden once taken, else armed on its register. A missing child
+// is warned about.
+void offerReward(GameMc& g, const rt::ClipPtr& clip, const Reward& reward);
+
+}  // namespace wm::kit
