@@ -11,15 +11,13 @@ namespace {
 constexpr int kPlate = 39;
 }
 
-GameMc12::GameMc12() : kit::GameMc(level12::levelTables()) {}
+GameMc12::GameMc12() : kit::SceneTableGame<GameMc12>(level12::levelTables(), {}) {}
 
 // A sequence begun in one game is no part of the next: the order is entered anew.
 void GameMc12::resets() {
     kit::GameMc::resets();
     recorder.clear();
 }
-
-void GameMc12::sceneHandler(const std::string& label) {}
 
 // Register 2's gate: in the molding cup's close-up the symbol comes out only after the plate.
 bool GameMc12::pickupAllowed(int reg, const rt::ClipPtr& clip) {

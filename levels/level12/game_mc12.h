@@ -2,12 +2,12 @@
 // tables/, its puzzle cores in puzzles/; its scenes are bound through sceneHandler.
 #pragma once
 
-#include "kit/game/game_mc.h"
+#include "kit/scene/scene_table.h"
 #include "levels/level12/puzzles/tape_recorder.h"
 
 namespace wm::levels {
 
-class GameMc12 : public kit::GameMc {
+class GameMc12 : public kit::SceneTableGame<GameMc12> {
 public:
     GameMc12();
 
@@ -19,7 +19,6 @@ public:
     using kit::GameMc::enterLabel;
 
 protected:
-    void sceneHandler(const std::string& label) override;
     bool pickupAllowed(int reg, const rt::ClipPtr& clip) override;
     void lockOpened(bool withClue) override;
 };
