@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "levels/level12/level12_needs.h"
+#include "levels/level12/scenes/scene_table.h"
 #include "levels/level12/tables/level_tables.h"
 #include "shell/contract/level_registry.h"
 
@@ -11,7 +13,7 @@ namespace {
 constexpr int kPlate = 39;
 }
 
-GameMc12::GameMc12() : kit::SceneTableGame<GameMc12>(level12::levelTables(), {}) {}
+GameMc12::GameMc12() : kit::SceneTableGame<GameMc12>(level12::levelTables(), {level12::truckScenes}) {}
 
 // A sequence begun in one game is no part of the next: the order is entered anew.
 void GameMc12::resets() {
@@ -35,6 +37,7 @@ void GameMc12::lockOpened(bool withClue) {
 
 void registerGameMc12() {
     shell::registerLevelClass("GameMc12", [] { return std::make_unique<GameMc12>(); });
+    level12::registerLevel12Needs();
 }
 
 }  // namespace wm::levels

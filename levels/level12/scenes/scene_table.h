@@ -1,0 +1,19 @@
+// Level 12's scene handlers by label: each scene group lists its handlers in a table, which
+// GameMc12 hands the kit.
+#pragma once
+
+#include <span>
+
+#include "kit/scene/scene_table.h"
+
+namespace wm::levels {
+class GameMc12;
+}
+
+namespace wm::levels::level12 {
+
+using SceneEntry = kit::SceneEntry<GameMc12>;
+
+std::span<const SceneEntry> truckScenes();  // truck/: zoom40 to zoom42 and the item close-ups there
+
+}  // namespace wm::levels::level12
