@@ -6,12 +6,17 @@
 #include <filesystem>
 
 #include "levels/level12/truck/truck_views.h"
-#include "tests/levels/level12/truck/truck_rig.h"
+#include "tests/levels/level12/rig/level12_rig.h"
 
 namespace wm::levels::level12::test {
 namespace {
 
 constexpr int kFlyInMs = 2000;
+const GroupNeeds kTruck{"truck", truckSceneNeeds, truckSounds};
+
+struct TruckRig : Level12Rig {
+    TruckRig() : Level12Rig(kTruck) {}
+};
 const std::vector<const char*> kReadyToGo = {"carkey_click1", "carkey_taken1", "i35_Hit", "i43_Hit"};
 
 bool called(const TruckRig& rig, const std::string& call) {
