@@ -8,6 +8,7 @@
 #include "levels/level12/tables/sounds.h"
 #include "levels/level12/truck/truck_views.h"
 #include "levels/level12/views_a/views_a.h"
+#include "levels/level12/views_b/views_b.h"
 
 namespace wm::levels::level12 {
 
@@ -16,8 +17,8 @@ namespace {
 // The arrows, pick-ups and dials sound everywhere; the scene groups name the rest.
 constexpr const char* kLevelSounds[] = {kArrowClick, kItemCollect, kDialClick, kSlide};
 
-constexpr kit::SceneGroup kSceneGroups[] = {viewSceneNeedsA, truckSceneNeeds};
-constexpr kit::SoundGroup kSoundGroups[] = {viewSoundsA, truckSounds};
+constexpr kit::SceneGroup kSceneGroups[] = {viewSceneNeedsA, viewSceneNeedsB, truckSceneNeeds};
+constexpr kit::SoundGroup kSoundGroups[] = {viewSoundsA, viewSoundsB, truckSounds};
 
 const std::vector<kit::SceneNeeds>& allScenes() {
     static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);

@@ -16,19 +16,11 @@ using kit::Opens;
 using kit::Reward;
 using kit::Stage;
 
+void cupAtA(kit::GameMc& g, const rt::ClipPtr& clip) { puzThenLock(g, clip, "num2_Corrected"); }
+
 constexpr MultiUse kHammer{36, {"i36_Hit", "i36_Hit1", "i36_Hit2"}};
 constexpr MultiUse kScraper{6, {"i6_Hit", "i6_Hit1", "i6_Hit2"}};
 
-// The cup of "zoom11" and the bricks of "zoom38" wait at "a" for a click on puz that is not
-// recorded: until the lock behind it opens, every entry starts there.
-void puzThenLock(kit::GameMc& g, const rt::ClipPtr& clip, const char* solved) {
-    if (g.flag(solved)) return kit::showLastFrame(clip);
-    rt::WeakClip weak = clip;
-    kit::armClick(clip->child("puz"), "puz_clk", [weak] {
-        if (rt::ClipPtr c = weak.lock()) c->gotoAndStop("b");
-    });
-}
-void cupAtA(kit::GameMc& g, const rt::ClipPtr& clip) { puzThenLock(g, clip, "num2_Corrected"); }
 
 // "zoom5"'s last stage leads back into the room, where the house door now stands open.
 void wayOpened(kit::GameMc& g, const rt::ClipPtr&) {
@@ -227,6 +219,16 @@ constexpr SceneEntry kScenes[] = {
 };
 
 }  // namespace
+
+// The cup of "zoom11" and the bricks of "zoom38": until the lock behind puz opens, every entry
+// starts at "a".
+void puzThenLock(kit::GameMc& g, const rt::ClipPtr& clip, const char* solved) {
+    if (g.flag(solved)) return kit::showLastFrame(clip);
+    rt::WeakClip weak = clip;
+    kit::armClick(clip->child("puz"), "puz_clk", [weak] {
+        if (rt::ClipPtr c = weak.lock()) c->gotoAndStop("b");
+    });
+}
 
 const kit::StatefulClips& statefulClipsA() { return kStatefulSet; }
 const kit::StagedClips& stagedClipsA() { return kStagedSet; }

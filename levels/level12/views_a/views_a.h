@@ -25,6 +25,10 @@ void bindPaper(GameMc12& g, const rt::ClipPtr& paper);    // fzoom6_paperanim
 void bindSocket(GameMc12& g, const rt::ClipPtr& socket);  // fzoom23_symbolhit, its holes restored
 void bindRecorder(GameMc12& g, const rt::ClipPtr& rec);   // fzoom24_taperecord
 
+// A clip waiting at "a" for a click on its child puz (not recorded) that shows its lock at "b";
+// once the lock's flag is set it shows its last frame.
+void puzThenLock(kit::GameMc& g, const rt::ClipPtr& clip, const char* solved);
+
 // The lock of a row's view, from the level's lock table.
 std::optional<kit::LockSpec> lockOfView(const kit::StatefulClip& row);
 

@@ -118,7 +118,7 @@ TEST(KeyHolder, TheFirstKeyThenThePotOnceTheNetGunIsTakenGiveTheSecondKey) {
 TEST(MoldingCup, ThePlateComesFirstAndTheEmptyCupLeavesTheBar) {
     TruckRig rig;
     rig.startAt("zoom42", {}, {28});
-    rig.down("mcContent/mcContainer/i1");
+    rig.tap("mcContent/mcContainer/i1");
     EXPECT_EQ(rig.label(), "iner6");
     rig.tap("finer6_circle/oc2");
     rig.run(kFlyInMs);
@@ -139,11 +139,11 @@ TEST(MoldingCup, ThePlateComesFirstAndTheEmptyCupLeavesTheBar) {
 TEST(CloseUps, TheCassettePlayerAndThePlateRecordTheirCluesAndNoResumePoint) {
     TruckRig rig;
     rig.startAt("zoom42", {}, {20, 39});
-    rig.down("mcContent/mcContainer/i1");
+    rig.tap("mcContent/mcContainer/i1");
     EXPECT_EQ(rig.label(), "iner3");
     EXPECT_TRUE(rig.g().flag("order_saw"));
     rig.tap("closeBtn");
-    rig.down("mcContent/mcContainer/i2");
+    rig.tap("mcContent/mcContainer/i2");
     EXPECT_EQ(rig.label(), "iner7");
     EXPECT_TRUE(rig.g().flag("twopuz_solvd_clue"));
     EXPECT_EQ(rig.g().currentlabel, "zoom42");
