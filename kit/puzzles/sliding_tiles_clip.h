@@ -29,6 +29,7 @@ struct SlidingTilesTable {
     int openDelayMs;            // from the solve to the opening (under the input lock)
     const char* openSound;      // nullptr: none
     PuzzleReward reward;
+    int takesOut = 0;           // an item that leaves the bar as the puzzle is solved; 0: none
 };
 
 class SlidingTilesClip {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/scene/scene_table.h"
+#include "levels/level12/puzzle_views/puzzle_clips.h"
 #include "levels/level12/puzzles/tape_recorder.h"
 
 namespace wm::levels {
@@ -13,6 +14,8 @@ public:
 
     // The tape recorder's keys entered so far: kept between visits, not between games.
     level12::TapeRecorder recorder;
+    // The ring slide, the wheels and arms and the twin discs, bound by their views and rooms.
+    level12::Puzzles puzzles{*this};
 
     void resets() override;
 

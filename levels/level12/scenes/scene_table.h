@@ -16,6 +16,7 @@ using SceneEntry = kit::SceneEntry<GameMc12>;
 
 std::span<const SceneEntry> viewScenesA();  // views_a/: zoom1 to zoom25 but the puzzles'
 std::span<const SceneEntry> viewScenesB();  // views_b/: zoom26 to zoom44 but the puzzles' and the truck's; iner<n>
+std::span<const SceneEntry> puzzleScenes();  // puzzle_views/: zoom12, zoom22, zoom33
 std::span<const SceneEntry> truckScenes();  // truck/: zoom40 to zoom42 and the item close-ups there
 
 }  // namespace wm::levels::level12
