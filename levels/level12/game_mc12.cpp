@@ -13,7 +13,7 @@ namespace {
 constexpr int kPlate = 39;
 }
 
-GameMc12::GameMc12() : kit::SceneTableGame<GameMc12>(level12::levelTables(), {level12::viewScenesA, level12::viewScenesB, level12::puzzleScenes, level12::truckScenes}) {}
+GameMc12::GameMc12() : kit::SceneTableGame<GameMc12>(level12::levelTables(), {level12::roomScenes, level12::viewScenesA, level12::viewScenesB, level12::puzzleScenes, level12::truckScenes}) {}
 
 // A sequence begun in one game is no part of the next: the order is entered anew.
 void GameMc12::resets() {

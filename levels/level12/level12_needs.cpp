@@ -5,6 +5,7 @@
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level12/puzzle_views/puzzle_clips.h"
+#include "levels/level12/rooms/rooms.h"
 #include "levels/level12/tables/level_tables.h"
 #include "levels/level12/tables/sounds.h"
 #include "levels/level12/truck/truck_views.h"
@@ -18,8 +19,8 @@ namespace {
 // The arrows, pick-ups and dials sound everywhere; the scene groups name the rest.
 constexpr const char* kLevelSounds[] = {kArrowClick, kItemCollect, kDialClick, kSlide};
 
-constexpr kit::SceneGroup kSceneGroups[] = {viewSceneNeedsA, viewSceneNeedsB, puzzleSceneNeeds, truckSceneNeeds};
-constexpr kit::SoundGroup kSoundGroups[] = {viewSoundsA, viewSoundsB, puzzleSounds, truckSounds};
+constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, puzzleSceneNeeds, truckSceneNeeds};
+constexpr kit::SoundGroup kSoundGroups[] = {roomSounds, viewSoundsA, viewSoundsB, puzzleSounds, truckSounds};
 
 const std::vector<kit::SceneNeeds>& allScenes() {
     static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);

@@ -14,6 +14,7 @@ namespace wm::levels::level12 {
 
 using SceneEntry = kit::SceneEntry<GameMc12>;
 
+std::span<const SceneEntry> roomScenes();    // rooms/: main1 to main4
 std::span<const SceneEntry> viewScenesA();  // views_a/: zoom1 to zoom25 but the puzzles'
 std::span<const SceneEntry> viewScenesB();  // views_b/: zoom26 to zoom44 but the puzzles' and the truck's; iner<n>
 std::span<const SceneEntry> puzzleScenes();  // puzzle_views/: zoom12, zoom22, zoom33

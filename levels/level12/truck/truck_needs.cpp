@@ -17,20 +17,20 @@ constexpr ClipNeed kClose[] = {{.path = "closeBtn"}};
 constexpr ClipNeed kTruck[] = {
     {.path = "downbtn"},
     {.path = "fzoom41_car", .frames = 6, .labels = {"a", "a1", "b", "c", "c1", "d"},
-     .labelFrames = {1, 2, 3, 4, 5, 6}, .w = 300, .h = 160},
+     .labelFrames = {1, 2, 3, 4, 5, 6}},
     {.path = "fzoom41_car/f", .w = 120, .h = 80},
     {.path = "fzoom41_car/oc", .on = {3, 3}},
 };
 constexpr ClipNeed kKeyHolder[] = {
     {.path = "downbtn"},
     {.path = "fzoom42_carkey", .frames = 5, .labels = {"a", "a1", "b", "b1", "c"},
-     .labelFrames = {1, 2, 3, 4, 5}, .w = 200, .h = 140},
+     .labelFrames = {1, 2, 3, 4, 5}},
     {.path = "fzoom42_carkey/f", .w = 100, .h = 70},
     {.path = "fzoom42_carkey/oc", .on = {5, 5}},
 };
 constexpr ClipNeed kMoldingCup[] = {
     {.path = "closeBtn"},
-    {.path = "finer6_circle", .w = 240, .h = 160},
+    {.path = "finer6_circle"},
     {.path = "finer6_circle/oc1"},
     {.path = "finer6_circle/oc2"},
 };

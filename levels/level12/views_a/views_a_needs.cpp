@@ -17,11 +17,11 @@ constexpr FrameSpan kFirst{1, 1};
 constexpr FrameSpan kEnd{kLastFrame, kLastFrame};
 constexpr int kDialFrames = 10;
 
-#define WM_PICKUP(name) {.path = "downbtn"}, {.path = name, .w = 120, .h = 90}, {.path = name "/oc"}
+#define WM_PICKUP(name) {.path = "downbtn"}, {.path = name}, {.path = name "/oc"}
 #define WM_DROPPED(name, count)                                                                   \
     {.path = "downbtn"}, {.path = name, .frames = count, .labels = {"a", "a1"}, .labelFrames = {1, 2}, \
                           .w = 200, .h = 140},                                                    \
-        {.path = name "/f", .w = 90, .h = 70}, {.path = name "/oc", .on = kEnd}
+        {.path = name "/f"}, {.path = name "/oc", .on = kEnd}
 
 constexpr ClipNeed kHead[] = {WM_PICKUP("fzoom1_head")};
 constexpr ClipNeed kWood[] = {WM_PICKUP("fzoom2_wood")};
@@ -38,13 +38,13 @@ constexpr ClipNeed kFishTank[] = {WM_DROPPED("fzoom16_fishtank", 28)};  // the h
 constexpr ClipNeed kDust[] = {WM_DROPPED("fzoom20_dust", 6)};
 constexpr ClipNeed kKeyhole[] = {
     {.path = "downbtn"},
-    {.path = "fzoom15_keyhole", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}, .w = 200, .h = 140},
+    {.path = "fzoom15_keyhole", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fzoom15_keyhole/f", .w = 90, .h = 70},
 };
 
 constexpr ClipNeed kDrawer7[] = {
     {.path = "downbtn"},
-    {.path = "fzoom7_draw1", .frames = 6, .labels = {"a1"}, .labelFrames = {2}, .w = 260, .h = 140},
+    {.path = "fzoom7_draw1", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "fzoom7_draw1/N", .count = 4, .frames = kDialFrames, .on = kFirst, .w = 30, .h = 30},
     {.path = "fzoom7_draw1/lock1", .on = kFirst},
     {.path = "fzoom7_draw1/oc", .on = kEnd},
@@ -54,13 +54,12 @@ constexpr ClipNeed kDrawer7[] = {
 constexpr ClipNeed kWay[] = {
     {.path = "downbtn"},
     {.path = "fzoom5_wayanim", .frames = 6, .labels = {"a", "a1", "a2", "b", "b1", "c"},
-     .labelFrames = {1, 2, 3, 4, 5, 6}, .w = 220, .h = 150},
+     .labelFrames = {1, 2, 3, 4, 5, 6}},
     {.path = "fzoom5_wayanim/f", .w = 90, .h = 70},
 };
 constexpr ClipNeed kCup11[] = {
     {.path = "downbtn"},
-    {.path = "fzoom11_cup1", .frames = 4, .labels = {"a", "b", "b1", "c"}, .labelFrames = {1, 2, 3, 4},
-     .w = 260, .h = 150},
+    {.path = "fzoom11_cup1", .frames = 4, .labels = {"a", "b", "b1", "c"}, .labelFrames = {1, 2, 3, 4}},
     {.path = "fzoom11_cup1/puz", .on = kFirst, .w = 80, .h = 60},
     {.path = "fzoom11_cup1/N", .count = 4, .frames = kDialFrames, .on = {2, 2}, .w = 30, .h = 30},
     {.path = "fzoom11_cup1/lock1", .on = {2, 2}},
@@ -69,21 +68,20 @@ constexpr ClipNeed kCup11[] = {
 constexpr ClipNeed kVentilator[] = {
     {.path = "downbtn"},
     {.path = "fzoom14_ventilator", .frames = 6, .labels = {"a", "a1", "a2", "b", "b1", "c"},
-     .labelFrames = {1, 2, 3, 4, 5, 6}, .w = 220, .h = 150},
+     .labelFrames = {1, 2, 3, 4, 5, 6}},
     {.path = "fzoom14_ventilator/f", .w = 90, .h = 70},
     {.path = "fzoom14_ventilator/oc", .on = kEnd},
 };
 constexpr ClipNeed kIceCube[] = {
     {.path = "downbtn"},
-    {.path = "fzoom19_icecube", .frames = 5, .labels = {"a", "a1", "b", "b1", "c"}, .labelFrames = {1, 2, 3, 4, 5},
-     .w = 220, .h = 150},
+    {.path = "fzoom19_icecube", .frames = 5, .labels = {"a", "a1", "b", "b1", "c"}, .labelFrames = {1, 2, 3, 4, 5}},
     {.path = "fzoom19_icecube/f", .w = 90, .h = 70},
     {.path = "fzoom19_icecube/oc", .on = kEnd},
 };
 constexpr ClipNeed kCup25[] = {
     {.path = "downbtn"},
     {.path = "fzoom25_cup", .frames = 6, .labels = {"a", "a1", "a2", "b", "b1", "c"},
-     .labelFrames = {1, 2, 3, 4, 5, 6}, .w = 220, .h = 150},
+     .labelFrames = {1, 2, 3, 4, 5, 6}},
     {.path = "fzoom25_cup/f", .w = 90, .h = 70},
     {.path = "fzoom25_cup/oc", .on = kEnd},
 };
@@ -91,20 +89,19 @@ constexpr ClipNeed kCup25[] = {
 // --- the small puzzles
 constexpr ClipNeed kPaper[] = {
     {.path = "downbtn"},
-    {.path = "fzoom6_paperanim", .frames = 2, .w = 320, .h = 160},
+    {.path = "fzoom6_paperanim", .frames = 2},
     {.path = "fzoom6_paperanim/m", .count = 4, .on = kFirst, .w = 50, .h = 50},
     {.path = "fzoom6_paperanim/i", .count = 4, .frames = 4, .on = kFirst, .w = 30, .h = 30},
 };
 constexpr ClipNeed kSocket[] = {
     {.path = "downbtn"},
-    {.path = "fzoom23_symbolhit", .frames = 4, .w = 260, .h = 160},
+    {.path = "fzoom23_symbolhit", .frames = 4},
     {.path = "fzoom23_symbolhit/i", .count = 4, .frames = 3, .on = kFirst, .w = 40, .h = 40},
     {.path = "fzoom23_symbolhit/oc", .on = kEnd},
 };
 constexpr ClipNeed kRecorder[] = {
     {.path = "downbtn"},
-    {.path = "fzoom24_taperecord", .frames = 4, .labels = {"a", "b", "b1", "c"}, .labelFrames = {1, 2, 3, 4},
-     .w = 360, .h = 200},
+    {.path = "fzoom24_taperecord", .frames = 4, .labels = {"a", "b", "b1", "c"}, .labelFrames = {1, 2, 3, 4}},
     {.path = "fzoom24_taperecord/wire", .frames = 2, .on = kFirst},
     {.path = "fzoom24_taperecord/f", .on = {2, 2}, .w = 90, .h = 60},
     {.path = "fzoom24_taperecord/chesld", .frames = 5, .on = kEnd},
