@@ -68,6 +68,24 @@ TEST(WheelArmsView, AnArmCarriesAPieceUnderTheLockAndArmFiveDoesNothing) {
     rig.noWarnings();
 }
 
+const std::pair<char, int> kWheelSolution[] = {{'w', 5}, {'a', 2}, {'w', 5}, {'w', 3}, {'w', 3}, {'a', 3}, {'a', 4}, {'a', 4}, {'w', 5}, {'a', 4}, {'w', 3}, {'w', 5}, {'a', 3}, {'w', 5}, {'a', 1}, {'w', 5}, {'w', 5}, {'a', 3}, {'w', 3}, {'w', 4}, {'a', 3}, {'w', 5}, {'w', 5}, {'a', 4}, {'w', 5}, {'a', 4}, {'w', 2}, {'w', 2}, {'a', 2}, {'w', 5}, {'a', 2}, {'w', 2}, {'a', 2}, {'w', 5}, {'a', 2}, {'w', 4}, {'w', 4}, {'a', 4}, {'a', 4}, {'w', 1}, {'w', 1}, {'a', 1}, {'w', 5}, {'a', 1}, {'w', 1}, {'a', 1}, {'w', 5}, {'w', 5}, {'w', 5}, {'a', 3}, {'w', 4}, {'w', 4}, {'w', 4}, {'a', 4}, {'w', 5}, {'w', 5}, {'a', 1}, {'a', 4}};
+
+TEST(WheelArmsView, SolvedByItsTurnsAndSwingsTheSymbolOnItsLastFrame) {
+    PuzzleRig rig;
+    rig.startAt("zoom22", {"Clue6_Saw"});
+    for (const auto& [kind, k] : kWheelSolution) {
+        ASSERT_FALSE(rig.locked());
+        rig.tap(std::string("fzoom22_swap/") + (kind == 'w' ? "S" : "a") + std::to_string(k));
+        if (kind == 'a') rig.run(500);
+    }
+    EXPECT_TRUE(rig.g().flag("swap_rot"));
+    rig.run(1000);
+    rig.tap("fzoom22_swap/oc");
+    rig.run(kFlyInMs);
+    EXPECT_TRUE(rig.inBar(18));
+    rig.noWarnings();
+}
+
 TEST(WheelArmsView, SkippedOnceTheDustsClueIsSeenTheSymbolOnItsLastFrame) {
     PuzzleRig rig;
     rig.startAt("zoom22", {"Clue6_Saw"});

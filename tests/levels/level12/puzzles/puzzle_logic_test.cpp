@@ -99,11 +99,22 @@ TEST(WheelArms, AnEmptyHandedSwingThenACarry) {
     EXPECT_EQ(w.press(1), S::None);
 }
 
-TEST(WheelArms, TheGoalCountsOnlyOnceTheClueIsSeen) {
+// 'w' k turns wheel k, 'a' k presses arm k (its piece landing before the next step).
+const std::pair<char, int> kWheelSolution[] = {{'w', 5}, {'a', 2}, {'w', 5}, {'w', 3}, {'w', 3}, {'a', 3}, {'a', 4}, {'a', 4}, {'w', 5}, {'a', 4}, {'w', 3}, {'w', 5}, {'a', 3}, {'w', 5}, {'a', 1}, {'w', 5}, {'w', 5}, {'a', 3}, {'w', 3}, {'w', 4}, {'a', 3}, {'w', 5}, {'w', 5}, {'a', 4}, {'w', 5}, {'a', 4}, {'w', 2}, {'w', 2}, {'a', 2}, {'w', 5}, {'a', 2}, {'w', 2}, {'a', 2}, {'w', 5}, {'a', 2}, {'w', 4}, {'w', 4}, {'a', 4}, {'a', 4}, {'w', 1}, {'w', 1}, {'a', 1}, {'w', 5}, {'a', 1}, {'w', 1}, {'a', 1}, {'w', 5}, {'w', 5}, {'w', 5}, {'a', 3}, {'w', 4}, {'w', 4}, {'w', 4}, {'a', 4}, {'w', 5}, {'w', 5}, {'a', 1}, {'a', 4}};
+
+TEST(WheelArms, SolvedByItsSolutionOnlyOnceTheClueIsSeen) {
     WheelArms w;
     EXPECT_FALSE(w.solved(true));
-    EXPECT_FALSE(w.solved(false));
-    EXPECT_EQ(WheelArms::goal().size(), 17u);
+    for (const auto& [kind, k] : kWheelSolution) {
+        if (kind == 'w') w.turn(k);
+        if (kind == 'a') {
+            ASSERT_NE(w.press(k), WheelArms::Swing::None) << "arm " << k;
+            w.land();
+        }
+    }
+    EXPECT_TRUE(w.solved(true));
+    EXPECT_FALSE(w.solved(false)) << "the dust's clue not seen";
+    for (int p = 17; p <= 20; ++p) EXPECT_EQ(w.picture(p), WheelArms::kEmpty) << "the hub empty";
 }
 
 using Step = std::tuple<char, int, int>;  // 's' disc place, 't' disc, 'x' transfer
