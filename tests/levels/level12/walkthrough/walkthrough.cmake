@@ -1,0 +1,24 @@
+# Level 12's route in pieces, and the joining of pieces into one play script. The three puzzles
+# that may be skipped stand in pieces of their own, solved or skipped.
+set(LEVEL12_WALKTHROUGH_DIR "${CMAKE_CURRENT_LIST_DIR}")
+set(LEVEL12_FIRST_HALF route_1_main1 route_2_main2 ring_slid route_3_main2_door route_4_main3 wheels_turned
+                       route_5_main3_recorder)
+set(LEVEL12_SECOND_HALF route_6_main4 route_7_main1_main4 discs_turned route_8_lever_and_locks route_9_escape)
+# start to "cong" with every lock and puzzle solved, then Home
+set(LEVEL12_WALKTHROUGH app_start open_level new_game ${LEVEL12_FIRST_HALF} ${LEVEL12_SECOND_HALF} finish)
+# 1000000 / 206 s, the whole seconds the play clock counts in that walkthrough
+set(LEVEL12_WALKTHROUGH_SCORE 4854)
+
+# level12_join_script(OUT SCORE piece...): the pieces one after another in OUT, each headed by its
+# file name; @SCORE@ becomes SCORE. Editing a piece configures again.
+function(level12_join_script out score)
+  set(text "")
+  foreach(piece IN LISTS ARGN)
+    set(file "${LEVEL12_WALKTHROUGH_DIR}/${piece}.txt")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+    file(READ "${file}" part)
+    string(APPEND text "# ---- ${piece}.txt\n${part}\n")
+  endforeach()
+  string(REPLACE "@SCORE@" "${score}" text "${text}")
+  file(WRITE "${out}" "${text}")
+endfunction()
