@@ -95,7 +95,7 @@ void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const
             c->stop();
             g.enabletrue();
         }
-        if (r->multiUse) g.multiUseStep(r->multiUse->picture, {r->multiUse->uses[0], r->multiUse->uses[1]});
+        if (r->multiUse) g.multiUseStep(r->multiUse->picture, {r->multiUse->uses[0], r->multiUse->uses[1], r->multiUse->uses[2]});
     });
 }
 

@@ -55,7 +55,7 @@ constexpr Rewards rewardIn(const char* child, int picture) { return {{{.child = 
 // comes back.
 struct MultiUse {
     int picture;
-    std::array<const char*, 2> uses;
+    std::array<const char*, 3> uses;  // unused entries nullptr
 };
 
 // Where the level goes at the last frame: only from the view itself (a room's copy stays).

@@ -9,6 +9,7 @@
 #include "levels/level07/game_mc7.h"
 #include "levels/level09/game_mc9.h"
 #include "levels/level10/game_mc10.h"
+#include "levels/level12/game_mc12.h"
 
 namespace wm::levels {
 
@@ -22,6 +23,7 @@ void registerAllLevels() {
     registerGameMc7();
     registerGameMc9();
     registerGameMc10();
+    registerGameMc12();
 }
 
 }  // namespace wm::levels
