@@ -6,7 +6,7 @@
 
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_a/handlers.h"
-#include "levels/level02/views_a/view_steps.h"
+#include "levels/level02/common/clip_steps.h"
 
 namespace wm::levels::level02 {
 
@@ -23,7 +23,7 @@ void startpuzz19(GameMc2& g, const rt::ClipPtr& puzz19) {
     for (int k = 1; k <= kCoinPlaces; ++k) {
         rt::ClipPtr coin = puzz19->child("i" + std::to_string(k));
         if (!coin) {
-            levelWarn(g, "puzz19 of zoom19 lacks its coin place i" + std::to_string(k));
+            g.warn("puzz19 of zoom19 lacks its coin place i" + std::to_string(k));
             continue;
         }
         coin->setAlpha(g.flag(kCoinStem + std::to_string(k)) ? 1 : 0);
@@ -44,12 +44,12 @@ void midpuzz19(GameMc2& g, kit::TileSwapClip& swap, const rt::ClipPtr& puzz19) {
 void zoom19Handler(GameMc2& g) {
     g.backFrame = "main2";
     rt::ClipPtr puzz19 = g.child("puzz19");
-    if (!puzz19) return levelWarn(g, "zoom19 has no clip puzz19");
-    if (puzz19->totalFrames() < kSolvedFrame) levelWarn(g, "puzz19 of zoom19 needs its solved animation from frame 3");
+    if (!puzz19) return g.warn("zoom19 has no clip puzz19");
+    if (puzz19->totalFrames() < kSolvedFrame) g.warn("puzz19 of zoom19 needs its solved animation from frame 3");
     kit::TileSwapClip& swap = g.puzzles.swap19;
     bindEnds(
         puzz19, [&g](const rt::ClipPtr& c) { startpuzz19(g, c); }, [&swap](const rt::ClipPtr& c) { swap.stop(c); });
-    bindViewFrame(puzz19, 2, [&g, &swap](const rt::ClipPtr& c) { midpuzz19(g, swap, c); });
+    bindFrame(puzz19, 2, [&g, &swap](const rt::ClipPtr& c) { midpuzz19(g, swap, c); });
 }
 
 }  // namespace wm::levels::level02

@@ -3,7 +3,7 @@
 // behind the finger-print reader of zoom40.
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_b/handlers.h"
-#include "levels/level02/views_b/view_steps.h"
+#include "levels/level02/common/clip_steps.h"
 
 namespace wm::levels::level02 {
 
@@ -40,7 +40,7 @@ void puzz40a3(GameMc2& g, const rt::ClipPtr& reader) {
 }
 
 void bindStage(const rt::ClipPtr& clip, const char* stage, ClipStep step) {
-    if (std::optional<int> f = clip->frameOf(stage)) bindClipFrame(clip, *f, std::move(step));
+    if (std::optional<int> f = clip->frameOf(stage)) bindFrame(clip, *f, std::move(step));
 }
 
 }  // namespace
