@@ -175,4 +175,8 @@ void GameMc::setAlpha(const std::string& path, double alpha) {
 
 void GameMc::leaveFor(const std::string& label) { goTo(label); }
 
+void GameMc::showChild(const std::string& path) {
+    if (rt::ClipPtr c = child(path)) c->setVisible(true);
+}
+
 }  // namespace wm::kit

@@ -110,9 +110,19 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
         host.playFromFrame(played, rule.playFromFrame);
     else if (rule.gotoStage)
         host.stopAt(played, rule.gotoStage);
+    if (rule.showsChild) host.showChild(target + "/" + rule.showsChild);
     host.removeobj();
     if (single) host.rearrange();
     if (rule.locksInput) host.enablefalse();
+    if (rule.group) {
+        const DropGroup* grp = rule.group;
+        DropHost* hp = &host;
+        host.laterInScene(grp->delayMs, [grp, hp, target] {
+            for (const char* f : grp->flags)
+                if (!hp->flag(f)) return;
+            hp->playFrom(target, grp->playFrom);
+        });
+    }
     if (rule.sound) {
         if (rule.soundDelayMs > 0) {
             std::string name = rule.sound;

@@ -41,6 +41,7 @@ public:
     // Only levels whose rules ask for them (opaque holes, a rule that leaves its scene) need these.
     virtual void setAlpha(const std::string& path, double alpha) {}
     virtual void leaveFor(const std::string& label) {}
+    virtual void showChild(const std::string& path) {}
 
     // A step for later in this scene: dropped if the player has left the scene by then.
     virtual void laterInScene(int ms, std::function<void()> step) = 0;

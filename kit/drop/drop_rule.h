@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 namespace wm::kit {
 
@@ -50,6 +51,14 @@ struct PieceSocket {
     bool holeLocksInput = false;       // locked before the hole plays; the hole's end lifts it
 };
 
+// Rules that fill one target piece by piece: a moment after each, once every flag is set, the
+// target plays on.
+struct DropGroup {
+    std::span<const char* const> flags;
+    int delayMs = 0;
+    const char* playFrom = nullptr;  // the target's label
+};
+
 struct DropRule {
     const char* scene;                 // the level clip's label the rule works in
     std::array<int, 6> items{};        // picture numbers accepted (item id "i" + n); 0 ends the list
@@ -78,6 +87,9 @@ struct DropRule {
     // The level clip goes to this label as soon as the rule has done the rest, and the release
     // ends there: the scene the rule was tried in is gone.
     const char* leavesFor = nullptr;
+    // The target's child of this name is shown (a piece in its socket) instead of anything playing.
+    const char* showsChild = nullptr;
+    const DropGroup* group = nullptr;  // the rule is one piece of this group
 };
 
 }  // namespace wm::kit

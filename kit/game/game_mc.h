@@ -265,6 +265,7 @@ private:
     void stopAtFrame(const std::string& path, int frame) override;
     void setAlpha(const std::string& path, double alpha) override;
     void leaveFor(const std::string& label) override;
+    void showChild(const std::string& path) override;
     void laterInScene(int ms, std::function<void()> step) override { later(ms, std::move(step), StepScope::Scene); }
 
     // PlayHost (game/play_screen.cpp)

@@ -47,6 +47,7 @@ void SequenceClip::press(const std::string& name) {
     if (!clip || host_.flag(table_.solvedFlag)) return;
     if (table_.pressGate && !host_.flag(table_.pressGate)) return;
     rt::ClipPtr pressed = clip->child(name);
+    if (table_.pressSound) host_.playsound(table_.pressSound);
     const SequencePress r = entry_.press(name);
     if (table_.glowMs > 0 && pressed) {
         pressed->filters() = {table_.glow};

@@ -40,12 +40,14 @@ struct SequenceTable {
     SequenceOpens opens;
     const char* goesTo;          // the stage or room of PlayFromStage and GoToRoom
     PuzzleReward reward;
+    const char* pressSound = nullptr;  // every press; nullptr: none
+    bool longNames = false;            // buttons past 9 ("n12") count by their last character
 };
 
 class SequenceClip {
 public:
     SequenceClip(PuzzleHost& host, const SequenceTable& table)
-        : host_(host), table_(table), entry_(table.answer, table.buttonStem) {}
+        : host_(host), table_(table), entry_(table.answer, table.buttonStem, table.longNames) {}
 
     // Stops the clip and binds its first frame (start) and its last (stop).
     void bind(const rt::ClipPtr& clip);

@@ -25,6 +25,7 @@ void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, co
         if (lock) showSolvedLook(row, confirmButton(g, *lock, row.confirm, clip));
         return showLastFrame(clip);
     }
+    if (lock && set.lockNeedsConfirm && !confirmButton(g, *lock, row.confirm, clip)) return;
     armOpener(g, {row.opens, done, row.clickArea, row.openLabel, row.sound, row.confirm}, lock, set.dialStem, clip);
 }
 
@@ -46,6 +47,7 @@ void lastFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, con
     for (int picture : row.takesOut)
         if (picture) g.visiblefalse(picture);
     for (const Reward& r : row.rewards) offerReward(g, clip, r);
+    for (const Reward& r : row.moreRewards) offerReward(g, clip, r);
     if (row.inside)
         if (rt::ClipPtr inner = clip->child(row.inside->clip)) bindRow(g, set, *row.inside, inner);
     if (!returns(g, row)) return;
@@ -125,6 +127,11 @@ void armOpener(GameMc& g, const Opener& o, const std::optional<LockSpec>& lock, 
         const std::array<std::string, 4> clues = {orEmpty(lock->clues[0]), orEmpty(lock->clues[1]),
                                                   orEmpty(lock->clues[2]), orEmpty(lock->clues[3])};
         g.FopenLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, clues, label, dialStem, sound, button);
+        return;
+    }
+    if (g.form().lockForm == LockForm::OpenLock1) {
+        g.openLock1(clip, dialStem, lock->dials, lock->answer, orEmpty(lock->clues[0]), orEmpty(lock->solvedFlag), label,
+                    button, sound, orEmpty(lock->clickSound));
         return;
     }
     g.openLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, orEmpty(lock->clues[0]), label, dialStem,

@@ -35,6 +35,7 @@ struct LockSpec {
     const char* confirmPath = nullptr;   // the confirm button, a path from the level clip (stopped
                                          // on entry); nullptr: the row's confirm child of the clip
     const char* sound = nullptr;         // nullptr: the row's sound
+    const char* clickSound = nullptr;    // the dials' click where the family's lock takes it (openLock1)
 };
 
 // An item lying in the clip's child, offered at the last frame until taken.
@@ -86,6 +87,7 @@ struct StatefulClip {
     ReturnTo returnTo{};
     const StatefulClip* inside = nullptr;  // a clip within it (a lock behind its door), bound by
                                            // its own row of the same set at the last frame
+    std::span<const Reward> moreRewards{};   // offered after rewards, for a clip holding more items
 };
 
 using LockLookup = std::optional<LockSpec> (*)(const StatefulClip& row);
@@ -96,6 +98,9 @@ struct StatefulClips {
     LockLookup lockOf = nullptr;     // ByLock rows: their lock
     const char* dialStem = "N";      // dials N1, N2, ... of a lock clip
     bool oneFrameRunsBoth = false;   // a clip of one frame runs both steps there; else only the last
+    // A lock whose confirm button the scene lacks (a room's copy of the clip) is left unarmed: its
+    // dials would otherwise open it without the confirm.
+    bool lockNeedsConfirm = false;
 };
 
 // A view's handler: the back target of its first row, then every row of the view bound on its
