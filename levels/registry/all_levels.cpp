@@ -4,6 +4,7 @@
 #include "levels/level02/game_mc2.h"
 #include "levels/level04/game_mc4.h"
 #include "levels/level05/game_mc5.h"
+#include "levels/level08/game_mc8.h"
 
 namespace wm::levels {
 
@@ -12,6 +13,7 @@ void registerAllLevels() {
     registerGameMc2();
     registerGameMc4();
     registerGameMc5();
+    registerGameMc8();
 }
 
 }  // namespace wm::levels
