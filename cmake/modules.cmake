@@ -65,8 +65,9 @@ function(wm_test name)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE WM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # Labelled with the suite's name, so a run can pick whole suites (ctest -L).
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "WM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "WM_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS ${name})
 endfunction()
 
 # wm_bench(NAME SOURCE [DEPS lib...]): one Google Benchmark program.
@@ -89,4 +90,5 @@ function(wm_script_test name script)
     COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:wickmoor> -DSCRIPT=${script}
             -DDATA=${CMAKE_CURRENT_BINARY_DIR}/${name}.data "-DEXTRA=${ARGN}"
             -P ${CMAKE_SOURCE_DIR}/cmake/run_script.cmake)
+  set_tests_properties(${name} PROPERTIES LABELS play_script)
 endfunction()

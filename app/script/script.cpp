@@ -1,5 +1,7 @@
 #include "app/script/script.h"
 
+#include <charconv>
+#include <cstdint>
 #include <map>
 
 namespace wm::app {
@@ -56,26 +58,46 @@ bool splitWords(std::string_view line, std::vector<std::string>& words, std::str
     return true;
 }
 
+// Bounds of what a script may ask for: a wait longer than an hour of play runs for ages even in
+// virtual time, and numbers past these ends would not fit the integers they become.
+constexpr double kMaxWaitMs = 3600000;
+constexpr double kMaxCoordinate = 100000;
+constexpr double kMaxFrame = 2147483647;
+
+// Digits with at most one point, a leading minus allowed; at least one digit.
 bool isNumber(const std::string& s) {
-    if (s.empty()) return false;
-    size_t i = (s[0] == '-') ? 1 : 0;
-    if (i == s.size()) return false;
-    bool dot = false;
+    size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+    bool dot = false, digit = false;
     for (; i < s.size(); ++i) {
         if (s[i] == '.' && !dot) dot = true;
-        else if (s[i] < '0' || s[i] > '9') return false;
+        else if (s[i] >= '0' && s[i] <= '9') digit = true;
+        else return false;
     }
-    return true;
+    return digit;
 }
+
+// A number word within [least, most]; whole: no point allowed.
+bool numberWithin(const std::string& s, double least, double most, bool whole = false) {
+    if (!isNumber(s) || (whole && s.find('.') != std::string::npos)) return false;
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc{} && end == s.data() + s.size() && v >= least && v <= most;
+}
+
+std::string msRange() { return "from 0 to " + std::to_string(static_cast<int64_t>(kMaxWaitMs)); }
 
 std::string checkWords(const ScriptLine& l) {
     const auto& w = l.words;
-    if (l.command == "wait" && !isNumber(w[0])) return "wait takes milliseconds, found \"" + w[0] + "\"";
-    if (l.command == "tapat" && (!isNumber(w[0]) || !isNumber(w[1]))) return "tapat takes two numbers";
+    if (l.command == "wait" && !numberWithin(w[0], 0, kMaxWaitMs))
+        return "wait takes milliseconds " + msRange() + ", found \"" + w[0] + "\"";
+    if (l.command == "tapat" && (!numberWithin(w[0], -kMaxCoordinate, kMaxCoordinate) ||
+                                 !numberWithin(w[1], -kMaxCoordinate, kMaxCoordinate)))
+        return "tapat takes two numbers from -100000 to 100000";
     if (l.command == "drag" && w[1] != "onto") return "drag takes PATH onto PATH";
     if (l.command == "waitfor") {
         if (w[0] != "label") return "waitfor takes: label PATH LABEL [MS]";
-        if (w.size() == 4 && !isNumber(w[3])) return "waitfor's limit must be milliseconds";
+        if (w.size() == 4 && !numberWithin(w[3], 0, kMaxWaitMs))
+            return "waitfor's limit must be milliseconds " + msRange();
     }
     if (l.command == "expect") {
         static const std::map<std::string, int, std::less<>> kinds = {
@@ -85,7 +107,7 @@ std::string checkWords(const ScriptLine& l) {
         if (k == kinds.end()) return "unknown check \"" + w[0] + "\"";
         if (static_cast<int>(w.size()) != k->second)
             return "expect " + w[0] + " takes " + std::to_string(k->second - 1) + " word(s)";
-        if (w[0] == "frame" && !isNumber(w[2])) return "expect frame takes a frame number";
+        if (w[0] == "frame" && !numberWithin(w[2], 0, kMaxFrame, true)) return "expect frame takes a frame number";
     }
     return {};
 }

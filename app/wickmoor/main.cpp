@@ -12,6 +12,7 @@
 #include "app/wickmoor/options.h"
 #include "runtime/core/clock.h"
 #include "runtime/files/private_folder.h"
+#include "runtime/files/save_file.h"
 #include "runtime/loop/main_loop.h"
 #include "runtime/net/browser.h"
 #include "runtime/net/download.h"
@@ -23,6 +24,7 @@
 #include "runtime/sound/silent_backend.h"
 #include "runtime/sound/sound_system.h"
 #include "shell/app_shell/app_shell.h"
+#include "shell/app_shell/log_mask.h"
 #include "shell/contract/platform_services.h"
 #ifdef HAVE_WM_LEVELS
 #include "levels/all_levels.h"
@@ -38,15 +40,23 @@ using namespace wm;
 
 namespace {
 
-void say(const std::string& line) { std::cerr << "wickmoor: " << line << "\n"; }
+void say(const std::string& line) { std::cerr << "wickmoor: " << shell::maskUserInfo(line) << "\n"; }
 
-bool readFile(const std::string& path, std::string& out) {
+// Why the script cannot be read, or empty with out holding it. Only a regular file: a folder
+// reads as nothing (an empty script that passes) and a pipe could block before the game starts.
+std::string readScript(const std::string& path, std::string& out) {
+    std::error_code ec;
+    auto st = std::filesystem::status(path, ec);
+    if (st.type() == std::filesystem::file_type::not_found) return "does not exist";
+    if (ec) return "cannot be examined: " + ec.message();
+    if (!std::filesystem::is_regular_file(st)) return "is not a regular file";
     std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
+    if (!f) return "cannot be opened";
     std::ostringstream ss;
     ss << f.rdbuf();
+    if (f.bad()) return "cannot be read";
     out = ss.str();
-    return true;
+    return {};
 }
 
 // Settings: defaults, then the settings file, then each --set in order.
@@ -95,7 +105,7 @@ int main(int argc, char** argv) {
     app::Script script;
     if (!opt.script.empty()) {
         std::string text;
-        if (!readFile(opt.script, text)) return say("cannot read script " + opt.script), 2;
+        if (auto why = readScript(opt.script, text); !why.empty()) return say("script " + opt.script + " " + why), 2;
         if (auto err = app::parseScript(text, opt.script, script)) return say(err->message), 2;
     }
 
@@ -103,6 +113,8 @@ int main(int argc, char** argv) {
     rt::files::PrivateFolder folder(dataFolder.empty() ? rt::files::PrivateFolder::defaultPath()
                                                        : std::filesystem::path(dataFolder));
     if (!folder.ok()) say("private folder: " + folder.problem() + " (the game goes on without saving)");
+    for (const std::string& name : rt::files::SaveFile::removeStaleTemporaries(folder))
+        say("removed " + name + " from the private folder: a save cut off before it was finished");
 
     // Scripts run in virtual time, so a walkthrough of minutes takes milliseconds.
     rt::RealClock realClock;

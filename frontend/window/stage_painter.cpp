@@ -166,7 +166,8 @@ void StagePainter::drawText(const rt::Clip& c, const rt::Matrix& m, double alpha
     const TextAlign align = alignOf(t.align);
     rt::Rect box = *ownArea(c);
     int wrap = 0;
-    if (hasBox) wrap = std::max(1, static_cast<int>((box.w - 2 * kTextGutter) / perPixel));
+    // Clamped while still a double: a tiny size on a huge scale gives a wrap past any int.
+    if (hasBox) wrap = static_cast<int>(std::max(1.0, std::min((box.w - 2 * kTextGutter) / perPixel, 1e6)));
     TextImage img = text_.get(t.text, px, t.color, wrap, align);
     if (!img.texture) return;
 

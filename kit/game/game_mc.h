@@ -53,6 +53,8 @@ public:
 
     // --- the shell's calls
     void init(rt::ClipPtr levelClip, shell::ShellServices& shell) override;
+    // Held against the level's package needs by the package checker's rules (manifest/).
+    std::vector<std::string> packageGaps(const rt::Package& package, const std::string& fileName) const override;
     void storeData() override;
     shell::LevelSoundPanel* soundmc() override;
     void clearClockId() override;

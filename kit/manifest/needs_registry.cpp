@@ -26,4 +26,18 @@ std::optional<LevelNeeds> registeredLevelNeeds(int level) {
     return it->second();
 }
 
+std::optional<Needs> registeredPackageNeeds(int level) {
+    std::optional<LevelNeeds> own = registeredLevelNeeds(level);
+    if (!own) return std::nullopt;
+    own->level = level;  // the number it was registered under is the one the kit's forms know
+    return levelPackageNeeds(*own);
+}
+
+Needs tablePackageNeeds(int level, const LevelTables& tables) {
+    LevelNeeds fromClass{level};
+    fromClass.labels = tables.labels;
+    fromClass.pictures = tables.items.empty() ? 0 : static_cast<int>(tables.items.size()) - 1;
+    return levelPackageNeeds(fromClass);
+}
+
 }  // namespace wm::kit

@@ -60,7 +60,7 @@ void GameMc::storeData() {
         return;
     }
     rt::files::WriteResult w = file_->write(sharedobj_);
-    if (!w) warn(w.message);
+    if (!w.message.empty()) warn(w.message);  // a failure, or a file that had to be moved aside
 }
 
 void GameMc::resets() {

@@ -67,63 +67,71 @@ void TimelineAccess::arrive(Clip& c, int frame) {
     std::vector<ClipPtr> removed;
     if (c.symbol_ && c.package_) {
         const auto& placements = c.symbol_->children;
-        for (size_t i = 0; i < placements.size() && i < c.impl_->slots.size(); ++i) {
+        const size_t slots = std::min(placements.size(), c.impl_->slots.size());
+        // Those leaving go first, all in one pass over the children, so that the frame's arrivals
+        // (and their binders) see the clip as the new frame has it.
+        for (size_t i = 0; i < slots; ++i) {
+            PlacementSlot& slot = c.impl_->slots[i];
+            if (!slot.active || inSpan(placements[i], frame)) continue;
+            slot.active = false;
+            ClipPtr k = slot.instance.lock();
+            slot.instance.reset();
+            if (k && k->parent_ == &c && k->impl_->timelineParent == &c) {
+                k->impl_->timelineParent = nullptr;
+                k->impl_->slotIndex = -1;
+                k->parent_ = nullptr;
+                TreeIndex::left(*k, c);
+                removed.push_back(k);
+            }
+        }
+        if (!removed.empty()) {
+            std::erase_if(c.children_, [&](const ClipPtr& k) { return k->parent_ != &c; });
+            c.boundsChanged();
+        }
+        for (size_t i = 0; i < slots; ++i) {
             const PlacementDesc& p = placements[i];
             PlacementSlot& slot = c.impl_->slots[i];
-            bool in = inSpan(p, frame);
-            if (in && !slot.active) {
-                slot.active = true;
-                const SymbolDesc* sym = c.package_->symbol(p.symbol);
-                if (!sym) {
-                    std::cerr << "display: " << describe(c) << " places unknown symbol " << p.symbol << "\n";
-                    continue;
-                }
-                ClipPtr k = instantiate(c.package_, *sym);
-                if (!k) continue;
-                k->name_ = p.name;
-                k->x_ = p.x;
-                k->y_ = p.y;
-                k->scaleX_ = p.scaleX;
-                k->scaleY_ = p.scaleY;
-                k->setRotation(p.rotation);
-                k->alpha_ = p.alpha;
-                k->visible_ = p.visible;
-                // Keep timeline children in placement order, below anything code put on top.
-                int at = -1;
-                for (int j = 0; j < c.numChildren(); ++j) {
-                    auto& ki = *c.children_[j]->impl_;
-                    if (ki.timelineParent == &c && ki.slotIndex > static_cast<int>(i)) { at = j; break; }
-                }
-                if (at < 0) {
-                    at = 0;
-                    for (int j = 0; j < c.numChildren(); ++j) {
-                        auto& ki = *c.children_[j]->impl_;
-                        if (ki.timelineParent == &c && ki.slotIndex < static_cast<int>(i)) at = j + 1;
-                    }
-                }
-                c.children_.insert(c.children_.begin() + at, k);
-                k->parent_ = &c;
-                TreeIndex::joined(*k);
-                c.boundsChanged();
-                k->impl_->timelineParent = &c;
-                k->impl_->slotIndex = static_cast<int>(i);
-                slot.instance = k;
-                // Bound once placed, so the binder sees its instance name and parent.
-                ClassRegistry::instance().bind(sym->name, k);
-            } else if (!in && slot.active) {
-                slot.active = false;
-                ClipPtr k = slot.instance.lock();
-                slot.instance.reset();
-                if (k && k->parent_ == &c && k->impl_->timelineParent == &c) {
-                    k->impl_->timelineParent = nullptr;
-                    k->impl_->slotIndex = -1;
-                    c.children_.erase(c.children_.begin() + c.childIndex(k.get()));
-                    k->parent_ = nullptr;
-                    TreeIndex::left(*k, c);
-                    c.boundsChanged();
-                    removed.push_back(k);
-                }
+            if (slot.active || !inSpan(p, frame)) continue;
+            slot.active = true;
+            const SymbolDesc* sym = c.package_->symbol(p.symbol);
+            if (!sym) {
+                std::cerr << "display: " << describe(c) << " places unknown symbol " << p.symbol << "\n";
+                continue;
             }
+            ClipPtr k = instantiate(c.package_, *sym);
+            if (!k) continue;
+            k->name_ = p.name;
+            k->x_ = p.x;
+            k->y_ = p.y;
+            k->scaleX_ = p.scaleX;
+            k->scaleY_ = p.scaleY;
+            k->setRotation(p.rotation);
+            k->alpha_ = p.alpha;
+            k->visible_ = p.visible;
+            // Just below the first timeline child of a later slot, else just above the last of an
+            // earlier one: timeline children keep their placement order below anything code put on
+            // top. Searched from the top: a frame's children arrive in slot order, so each is
+            // placed at once and a frame of n children takes n steps, not n squared.
+            int at = -1;
+            for (int j = c.numChildren() - 1; j >= 0; --j) {
+                const auto& ki = *c.children_[j]->impl_;
+                if (ki.timelineParent != &c) continue;
+                if (ki.slotIndex < static_cast<int>(i)) {
+                    if (at < 0) at = j + 1;
+                    break;
+                }
+                at = j;
+            }
+            if (at < 0) at = 0;
+            c.children_.insert(c.children_.begin() + at, k);
+            k->parent_ = &c;
+            TreeIndex::joined(*k);
+            c.boundsChanged();
+            k->impl_->timelineParent = &c;
+            k->impl_->slotIndex = static_cast<int>(i);
+            slot.instance = k;
+            // Bound once placed, so the binder sees its instance name and parent.
+            ClassRegistry::instance().bind(sym->name, k);
         }
     }
     TreeIndex::setPendingFrame(c, frame);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -51,7 +52,9 @@ std::string utcStamp() {
 
 // Why the file cannot be read, or empty when `out` holds its bytes.
 std::string readWhole(const fs::path& path, std::vector<uint8_t>& out) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a pipe in the file's place is found out by fstat instead of waiting for a
+    // writer that never comes; a regular file reads the same either way.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) return "cannot be opened: " + lastError();
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return "cannot be examined: " + lastError();
@@ -86,6 +89,30 @@ bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
+// Why the file at path is not one save, or empty when it reads and decodes as one.
+std::string notASave(const fs::path& path, amf::Value* value) {
+    std::vector<uint8_t> bytes;
+    std::string why = readWhole(path, bytes);
+    if (!why.empty()) return why;
+    auto decoded = amf::decode(bytes);
+    if (!decoded) return "does not hold one AMF 3 value (" + decoded.error().message() + ")";
+    if (value) *value = std::move(decoded.value());
+    return {};
+}
+
+// ".<name>.tmp-<pid>-<n>": the pid, or 0 when the file name is not one of ours.
+pid_t temporaryOwner(const std::string& file) {
+    if (file.size() < 2 || file[0] != '.') return 0;
+    const size_t tmp = file.rfind(".tmp-");
+    if (tmp == std::string::npos || tmp < 2 || !PrivateFolder::isPlainName(file.substr(1, tmp - 1))) return 0;
+    const std::string rest = file.substr(tmp + 5);
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size() || dash > 9) return 0;
+    for (size_t i = 0; i < rest.size(); ++i)
+        if (i != dash && (rest[i] < '0' || rest[i] > '9')) return 0;
+    return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const PrivateFolder& folder, std::string name) : name_(std::move(name)) {
@@ -108,28 +135,19 @@ ReadResult SaveFile::read() {
         r.message = path_.string() + " does not exist";
         return r;
     }
-    std::vector<uint8_t> bytes;
-    std::string why = readWhole(path_, bytes);
+    const std::string why = notASave(path_, &r.value);
     if (why.empty()) {
-        auto decoded = amf::decode(bytes);
-        if (decoded) {
-            unmovedBadFile_ = false;
-            r.status = ReadStatus::Ok;
-            r.value = std::move(decoded.value());
-            return r;
-        }
-        why = "does not hold one AMF 3 value (" + decoded.error().message() + ")";
+        r.status = ReadStatus::Ok;
+        return r;
     }
     std::string moveProblem;
     r.movedTo = moveAside(moveProblem);
     if (r.movedTo.empty()) {
-        unmovedBadFile_ = true;
         r.status = ReadStatus::Unreadable;
         r.message = path_.string() + " " + why + "; it could not be moved aside either (" +
                     moveProblem + "), so it is kept";
         return r;
     }
-    unmovedBadFile_ = false;
     r.status = ReadStatus::MovedAside;
     r.message = path_.string() + " " + why + "; moved aside to " + r.movedTo.string();
     return r;
@@ -161,15 +179,21 @@ WriteResult SaveFile::write(const amf::Value& value) {
                     encoded.error().message() + ")";
         return w;
     }
-    if (unmovedBadFile_) {
-        struct stat st {};
-        std::string problem;
-        if (::lstat(path_.c_str(), &st) == 0 && moveAside(problem).empty()) {
-            w.message = path_.string() + " not written: it holds an unreadable file that could "
-                        "not be moved aside (" + problem + ")";
-            return w;
+    // Whoever writes, read first or not: whatever stands in the file's place and is not a save
+    // is moved aside before anything replaces it, or, when it cannot be, kept and the write failed.
+    std::string movedAside;
+    struct stat st {};
+    if (::lstat(path_.c_str(), &st) == 0) {
+        if (std::string why = notASave(path_, nullptr); !why.empty()) {
+            std::string problem;
+            const fs::path aside = moveAside(problem);
+            if (aside.empty()) {
+                w.message = path_.string() + " not written: it " + why + " and could not be moved aside (" +
+                            problem + "), so it is kept";
+                return w;
+            }
+            movedAside = path_.string() + " " + why + "; moved aside to " + aside.string() + " before writing";
         }
-        unmovedBadFile_ = false;
     }
 
     static unsigned counter = 0;
@@ -195,7 +219,24 @@ WriteResult SaveFile::write(const amf::Value& value) {
     Fd dir(::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     w.ok = true;
+    w.message = std::move(movedAside);
     return w;
+}
+
+std::vector<std::string> SaveFile::removeStaleTemporaries(const PrivateFolder& folder) {
+    std::vector<std::string> removed;
+    if (!folder.ok()) return removed;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        const pid_t owner = temporaryOwner(file);
+        // A live writer's file is its own business: only those of processes that are gone.
+        if (owner <= 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+        if (::unlink(it->path().c_str()) == 0) removed.push_back(file);
+    }
+    return removed;
 }
 
 }  // namespace wm::rt::files

@@ -2,13 +2,14 @@
 //
 // A write goes to a temporary file in the same folder, is flushed to disk and then renamed over
 // the old file, so a crash or a full disk leaves either the old file or the new one, never half
-// of one. A file that cannot be read is moved aside to "<name>.bad-<UTC timestamp>" before
-// anything replaces it: never silently destroyed.
+// of one. A file that cannot be read as a save is moved aside to "<name>.bad-<UTC timestamp>"
+// before anything replaces it, by whichever read or write meets it first: never silently destroyed.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "runtime/amf/value.h"
 
@@ -20,7 +21,7 @@ enum class ReadStatus {
     Ok,          // value holds what the file holds
     Missing,     // no such file (also: folder unusable or name refused; see message)
     MovedAside,  // unreadable; now at movedTo, and the name is free for a fresh write
-    Unreadable,  // unreadable and could not be moved aside either; write() tries again first
+    Unreadable,  // unreadable and could not be moved aside either; a write tries again first
 };
 
 struct ReadResult {
@@ -34,7 +35,9 @@ struct ReadResult {
 
 struct WriteResult {
     bool ok = false;
-    std::string message;  // names the file and the failing step; empty when ok
+    // Names the file and the failing step; when ok, empty unless something that was not a save
+    // had to be moved aside first (where to).
+    std::string message;
 
     explicit operator bool() const { return ok; }
 };
@@ -49,8 +52,13 @@ public:
     bool valid() const { return problem_.empty(); }
 
     ReadResult read();
-    // The old file stays as it was on any failure, which is reported, never thrown.
+    // The old file stays as it was on any failure, which is reported, never thrown. An old file
+    // that is not a save is moved aside first; one that cannot be moved fails the write.
     WriteResult write(const amf::Value& value);
+
+    // Removes the temporary files that writes of processes now gone left in the folder (a kill
+    // between creating one and renaming it); the names removed.
+    static std::vector<std::string> removeStaleTemporaries(const PrivateFolder& folder);
 
     static constexpr uintmax_t kMaxBytes = 64u << 20;  // larger files are treated as unreadable
 
@@ -61,7 +69,6 @@ private:
     std::string name_;
     std::filesystem::path path_;
     std::string problem_;           // why this save file cannot be used at all
-    bool unmovedBadFile_ = false;   // last read found a bad file it could not move aside
 };
 
 }  // namespace wm::rt::files

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -18,6 +20,34 @@ std::string shown(const SettingKey& spec, std::string_view text) {
     return spec.secret ? std::string("(secret)") : "'" + std::string(text) + "'";
 }
 
+// A wrong value as the message shows it: containers by their kind alone, since a value nested
+// thousands deep would take the stack with it when printed, and long scalars cut short.
+std::string describeJson(const nlohmann::json& v) {
+    if (v.is_object()) return "an object";
+    if (v.is_array()) return "an array";
+    std::string s = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    constexpr size_t kShown = 40;
+    if (s.size() > kShown) s = s.substr(0, kShown) + "...";
+    return s;
+}
+
+// Empty when a number lies within the key's range, else the range ("from 1 to 240").
+std::string outOfRange(const SettingKey& spec, const SettingValue& value) {
+    double x = 0;
+    if (const auto* i = std::get_if<int64_t>(&value)) x = static_cast<double>(*i);
+    else if (const auto* d = std::get_if<double>(&value)) x = *d;
+    else return {};
+    if (x >= spec.least && x <= spec.most) return {};
+    const bool low = std::isfinite(spec.least), high = std::isfinite(spec.most);
+    auto text = [](double v) {
+        return v == std::trunc(v) && std::fabs(v) < 1e15 ? std::to_string(static_cast<int64_t>(v))
+                                                         : settingToText(SettingValue{v});
+    };
+    const std::string least = text(spec.least), most = text(spec.most);
+    if (low && high) return "from " + least + " to " + most;
+    return low ? "at least " + least : "at most " + most;
+}
+
 }  // namespace
 
 Settings::Settings(std::span<const SettingKey> keys) {
@@ -29,6 +59,8 @@ Settings::Settings(std::span<const SettingKey> keys) {
         std::string expected;
         auto value = settingFromText(k.type, k.defaultText ? k.defaultText : "", &expected);
         if (!value) throw std::invalid_argument("default of setting '" + name + "' is not " + expected);
+        if (std::string range = outOfRange(k, *value); !range.empty())
+            throw std::invalid_argument("default of setting '" + name + "' is not " + range);
         index_.emplace(name, entries_.size());
         entries_.push_back({k, std::move(*value), "default"});
     }
@@ -48,9 +80,18 @@ SettingsStatus Settings::loadFile(const std::filesystem::path& path) {
     std::stringstream text;
     text << in.rdbuf();
 
+    // A key given twice would silently take its last value: refused, so the file says one thing.
+    std::set<std::string> keys;
+    std::string twice;
+    auto noteKey = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key && depth == 1 && twice.empty() &&
+            !keys.insert(parsed.get<std::string>()).second)
+            twice = parsed.get<std::string>();
+        return true;
+    };
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text.str());
+        doc = nlohmann::json::parse(text.str(), noteKey);
     } catch (const nlohmann::json::parse_error& e) {
         // The parser quotes the text it last read, which may be a secret: keep only where and why.
         std::string why = e.what();
@@ -59,6 +100,7 @@ SettingsStatus Settings::loadFile(const std::filesystem::path& path) {
         return refused("settings file " + where + ": not valid JSON (" + why + ")");
     }
     if (!doc.is_object()) return refused("settings file " + where + ": must hold one JSON object");
+    if (!twice.empty()) return refused("settings file " + where + ": setting '" + twice + "' is given twice");
 
     // Checked whole before anything changes, so a broken file leaves every setting as it was.
     std::vector<std::pair<size_t, SettingValue>> accepted;
@@ -70,7 +112,10 @@ SettingsStatus Settings::loadFile(const std::filesystem::path& path) {
         auto parsed = settingFromJson(spec.type, value, &expected);
         if (!parsed)
             return refused("settings file " + where + ": setting '" + key + "' must be " + expected + ", not " +
-                           (spec.secret ? std::string("(secret)") : value.dump()));
+                           (spec.secret ? std::string("(secret)") : describeJson(value)));
+        if (std::string range = outOfRange(spec, *parsed); !range.empty())
+            return refused("settings file " + where + ": setting '" + key + "' must be " + range + ", not " +
+                           (spec.secret ? std::string("(secret)") : describeJson(value)));
         accepted.emplace_back(it->second, std::move(*parsed));
     }
     for (auto& [i, value] : accepted) {
@@ -94,6 +139,9 @@ SettingsStatus Settings::applyOverride(std::string_view keyEqualsValue, std::str
     auto parsed = settingFromText(e.spec.type, text, &expected);
     if (!parsed)
         return refused(std::string(where) + ": setting '" + std::string(key) + "' must be " + expected + ", not " +
+                       shown(e.spec, text));
+    if (std::string range = outOfRange(e.spec, *parsed); !range.empty())
+        return refused(std::string(where) + ": setting '" + std::string(key) + "' must be " + range + ", not " +
                        shown(e.spec, text));
     e.value = std::move(*parsed);
     e.origin = std::string(where);

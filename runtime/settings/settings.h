@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <span>
 #include <string>
@@ -22,6 +23,9 @@ struct SettingKey {
     const char* defaultText;  // parsed as an override would be: "40", "0.5", "true", "http://…"
     bool secret;
     const char* about;        // one line for describe()
+    // Int and Double keys: the values a user may give, both ends included.
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
 };
 
 struct SettingsStatus {
@@ -34,10 +38,12 @@ using SettingValue = std::variant<std::string, int64_t, double, bool>;
 
 class Settings {
 public:
-    // Throws std::invalid_argument for a duplicate key or a default that does not parse.
+    // Throws std::invalid_argument for a duplicate key or a default that does not parse or lies
+    // outside the key's range.
     explicit Settings(std::span<const SettingKey> keys);
 
-    // A JSON object of key: value. A missing file is fine; a broken one changes nothing.
+    // A JSON object of key: value, each key once. A missing file is fine; a broken one changes
+    // nothing.
     SettingsStatus loadFile(const std::filesystem::path& path);
     // "key=value", the value read by the key's type (bool: true/false/1/0).
     SettingsStatus applyOverride(std::string_view keyEqualsValue, std::string_view where = "command line");

@@ -9,6 +9,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/net/download.h"
 #include "shell/app_shell/art_check.h"
+#include "shell/app_shell/log_mask.h"
 
 namespace wm::shell {
 
@@ -44,10 +45,11 @@ rt::Listener AppShell::onEvent(std::function<void(rt::Event&)> fn) const {
 }
 
 void AppShell::log(const std::string& line) const {
+    const std::string masked = maskUserInfo(line);
     if (devices_.log)
-        devices_.log(line);
+        devices_.log(masked);
     else
-        std::cerr << "shell: " << line << "\n";
+        std::cerr << "shell: " << masked << "\n";
 }
 
 rt::ClipPtr AppShell::frameChild(const std::string& name) const {

@@ -106,6 +106,7 @@ public:
     void loadGraphics(const std::string& level);
     void DynamicCall();
     void initLevel(const rt::ClipPtr& rootOrStoredClip);
+    bool packageFitsLevel(const Level& level, const rt::PackagePtr& package);
     void removeLevel();
 
     // --- scenes and the episode list

@@ -117,6 +117,22 @@ void AppShell::graphicsLoaded(const std::vector<uint8_t>& bytes) {
     initLevel(root);
 }
 
+// A package that parses but lacks what its level needs would open a dead screen: refused before
+// the level binds it, every gap in the log, and the menu given back.
+bool AppShell::packageFitsLevel(const Level& level, const rt::PackagePtr& package) {
+    if (!package) return true;
+    const std::string where = addresses_.storage + "QZ5/QZ_" + str + addresses_.packageEnding;
+    const std::vector<std::string> gaps = level.packageGaps(*package, where);
+    if (gaps.empty()) return true;
+    constexpr size_t kShown = 20;
+    log(where + ": lacks what " + gamestr + " needs (" + std::to_string(gaps.size()) + " gaps); refused");
+    for (size_t i = 0; i < gaps.size() && i < kShown; ++i) log(gaps[i]);
+    if (gaps.size() > kShown) log("... and " + std::to_string(gaps.size() - kShown) + " more");
+    platform_.sound.removePackage(package);
+    levelOpeningFailed(kCouldNotLoad);
+    return false;
+}
+
 void AppShell::levelOpeningFailed(const std::string& why) {
     takeOff(loadimg);
     takeOffAll(loadimgarr);
@@ -144,6 +160,7 @@ void AppShell::initLevel(const rt::ClipPtr& rootOrStoredClip) {
             levelOpeningFailed(notReady(n));
             return;
         }
+        if (!packageFitsLevel(*object, rootOrStoredClip->package())) return;
         Level* level = object.get();
         _gameMc[n] = std::move(object);
         level->init(clip, *this);

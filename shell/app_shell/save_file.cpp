@@ -8,8 +8,8 @@ namespace wm::shell {
 
 void AppShell::qzallgamesstoreData() {
     rt::files::SaveFile file(platform_.files, kSaveFileName);
-    if (auto written = file.write(sharedobj1); !written)
-        log(written.message);  // play goes on without the file
+    if (auto written = file.write(sharedobj1); !written.message.empty())
+        log(written.message);  // play goes on without the file; a file moved aside is told
 }
 
 void AppShell::fun() {
@@ -20,7 +20,8 @@ void AppShell::fun() {
         return;
     }
     if (read.status != rt::files::ReadStatus::Missing) log(read.message);
-    qzallgamesstoreData();
+    // A file it could not move aside is kept as it is: nothing is written over it.
+    if (read.status != rt::files::ReadStatus::Unreadable) qzallgamesstoreData();
 }
 
 }  // namespace wm::shell

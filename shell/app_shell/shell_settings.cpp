@@ -43,7 +43,7 @@ constexpr SettingKey kKeys[] = {
     {"shell.social_app_id", SettingType::String, "", true, "the maker's id on the social network"},
     {"shell.share_url", SettingType::String, "", false, "page address the share buttons send"},
     {"shell.share_name", SettingType::String, "", false, "page title the share buttons send"},
-    {"shell.idle_seconds", SettingType::Double, "40", false, "seconds without input before the pause"},
+    {"shell.idle_seconds", SettingType::Double, "40", false, "seconds without input before the pause (0: never)", 0, 3600},
 };
 
 }  // namespace

@@ -3,6 +3,9 @@
 // of the run; a later opening shows the same clip and object again.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "runtime/display/clip.h"
 
 namespace wm::shell {
@@ -34,6 +37,11 @@ public:
     // it stands and binds a handler to every label it knows. shell is the level's parent and root
     // for the whole run; the level may keep it.
     virtual void init(rt::ClipPtr levelClip, ShellServices& shell) = 0;
+
+    // What the package lacks of what the level needs, one line each naming the gap and headed by
+    // fileName; empty when it holds all. Asked before init(), so a package that parses but could
+    // never play is refused instead of opening a dead screen. A level that says nothing takes any.
+    virtual std::vector<std::string> packageGaps(const rt::Package& package, const std::string& fileName) const;
 
     // Writes the level save file with the progress of this moment.
     virtual void storeData() = 0;

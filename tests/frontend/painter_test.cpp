@@ -289,6 +289,16 @@ TEST_F(PainterTest, BrokenNumbersDrawNothingAndHarmNothing) {
     wide->setAlpha(0.02);
     wide->filters().push_back(rt::GlowFilter{});
     place(root, pkg, "Words", "empty", 0, 0)->setText("");
+    // A text field of a tiny size scaled up: on screen it is readable, but its wrap width counted
+    // in its own texture pixels lies far past any integer.
+    auto fieldPkg = std::make_shared<rt::Package>();
+    rt::SymbolDesc& field = fieldPkg->symbols["Field"];
+    field.name = "Field";
+    field.shape = rt::RectDesc{0, 0, 100, 20};
+    field.text = rt::TextDesc{"Hello", 1e-9, 0xffffff, "left"};
+    auto speck = place(root, fieldPkg, "Field", "speck", 300, 300);
+    speck->setScaleX(1e10);
+    speck->setScaleY(1e10);
     place(root, pkg, "Red", "fine", 100, 100);
     paint();
 

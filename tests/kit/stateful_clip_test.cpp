@@ -1,6 +1,8 @@
 // A multi-step clip restores itself from its step flags through its stage callbacks.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/support/level_rig/kit_rig.h"
 
 namespace wm::test {
@@ -10,7 +12,11 @@ namespace {
 void bindDrain(kit::GameMc& g) {
     rt::ClipPtr drain = g.child("fmain2_drain");
     drain->stop();
-    g.bindStages(drain, [&g, drain](const std::string& stage) {
+    // Weakly, as the level does: the clip keeps this script, so a strong hold would be a cycle.
+    std::weak_ptr<rt::Clip> weak = drain;
+    g.bindStages(drain, [&g, weak](const std::string& stage) {
+        rt::ClipPtr drain = weak.lock();
+        if (!drain) return;
         drain->stop();
         g.enabletrue();
         const char* done = stage == "a" ? "i16_Hit" : stage == "b" ? "i6_Hit" : stage == "c" ? "i5_Hit" : nullptr;

@@ -146,9 +146,12 @@ TEST(LevelOpening, LeavingKeepsTheLockTheStartScreenSets) {
     auto clip = level->thisAccess();
     level->play();
     clip->setMouseChildren(false);  // a lock of the play, left on
-    clip->addFrameScript("start", [clip] {  // the start screen's own lock
-        clip->setMouseEnabled(false);
-        clip->setMouseChildren(false);
+    // the start screen's own lock; held weakly, as level code holds its clip, so no cycle is left
+    clip->addFrameScript("start", [weak = std::weak_ptr<rt::Clip>(clip)] {
+        if (auto c = weak.lock()) {
+            c->setMouseEnabled(false);
+            c->setMouseChildren(false);
+        }
     });
     level->goHome();
     EXPECT_FALSE(clip->mouseEnabled());
@@ -225,6 +228,7 @@ TEST(LevelOpening, ABrokenPackageOrAMissingClassEndsTheOpeningWithAClearWord) {
         std::function<void(ShellRig&)> breakIt;
         const char* status;
         const char* logged;  // part of a log line
+        int made = 0;        // level objects made (and dropped) on the way
     };
     auto writePackage = [](ShellRig& rig, const std::string& text) {
         std::ofstream(rig.storageDir() / "QZ5" / "QZ_4.json", std::ios::binary) << text;
@@ -239,6 +243,14 @@ TEST(LevelOpening, ABrokenPackageOrAMissingClassEndsTheOpeningWithAClearWord) {
          "Could not load the level", "no gameMc"},
         {"no level class", [](ShellRig&) { shell::unregisterLevelClass("GameMc4"); }, "Level 4 is not ready yet",
          "no level class GameMc4"},
+        // parses, but could never play: held against the level's needs before it binds
+        {"lacks what the level needs",
+         [&](ShellRig& rig) {
+             std::string package = stubLevelPackage();
+             package.replace(package.find(R"("add")"), 5, R"("added")");
+             writePackage(rig, package);
+         },
+         "Could not load the level", "QZ_4.json: label \"add\" missing", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,13 +262,20 @@ TEST(LevelOpening, ABrokenPackageOrAMissingClassEndsTheOpeningWithAClearWord) {
         ASSERT_TRUE(rig.runUntil([&] { return !rig.shell->openingLevel(); }));
         EXPECT_EQ(rig.shell->onScreenLevelClip(), nullptr);
         EXPECT_EQ(rig.shell->levelClip(4), nullptr);
-        EXPECT_EQ(rig.counts.made, 0);
+        EXPECT_EQ(rig.counts.made, c.made);
+        EXPECT_EQ(rig.counts.inits, 0);
         EXPECT_EQ(rig.find("txtInfo")->text(), c.status);
         EXPECT_FALSE(rig.shell->loadingIndicator()->parent());
         EXPECT_FALSE(rig.find("pre_img")->visible());
         bool found = false;
         for (const auto& line : rig.logged) found = found || line.find(c.logged) != std::string::npos;
         EXPECT_TRUE(found) << c.logged;
+
+        // The menu is given back: a press on a picture whose package is sound opens it.
+        rig.find("icon_clip2")->gotoAndStop(1);
+        rig.downAt(rig.find("icon_clip2"));
+        ASSERT_TRUE(rig.runUntil([&] { return !rig.shell->openingLevel(); }));
+        EXPECT_NE(rig.shell->onScreenLevelClip(), nullptr);
     }
 }
 

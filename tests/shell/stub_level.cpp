@@ -6,6 +6,17 @@
 
 namespace wm::test {
 
+std::vector<std::string> StubLevel::packageGaps(const rt::Package& package, const std::string& fileName) const {
+    const rt::SymbolDesc* root = package.symbol(package.root);
+    const rt::SymbolDesc* level = nullptr;
+    for (const rt::PlacementDesc& p : root ? root->children : std::vector<rt::PlacementDesc>{})
+        if (p.name == "gameMc") level = package.symbol(p.symbol);
+    if (level)
+        for (const rt::LabelDesc& l : level->labels)
+            if (l.name == "add") return {};
+    return {fileName + ": label \"add\" missing"};
+}
+
 void StubLevel::init(rt::ClipPtr levelClip, shell::ShellServices& shell) {
     ++counts_.inits;
     clip_ = levelClip;

@@ -24,6 +24,8 @@ public:
     explicit StubLevel(StubCounts& counts) : counts_(counts) { ++counts_.made; }
 
     void init(rt::ClipPtr levelClip, shell::ShellServices& shell) override;
+    // A level clip without its "add" label is one gap, as the real levels' needs would say.
+    std::vector<std::string> packageGaps(const rt::Package& package, const std::string& fileName) const override;
     void storeData() override { ++counts_.stores; }
     shell::LevelSoundPanel* soundmc() override { return started_ ? &panel_ : nullptr; }
     void clearClockId() override;

@@ -21,9 +21,7 @@ LevelSource levelSource(int level) {
     const std::string className = "GameMc" + std::to_string(level);
     std::unique_ptr<shell::Level> object = shell::createLevel(className);
     auto* game = dynamic_cast<kit::GameMc*>(object.get());
-    if (std::optional<kit::LevelNeeds> own = kit::registeredLevelNeeds(level)) {
-        own->level = level;  // the number it was registered under is the one the kit's forms know
-        out.needs = kit::levelPackageNeeds(*own);
+    if ((out.needs = kit::registeredPackageNeeds(level))) {
         if (game) kit::addTableWords(*out.needs, game->tables());  // item names and drop targets
         return out;
     }
@@ -32,12 +30,8 @@ LevelSource levelSource(int level) {
                     className + "\"";
         return out;
     }
-    const kit::LevelTables& tables = game->tables();
-    kit::LevelNeeds fromClass{level};
-    fromClass.labels = tables.labels;
-    fromClass.pictures = tables.items.empty() ? 0 : static_cast<int>(tables.items.size()) - 1;
-    out.needs = kit::levelPackageNeeds(fromClass);
-    kit::addTableWords(*out.needs, tables);
+    out.needs = kit::tablePackageNeeds(level, game->tables());
+    kit::addTableWords(*out.needs, game->tables());
     out.note = "level " + std::to_string(level) + " has registered no package needs: " + className +
                "'s label table and the kit's needs only";
     return out;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "runtime/package/loader.h"
-#include "tools/levelpkg/engine/check.h"
+#include "kit/manifest/package_check.h"
 #include "tools/levelpkg/engine/level_package.h"
 #include "tools/levelpkg/level_source.h"
 
@@ -73,7 +73,7 @@ int check(const wm::kit::Needs& needs, const fs::path& file) {
         std::cerr << loaded.error.what() << '\n';
         return 1;
     }
-    const auto gaps = wm::tools::checkPackage(*loaded.package, needs, file.filename().string());
+    const auto gaps = wm::kit::checkPackage(*loaded.package, needs, file.filename().string());
     for (const std::string& g : gaps) std::cerr << g << '\n';
     if (!gaps.empty()) {
         std::cerr << file.string() << ": " << gaps.size() << " gaps against level " << needs.level << "\n";

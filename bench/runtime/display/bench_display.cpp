@@ -75,6 +75,50 @@ void BM_TapThroughTree(benchmark::State& state) {
 }
 BENCHMARK(BM_TapThroughTree)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A symbol with n children on its first frame and none on its second: building it, and its
+// playhead leaving that frame and coming back, each place or remove every child once, so the time
+// per child stays flat as n grows (it once grew with n: 100,000 children took minutes).
+PackagePtr widePackage(int n) {
+    auto pkg = std::make_shared<Package>(*makePackage());
+    SymbolDesc wide;
+    wide.name = "Wide";
+    wide.frames = 2;
+    wide.stops = {1, 2};
+    for (int i = 0; i < n; ++i) {
+        PlacementDesc p;
+        p.symbol = "Still";
+        p.name = "c" + std::to_string(i);
+        p.x = i % 100;
+        wide.children.push_back(std::move(p));
+    }
+    pkg->symbols["Wide"] = std::move(wide);
+    return pkg;
+}
+
+void BM_BuildWideFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    PackagePtr pkg = widePackage(n);
+    for (auto _ : state) {
+        ClipPtr c = Clip::fromSymbol(pkg, "Wide");
+        if (!c || c->numChildren() != n) state.SkipWithError("not every child was placed");
+        benchmark::DoNotOptimize(c);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_BuildWideFrame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_LeaveAndReturnToWideFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ClipPtr c = Clip::fromSymbol(widePackage(n), "Wide");
+    for (auto _ : state) {
+        c->gotoAndStop(2);
+        c->gotoAndStop(1);
+    }
+    if (c->numChildren() != n) state.SkipWithError("not every child came back");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_LeaveAndReturnToWideFrame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

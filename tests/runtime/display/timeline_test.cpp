@@ -128,6 +128,36 @@ TEST(Timeline, ChildrenExistBeforeTheFrameScriptAndInDepthOrder) {
     EXPECT_EQ(r->childIndex(r->child("high").get()), 1);
 }
 
+// Children arriving and leaving in any mix keep their placement order among themselves, below
+// what code added on top.
+TEST(Timeline, ArrivalsFindTheirPlaceAmongStayingAndCodeChildren) {
+    PackageBuilder b;
+    b.box("Box", 5, 5);
+    auto& room = b.symbol("Room", 4);
+    PackageBuilder::place(room, "Box", "a", 1, 4);
+    PackageBuilder::place(room, "Box", "b", 2, 3);
+    PackageBuilder::place(room, "Box", "c", 1, 1);
+    PackageBuilder::place(room, "Box", "d", 3, 4);
+    PackageBuilder::place(room, "Box", "e", 1, 4);
+    ClipPtr r = Clip::fromSymbol(b.done(), "Room");
+    r->stop();
+    r->addChild(Clip::create("top"));
+    auto names = [&] {
+        std::string out;
+        for (int i = 0; i < r->numChildren(); ++i) out += r->childAt(i)->name() + " ";
+        return out;
+    };
+    EXPECT_EQ(names(), "a c e top ");
+    r->gotoAndStop(2);
+    EXPECT_EQ(names(), "a b e top ");
+    r->gotoAndStop(3);
+    EXPECT_EQ(names(), "a b d e top ");
+    r->gotoAndStop(1);
+    EXPECT_EQ(names(), "a c e top ");
+    r->gotoAndStop(4);
+    EXPECT_EQ(names(), "a d e top ");
+}
+
 // A parent's script binds the frame its new children just arrived at: the scripts still run for
 // that arrival, after the parent's, children in index order, depth first.
 TEST(Timeline, ScriptBoundDuringParentScriptRunsForTheArrival) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -34,7 +39,9 @@ std::string contents(const fs::path& p) {
 std::map<std::string, std::string> snapshot(const fs::path& dir) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::directory_iterator(dir))
-        out[e.path().filename().string()] = e.is_directory() ? "<folder>" : contents(e.path());
+        out[e.path().filename().string()] = e.is_directory()      ? "<folder>"
+                                            : e.is_regular_file() ? contents(e.path())
+                                                                  : "<not a file>";
     return out;
 }
 
@@ -174,16 +181,96 @@ TEST(SaveFile, AFailedWriteLeavesTheOldFileAndSaysSo) {
     cyclic.erase("me");
 }
 
-TEST(SaveFile, AFolderInTheWayIsReportedAndLeftAlone) {
+// The rule is the file's: a write that never read first still keeps what it would replace.
+TEST(SaveFile, AWriteMovesAsideWhatIsNotASaveEvenWithoutARead) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> inTheWay = {
+        {"junk", [](const fs::path& p) { std::ofstream(p) << "junk"; }},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const auto& [what, make] : inTheWay) {
+        SCOPED_TRACE(what);
+        TempDir tmp;
+        PrivateFolder folder(tmp.path());
+        SaveFile file(folder, "QZ_prefallgames.conf");
+        make(file.path());
+        WriteResult w = SaveFile(folder, "QZ_prefallgames.conf").write(progress());
+        ASSERT_TRUE(w) << w.message;
+        EXPECT_NE(w.message.find("moved aside to"), std::string::npos) << "the move is told: " << w.message;
+        EXPECT_TRUE(file.read().value == progress());
+        auto after = snapshot(tmp.path());
+        ASSERT_EQ(after.size(), 2u);
+        auto aside = std::next(after.begin());  // "QZ_prefallgames.conf" sorts first
+        EXPECT_EQ(aside->first.rfind("QZ_prefallgames.conf.bad-", 0), 0u) << aside->first;
+        if (std::string(what) == "junk") {
+            EXPECT_EQ(aside->second, "junk");
+        }
+        if (std::string(what) == "a folder") {
+            EXPECT_TRUE(fs::is_directory(tmp.path() / aside->first / "inside"));
+        }
+    }
+}
+
+// A name one step short of the longest a folder entry may have: the temporary file's name fits,
+// the moved-aside one does not, so the junk can neither be kept aside nor may it be replaced.
+TEST(SaveFile, AFileThatCannotBeMovedAsideIsKeptAndTheWriteFails) {
     TempDir tmp;
     PrivateFolder folder(tmp.path());
-    SaveFile file(folder, "QZ_pref4.conf");
-    fs::create_directories(file.path() / "inside");
-    WriteResult w = file.write(progress());
-    EXPECT_FALSE(w.ok);
-    EXPECT_NE(w.message.find("replacing the old file failed"), std::string::npos) << w.message;
-    EXPECT_TRUE(fs::is_directory(file.path() / "inside"));
-    EXPECT_EQ(snapshot(tmp.path()).size(), 1u) << "the temporary file was removed";
+    const std::string name(238, 'q');
+    std::ofstream(tmp.path() / name) << "junk";
+    const auto before = snapshot(tmp.path());
+
+    SaveFile file(folder, name);
+    ReadResult r = file.read();
+    EXPECT_EQ(r.status, ReadStatus::Unreadable) << r.message;
+    EXPECT_NE(r.message.find("so it is kept"), std::string::npos) << r.message;
+    SaveFile fresh(folder, name);  // one that never read
+    for (SaveFile* writer : {&file, &fresh}) {
+        WriteResult w = writer->write(Value::object());
+        EXPECT_FALSE(w.ok);
+        EXPECT_NE(w.message.find("could not be moved aside"), std::string::npos) << w.message;
+        EXPECT_EQ(snapshot(tmp.path()), before) << "the junk is untouched and no temporary file is left";
+    }
+}
+
+TEST(SaveFile, APipeInTheFilesPlaceDoesNotHangTheRead) {
+    TempDir tmp;
+    PrivateFolder folder(tmp.path());
+    SaveFile file(folder, "QZ_pref1.conf");
+    ASSERT_EQ(::mkfifo(file.path().c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&] { return file.read(); });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the stuck reader go, so the failure is reported instead of hanging the suite.
+        int fd = ::open(file.path().c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        FAIL() << "reading a pipe blocked";
+    }
+    ReadResult r = reading.get();
+    EXPECT_EQ(r.status, ReadStatus::MovedAside) << r.message;
+    EXPECT_NE(r.message.find("is not a regular file"), std::string::npos) << r.message;
+}
+
+TEST(SaveFile, StaleTemporaryFilesOfGoneProcessesAreRemoved) {
+    TempDir tmp;
+    PrivateFolder folder(tmp.path());
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string mine = std::to_string(::getpid()), dead = std::to_string(gone);
+    const std::vector<std::string> kept = {
+        "QZ_pref1.conf", ".QZ_pref1.conf.tmp-" + mine + "-1", ".QZ_pref1.conf.tmp-1-2",  // pid 1 lives
+        ".notes.tmp-" + dead, "QZ_pref1.conf.tmp-" + dead + "-1", ".QZ_pref1.conf.tmp-" + dead + "-x"};
+    const std::vector<std::string> stale = {".QZ_pref1.conf.tmp-" + dead + "-1", ".QZ_prefallgames.conf.tmp-" + dead + "-12"};
+    for (const auto& n : kept) std::ofstream(tmp.path() / n) << "x";
+    for (const auto& n : stale) std::ofstream(tmp.path() / n) << "x";
+    fs::create_directory(tmp.path() / (".QZ_pref2.conf.tmp-" + dead + "-1"));  // not a file: left
+
+    std::vector<std::string> removed = SaveFile::removeStaleTemporaries(folder);
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, stale);
+    for (const auto& n : kept) EXPECT_TRUE(fs::exists(tmp.path() / n)) << n;
+    for (const auto& n : stale) EXPECT_FALSE(fs::exists(tmp.path() / n)) << n;
 }
 
 TEST(SaveFile, ReadOnlyFolderFailsCleanly) {

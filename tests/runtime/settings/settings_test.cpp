@@ -17,8 +17,8 @@ namespace {
 
 constexpr SettingKey kTestKeys[] = {
     {"storage", SettingType::String, "http://store.test/", false, "package storage address"},
-    {"idleSeconds", SettingType::Int, "40", false, "seconds without input before the idle pause"},
-    {"volume", SettingType::Double, "0.5", false, ""},
+    {"idleSeconds", SettingType::Int, "40", false, "seconds without input before the idle pause", 0, 3600},
+    {"volume", SettingType::Double, "0.5", false, "", 0, 1},
     {"fullscreen", SettingType::Bool, "false", false, ""},
     {"pushAppId", SettingType::String, "", true, "push application id"},
     {"socialId", SettingType::String, "s3cr3t-default", true, ""},
@@ -80,6 +80,10 @@ TEST_F(SettingsFile, BadFileIsRefusedWholeNamingKeyAndFile) {
         {R"({"storage": 5})", "'storage' must be a text"},
         {R"({"storage": "x", )", "not valid JSON"},
         {R"(["storage"])", "one JSON object"},
+        {R"({"storage": "x", "idleSeconds": -1})", "setting 'idleSeconds' must be from 0 to 3600, not -1"},
+        {R"({"storage": "x", "volume": 2.5})", "setting 'volume' must be from 0 to 1, not 2.5"},
+        {R"({"storage": "x", "idleSeconds": 5, "storage": "y"})", "setting 'storage' is given twice"},
+        {R"({"storage": "x", "idleSeconds": {"a": [1]}})", "must be a whole number from -2147483648 to 2147483647, not an object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -90,6 +94,20 @@ TEST_F(SettingsFile, BadFileIsRefusedWholeNamingKeyAndFile) {
         EXPECT_THAT(r.error, HasSubstr(path_.string()));
         EXPECT_EQ(settings.get<std::string>("storage"), "http://store.test/") << "nothing applied";
     }
+}
+
+// A value nested far deeper than any stack would hold if it were printed whole.
+TEST_F(SettingsFile, DeeplyNestedWrongValueIsNamedByItsKind) {
+    const size_t depth = 100000;
+    write(R"({"storage": )" + std::string(depth, '[') + std::string(depth, ']') + "}");
+    auto r = settings.loadFile(path_);
+    EXPECT_FALSE(r);
+    EXPECT_THAT(r.error, HasSubstr("setting 'storage' must be a text, not an array"));
+
+    write(R"({"idleSeconds": ")" + std::string(5000, '7') + R"("})");
+    r = settings.loadFile(path_);
+    EXPECT_FALSE(r);
+    EXPECT_LT(r.error.size(), 400u) << "a long wrong value is cut short";
 }
 
 TEST(Settings, BadOverridesAreRefusedAndChangeNothing) {
@@ -105,6 +123,8 @@ TEST(Settings, BadOverridesAreRefusedAndChangeNothing) {
         {"idleSeconds=3x", "'idleSeconds'"},
         {"idleSeconds=2147483648", "'idleSeconds'"},
         {"volume=nan", "'volume' must be a number"},
+        {"volume=1.5", "'volume' must be from 0 to 1, not '1.5'"},
+        {"idleSeconds=-1", "'idleSeconds' must be from 0 to 3600"},
         {"fullscreen=yes", "'fullscreen' must be true or false"},
         {"storage", "expected key=value"},
         {"=x", "expected key=value"},
@@ -126,10 +146,11 @@ TEST(Settings, NumbersShowAsAPersonWritesThem) {
         {"40", "40"}, {"0.5", "0.5"}, {"0.25", "0.25"}, {"1234.5", "1234.5"}, {"-3", "-3"},
         {"100000", "100000"}, {"0.1", "0.1"}, {"1e21", "1e+21"},
     };
+    constexpr SettingKey kUnbounded[] = {{"scale", SettingType::Double, "1", false, ""}};
     for (auto [given, shown] : cases) {
-        Settings settings{kTestKeys};
-        ASSERT_TRUE(settings.applyOverride(std::string("volume=") + given)) << given;
-        EXPECT_THAT(settings.describe(), HasSubstr(std::string("volume = ") + shown + "  [")) << given;
+        Settings settings{kUnbounded};
+        ASSERT_TRUE(settings.applyOverride(std::string("scale=") + given)) << given;
+        EXPECT_THAT(settings.describe(), HasSubstr(std::string("scale = ") + shown + "  [")) << given;
     }
 }
 
@@ -153,8 +174,10 @@ TEST(Settings, SecretsNeverShow) {
 TEST(Settings, DeclarationMistakesAreCaughtAtOnce) {
     constexpr SettingKey twice[] = {{"a", SettingType::Int, "1", false, ""}, {"a", SettingType::Int, "2", false, ""}};
     constexpr SettingKey badDefault[] = {{"a", SettingType::Bool, "maybe", false, ""}};
+    constexpr SettingKey defaultOutOfRange[] = {{"a", SettingType::Int, "0", false, "", 1, 10}};
     EXPECT_THROW(Settings{twice}, std::invalid_argument);
     EXPECT_THROW(Settings{badDefault}, std::invalid_argument);
+    EXPECT_THROW(Settings{defaultOutOfRange}, std::invalid_argument);
     Settings s{kTestKeys};
     EXPECT_THROW(s.get<int>("nope"), std::logic_error);
     EXPECT_THROW(s.get<std::string>("idleSeconds"), std::logic_error);

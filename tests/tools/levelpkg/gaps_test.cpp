@@ -7,7 +7,7 @@
 #include "runtime/package/loader.h"
 #include "tests/tools/levelpkg/fake_level.h"
 #include "tests/tools/levelpkg/package_probe.h"
-#include "tools/levelpkg/engine/check.h"
+#include "kit/manifest/package_check.h"
 #include "tools/levelpkg/engine/generate.h"
 
 namespace wm::test {
@@ -85,11 +85,11 @@ const GapCase kCases[] = {
 
 TEST(PackageCheck, EachGapIsOneLine) {
     rt::Package good = tools::generatePackage(needs()).package;
-    ASSERT_TRUE(tools::checkPackage(good, needs(), "QZ_1.json").empty());
+    ASSERT_TRUE(kit::checkPackage(good, needs(), "QZ_1.json").empty());
     for (const GapCase& c : kCases) {
         rt::Package pkg = good;
         c.spoil(pkg);
-        EXPECT_EQ(tools::checkPackage(pkg, needs(), "QZ_1.json"), std::vector<std::string>{c.line}) << c.what;
+        EXPECT_EQ(kit::checkPackage(pkg, needs(), "QZ_1.json"), std::vector<std::string>{c.line}) << c.what;
     }
 }
 
@@ -117,7 +117,7 @@ TEST(PackageCheck, AsksNothingOfLayoutOrNames) {
     rt::PlacementDesc* oc = placementOn(drain, "oc", 12);
     ASSERT_NE(oc, nullptr);
     oc->first = oc->last = 20;
-    const auto gaps = tools::checkPackage(pkg, needs(), "QZ_1.json");
+    const auto gaps = kit::checkPackage(pkg, needs(), "QZ_1.json");
     EXPECT_TRUE(gaps.empty()) << gaps.front();
 }
 

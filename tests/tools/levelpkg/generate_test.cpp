@@ -6,7 +6,7 @@
 #include "runtime/package/loader.h"
 #include "tests/tools/levelpkg/fake_level.h"
 #include "tests/tools/levelpkg/package_probe.h"
-#include "tools/levelpkg/engine/check.h"
+#include "kit/manifest/package_check.h"
 #include "tools/levelpkg/engine/generate.h"
 #include "tools/levelpkg/engine/level_package.h"
 
@@ -23,7 +23,7 @@ TEST(LevelPackage, LoadsHoldsEveryNeedAndIsTheSameEachTime) {
     ASSERT_TRUE(built.faults.empty()) << built.faults.front();
     rt::PackageResult loaded = rt::loadPackageText(built.json, "QZ_1.json");
     ASSERT_TRUE(loaded) << loaded.error.what();
-    EXPECT_TRUE(tools::checkPackage(*loaded.package, needs(), "QZ_1.json").empty());
+    EXPECT_TRUE(kit::checkPackage(*loaded.package, needs(), "QZ_1.json").empty());
 
     EXPECT_EQ(tools::buildLevelPackage(needs(), "QZ_1.json").json, built.json);
 }

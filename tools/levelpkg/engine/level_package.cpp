@@ -1,7 +1,7 @@
 #include "tools/levelpkg/engine/level_package.h"
 
 #include "runtime/package/loader.h"
-#include "tools/levelpkg/engine/check.h"
+#include "kit/manifest/package_check.h"
 #include "tools/levelpkg/engine/generate.h"
 #include "tools/levelpkg/engine/package_json.h"
 
@@ -21,7 +21,7 @@ BuiltPackage buildLevelPackage(const kit::Needs& needs, const std::string& fileN
         return out;
     }
     // needs that contradict one another (one class asked for in two shapes) show up here
-    out.faults = checkPackage(*loaded.package, needs, fileName);
+    out.faults = kit::checkPackage(*loaded.package, needs, fileName);
     if (out.faults.empty()) out.json = std::move(json);
     return out;
 }

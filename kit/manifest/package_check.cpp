@@ -1,9 +1,9 @@
-#include "tools/levelpkg/engine/check.h"
+#include "kit/manifest/package_check.h"
 
 #include <algorithm>
 #include <set>
 
-namespace wm::tools {
+namespace wm::kit {
 
 namespace {
 
@@ -17,7 +17,7 @@ std::string plural(int n, const char* word) { return std::to_string(n) + " " + w
 
 class Checker {
 public:
-    Checker(const rt::Package& pkg, const kit::Needs& needs, std::string file)
+    Checker(const rt::Package& pkg, const Needs& needs, std::string file)
         : pkg_(pkg), needs_(needs), file_(std::move(file)) {}
 
     std::vector<std::string> run();
@@ -29,15 +29,15 @@ private:
     }
     const rt::SymbolDesc* levelClip();
     void labels(const rt::SymbolDesc& level);
-    void scene(const rt::SymbolDesc& level, const kit::SceneNeed& s);
+    void scene(const rt::SymbolDesc& level, const SceneNeed& s);
     void libraryClasses();
-    void clips(const rt::SymbolDesc& base, Range range, std::vector<const kit::Need*> needs, size_t skip,
+    void clips(const rt::SymbolDesc& base, Range range, std::vector<const Need*> needs, size_t skip,
                const std::string& subjectHead);
-    void attributes(const rt::SymbolDesc& s, const std::string& placedAs, const kit::Need& need,
+    void attributes(const rt::SymbolDesc& s, const std::string& placedAs, const Need& need,
                     const std::string& subject);
 
     const rt::Package& pkg_;
-    const kit::Needs& needs_;
+    const Needs& needs_;
     std::string file_;
     std::vector<std::string> gaps_;
     std::set<std::string> seen_;
@@ -90,7 +90,7 @@ std::vector<std::string> split(const std::string& path) {
 std::vector<std::string> Checker::run() {
     if (const rt::SymbolDesc* level = levelClip()) {
         labels(*level);
-        for (const kit::SceneNeed& s : needs_.scenes) scene(*level, s);
+        for (const SceneNeed& s : needs_.scenes) scene(*level, s);
     }
     for (const std::string& s : needs_.sounds)
         if (!pkg_.sound(s)) gap("sound \"" + s + "\" missing");
@@ -115,7 +115,7 @@ void Checker::labels(const rt::SymbolDesc& level) {
         if (!labelFrame(level, l)) gap("label \"" + l + "\" missing");
 }
 
-void Checker::scene(const rt::SymbolDesc& level, const kit::SceneNeed& s) {
+void Checker::scene(const rt::SymbolDesc& level, const SceneNeed& s) {
     const int first = labelFrame(level, s.label);
     if (!first) {
         gap("label \"" + s.label + "\" missing");
@@ -126,14 +126,14 @@ void Checker::scene(const rt::SymbolDesc& level, const kit::SceneNeed& s) {
         const int cong = labelFrame(level, "cong");
         range.last = cong > first ? cong - 1 : level.frames;
     }
-    std::vector<const kit::Need*> needs;
-    for (const kit::Need& n : s.clips) needs.push_back(&n);
+    std::vector<const Need*> needs;
+    for (const Need& n : s.clips) needs.push_back(&n);
     clips(level, range, needs, 0, "scene \"" + s.label + "\": ");
 }
 
 void Checker::libraryClasses() {
     std::vector<std::string> names;
-    for (const kit::Need& n : needs_.classes) {
+    for (const Need& n : needs_.classes) {
         const std::string name = split(n.path).front();
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
@@ -143,8 +143,8 @@ void Checker::libraryClasses() {
             gap("class \"" + name + "\" missing");
             continue;
         }
-        std::vector<const kit::Need*> nested;
-        for (const kit::Need& n : needs_.classes) {
+        std::vector<const Need*> nested;
+        for (const Need& n : needs_.classes) {
             if (n.path == name)
                 attributes(*s, name, n, "class \"" + name + "\"");
             else if (split(n.path).front() == name)
@@ -156,12 +156,12 @@ void Checker::libraryClasses() {
 
 // Each need's clip is looked for below base, shallow paths first; below a clip found missing,
 // nothing more is said. skip: leading path names that stand for base itself.
-void Checker::clips(const rt::SymbolDesc& base, Range range, std::vector<const kit::Need*> needs, size_t skip,
+void Checker::clips(const rt::SymbolDesc& base, Range range, std::vector<const Need*> needs, size_t skip,
                     const std::string& subjectHead) {
     std::stable_sort(needs.begin(), needs.end(),
-                     [](const kit::Need* a, const kit::Need* b) { return depth(a->path) < depth(b->path); });
+                     [](const Need* a, const Need* b) { return depth(a->path) < depth(b->path); });
     std::vector<std::string> missing;
-    for (const kit::Need* need : needs) {
+    for (const Need* need : needs) {
         const std::vector<std::string> parts = split(need->path);
         const bool under = std::any_of(missing.begin(), missing.end(), [&](const std::string& m) {
             return need->path.compare(0, m.size() + 1, m + "/") == 0;
@@ -201,13 +201,13 @@ void Checker::clips(const rt::SymbolDesc& base, Range range, std::vector<const k
     }
 }
 
-void Checker::attributes(const rt::SymbolDesc& s, const std::string& placedAs, const kit::Need& need,
+void Checker::attributes(const rt::SymbolDesc& s, const std::string& placedAs, const Need& need,
                          const std::string& subject) {
     if (s.frames < need.frames)
         gap(subject + " has " + plural(s.frames, "frame") + ", needs " + std::to_string(need.frames));
     int previous = 0;
     std::string previousName;
-    for (const kit::LabelNeed& l : need.labels) {
+    for (const LabelNeed& l : need.labels) {
         const int frame = labelFrame(s, l.name);
         if (!frame) {
             gap(subject + " lacks label \"" + l.name + "\"");
@@ -228,9 +228,9 @@ void Checker::attributes(const rt::SymbolDesc& s, const std::string& placedAs, c
 
 }  // namespace
 
-std::vector<std::string> checkPackage(const rt::Package& package, const kit::Needs& needs,
+std::vector<std::string> checkPackage(const rt::Package& package, const Needs& needs,
                                       const std::string& fileName) {
     return Checker(package, needs, fileName).run();
 }
 
-}  // namespace wm::tools
+}  // namespace wm::kit

@@ -1,5 +1,6 @@
 // Holding a loaded package against a level's needs: every gap named, one line each, in the form
-// FILE: scene "zoom6": clip "puzz6/N3" missing
+// FILE: scene "zoom6": clip "puzz6/N3" missing. The package checker tool and the game (before a
+// level binds an arriving package) hold packages by these same rules.
 #pragma once
 
 #include <string>
@@ -8,10 +9,10 @@
 #include "kit/manifest/needs.h"
 #include "runtime/package/symbol.h"
 
-namespace wm::tools {
+namespace wm::kit {
 
 // fileName heads every line. Empty: the package holds everything the level needs.
-std::vector<std::string> checkPackage(const rt::Package& package, const kit::Needs& needs,
+std::vector<std::string> checkPackage(const rt::Package& package, const Needs& needs,
                                       const std::string& fileName);
 
-}  // namespace wm::tools
+}  // namespace wm::kit

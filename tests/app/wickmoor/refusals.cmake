@@ -1,0 +1,32 @@
+# Bad arguments, settings and scripts: each makes wickmoor stop with exit 2 before the game runs,
+# saying what is wrong and where.
+set(work "${WORK}")
+file(REMOVE_RECURSE "${work}")
+file(MAKE_DIRECTORY "${work}/data" "${work}/a_folder")
+execute_process(COMMAND mkfifo "${work}/a_pipe")
+file(WRITE "${work}/bad_number.txt" "tap gameMc\nwait 1e20\n")
+file(WRITE "${work}/twice.json" "{\"app.frame_rate\": 24, \"app.version\": \"1\", \"app.frame_rate\": 30}")
+string(REPEAT "[" 100000 open)
+string(REPEAT "]" 100000 close)
+file(WRITE "${work}/nested.json" "{\"app.version\": ${open}${close}}")
+
+function(expect_refusal says)
+  execute_process(COMMAND "${EXE}" --headless --set "app.data_folder=${work}/data" ${ARGN}
+    RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
+  string(FIND "${err}" "${says}" at)
+  if(NOT rc EQUAL 2 OR at EQUAL -1)
+    message(SEND_ERROR "wickmoor ${ARGN}: wanted exit 2 saying \"${says}\", got exit ${rc}: ${err}${out}")
+  endif()
+endfunction()
+
+expect_refusal("script ${work}/a_folder is not a regular file" --script "${work}/a_folder")
+expect_refusal("script ${work}/a_pipe is not a regular file" --script "${work}/a_pipe")
+expect_refusal("script ${work}/missing.txt does not exist" --script "${work}/missing.txt")
+expect_refusal("bad_number.txt:2: wait takes milliseconds" --script "${work}/bad_number.txt")
+expect_refusal("setting 'app.frame_rate' must be from 1 to 240, not '0'" --set app.frame_rate=0)
+expect_refusal("setting 'app.frame_rate' must be from 1 to 240, not '-3'" --set app.frame_rate=-3)
+expect_refusal("setting 'app.stage_width' must be from 1" --set app.stage_width=0)
+expect_refusal("setting 'app.stage_height' must be from 1" --set app.stage_height=-480)
+expect_refusal("setting 'shell.idle_seconds' must be from 0 to 3600" --set shell.idle_seconds=1e300)
+expect_refusal("setting 'app.frame_rate' is given twice" --settings "${work}/twice.json")
+expect_refusal("setting 'app.version' must be a text, not an array" --settings "${work}/nested.json")
