@@ -50,7 +50,7 @@ void bindLamp(GameMc8& g, const rt::ClipPtr& clip) {
         g.enabletrue();
         if (stage != "s2") return;
         rt::ClipPtr oc = c->child("oc");
-        if (!oc) return g.warn("m1zoom10 has no switch oc");
+        if (!oc) return;  // a room's thumbnail shows the lamp only
         armClick(oc, "ocfun", [&g, weak = rt::WeakClip(c), oc = rt::WeakClip(oc)] {
             g.setFlag("lab_on");
             disarm(oc.lock(), "ocfun");

@@ -109,7 +109,7 @@ void bindLight(GameMc8& g, const rt::ClipPtr& clip) {
         g.enabletrue();
         if (g.flag("switch_on")) return c->gotoAndStop(c->totalFrames());
         rt::ClipPtr oc = c->child("oc");
-        if (!oc) return g.warn("m3zoom33 has no switch oc");
+        if (!oc) return;  // a room's thumbnail shows the light only
         armClick(oc, "ocfun", [&g, box = rt::WeakClip(c), sw = rt::WeakClip(oc)] {
             g.setFlag("switch_on");
             disarm(sw.lock(), "ocfun");
@@ -129,7 +129,7 @@ void bindMemory(GameMc8& g, const rt::ClipPtr& clip) {
         if (stage == "s1") {
             if (g.flag("puz201_Corrected")) return toStage(g, c, "s3");
             rt::ClipPtr oc = c->child("oc");
-            if (!oc) return g.warn("m3zoom34 has no cover oc");
+            if (!oc) return;  // a room's thumbnail shows the box only
             armClick(oc, "ocfun", [&g, box = rt::WeakClip(c), o = rt::WeakClip(oc)] {
                 disarm(o.lock(), "ocfun");
                 toStage(g, box.lock(), "s2");

@@ -1,0 +1,19 @@
+# Level 8's route in pieces, and the joining of pieces into one play script. The three puzzles
+# that may be skipped stand in pieces of their own, solved or skipped.
+set(LEVEL8_WALKTHROUGH_DIR "${CMAKE_CURRENT_LIST_DIR}")
+set(LEVEL8_FIRST_HALF route_1_first_finds route_2_main2 memory_solved route_3_tiles)
+set(LEVEL8_SECOND_HALF route_4_boxes maze_solved route_5_lights route_6_board colours_swapped route_7_escape)
+
+# level8_join_script(OUT SCORE piece...): the pieces one after another in OUT, each headed by its
+# file name; @SCORE@ becomes SCORE. Editing a piece configures again.
+function(level8_join_script out score)
+  set(text "")
+  foreach(piece IN LISTS ARGN)
+    set(file "${LEVEL8_WALKTHROUGH_DIR}/${piece}.txt")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+    file(READ "${file}" part)
+    string(APPEND text "# ---- ${piece}.txt\n${part}\n")
+  endforeach()
+  string(REPLACE "@SCORE@" "${score}" text "${text}")
+  file(WRITE "${out}" "${text}")
+endfunction()
