@@ -1,23 +1,75 @@
 // Reads one AMF 3 value. Every length and count is checked against the bytes left before
 // anything is allocated for it, so no input can make the reader hang, crash or balloon.
+//
+// The whole value goes into one arena: a copy of the bytes (member names and strings view it),
+// every node and every container, each container sized once from what was actually read.
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "runtime/amf/codec.h"
 #include "runtime/amf/markers.h"
+#include "runtime/amf/nodes.h"
 
 namespace wm::rt::amf {
 
 namespace {
 
+using detail::Access;
+using detail::Arena;
+using detail::ArenaHold;
+
 struct Failure {
     Error error;
 };
 
+// Room for the bytes and the nodes of a typical stream in the first buffer, up to a point; more
+// comes by doubling when a stream is denser or larger than that.
+size_t firstArenaBytes(size_t input) { return 512 + std::min<size_t>(input, 2u << 20) * 8; }
+
+// The tables and the stacks elements are gathered on: kept per thread, so a decode allocates
+// nothing but its arena once they are warm. Emptied before and after every document.
+struct Scratch {
+    struct StringEntry {
+        StringEntry(std::string_view t, detail::Node* n) : text(t), node(n) {}
+        std::string_view text;
+        detail::Node* node;  // the string value made of it, once one is; held by the tree
+    };
+    struct Slot {
+        Slot(detail::Node* n, Type t, bool d) : node(n), type(t), done(d) {}
+        detail::Node* node;  // held by the tree being built
+        Type type;
+        bool done;  // false while its members are still being read
+    };
+    std::vector<StringEntry> strings;
+    std::vector<Slot> objects;
+    std::vector<const Traits*> traits;  // in the arena
+    std::vector<Value> values;
+    std::vector<Member> members;
+
+    void clear() {
+        strings.clear();
+        objects.clear();
+        traits.clear();
+        values.clear();
+        members.clear();
+    }
+};
+
 class Decoder {
 public:
-    explicit Decoder(std::span<const uint8_t> in)
-        : in_(in), textBudget_((16u << 20) + 64 * in.size()) {}
+    Decoder(std::span<const uint8_t> in, Scratch& scratch)
+        : in_(in),
+          textBudget_((16u << 20) + 64 * in.size()),
+          hold_(Arena::make(firstArenaBytes(in.size()))),
+          arena_(hold_.get()),
+          s_(scratch) {
+        if (!in.empty()) {
+            auto* copy = static_cast<uint8_t*>(arena_->allocate(in.size(), 1));
+            std::memcpy(copy, in.data(), in.size());
+            base_ = copy;
+        }
+    }
 
     Value document() {
         Value v = value();
@@ -27,48 +79,51 @@ public:
     }
 
 private:
-    struct Slot {
-        Value value;
-        bool done = false;  // false while its members are still being read
-    };
-
-    [[noreturn]] void fail(size_t at, std::string reason) {
+    [[noreturn, gnu::noinline, gnu::cold]] void fail(size_t at, std::string reason) {
         throw Failure{Error{at, std::move(reason)}};
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void cutShort(uint64_t bytes, const char* what) {
+        fail(pos_, std::string(what) + " needs " + std::to_string(bytes) + " bytes, only " +
+                       std::to_string(left()) + " left");
     }
 
     size_t left() const { return in_.size() - pos_; }
 
     void need(uint64_t bytes, const char* what) {
-        if (bytes > left())
-            fail(pos_, std::string(what) + " needs " + std::to_string(bytes) + " bytes, only " +
-                           std::to_string(left()) + " left");
+        if (bytes > left()) [[unlikely]]
+            cutShort(bytes, what);
     }
 
     uint8_t byte(const char* what) {
         need(1, what);
-        return in_[pos_++];
+        return base_[pos_++];
     }
 
-    uint32_t be32() {
-        need(4, "a 32-bit number");
-        uint32_t v = uint32_t(in_[pos_]) << 24 | uint32_t(in_[pos_ + 1]) << 16 |
-                     uint32_t(in_[pos_ + 2]) << 8 | uint32_t(in_[pos_ + 3]);
+    uint32_t be32() {  // the caller checked the bytes are there
+        const uint8_t* p = base_ + pos_;
         pos_ += 4;
-        return v;
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
     }
 
-    double float64() {
-        need(8, "a double");
+    double float64Unchecked() {
+        const uint8_t* p = base_ + pos_;
         uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits = bits << 8 | in_[pos_ + i];
+        for (int i = 0; i < 8; ++i) bits = bits << 8 | p[i];
         pos_ += 8;
         double d;
         std::memcpy(&d, &bits, sizeof d);
         return d;
     }
 
+    double float64() {
+        need(8, "a double");
+        return float64Unchecked();
+    }
+
     // Writers always use the shortest form; a longer one is a corrupt or hostile stream.
     uint32_t u29() {
+        if (left() >= 1 && base_[pos_] < 0x80) return base_[pos_++];  // most counts and flags
         const size_t at = pos_;
         uint32_t v = 0;
         int len = 0;
@@ -83,74 +138,160 @@ private:
             if (!(b & 0x80)) break;
         }
         static constexpr uint32_t kShortest[] = {0, 0, 0x80, 0x4000, 0x200000};
-        if (v < kShortest[len])
-            fail(at, "overlong variable-length integer (" + std::to_string(v) + " in " +
-                         std::to_string(len) + " bytes)");
+        if (v < kShortest[len]) [[unlikely]]
+            overlong(at, v, len);
         return v;
     }
 
+    static std::string plural(const char* what) {
+        return std::string(what) == "traits" ? what : std::string(what) + "s";
+    }
+
+    // The error paths, out of the way of the reading code.
+    [[noreturn, gnu::noinline, gnu::cold]] void overlong(size_t at, uint32_t v, int len) {
+        fail(at, "overlong variable-length integer (" + std::to_string(v) + " in " +
+                     std::to_string(len) + " bytes)");
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void outOfRange(size_t at, const char* what,
+                                                           uint32_t index, size_t count) {
+        fail(at, std::string(what) + " reference " + std::to_string(index) + " out of range (" +
+                     std::to_string(count) + " " + plural(what) + " so far)");
+    }
+
     void spendText(size_t bytes, size_t at) {
-        if (bytes > textBudget_) fail(at, "strings repeated by reference grow past the limit");
+        if (bytes > textBudget_) [[unlikely]]
+            fail(at, "strings repeated by reference grow past the limit");
         textBudget_ -= bytes;
     }
 
-    std::string string() {
+    // A string in the stream: a member name, class name or the text of a string value, given
+    // inline (and entered in the string table unless empty, which is never referenced) or by its
+    // index in the table.
+    struct StringRead {
+        std::string_view text;
+        long index;  // in the table; -1 for the empty string
+    };
+
+    [[gnu::always_inline]] StringRead readString() {
         const size_t at = pos_;
         uint32_t h = u29();
         if (!(h & 1)) {
             uint32_t index = h >> 1;
-            if (index >= strings_.size())
-                fail(at, "string reference " + std::to_string(index) + " out of range (" +
-                             std::to_string(strings_.size()) + " strings so far)");
-            spendText(strings_[index].size(), at);
-            return std::string(strings_[index]);
+            if (index >= s_.strings.size()) [[unlikely]]
+                outOfRange(at, "string", index, s_.strings.size());
+            const std::string_view text = s_.strings[index].text;
+            spendText(text.size(), at);
+            return {text, long(index)};
         }
         uint32_t len = h >> 1;
         need(len, "a string");
-        std::string_view s(reinterpret_cast<const char*>(in_.data() + pos_), len);
+        std::string_view text(reinterpret_cast<const char*>(base_ + pos_), len);
         pos_ += len;
         spendText(len, at);
-        if (len > 0) strings_.push_back(s);  // the empty string is never referenced
-        return std::string(s);
+        if (len == 0) return {text, -1};
+        s_.strings.emplace_back(text, nullptr);
+        return {text, long(s_.strings.size() - 1)};
+    }
+
+    std::string_view string() { return readString().text; }
+
+    // A string value; the same text met again by reference is the same node.
+    Value stringValue() {
+        const StringRead r = readString();
+        if (r.index < 0) return Access::string(arena_, {});
+        auto& entry = s_.strings[size_t(r.index)];
+        if (entry.node) return Access::share(Type::String, entry.node);
+        Value v = Access::string(arena_, r.text);
+        entry.node = Access::node(v);
+        return v;
     }
 
     // For a header whose low bit says "reference": the earlier value, checked.
     Value reference(uint32_t h, size_t at, Type expected) {
         uint32_t index = h >> 1;
-        if (index >= objects_.size())
-            fail(at, "object reference " + std::to_string(index) + " out of range (" +
-                         std::to_string(objects_.size()) + " objects so far)");
-        const Slot& slot = objects_[index];
-        if (!slot.done)
-            fail(at, "object reference " + std::to_string(index) +
-                         " is cyclic: the value refers to itself or to a value containing it");
-        if (slot.value.type() != expected)
-            fail(at, "object reference " + std::to_string(index) + " is of type " +
-                         typeName(slot.value.type()) + ", not " + typeName(expected) +
-                         " as marked");
-        return slot.value;
+        if (index >= s_.objects.size()) [[unlikely]]
+            outOfRange(at, "object", index, s_.objects.size());
+        const Scratch::Slot& slot = s_.objects[index];
+        if (!slot.done || slot.type != expected) [[unlikely]]
+            badReference(at, index, slot.done, slot.type, expected);
+        return Access::share(slot.type, slot.node);
     }
 
-    size_t enter(Value v, size_t at) {
-        if (++depth_ > kMaxDepth)
-            fail(at, "values nested deeper than " + std::to_string(kMaxDepth));
-        objects_.push_back(Slot{std::move(v), false});
-        return objects_.size() - 1;
+    [[noreturn, gnu::noinline, gnu::cold]] void badReference(size_t at, uint32_t index, bool done,
+                                                             Type type, Type expected) {
+        if (!done)
+            fail(at, "object reference " + std::to_string(index) +
+                         " is cyclic: the value refers to itself or to a value containing it");
+        fail(at, "object reference " + std::to_string(index) + " is of type " + typeName(type) +
+                     ", not " + typeName(expected) + " as marked");
+    }
+
+    size_t enter(const Value& v, size_t at) {
+        if (++depth_ > kMaxDepth) [[unlikely]]
+            tooDeep(at);
+        s_.objects.emplace_back(Access::node(v), v.type(), false);
+        return s_.objects.size() - 1;
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void tooDeep(size_t at) {
+        fail(at, "values nested deeper than " + std::to_string(kMaxDepth));
     }
 
     void leave(size_t slot) {
-        objects_[slot].done = true;
+        s_.objects[slot].done = true;
         --depth_;
     }
 
-    void keep(Value v) { objects_.push_back(Slot{std::move(v), true}); }
+    void keep(const Value& v) { s_.objects.emplace_back(Access::node(v), v.type(), true); }
 
-    // Reserving for a count taken from the input would let nested headers claim
-    // gigabytes before any element exists; grow as elements actually arrive.
-    static size_t reserveFor(uint32_t count) { return count < 1024 ? count : 1024; }
+    // Elements are gathered on the scratch stacks and moved into a container of exactly their
+    // number at the end: a count taken from the input never reserves anything.
+    void takeValues(size_t from, List<Value>& into) {
+        auto first = s_.values.begin() + std::ptrdiff_t(from);
+        into.assign(std::make_move_iterator(first), std::make_move_iterator(s_.values.end()));
+        s_.values.erase(first, s_.values.end());
+    }
 
+    void takeMembers(size_t from, List<Member>& into) {
+        auto first = s_.members.begin() + std::ptrdiff_t(from);
+        into.assign(std::make_move_iterator(first), std::make_move_iterator(s_.members.end()));
+        s_.members.erase(first, s_.members.end());
+    }
+
+    void readMembers() {
+        while (true) {
+            std::string_view key = string();
+            if (key.empty()) break;
+            Value item = value();
+            s_.members.emplace_back(key, std::move(item));  // in place: no temporary to copy
+        }
+    }
+
+    void readValues(uint32_t count) {
+        for (uint32_t i = 0; i < count; ++i) {
+            Value item = value();
+            s_.values.push_back(std::move(item));
+        }
+    }
+
+    // Up to this many elements go straight into a container of their count: a hostile count
+    // can claim no more than this per nesting level. More are gathered first, as they arrive.
+    static constexpr uint32_t kDirectCount = 64;
+
+    void readValuesInto(uint32_t count, List<Value>& into) {
+        if (count <= kDirectCount) {
+            into.reserve(count);
+            for (uint32_t i = 0; i < count; ++i) into.push_back(value());
+            return;
+        }
+        const size_t from = s_.values.size();
+        readValues(count);
+        takeValues(from, into);
+    }
+
+    // Scalars are read here, in a function small enough to cost little per value; everything
+    // that makes a node goes through nodeValue().
     Value value() {
-        const size_t at = pos_;
         const uint8_t marker = byte("a value");
         switch (marker) {
         case wire::kUndefined: return Value();
@@ -162,16 +303,25 @@ private:
             return Value::integer(v & 0x10000000 ? int64_t(v) - 0x20000000 : int64_t(v));
         }
         case wire::kDouble: return Value(float64());
-        case wire::kString: return Value(string());
+        default: return nodeValue(marker, pos_ - 1);
+        }
+    }
+
+    [[gnu::noinline]] Value nodeValue(uint8_t marker, size_t at) {
+        switch (marker) {
+        case wire::kString: return stringValue();
         case wire::kXmlDocument:
         case wire::kXml:
         case wire::kByteArray: return blob(marker, at);
         case wire::kDate: {
             uint32_t h = u29();
             if (!(h & 1)) return reference(h, at, Type::Date);
-            Value d = Value::date(float64());
-            keep(d);
-            return d;
+            const double ms = float64();
+            DateData* d;
+            Value v = Access::make(arena_, d);
+            d->ms = ms;
+            keep(v);
+            return v;
         }
         case wire::kArray: return array(at);
         case wire::kObject: return object(at);
@@ -181,6 +331,10 @@ private:
         case wire::kVectorObject: return objectVector(at);
         case wire::kDictionary: return dictionary(at);
         }
+        unknownMarker(at, marker);
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void unknownMarker(size_t at, uint8_t marker) {
         fail(at, "unknown type marker 0x" + hex(marker));
     }
 
@@ -197,11 +351,23 @@ private:
         if (!(h & 1)) return reference(h, at, type);
         uint32_t len = h >> 1;
         need(len, type == Type::ByteArray ? "a ByteArray" : "an XML text");
-        const uint8_t* p = in_.data() + pos_;
+        const uint8_t* p = base_ + pos_;
         pos_ += len;
-        Value v = type == Type::ByteArray ? Value::byteArray(std::vector<uint8_t>(p, p + len))
-                  : type == Type::Xml     ? Value::xml(std::string(p, p + len))
-                                          : Value::xmlDocument(std::string(p, p + len));
+        Value v;
+        if (type == Type::ByteArray) {
+            ByteArrayData* b;
+            v = Access::make(arena_, b);
+            b->bytes.resize(len);  // then one copy: assign() would go byte by byte
+            if (len) std::memcpy(b->bytes.data(), p, len);
+        } else if (type == Type::Xml) {
+            XmlData* x;
+            v = Access::make(arena_, x);
+            x->text.assign(reinterpret_cast<const char*>(p), len);
+        } else {
+            XmlDocumentData* x;
+            v = Access::make(arena_, x);
+            x->text.assign(reinterpret_cast<const char*>(p), len);
+        }
         keep(v);
         return v;
     }
@@ -210,18 +376,14 @@ private:
         uint32_t h = u29();
         if (!(h & 1)) return reference(h, at, Type::Array);
         const uint32_t count = h >> 1;
-        Value v = Value::array();
-        ArrayData& a = v.arrayData();
+        ArrayData* a;
+        Value v = Access::make(arena_, a);
         size_t slot = enter(v, at);
-        while (true) {
-            std::string key = string();
-            if (key.empty()) break;
-            Value item = value();
-            a.named.push_back(Member{std::move(key), std::move(item)});
-        }
+        const size_t members = s_.members.size();
+        readMembers();
+        takeMembers(members, a->named);
         need(count, "the dense part of an array");
-        a.dense.reserve(reserveFor(count));
-        for (uint32_t i = 0; i < count; ++i) a.dense.push_back(value());
+        readValuesInto(count, a->dense);
         leave(slot);
         return v;
     }
@@ -229,43 +391,39 @@ private:
     Value object(size_t at) {
         uint32_t h = u29();
         if (!(h & 1)) return reference(h, at, Type::Object);
-        std::shared_ptr<const Traits> traits;
+        const Traits* traits = nullptr;
         if (!(h & 2)) {
             uint32_t index = h >> 2;
-            if (index >= traits_.size())
-                fail(at, "traits reference " + std::to_string(index) + " out of range (" +
-                             std::to_string(traits_.size()) + " traits so far)");
-            traits = traits_[index];
+            if (index >= s_.traits.size()) [[unlikely]]
+                outOfRange(at, "traits", index, s_.traits.size());
+            traits = s_.traits[index];
         } else {
             if (h & 4) {
-                std::string cls = string();
+                std::string cls(string());
                 fail(at, "externalizable object of class \"" + cls +
                              "\": its bytes are the class's own, so it cannot be read");
             }
             const uint32_t count = h >> 4;
-            auto t = std::make_shared<Traits>();
+            Traits* t = detail::create<Traits>(arena_);
             t->dynamic = (h & 8) != 0;
-            t->className = string();
+            t->className = std::string(string());
             need(uint64_t(count) * 2, "the member names of a class");
             t->sealedNames.reserve(count);
-            for (uint32_t i = 0; i < count; ++i) t->sealedNames.push_back(string());
+            for (uint32_t i = 0; i < count; ++i) t->sealedNames.emplace_back(string());
             traits = t;
-            traits_.push_back(traits);
+            s_.traits.push_back(traits);
         }
-        Value v = Value::object();
-        ObjectData& o = v.objectData();
-        o.traits = traits;
+        ObjectData* o;
+        Value v = Access::make(arena_, o);
+        const Traits& t = *traits;
+        o->traits = traits;
         size_t slot = enter(v, at);
-        need(traits->sealedNames.size(), "the members of an object");
-        o.sealed.reserve(traits->sealedNames.size());
-        for (size_t i = 0; i < traits->sealedNames.size(); ++i) o.sealed.push_back(value());
-        if (traits->dynamic) {
-            while (true) {
-                std::string key = string();
-                if (key.empty()) break;
-                Value item = value();
-                o.dynamicMembers.push_back(Member{std::move(key), std::move(item)});
-            }
+        need(t.sealedNames.size(), "the members of an object");
+        readValuesInto(uint32_t(t.sealedNames.size()), o->sealed);
+        if (t.dynamic) {
+            const size_t members = s_.members.size();
+            readMembers();
+            takeMembers(members, o->dynamicMembers);
         }
         leave(slot);
         return v;
@@ -282,17 +440,23 @@ private:
         need(uint64_t(count) * (type == Type::VectorDouble ? 8 : 4), "a vector");
         Value v;
         if (type == Type::VectorInt) {
-            std::vector<int32_t> items(count);
-            for (auto& i : items) i = static_cast<int32_t>(be32());
-            v = Value::vectorInt(std::move(items), fixed);
+            VectorIntData* d;
+            v = Access::make(arena_, d);
+            d->fixed = fixed;
+            d->items.resize(count);
+            for (auto& i : d->items) i = static_cast<int32_t>(be32());
         } else if (type == Type::VectorUInt) {
-            std::vector<uint32_t> items(count);
-            for (auto& i : items) i = be32();
-            v = Value::vectorUInt(std::move(items), fixed);
+            VectorUIntData* d;
+            v = Access::make(arena_, d);
+            d->fixed = fixed;
+            d->items.resize(count);
+            for (auto& i : d->items) i = be32();
         } else {
-            std::vector<double> items(count);
-            for (auto& i : items) i = float64();
-            v = Value::vectorDouble(std::move(items), fixed);
+            VectorDoubleData* d;
+            v = Access::make(arena_, d);
+            d->fixed = fixed;
+            d->items.resize(count);
+            for (auto& i : d->items) i = float64Unchecked();
         }
         keep(v);
         return v;
@@ -303,12 +467,14 @@ private:
         if (!(h & 1)) return reference(h, at, Type::VectorObject);
         const uint32_t count = h >> 1;
         const bool fixed = byte("a vector's fixed flag") != 0;
-        Value v = Value::vectorObject(string(), {}, fixed);
-        VectorObjectData& d = v.vectorObjectData();
+        const std::string_view typeName = string();
+        VectorObjectData* d;
+        Value v = Access::make(arena_, d);
+        d->fixed = fixed;
+        d->typeName = typeName;
         size_t slot = enter(v, at);
         need(count, "a vector");
-        d.items.reserve(reserveFor(count));
-        for (uint32_t i = 0; i < count; ++i) d.items.push_back(value());
+        readValuesInto(count, d->items);
         leave(slot);
         return v;
     }
@@ -317,36 +483,45 @@ private:
         uint32_t h = u29();
         if (!(h & 1)) return reference(h, at, Type::Dictionary);
         const uint32_t count = h >> 1;
-        Value v = Value::dictionary(byte("a dictionary's weak-keys flag") != 0);
-        DictionaryData& d = v.dictionaryData();
+        const bool weak = byte("a dictionary's weak-keys flag") != 0;
+        DictionaryData* d;
+        Value v = Access::make(arena_, d);
+        d->weakKeys = weak;
         size_t slot = enter(v, at);
         need(uint64_t(count) * 2, "a dictionary");
-        d.entries.reserve(reserveFor(count));
-        for (uint32_t i = 0; i < count; ++i) {
-            Value key = value();
-            Value item = value();
-            d.entries.emplace_back(std::move(key), std::move(item));
-        }
+        const size_t from = s_.values.size();
+        readValues(count * 2);
+        d->entries.reserve(count);
+        for (size_t i = from; i < s_.values.size(); i += 2)
+            d->entries.emplace_back(std::move(s_.values[i]), std::move(s_.values[i + 1]));
+        s_.values.resize(from);
         leave(slot);
         return v;
     }
 
     std::span<const uint8_t> in_;
+    const uint8_t* base_ = nullptr;  // the arena's copy of in_
     size_t pos_ = 0;
-    // Each string read by reference is a fresh copy: this caps what two-byte references to
-    // one long string could make of a small stream.
+    // Strings read by reference used to be fresh copies, and callers may still make one of
+    // each: this caps what two-byte references to one long string could make of a small stream.
     size_t textBudget_;
     int depth_ = 0;
-    std::vector<std::string_view> strings_;  // into the input, which outlives the decoder
-    std::vector<Slot> objects_;
-    std::vector<std::shared_ptr<const Traits>> traits_;
+    ArenaHold hold_;  // the arena stays while decoding, even before its first node
+    Arena* arena_;
+    Scratch& s_;
 };
 
 }  // namespace
 
 Result<Value> decode(std::span<const uint8_t> bytes) {
+    thread_local Scratch scratch;
+    struct Cleared {
+        Scratch& s;
+        ~Cleared() { s.clear(); }
+    } cleared{scratch};
+    scratch.clear();
     try {
-        Decoder d(bytes);
+        Decoder d(bytes, scratch);
         return d.document();
     } catch (Failure& f) {
         return std::move(f.error);

@@ -1,61 +1,140 @@
 // Writes one AMF 3 value, by reference wherever AMF 3 allows, so the bytes are canonical.
+//
+// The reference tables are flat open-addressing tables and the output a plain buffer, all kept
+// per thread and reused from one document to the next: writing a save allocates nothing but the
+// bytes handed back.
 #include <cstring>
+#include <deque>
 #include <new>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "runtime/amf/codec.h"
+#include "runtime/amf/flat_table.h"
 #include "runtime/amf/markers.h"
+#include "runtime/amf/nodes.h"
 
 namespace wm::rt::amf {
 
 namespace {
 
+using detail::FlatTable;
+
 struct Failure {
     Error error;
 };
 
+// Grows by doubling; never shrinks below what the largest document so far needed, up to a cap.
+class Output {
+public:
+    void reset() {
+        if (capacity_ > kKeepBytes) {
+            delete[] data_;
+            data_ = nullptr;
+            capacity_ = 0;
+        }
+        size_ = 0;
+    }
+    ~Output() { delete[] data_; }
+
+    size_t size() const { return size_; }
+    const uint8_t* data() const { return data_; }
+
+    // Room for n more bytes at the end; the caller writes them and calls advance(n).
+    uint8_t* room(size_t n) {
+        if (capacity_ - size_ < n) grow(n);
+        return data_ + size_;
+    }
+    void advance(size_t n) { size_ += n; }
+
+    void byte(uint8_t b) {
+        *room(1) = b;
+        ++size_;
+    }
+    void bytes(const void* p, size_t n) {
+        if (n == 0) return;
+        std::memcpy(room(n), p, n);
+        size_ += n;
+    }
+
+private:
+    static constexpr size_t kKeepBytes = 4u << 20;
+
+    void grow(size_t n) {
+        size_t cap = capacity_ ? capacity_ * 2 : 4096;
+        while (cap - size_ < n) cap *= 2;
+        auto* fresh = new uint8_t[cap];
+        if (size_) std::memcpy(fresh, data_, size_);
+        delete[] data_;
+        data_ = fresh;
+        capacity_ = cap;
+    }
+
+    uint8_t* data_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+
 class Encoder {
 public:
-    std::vector<uint8_t> document(const Value& v) {
-        value(v);
-        return std::move(out_);
+    // The tables and buffer of the last document are reused; each document starts them empty.
+    void begin() {
+        out_.reset();
+        strings_.reset();
+        objects_.reset();
+        traitsByNode_.reset();
+        traitsByShape_.reset();
+        shapes_.clear();
+        open_.clear();
+        depth_ = 0;
     }
+
+    void document(const Value& v) { value(v); }
+    const Output& out() const { return out_; }
 
 private:
     [[noreturn]] void fail(std::string reason) {
         throw Failure{Error{out_.size(), std::move(reason)}};
     }
 
-    void byte(uint8_t b) { out_.push_back(b); }
+    void byte(uint8_t b) { out_.byte(b); }
 
     void be32(uint32_t v) {
-        const uint8_t b[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
-        out_.insert(out_.end(), b, b + 4);
+        uint8_t* p = out_.room(4);
+        p[0] = uint8_t(v >> 24);
+        p[1] = uint8_t(v >> 16);
+        p[2] = uint8_t(v >> 8);
+        p[3] = uint8_t(v);
+        out_.advance(4);
     }
 
     void float64(double d) {
         uint64_t bits;
         std::memcpy(&bits, &d, sizeof bits);
-        for (int shift = 56; shift >= 0; shift -= 8) out_.push_back(uint8_t(bits >> shift));
+        uint8_t* p = out_.room(8);
+        for (int i = 0; i < 8; ++i) p[i] = uint8_t(bits >> (56 - 8 * i));
+        out_.advance(8);
     }
 
     void u29(uint32_t v) {
+        uint8_t* p = out_.room(4);
         if (v < 0x80) {
-            byte(uint8_t(v));
+            p[0] = uint8_t(v);
+            out_.advance(1);
         } else if (v < 0x4000) {
-            byte(uint8_t(v >> 7 | 0x80));
-            byte(uint8_t(v & 0x7F));
+            p[0] = uint8_t(v >> 7 | 0x80);
+            p[1] = uint8_t(v & 0x7F);
+            out_.advance(2);
         } else if (v < 0x200000) {
-            byte(uint8_t(v >> 14 | 0x80));
-            byte(uint8_t((v >> 7 & 0x7F) | 0x80));
-            byte(uint8_t(v & 0x7F));
+            p[0] = uint8_t(v >> 14 | 0x80);
+            p[1] = uint8_t((v >> 7 & 0x7F) | 0x80);
+            p[2] = uint8_t(v & 0x7F);
+            out_.advance(3);
         } else {
-            byte(uint8_t((v >> 22 & 0x7F) | 0x80));
-            byte(uint8_t((v >> 15 & 0x7F) | 0x80));
-            byte(uint8_t((v >> 8 & 0x7F) | 0x80));
-            byte(uint8_t(v));
+            p[0] = uint8_t((v >> 22 & 0x7F) | 0x80);
+            p[1] = uint8_t((v >> 15 & 0x7F) | 0x80);
+            p[2] = uint8_t((v >> 8 & 0x7F) | 0x80);
+            p[3] = uint8_t(v);
+            out_.advance(4);
         }
     }
 
@@ -71,13 +150,15 @@ private:
             byte(0x01);
             return;
         }
-        if (auto it = strings_.find(s); it != strings_.end()) {
-            referenceIndex(it->second);
+        const uint64_t h = detail::hashText(s);
+        auto& slot = strings_.find(s, h);
+        if (!strings_.isEmpty(slot)) {
+            referenceIndex(slot.index);
             return;
         }
         inlineCount(s.size(), "a string length");
-        strings_.emplace(s, uint32_t(strings_.size()));
-        out_.insert(out_.end(), s.begin(), s.end());
+        strings_.fill(slot, s, h, uint32_t(strings_.size()));
+        out_.bytes(s.data(), s.size());
     }
 
     void referenceIndex(uint32_t index) {
@@ -89,27 +170,36 @@ private:
     // gives it the next index. Nodes still being written are open: meeting one is a cycle.
     bool reference(const Value& v) {
         const void* id = v.identity();
-        if (auto it = objects_.find(id); it != objects_.end()) {
-            if (open_.count(id))
-                fail(std::string("cycle: a ") + typeName(v.type()) + " contains itself");
-            referenceIndex(it->second);
+        const uint64_t h = detail::PointerKey::hash(id);
+        auto& slot = objects_.find(id, h);
+        if (!objects_.isEmpty(slot)) {
+            if (isOpen(id)) fail(std::string("cycle: a ") + typeName(v.type()) + " contains itself");
+            referenceIndex(slot.index);
             return true;
         }
-        objects_.emplace(id, uint32_t(objects_.size()));
+        objects_.fill(slot, id, h, uint32_t(objects_.size()));
+        return false;
+    }
+
+    // The nodes being written, innermost last: at most kMaxDepth, so a scan is cheap and only
+    // needed when a node comes round a second time.
+    bool isOpen(const void* id) const {
+        for (const void* o : open_)
+            if (o == id) return true;
         return false;
     }
 
     void enter(const Value& v) {
         if (++depth_ > kMaxDepth) fail("values nested deeper than " + std::to_string(kMaxDepth));
-        open_.insert(v.identity());
+        open_.push_back(v.identity());
     }
 
-    void leave(const Value& v) {
-        open_.erase(v.identity());
+    void leave() {
+        open_.pop_back();
         --depth_;
     }
 
-    void members(const std::vector<Member>& ms) {
+    void members(const List<Member>& ms) {
         for (const Member& m : ms) {
             // An empty name would end the list early on reading.
             if (m.name.empty()) fail("a member with an empty name cannot be written");
@@ -119,6 +209,8 @@ private:
         byte(0x01);
     }
 
+    // Scalars are written here, in a function small enough to cost little per value; strings
+    // and nodes go through nodeValue().
     void value(const Value& v) {
         switch (v.type()) {
         case Type::Undefined: byte(wire::kUndefined); return;
@@ -136,7 +228,18 @@ private:
             return;
         }
         case Type::Double: byte(wire::kDouble); float64(v.asNumber()); return;
-        case Type::String: byte(wire::kString); string(v.asString()); return;
+        default: nodeValue(v); return;
+        }
+    }
+
+    [[gnu::noinline]] void nodeValue(const Value& v) {
+        switch (v.type()) {
+        case Type::Undefined:
+        case Type::Null:
+        case Type::Bool:
+        case Type::Integer:
+        case Type::Double: return;  // written by value()
+        case Type::String: byte(wire::kString); string(detail::Access::text(v)); return;
         case Type::XmlDocument: text(wire::kXmlDocument, v, v.xmlDocumentData().text); return;
         case Type::Xml: text(wire::kXml, v, v.xmlData().text); return;
         case Type::ByteArray: {
@@ -144,7 +247,7 @@ private:
             if (reference(v)) return;
             const auto& b = v.byteArrayData().bytes;
             inlineCount(b.size(), "a ByteArray length");
-            out_.insert(out_.end(), b.begin(), b.end());
+            out_.bytes(b.data(), b.size());
             return;
         }
         case Type::Date:
@@ -179,7 +282,7 @@ private:
             string(d.typeName);
             enter(v);
             for (const Value& item : d.items) value(item);
-            leave(v);
+            leave();
             return;
         }
         case Type::Dictionary: {
@@ -193,17 +296,17 @@ private:
                 value(key);
                 value(item);
             }
-            leave(v);
+            leave();
             return;
         }
         }
     }
 
-    void text(uint8_t marker, const Value& v, const std::string& s) {
+    void text(uint8_t marker, const Value& v, std::string_view s) {
         byte(marker);
         if (reference(v)) return;
         inlineCount(s.size(), "an XML length");
-        out_.insert(out_.end(), s.begin(), s.end());
+        out_.bytes(s.data(), s.size());
     }
 
     // False when the vector went out as a reference.
@@ -223,7 +326,7 @@ private:
         enter(v);
         members(a.named);
         for (const Value& item : a.dense) value(item);
-        leave(v);
+        leave();
     }
 
     void object(const Value& v) {
@@ -251,12 +354,17 @@ private:
             members(o.dynamicMembers);
         else if (!o.dynamicMembers.empty())
             fail("object of sealed class \"" + t.className + "\" has dynamic members");
-        leave(v);
+        leave();
     }
 
-    // The index of traits written before, or nothing after registering these as new.
+    // The index of traits written before, or nothing after registering these as new. Traits
+    // nodes are shared by the objects of a class, so the node is looked up first; traits of the
+    // same shape in another node (read from another stream, say) still go out by reference.
     std::optional<uint32_t> traitsIndex(const Traits& t) {
-        if (auto it = traitsByNode_.find(&t); it != traitsByNode_.end()) return it->second;
+        const uint64_t nodeHash = detail::PointerKey::hash(&t);
+        auto& byNode = traitsByNode_.find(&t, nodeHash);
+        if (!traitsByNode_.isEmpty(byNode)) return byNode.index;
+
         std::string key;
         key += t.dynamic ? 'd' : 's';
         auto add = [&key](const std::string& s) {
@@ -266,27 +374,39 @@ private:
         };
         add(t.className);
         for (const std::string& name : t.sealedNames) add(name);
-        auto [it, fresh] = traitsByShape_.emplace(std::move(key), uint32_t(traitsByShape_.size()));
-        traitsByNode_.emplace(&t, it->second);
+        shapes_.push_back(std::move(key));
+        const std::string_view shape = shapes_.back();
+        const uint64_t shapeHash = detail::hashText(shape);
+        auto& byShape = traitsByShape_.find(shape, shapeHash);
+        const bool fresh = traitsByShape_.isEmpty(byShape);
+        const uint32_t index = fresh ? uint32_t(traitsByShape_.size()) : byShape.index;
+        if (fresh) traitsByShape_.fill(byShape, shape, shapeHash, index);
+        traitsByNode_.fill(traitsByNode_.find(&t, nodeHash), &t, nodeHash, index);
         if (fresh) return std::nullopt;
-        return it->second;
+        return index;
     }
 
-    std::vector<uint8_t> out_;
+    Output out_;
     int depth_ = 0;
-    std::unordered_map<std::string_view, uint32_t> strings_;
-    std::unordered_map<const void*, uint32_t> objects_;
-    std::unordered_set<const void*> open_;
-    std::unordered_map<const Traits*, uint32_t> traitsByNode_;
-    std::unordered_map<std::string, uint32_t> traitsByShape_;
+    FlatTable<std::string_view, detail::TextKey> strings_;
+    FlatTable<const void*, detail::PointerKey> objects_;
+    std::vector<const void*> open_;
+    FlatTable<const void*, detail::PointerKey> traitsByNode_;
+    FlatTable<std::string_view, detail::TextKey> traitsByShape_;
+    std::deque<std::string> shapes_;  // the keys traitsByShape_ views; a deque never moves them
 };
 
 }  // namespace
 
 Result<std::vector<uint8_t>> encode(const Value& value) {
+    // One encoder per thread, its tables and buffer kept warm from one document to the next.
+    thread_local Encoder kept;
+    Encoder* e = &kept;
     try {
-        Encoder e;
-        return e.document(value);
+        e->begin();
+        e->document(value);
+        const Output& out = e->out();
+        return std::vector<uint8_t>(out.data(), out.data() + out.size());
     } catch (Failure& f) {
         return std::move(f.error);
     } catch (const std::bad_alloc&) {

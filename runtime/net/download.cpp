@@ -9,6 +9,7 @@
 
 #include "runtime/net/transfer.h"
 #include "runtime/net/url_parts.h"
+#include "runtime/package/loader.h"
 
 namespace wm::rt {
 namespace {
@@ -16,6 +17,14 @@ namespace {
 void initCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Byte downloads are packages (levels, scenes): a body the loader would refuse is not worth
+// holding in memory, so they stop at the package limit even when the downloader allows more.
+DownloadLimits packageLimits(DownloadLimits limits) {
+    const auto cap = static_cast<int64_t>(kMaxPackageBytes);
+    if (limits.maxBytes <= 0 || limits.maxBytes > cap) limits.maxBytes = cap;
+    return limits;
 }
 
 struct Reported {
@@ -125,15 +134,20 @@ Downloader::~Downloader() {
 void Downloader::setLimits(DownloadLimits limits) { impl_->limits = limits; }
 
 Downloader::Id Downloader::start(const std::string& address, Handlers handlers) {
+    return begin(address, std::move(handlers), packageLimits(impl_->limits));
+}
+
+Downloader::Id Downloader::begin(const std::string& address, Handlers handlers,
+                                 const DownloadLimits& limits) {
     Id id = impl_->nextId++;
     std::string scheme = url::scheme(address);
     std::unique_ptr<Transfer> t;
     if (url::hasControlBytes(address))
         t = makeRefusedTransfer("control bytes in address");
     else if (scheme == "file")
-        t = makeFileTransfer(address, impl_->limits);
+        t = makeFileTransfer(address, limits);
     else if ((scheme == "http" || scheme == "https") && !url::host(address).empty())
-        t = impl_->multi ? makeHttpTransfer(impl_->multi, address, impl_->limits)
+        t = impl_->multi ? makeHttpTransfer(impl_->multi, address, limits)
                          : makeRefusedTransfer("downloads unavailable: " + address);
     else
         t = makeRefusedTransfer(scheme.empty() || scheme == "http" || scheme == "https"
@@ -151,7 +165,7 @@ Downloader::Id Downloader::startText(const std::string& address, TextHandlers ha
         h.onComplete = [done = std::move(handlers.onComplete)](std::vector<uint8_t> bytes) {
             done(std::string(bytes.begin(), bytes.end()));
         };
-    return start(address, std::move(h));
+    return begin(address, std::move(h), impl_->limits);
 }
 
 void Downloader::cancel(Id id) {

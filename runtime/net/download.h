@@ -39,6 +39,8 @@ public:
 
     // Schemes http, https and file; any other, or a malformed URL, fails on the next poll().
     // A query or fragment of a file:// URL is ignored, so "…/QZ_intro_1.wmpkg?" names the file.
+    // Bytes are fetched as a package: past the package limit (kMaxPackageBytes) they fail with
+    // "too large" before more is read, whatever maxBytes allows. Text keeps the limits as set.
     Id start(const std::string& url, Handlers handlers);
     Id startText(const std::string& url, TextHandlers handlers);
     void cancel(Id id);  // no event of that download arrives afterwards; unknown ids are ignored
@@ -49,6 +51,8 @@ public:
     void setLimits(DownloadLimits limits);  // applies to downloads started afterwards
 
 private:
+    Id begin(const std::string& url, Handlers handlers, const DownloadLimits& limits);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

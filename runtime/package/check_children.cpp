@@ -13,16 +13,18 @@ std::string childField(std::size_t index, const char* key) {
 }
 }  // namespace
 
-void checkReferences(const Package& package) {
-    for (const auto& [name, symbol] : package.symbols)
-        for (std::size_t i = 0; i < symbol.children.size(); ++i)
-            if (!package.symbol(symbol.children[i].symbol))
-                fail(name, childField(i, "symbol"),
-                     "unknown symbol " + inQuotes(symbol.children[i].symbol));
+void checkReferences(const Package& package, const SymbolOrder& order) {
+    for (const SymbolDesc* s : order)
+        for (std::size_t i = 0; i < s->children.size(); ++i)
+            if (!package.symbol(s->children[i].symbol))
+                fail(s->name, childField(i, "symbol"),
+                     "unknown symbol " + inQuotes(s->children[i].symbol));
 }
 
-void checkInstanceNames(const Package& package) {
-    for (const auto& [name, symbol] : package.symbols) {
+void checkInstanceNames(const SymbolOrder& order) {
+    for (const SymbolDesc* s : order) {
+        const SymbolDesc& symbol = *s;
+        const std::string& name = symbol.name;
         // Per instance name, its spans in frame order; any two that overlap share a frame.
         std::map<std::string_view, std::vector<std::size_t>> byName;
         for (std::size_t i = 0; i < symbol.children.size(); ++i)

@@ -1,6 +1,7 @@
 // Nesting is walked with an explicit stack: a package may chain symbols far deeper than the call
 // stack could follow, and it must be refused, not crash the app.
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/package/check_package.h"
@@ -10,6 +11,9 @@
 namespace wm::rt::pkg {
 
 namespace {
+
+// Counts stop growing here: far past the limit, still exact enough to report, never overflowing.
+constexpr long long kCountCap = 1000000000000000LL;
 
 enum class Mark : unsigned char { Unseen, OnPath, Done };
 
@@ -23,22 +27,19 @@ struct Step {
     std::size_t next = 0;  // placement to look at next
 };
 
-std::vector<Node> buildGraph(const Package& package) {
-    // The symbols come in name order, so a child's node is found by binary search on the names.
-    std::vector<std::string_view> names;
+std::vector<Node> buildGraph(const Package& package, const SymbolOrder& order) {
+    // Children name known symbols (checked before): each is found by name in the index.
+    std::unordered_map<std::string_view, std::size_t> index;
     std::vector<Node> nodes;
-    names.reserve(package.symbols.size());
-    nodes.reserve(package.symbols.size());
-    for (const auto& [name, symbol] : package.symbols) {
-        names.push_back(name);
-        nodes.push_back({&symbol, {}});
+    index.reserve(order.size());
+    nodes.reserve(order.size());
+    for (const SymbolDesc* symbol : order) {
+        index.emplace(symbol->name, nodes.size());
+        nodes.push_back({symbol, {}});
     }
     for (auto& n : nodes) {
         n.children.reserve(n.symbol->children.size());
-        for (const auto& c : n.symbol->children) {
-            auto at = std::lower_bound(names.begin(), names.end(), std::string_view(c.symbol));
-            n.children.push_back(static_cast<std::size_t>(at - names.begin()));
-        }
+        for (const auto& c : n.symbol->children) n.children.push_back(index.at(c.symbol));
     }
     return nodes;
 }
@@ -64,8 +65,8 @@ std::vector<Node> buildGraph(const Package& package) {
 
 }  // namespace
 
-void checkNesting(const Package& package) {
-    const std::vector<Node> nodes = buildGraph(package);
+void checkNesting(const Package& package, const SymbolOrder& order) {
+    const std::vector<Node> nodes = buildGraph(package, order);
     std::vector<Mark> mark(nodes.size(), Mark::Unseen);
     std::vector<int> depth(nodes.size(), 0);
     std::vector<long long> clips(nodes.size(), 0);
@@ -92,7 +93,7 @@ void checkNesting(const Package& package) {
             long long total = 1;
             for (std::size_t c : node.children) {
                 deepest = std::max(deepest, depth[c]);
-                total = std::min(total + clips[c], kMaxInstances + 1);
+                total = std::min(total + clips[c], kCountCap);
             }
             const std::string& name = node.symbol->name;
             if (deepest + 1 > kMaxNestingDepth)
@@ -100,8 +101,9 @@ void checkNesting(const Package& package) {
                      "nests more than " + std::to_string(kMaxNestingDepth) + " levels deep");
             if (total > kMaxInstances)
                 fail(name, "children",
-                     "expands to more than " + std::to_string(kMaxInstances) +
-                         " clips over all its frames");
+                     "expands to " + (total == kCountCap ? "at least " : std::string()) +
+                         std::to_string(total) + " clips when fully built; a symbol may build " +
+                         "at most " + std::to_string(kMaxInstances));
             depth[step.node] = deepest + 1;
             clips[step.node] = total;
             mark[step.node] = Mark::Done;

@@ -6,7 +6,8 @@
 #include "runtime/package/check_package.h"
 #include "runtime/package/package_fault.h"
 #include "runtime/package/read_package.h"
-#include "runtime/package/json_tree.h"
+#include "runtime/package/json_doc.h"
+#include "runtime/package/object_reader.h"
 
 namespace wm::rt {
 
@@ -34,10 +35,26 @@ std::string PackageError::what() const {
 PackageResult loadPackageText(std::string_view json, std::string fileNameForMessages) {
     if (json.size() > kMaxPackageBytes) return refused(fileNameForMessages, "is " + sizeText(json.size()));
     try {
-        auto package = std::make_shared<Package>(pkg::readPackage(pkg::parseJsonTree(json)));
-        pkg::checkReferences(*package);
-        pkg::checkInstanceNames(*package);
-        pkg::checkNesting(*package);
+        auto package = std::make_shared<Package>();
+        pkg::SymbolOrder order;
+        {
+            // A key given twice anywhere refuses the package, before any other fault it has.
+            const pkg::JsonDocument document(json);
+            pkg::resetNotesSeen();
+            try {
+                *package = pkg::readPackage(document.root(), order);
+            } catch (pkg::PackageFault&) {
+                document.refuseDuplicateKeys();
+                throw;
+            } catch (pkg::DuplicateKeySeen&) {
+                document.refuseDuplicateKeys();  // names it; the line below is a safety net
+                pkg::fail("", "", "holds a key given twice in one object");
+            }
+            if (pkg::notesSeen()) document.refuseDuplicateKeys();
+        }
+        pkg::checkReferences(*package, order);
+        pkg::checkInstanceNames(order);
+        pkg::checkNesting(*package, order);
         package->file = fileNameForMessages;
         return {std::move(package), {}};
     } catch (pkg::PackageFault& fault) {

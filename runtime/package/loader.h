@@ -32,7 +32,8 @@ struct PackageResult {
 inline constexpr std::size_t kMaxPackageBytes = 64u * 1024 * 1024;
 inline constexpr int kMaxFrames = 100000;
 inline constexpr int kMaxNestingDepth = 100;        // root counts as level 1
-inline constexpr long long kMaxInstances = 1000000;  // clips one symbol expands to, all frames
+// Clips one symbol builds to with every frame's children made: what a phone can hold at once.
+inline constexpr long long kMaxInstances = 100000;
 inline constexpr double kDefaultShapeSize = 40;     // box given to symbols with nothing to draw
 
 PackageResult loadPackageFile(const std::filesystem::path& path);

@@ -1,6 +1,7 @@
 #include "runtime/package/object_reader.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "runtime/package/package_fault.h"
@@ -9,23 +10,23 @@ namespace wm::rt::pkg {
 
 namespace {
 
-using Type = JsonValue::Type;
+thread_local bool tNotesSeen = false;
 
-const char* typeName(const JsonValue& v) {
-    switch (v.type) {
-        case Type::Null: return "null";
-        case Type::Object: return "an object";
-        case Type::Array: return "an array";
-        case Type::String: return "a string";
-        case Type::Boolean: return "true/false";
-        case Type::Float: return "a fractional number";
-        case Type::Integer:
-        case Type::Unsigned: return "a whole number";
+const char* typeName(Json v) {
+    switch (v.type()) {
+        case JsonType::NULL_VALUE: return "null";
+        case JsonType::OBJECT: return "an object";
+        case JsonType::ARRAY: return "an array";
+        case JsonType::STRING: return "a string";
+        case JsonType::BOOL: return "true/false";
+        case JsonType::DOUBLE: return "a fractional number";
+        case JsonType::INT64:
+        case JsonType::UINT64: return "a whole number";
     }
     return "an unknown value";
 }
 
-std::string wrongType(const JsonValue& v, const char* wanted) {
+std::string wrongType(Json v, const char* wanted) {
     return std::string("must be ") + wanted + ", not " + typeName(v);
 }
 
@@ -40,11 +41,6 @@ std::string rangeText(double lo, double hi) { return numberText(lo) + " to " + n
 
 }  // namespace
 
-bool sameKey(std::string_view a, std::string_view b) {
-    // Keys differ mostly in length or first letter; check those before comparing bytes.
-    return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
-}
-
 namespace {
 
 int hexDigit(char c) {
@@ -55,6 +51,9 @@ int hexDigit(char c) {
 }
 
 }  // namespace
+
+void resetNotesSeen() { tNotesSeen = false; }
+bool notesSeen() { return tNotesSeen; }
 
 std::string FieldPath::str() const {
     std::vector<const FieldPath*> chain;
@@ -70,15 +69,26 @@ std::string FieldPath::str() const {
     return out;
 }
 
-ObjectReader::ObjectReader(const JsonValue& value, const std::string& symbol, FieldPath where,
+ObjectReader::ObjectReader(Json value, const std::string& symbol, FieldPath where,
                            std::initializer_list<std::string_view> known)
-    : object_(value), symbol_(symbol), where_(where) {
-    if (value.type != Type::Object) pkg::fail(symbol_, where_.str(), wrongType(value, "an object"));
-    for (const auto& m : value.members) {
-        if (!m.key.empty() && m.key[0] == '_') continue;
-        bool ok = false;
-        for (auto k : known) ok = ok || sameKey(k, m.key);
-        if (!ok) fail(m.key, "is not a known key here");
+    : symbol_(symbol), where_(where) {
+    if (value.type() != JsonType::OBJECT)
+        pkg::fail(symbol_, where_.str(), wrongType(value, "an object"));
+    if (known.size() > kMaxKnown) throw std::logic_error("a package reader knows too many keys");
+    for (std::string_view k : known) {
+        signatures_[count_] = signature(k);
+        known_[count_++].key = k;
+    }
+    for (auto field : simdjson::dom::object(value)) {
+        if (!field.key.empty() && field.key[0] == '_') {
+            tNotesSeen = true;
+            continue;
+        }
+        const std::size_t i = slotOf(field.key);
+        if (i == count_) fail(field.key, "is not a known key here");
+        if (present_ >> i & 1) throw DuplicateKeySeen{};
+        values_[i].json = field.value;
+        present_ |= uint32_t(1) << i;
     }
 }
 
@@ -86,47 +96,48 @@ void ObjectReader::fail(std::string_view key, std::string message) const {
     pkg::fail(symbol_, at(key).str(), std::move(message));
 }
 
-const JsonValue& ObjectReader::require(std::string_view key) const {
-    const JsonValue* v = find(key);
-    if (!v) fail(key, "is missing");
-    return *v;
+Json ObjectReader::require(std::string_view key) const {
+    Json v;
+    if (!find(key, v)) fail(key, "is missing");
+    return v;
 }
 
-int ObjectReader::integerValue(const JsonValue& v, const std::string& symbol,
-                               const FieldPath& where, int lo, int hi) {
-    if (v.type == Type::Unsigned) pkg::fail(symbol, where.str(), "must be from " + rangeText(lo, hi));
-    if (v.type != Type::Integer) pkg::fail(symbol, where.str(), wrongType(v, "a whole number"));
-    if (v.integer < lo || v.integer > hi)
+int ObjectReader::integerValue(Json v, const std::string& symbol, const FieldPath& where, int lo,
+                               int hi) {
+    if (v.type() == JsonType::UINT64)
         pkg::fail(symbol, where.str(), "must be from " + rangeText(lo, hi));
-    return static_cast<int>(v.integer);
+    if (v.type() != JsonType::INT64) pkg::fail(symbol, where.str(), wrongType(v, "a whole number"));
+    const int64_t i = int64_t(v);
+    if (i < lo || i > hi) pkg::fail(symbol, where.str(), "must be from " + rangeText(lo, hi));
+    return static_cast<int>(i);
 }
 
 int ObjectReader::integer(std::string_view key, int fallback, int lo, int hi) const {
-    const JsonValue* v = find(key);
-    return v ? integerValue(*v, symbol_, at(key), lo, hi) : fallback;
+    Json v;
+    return find(key, v) ? integerValue(v, symbol_, at(key), lo, hi) : fallback;
 }
 
 double ObjectReader::number(std::string_view key, double fallback, double lo, double hi) const {
-    const JsonValue* v = find(key);
-    if (!v) return fallback;
-    if (!v->isNumber()) fail(key, wrongType(*v, "a number"));
-    double d = v->asDouble();
+    Json v;
+    if (!find(key, v)) return fallback;
+    if (!isNumber(v)) fail(key, wrongType(v, "a number"));
+    double d = doubleOf(v);
     if (!std::isfinite(d) || d < lo || d > hi) fail(key, "must be from " + rangeText(lo, hi));
     return d;
 }
 
 bool ObjectReader::boolean(std::string_view key, bool fallback) const {
-    const JsonValue* v = find(key);
-    if (!v) return fallback;
-    if (v->type != Type::Boolean) fail(key, wrongType(*v, "true or false"));
-    return v->boolean;
+    Json v;
+    if (!find(key, v)) return fallback;
+    if (v.type() != JsonType::BOOL) fail(key, wrongType(v, "true or false"));
+    return bool(v);
 }
 
 std::string ObjectReader::string(std::string_view key, std::string fallback) const {
-    const JsonValue* v = find(key);
-    if (!v) return fallback;
-    if (v->type != Type::String) fail(key, wrongType(*v, "a string"));
-    return v->text;
+    Json v;
+    if (!find(key, v)) return fallback;
+    if (v.type() != JsonType::STRING) fail(key, wrongType(v, "a string"));
+    return std::string(textOf(v));
 }
 
 std::string ObjectReader::requiredString(std::string_view key) const {
@@ -135,10 +146,10 @@ std::string ObjectReader::requiredString(std::string_view key) const {
 }
 
 uint32_t ObjectReader::color(std::string_view key, uint32_t fallback) const {
-    const JsonValue* v = find(key);
-    if (!v) return fallback;
-    if (v->type != Type::String) fail(key, wrongType(*v, "a colour string \"#rrggbb\""));
-    const std::string& s = v->text;
+    Json v;
+    if (!find(key, v)) return fallback;
+    if (v.type() != JsonType::STRING) fail(key, wrongType(v, "a colour string \"#rrggbb\""));
+    const std::string_view s = textOf(v);
     uint32_t rgb = 0;
     bool ok = s.size() == 7 && s[0] == '#';
     for (std::size_t i = 1; ok && i < 7; ++i) {
@@ -150,12 +161,15 @@ uint32_t ObjectReader::color(std::string_view key, uint32_t fallback) const {
     return rgb;
 }
 
-const std::vector<JsonValue>& ObjectReader::array(std::string_view key) const {
-    static const std::vector<JsonValue> none;
-    const JsonValue* v = find(key);
-    if (!v) return none;
-    if (v->type != Type::Array) fail(key, wrongType(*v, "an array"));
-    return v->items;
+simdjson::dom::array ObjectReader::array(std::string_view key) const {
+    Json v;
+    if (!find(key, v)) {
+        // A default array handle points at no tape; an empty one must come from a document.
+        static const JsonDocument empty("[]");
+        return simdjson::dom::array(empty.root());
+    }
+    if (v.type() != JsonType::ARRAY) fail(key, wrongType(v, "an array"));
+    return simdjson::dom::array(v);
 }
 
 }  // namespace wm::rt::pkg

@@ -13,6 +13,10 @@ struct PackageFault {
     PackageError error;  // file is filled in by the entry point
 };
 
+// Thrown by a reader that meets a key twice in one object; the loader then walks the document to
+// name the first such key by its path (JsonDocument::refuseDuplicateKeys).
+struct DuplicateKeySeen {};
+
 [[noreturn]] void fail(std::string symbol, std::string field, std::string message);
 
 // A name or text from the file, quoted and made safe to print (control bytes escaped, long ones cut).

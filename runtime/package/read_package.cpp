@@ -8,8 +8,6 @@ namespace wm::rt::pkg {
 
 namespace {
 
-using Type = JsonValue::Type;
-
 constexpr const char* kFormatName = "wickmoor-package";
 constexpr int kFormatVersion = 1;
 const std::string kTopLevel;  // faults above any symbol name no symbol
@@ -20,46 +18,58 @@ void checkName(const std::string& name, const char* what) {
 }
 
 // Format and version first: a file of another kind should be told so, not picked apart.
-void checkFormat(const JsonValue& document) {
-    const JsonValue* format = document.find("format");
-    if (!format)
+void checkFormat(simdjson::dom::object document) {
+    Json format, version;
+    if (!findKey(document, "format", format))
         fail("", "format", std::string("is missing; a package starts with \"format\": \"") +
                                kFormatName + "\"");
-    if (format->type != Type::String || format->text != kFormatName)
+    if (format.type() != JsonType::STRING || textOf(format) != kFormatName)
         fail("", "format", std::string("is not \"") + kFormatName + "\"; this is not a package");
-    const JsonValue* version = document.find("version");
-    if (!version) fail("", "version", "is missing");
-    if (version->type != Type::Integer || version->integer != kFormatVersion) {
-        std::string was = version->type == Type::Integer ? std::to_string(version->integer)
-                                                         : std::string("not a whole number");
+    if (!findKey(document, "version", version)) fail("", "version", "is missing");
+    const bool whole = version.type() == JsonType::INT64;
+    if (!whole || int64_t(version) != kFormatVersion) {
+        std::string was = whole ? std::to_string(int64_t(version)) : std::string("not a whole number");
         fail("", "version", "is " + was + "; this build reads version 1 only");
     }
 }
 
 }  // namespace
 
-Package readPackage(const JsonValue& document) {
-    if (document.type != Type::Object)
+Package readPackage(Json document, std::vector<const SymbolDesc*>& fileOrder) {
+    if (document.type() != JsonType::OBJECT)
         fail("", "", "is not a package: the file must hold one JSON object");
-    checkFormat(document);
+    checkFormat(simdjson::dom::object(document));
     ObjectReader top(document, kTopLevel, {}, {"format", "version", "root", "symbols", "sounds"});
 
     Package package;
     package.version = kFormatVersion;
     package.root = top.requiredString("root");
 
-    const JsonValue& symbols = top.require("symbols");
-    if (symbols.type != Type::Object) top.fail("symbols", "must be an object of symbol name to symbol");
-    for (const auto& m : symbols.members) {
-        checkName(m.key, "symbol");
-        package.symbols.emplace(m.key, readSymbol(m.key, m.value));
+    const Json symbols = top.require("symbols");
+    if (symbols.type() != JsonType::OBJECT)
+        top.fail("symbols", "must be an object of symbol name to symbol");
+    const simdjson::dom::object symbolObject(symbols);
+    package.symbols.reserve(symbolObject.size());
+    fileOrder.reserve(symbolObject.size());
+    for (auto field : symbolObject) {
+        std::string name(field.key);
+        checkName(name, "symbol");
+        SymbolDesc s = readSymbol(name, field.value);
+        auto [at, fresh] = package.symbols.emplace(std::move(name), std::move(s));
+        if (!fresh) throw DuplicateKeySeen{};
+        fileOrder.push_back(&at->second);  // map nodes never move
     }
 
-    if (const JsonValue* sounds = top.find("sounds")) {
-        if (sounds->type != Type::Object) top.fail("sounds", "must be an object of sound name to sound");
-        for (const auto& m : sounds->members) {
-            checkName(m.key, "sound");
-            package.sounds.emplace(m.key, readSound(m.key, m.value));
+    Json sounds;
+    if (top.find("sounds", sounds)) {
+        if (sounds.type() != JsonType::OBJECT)
+            top.fail("sounds", "must be an object of sound name to sound");
+        for (auto field : simdjson::dom::object(sounds)) {
+            std::string name(field.key);
+            checkName(name, "sound");
+            SoundDesc s = readSound(name, field.value);
+            if (!package.sounds.emplace(std::move(name), std::move(s)).second)
+                throw DuplicateKeySeen{};
         }
     }
 
@@ -68,10 +78,10 @@ Package readPackage(const JsonValue& document) {
     return package;
 }
 
-SoundDesc readSound(const std::string& name, const JsonValue& value) {
-    ObjectReader in(value, name, {}, {"wave", "frequency", "durationMs", "gain"});
+SoundDesc readSound(std::string name, Json value) {
     SoundDesc s;
-    s.name = name;
+    s.name = std::move(name);
+    ObjectReader in(value, s.name, {}, {"wave", "frequency", "durationMs", "gain"});
     s.wave = in.string("wave", s.wave);
     if (s.wave != "sine" && s.wave != "square" && s.wave != "triangle" && s.wave != "noise")
         in.fail("wave", "is " + inQuotes(s.wave) + "; use \"sine\", \"square\", \"triangle\" or \"noise\"");

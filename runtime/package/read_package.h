@@ -3,15 +3,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "runtime/package/json_tree.h"
+#include "runtime/package/json_doc.h"
 #include "runtime/package/symbol.h"
 
 namespace wm::rt::pkg {
 
-// All three throw PackageFault.
-Package readPackage(const JsonValue& document);
-SymbolDesc readSymbol(const std::string& name, const JsonValue& value);
-SoundDesc readSound(const std::string& name, const JsonValue& value);
+// All three throw PackageFault. readPackage also gives the symbols in file order.
+Package readPackage(Json document, std::vector<const SymbolDesc*>& fileOrder);
+SymbolDesc readSymbol(std::string name, Json value);
+SoundDesc readSound(std::string name, Json value);
 
 }  // namespace wm::rt::pkg

@@ -11,16 +11,15 @@ namespace wm::rt::pkg {
 
 namespace {
 
-using Values = std::vector<JsonValue>;
+using Values = simdjson::dom::array;
 
 constexpr double kMaxCoordinate = 1000000;
 constexpr double kMaxScale = 10000;
 
 void readLabels(const ObjectReader& in, SymbolDesc& s) {
-    const Values& labels = in.array("labels");
-    s.labels.reserve(labels.size());
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        ObjectReader label(labels[i], s.name, in.at("labels", i), {"name", "frame"});
+    std::size_t at = 0;
+    for (Json item : in.array("labels")) {
+        ObjectReader label(item, s.name, in.at("labels", at++), {"name", "frame"});
         LabelDesc d;
         d.name = label.requiredString("name");
         auto problem = nameProblem(d.name, false);
@@ -52,15 +51,16 @@ void readLabels(const ObjectReader& in, SymbolDesc& s) {
 }
 
 void readStops(const ObjectReader& in, SymbolDesc& s) {
-    const Values& stops = in.array("stops");
-    for (std::size_t i = 0; i < stops.size(); ++i)
-        s.stops.push_back(
-            ObjectReader::integerValue(stops[i], s.name, in.at("stops", i), 1, s.frames));
+    std::size_t i = 0;
+    for (Json item : in.array("stops")) {
+        s.stops.push_back(ObjectReader::integerValue(item, s.name, in.at("stops", i), 1, s.frames));
+        ++i;
+    }
     std::sort(s.stops.begin(), s.stops.end());
     s.stops.erase(std::unique(s.stops.begin(), s.stops.end()), s.stops.end());
 }
 
-RectDesc readRect(const JsonValue& value, const std::string& symbol, FieldPath where) {
+RectDesc readRect(Json value, const std::string& symbol, FieldPath where) {
     ObjectReader in(value, symbol, where, {"x", "y", "w", "h"});
     RectDesc r;
     r.x = in.number("x", 0, -kMaxCoordinate, kMaxCoordinate);
@@ -74,7 +74,7 @@ RectDesc readRect(const JsonValue& value, const std::string& symbol, FieldPath w
     return r;
 }
 
-TextDesc readText(const JsonValue& value, const std::string& symbol, FieldPath where) {
+TextDesc readText(Json value, const std::string& symbol, FieldPath where) {
     ObjectReader in(value, symbol, where, {"text", "size", "color", "align"});
     TextDesc t;
     t.text = in.string("text", t.text);
@@ -102,7 +102,7 @@ void readSpan(const ObjectReader& in, int parentFrames, PlacementDesc& p) {
         in.fail("last", "is before \"first\" (" + std::to_string(p.first) + ")");
 }
 
-PlacementDesc readPlacement(const JsonValue& value, const SymbolDesc& parent, FieldPath where) {
+PlacementDesc readPlacement(Json value, const SymbolDesc& parent, FieldPath where) {
     ObjectReader in(value, parent.name, where,
                     {"symbol", "name", "first", "last", "frame", "x", "y", "scaleX", "scaleY",
                      "rotation", "alpha", "visible"});
@@ -126,29 +126,36 @@ PlacementDesc readPlacement(const JsonValue& value, const SymbolDesc& parent, Fi
 
 }  // namespace
 
-SymbolDesc readSymbol(const std::string& name, const JsonValue& value) {
+SymbolDesc readSymbol(std::string nameGiven, Json value) {
+    SymbolDesc s;
+    s.name = std::move(nameGiven);
+    const std::string& name = s.name;
     ObjectReader in(value, name, {},
                     {"frames", "labels", "children", "stops", "shape", "color", "text", "label"});
-    SymbolDesc s;
-    s.name = name;
     s.frames = in.integer("frames", 1, 1, kMaxFrames);
     readLabels(in, s);
     readStops(in, s);
     s.color = in.color("color", s.color);
-    if (const JsonValue* text = in.find("text")) s.text = readText(*text, name, in.at("text"));
-    if (const JsonValue* label = in.find("label")) s.label = readText(*label, name, in.at("label"));
+    Json text;
+    if (in.find("text", text)) s.text = readText(text, name, in.at("text"));
+    Json label;
+    if (in.find("label", label)) s.label = readText(label, name, in.at("label"));
 
-    const Values& children = in.array("children");
+    const Values children = in.array("children");
     s.children.reserve(children.size());
-    for (std::size_t i = 0; i < children.size(); ++i)
-        s.children.push_back(readPlacement(children[i], s, in.at("children", i)));
+    std::size_t i = 0;
+    for (Json child : children) {
+        s.children.push_back(readPlacement(child, s, in.at("children", i)));
+        ++i;
+    }
 
     // "shape": null means no own box; an absent shape on a symbol with nothing else to show gets
     // the default box, so the window draws it and the pointer can hit it.
-    const JsonValue* shape = in.find("shape");
-    if (shape && shape->type != JsonValue::Type::Null) {
-        s.shape = readRect(*shape, name, in.at("shape"));
-    } else if (!shape && s.children.empty() && !s.text) {
+    Json shape;
+    const bool hasShape = in.find("shape", shape);
+    if (hasShape && shape.type() != JsonType::NULL_VALUE) {
+        s.shape = readRect(shape, name, in.at("shape"));
+    } else if (!hasShape && s.children.empty() && !s.text) {
         s.shape = RectDesc{0, 0, kDefaultShapeSize, kDefaultShapeSize};
     }
     return s;

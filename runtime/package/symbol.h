@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,8 +68,8 @@ struct Package {
     int version = 1;
     std::string file;    // where it was read from, for messages
     std::string root;    // name of the root symbol
-    std::map<std::string, SymbolDesc> symbols;
-    std::map<std::string, SoundDesc> sounds;
+    std::unordered_map<std::string, SymbolDesc> symbols;
+    std::unordered_map<std::string, SoundDesc> sounds;
 
     const SymbolDesc* symbol(const std::string& name) const {
         auto it = symbols.find(name);

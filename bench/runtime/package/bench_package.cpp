@@ -1,5 +1,7 @@
-// Loading a level-sized package: parse and validate about 1 MB of text (aim: 20 ms or less), and
-// load it and build its root clip.
+// Loading level-sized packages of 0.25, 1, 2.2 (ten levels' worth) and 4 MB: parse and validate,
+// and load and build the root clip. The time should grow in step with the size (aim: 5 ms per MB,
+// bind included): bytes_per_second stays flat across the sizes when it does.
+#include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -41,13 +43,26 @@ std::string levelPackage(std::size_t targetBytes) {
     return s;
 }
 
-const std::string& megabyte() {
-    static const std::string text = levelPackage(1 << 20);
-    return text;
+// The text of about state.range(0) KiB, made once per size.
+const std::string& packageOf(const benchmark::State& state) {
+    static std::map<int64_t, std::string> made;
+    auto [at, fresh] = made.try_emplace(state.range(0));
+    if (fresh) at->second = levelPackage(std::size_t(state.range(0)) << 10);
+    return at->second;
+}
+
+void perMegabyte(benchmark::State& state, std::size_t bytes) {
+    state.counters["MB"] = double(bytes) / (1 << 20);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int64_t kib : {256, 1024, 2253, 4096}) b->Arg(kib);
+    b->Unit(benchmark::kMillisecond);
 }
 
 void BM_ParseAndValidate(benchmark::State& state) {
-    const std::string& text = megabyte();
+    const std::string& text = packageOf(state);
     for (auto _ : state) {
         auto r = wm::rt::loadPackageText(text, "bench.json");
         if (!r.ok()) {
@@ -56,12 +71,12 @@ void BM_ParseAndValidate(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(r.package);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    perMegabyte(state, text.size());
 }
-BENCHMARK(BM_ParseAndValidate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndValidate)->Apply(sizes);
 
 void BM_LoadAndInstantiateRoot(benchmark::State& state) {
-    const std::string& text = megabyte();
+    const std::string& text = packageOf(state);
     for (auto _ : state) {
         auto r = wm::rt::loadPackageText(text, "bench.json");
         if (!r.ok()) {
@@ -71,8 +86,9 @@ void BM_LoadAndInstantiateRoot(benchmark::State& state) {
         auto root = wm::rt::Clip::fromSymbol(r.package, r.package->root);
         benchmark::DoNotOptimize(root);
     }
+    perMegabyte(state, text.size());
 }
-BENCHMARK(BM_LoadAndInstantiateRoot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndInstantiateRoot)->Apply(sizes);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "runtime/amf/codec.h"
 #include "runtime/amf/value.h"
 
 namespace wm::rt::amf {
@@ -75,6 +76,56 @@ TEST(Value, EqualityIsDeepAndBitExactForDoubles) {
     EXPECT_FALSE(Value(1) == Value(1.0));  // integer and double are different types
     EXPECT_TRUE(Value(std::nan("")) == Value(std::nan("")));
     EXPECT_FALSE(Value(0.0) == Value(-0.0));
+}
+
+// A decoded value keeps its nodes in one block of memory: parts taken out must outlive the
+// whole, and changes (new names, values from elsewhere) must hold after it is gone.
+TEST(Value, PartsOfADecodedValueOutliveItAndTakeChanges) {
+    Value save = Value::object();
+    save.set("inven1", Value::array({true, true, 24, "i24"}));
+    save.set("labelname", "zoom12");
+    const auto bytes = encode(save);
+    ASSERT_TRUE(bytes);
+
+    Value slot, label, again;
+    {
+        auto back = decode(*bytes);
+        ASSERT_TRUE(back);
+        slot = back->get("inven1");
+        label = back->get("labelname");
+        Value other = *decode(*encode(Value::array({"from another stream"})));
+        back->set("a name only this change brings, longer than any buffer", other);
+        again = *decode(*encode(*back));
+    }
+    EXPECT_EQ(slot.size(), 4u);
+    EXPECT_EQ(slot.at(3).asString(), "i24");
+    EXPECT_EQ(label.asString(), "zoom12");
+    EXPECT_EQ(again.get("a name only this change brings, longer than any buffer").at(0).stringView(),
+              "from another stream");
+    slot.push("more");
+    slot.set("named", 1);
+    auto slotBack = decode(*encode(slot));
+    ASSERT_TRUE(slotBack);
+    EXPECT_TRUE(*slotBack == slot);
+    EXPECT_EQ(slotBack->keys(), (std::vector<std::string>{"named"}));
+}
+
+// 40 arrays, each holding the next twice (the second time by reference): about 200 bytes on the
+// wire, 2^40 paths through it. Shared nodes are compared once, so this takes no time at all.
+TEST(Value, EqualityWalksSharedNodesOnce) {
+    auto tower = [](Value leaf) {
+        Value v = leaf;
+        for (int i = 0; i < 40; ++i) v = Value::array({v, v});
+        return v;
+    };
+    const Value built = tower("x");
+    auto bytes = encode(built);
+    ASSERT_TRUE(bytes);
+    EXPECT_LT(bytes->size(), 250u);
+    auto back = decode(*bytes);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(*back == built);
+    EXPECT_FALSE(*back == tower("y"));
 }
 
 }  // namespace

@@ -108,6 +108,30 @@ TEST_F(DownloadFile, SizeCapAppliesToFilesToo) {
     EXPECT_THAT(*r.error, HasSubstr("too large"));
 }
 
+// A package download stops at the package limit even when the downloader allows far more: a
+// 200 MB file is refused by its size, nothing of it read. Text keeps the downloader's own cap.
+TEST_F(DownloadFile, PackagesStopAtThePackageLimit) {
+    const fs::path huge = dir_ / "QZ_9.wmpkg";
+    std::ofstream(huge).put('{');
+    fs::resize_file(huge, 200u << 20);  // sparse: no disk used
+    Downloader d({.maxBytes = 256LL << 20});
+    Recorded r;
+    d.start(address("QZ_9.wmpkg"), r.handlers());
+    ASSERT_TRUE(pollUntilIdle(d));
+    EXPECT_FALSE(r.bytes);
+    ASSERT_TRUE(r.error);
+    EXPECT_THAT(*r.error, HasSubstr("too large: 209715200 bytes, limit 67108864"));
+    EXPECT_TRUE(r.progress.empty());
+
+    write("feed.xml", 5000);
+    Downloader small({.maxBytes = 4999});
+    std::optional<std::string> why;
+    small.startText(address("feed.xml"), {nullptr, nullptr, [&](std::string e) { why = e; }});
+    ASSERT_TRUE(pollUntilIdle(small));
+    ASSERT_TRUE(why);
+    EXPECT_THAT(*why, HasSubstr("limit 4999"));
+}
+
 TEST(JoinUrl, ResolvesPackagePathsAgainstTheStorageAddress) {
     struct Case {
         const char* base;

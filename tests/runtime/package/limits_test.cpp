@@ -112,24 +112,34 @@ TEST(PackageLimits, NestingDepth) {
     EXPECT_NE(far.error.message.find("100 levels"), std::string::npos) << far.error.what();
 }
 
-TEST(PackageLimits, ExpansionWithoutBound) {
-    // Each level holds ten of the next: 10^7 clips from a package of a few hundred bytes.
-    std::string s = R"("Main": {"children": [)";
-    for (int k = 0; k < 10; ++k) s += std::string(k ? "," : "") + R"({"symbol": "L1"})";
-    s += "]}";
-    for (int i = 1; i <= 7; ++i) {
-        s += ", \"L" + std::to_string(i) + "\": {";
-        if (i < 7) {
+// Main and L1..L(levels-1), each holding `fanOut` of the next: a few hundred bytes that build
+// (fanOut^(levels+1) - 1) / (fanOut - 1) clips.
+std::string fanned(int levels, int fanOut) {
+    std::string s;
+    for (int i = 0; i < levels; ++i) {
+        s += (i ? ", \"L" + std::to_string(i) + "\": {" : std::string("\"Main\": {"));
+        if (i + 1 < levels) {
             s += R"("children": [)";
-            for (int k = 0; k < 10; ++k)
+            for (int k = 0; k < fanOut; ++k)
                 s += std::string(k ? "," : "") + R"({"symbol": "L)" + std::to_string(i + 1) + "\"}";
             s += "]";
         }
         s += "}";
     }
-    auto r = loadPackageText(packageWith(s), "bomb.json");
+    return packageWith(s);
+}
+
+TEST(PackageLimits, ExpansionPastWhatAPhoneHolds) {
+    // 87381 clips fit the budget; one level more of four children each is 349525 (350 MB or so
+    // once built), refused at load with the numbers.
+    EXPECT_TRUE(loadPackageText(fanned(9, 4), "ok.json").ok());
+    auto r = loadPackageText(fanned(10, 4), "bomb.json");
     ASSERT_FALSE(r.ok());
-    EXPECT_NE(r.error.message.find("1000000 clips"), std::string::npos) << r.error.what();
+    EXPECT_EQ(r.error.symbol, "Main");
+    EXPECT_NE(r.error.message.find("expands to 349525 clips when fully built; a symbol may build "
+                                   "at most 100000"),
+              std::string::npos)
+        << r.error.what();
 }
 
 TEST(PackageFile, ReadsAFileAndNamesItInErrors) {

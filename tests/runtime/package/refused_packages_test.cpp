@@ -43,6 +43,9 @@ const std::vector<Broken>& brokenPackages() {
         {"key twice in a child", mainWith(R"("children": [{"symbol": "B"}, {"symbol": "B", "x": 1, "x": 2}])"), "Main", "children[1].x", "twice"},
         {"key twice inside an array", R"([{"a": 1, "a": 2}])", "", "[0].a", "twice"},
         {"key twice in a stray array", packageWith(R"("Main": {"labels": [[{"x": 1, "x": 1}]]})"), "Main", "labels[0][0].x", "twice"},
+        {"key twice in a note", mainWith(R"("_note": {"by": "a", "by": "b"})"), "Main", "_note.by", "twice"},
+        {"key twice after a faulty field", mainWith(R"("frames": 0, "labels": [{"name": "a", "name": "b"}])"), "Main", "labels[0].name", "twice"},
+        {"sound defined twice", packageWith(R"("Main": {})", R"({"click": {}, "click": {}})"), "click", "", "defined twice in sounds"},
         {"symbol name with control byte", packageWith("\"Main\": {}, \"a\\u0001\": {}"), "a\x01", "", "control character"},
         // a symbol's own fields
         {"unknown symbol key", mainWith(R"("frame": 2)"), "Main", "frame", "not a known key"},

@@ -190,9 +190,11 @@ TEST(StandInArt, HotspotsStandApartAndAreLargeEnoughToTap) {
                         EXPECT_GE(b.w, tools::kMinHotspot) << scene.label << " " << path + n.name;
                         EXPECT_GE(b.h, tools::kMinHotspot) << scene.label << " " << path + n.name;
                         // a hit area lies inside the clip it belongs to
-                        for (const auto& [other, ob] : spots)
-                            if (path.rfind(other + "/", 0) != 0)
+                        for (const auto& [other, ob] : spots) {
+                            if (path.rfind(other + "/", 0) != 0) {
                                 EXPECT_FALSE(tools::overlaps(b, ob)) << scene.label << ": " << path + n.name << " on " << other;
+                            }
+                        }
                         spots.emplace_back(path + n.name, b);
                     }
                     walk(n.children, s, 1, sx, sy, sc, path + n.name + "/");
@@ -288,7 +290,9 @@ TEST(StandInArt, EveryLevelsFormBuildsAndMarksItsOwnWays) {
             const tools::Marking m = rules.mark("main1", *n.clip("main1", c.path), nullptr, {});
             const rt::SymbolDesc& s = clipSymbol(g.package, frame, c.path);
             EXPECT_EQ(s.label ? s.label->text : "", m.words) << c.path;
-            if (m.role == tools::Role::Way) EXPECT_EQ(m.words.rfind("\u2192 main", 0), 0u) << c.path;
+            if (m.role == tools::Role::Way) {
+                EXPECT_EQ(m.words.rfind("\u2192 main", 0), 0u) << c.path;
+            }
         }
     }
     const kit::Needs two = kit::levelPackageNeeds({.level = 2, .labels = kRooms, .scenes = kOne});
