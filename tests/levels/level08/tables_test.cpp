@@ -109,7 +109,30 @@ TEST(Level08Puzzles, ColourSwapFollowsEachNodesOwnList) {
     kit::TileSwap s(colourSwap39().tiles);
     EXPECT_TRUE(s.canSwap(12, 7));
     EXPECT_FALSE(s.canSwap(7, 12));  // 7's list lacks 12
+    EXPECT_FALSE(s.swap(15, 1));     // 15 links to 13 only
     EXPECT_FALSE(s.solved());
+    // the route's swaps (docs/level08-route.md), first node then second
+    const std::pair<int, int> route[] = {{4, 1},   {1, 2},   {14, 4},  {4, 1},   {1, 6},   {9, 5},
+                                         {12, 10}, {13, 14}, {14, 9},  {13, 14}, {14, 4},  {11, 12},
+                                         {7, 11},  {14, 13}, {13, 7},  {7, 3},   {8, 13},  {13, 14}};
+    for (auto [a, b] : route) {
+        EXPECT_NE(s.picture(a), s.picture(b)) << a << "-" << b;
+        EXPECT_TRUE(s.swap(a, b)) << a << "-" << b;
+    }
+    EXPECT_TRUE(s.solved());
+}
+
+TEST(Level08Puzzles, TileSwapSolvesByTheRoutesSwaps) {
+    kit::TileSwap s(tileSwap15().tiles);
+    EXPECT_EQ(s.places(), 25);
+    EXPECT_FALSE(s.solved());
+    const std::pair<int, int> route[] = {{1, 3},   {3, 16},  {5, 9},   {7, 23},  {9, 14},  {12, 14},
+                                         {13, 21}, {14, 24}, {16, 17}, {17, 25}, {24, 25}};
+    for (auto [a, b] : route) {
+        EXPECT_NE(s.picture(a), s.picture(b)) << a << "-" << b;
+        s.swap(a, b);
+    }
+    EXPECT_TRUE(s.solved());
 }
 
 }  // namespace
