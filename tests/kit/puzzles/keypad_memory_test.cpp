@@ -112,7 +112,7 @@ TEST(ShuffleMemoryClipRows, EveryAttemptShufflesAndFoundPairsStayShown) {
     EXPECT_EQ(rig.at("cards/c1/mc")->currentFrame(), 1);
     rig.tap("cards/c1");
     rig.tap("cards/c2");
-    rig.run(800);
+    rig.run(600);
     EXPECT_TRUE(rig.flag("matched"));
     EXPECT_EQ(rig.played("yay"), 0);  // a moment later
     rig.run(400);
