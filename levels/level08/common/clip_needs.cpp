@@ -82,7 +82,7 @@ constexpr ClipNeed kM3zoom30[] = {OPENS("m3zoom30"), ITEM("m3zoom30/obj1")};
 // three sockets at "s1" (each filled by "p1"), three switches at "s2", the puzzle box at "s3"
 constexpr ClipNeed kM3zoom31[] = {
     {.path = "m3zoom31", .frames = 4, .labels = {"s1", "s2", "p1", "s3"}, .labelFrames = {1, 2, 3, 4},
-     .h = 120, .role = ClipRole::DropTarget},
+     .role = ClipRole::DropTarget},
     {.path = "m3zoom31/a", .count = 3, .frames = 3, .labels = {"p1"}, .labelFrames = {2}, .on = kFirst, .w = 30, .h = 30},
     {.path = "m3zoom31/n", .count = 3, .frames = 2, .on = {2, 2}, .w = 30, .h = 30, .role = ClipRole::Button},
     {.path = "m3zoom31/obj1", .on = {4, 4}, .role = ClipRole::Pickup},
