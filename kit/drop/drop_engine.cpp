@@ -33,13 +33,17 @@ bool ends(const DropRule& rule, const LevelForm& form) {
 
 void solveSocket(const PieceSocket& s, DropHost& host) {
     const std::string target = s.target;
+    if (s.solved == SocketSolved::Nothing) return;
     if (s.solved == SocketSolved::StopAtFrame2) {
         host.stopAtFrame(target, 2);
         return;
     }
     const bool lock = s.solvedLocksInput;
     if (lock && s.solvedLockFirst) host.enablefalse();
-    host.playFromFrame(target, 2);
+    if (s.solvedLabel)
+        host.playFrom(target, s.solvedLabel);
+    else
+        host.playFromFrame(target, s.solvedFrame);
     if (s.solvedSound) host.playsound(s.solvedSound);
     if (lock && !s.solvedLockFirst) host.enablefalse();
 }
@@ -49,17 +53,37 @@ void fillHole(const PieceSocket& s, const std::string& hole, DropHost& host) {
         host.setAlpha(hole, 1);
         return;
     }
+    if (s.fill == HoleFill::Shown) {
+        host.setVisible(hole, true);
+        return;
+    }
     if (s.holeLocksInput) host.enablefalse();
     host.playFromFrame(hole, 2);
 }
 
+std::string holeFlagOf(const PieceSocket& s, int k) {
+    if (k <= static_cast<int>(s.holeFlags.size()) && s.holeFlags[k - 1]) return s.holeFlags[k - 1];
+    return s.flagStem + std::to_string(k);
+}
+
+bool allHolesFilled(const PieceSocket& s, DropHost& host) {
+    if (s.holes < 1) return false;
+    for (int k = 1; k <= s.holes; ++k)
+        if (!host.flag(holeFlagOf(s, k))) return false;
+    return true;
+}
+
 bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& host) {
     const std::string target = s.target;
-    if (!host.clipAtFrame(target, rule.stageFrame > 0 ? rule.stageFrame : 1)) return false;
-    for (int k = 1; k <= s.holes && k <= static_cast<int>(s.holeItem.size()); ++k) {
+    if (rule.stage ? !host.clipAtLabel(target, rule.stage)
+                   : !host.clipAtFrame(target, rule.stageFrame > 0 ? rule.stageFrame : 1))
+        return false;
+    const int first = rule.firstHole > 0 ? rule.firstHole : 1;
+    const int last = rule.lastHole > 0 ? std::min(rule.lastHole, s.holes) : s.holes;
+    for (int k = first; k <= last && k <= static_cast<int>(s.holeItem.size()); ++k) {
         const int wanted = s.holeItem[k - 1];
         if (wanted != 0 && wanted != item) continue;
-        const std::string holeFlag = s.flagStem + std::to_string(k);
+        const std::string holeFlag = holeFlagOf(s, k);
         if (host.flag(holeFlag)) continue;
         const std::string hole = target + "/" + s.holeStem + std::to_string(k);
         if (!host.dragOverlaps(s.wholeSocketArea ? target : hole)) continue;
@@ -71,8 +95,12 @@ bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& h
         host.removeobj();
         fillHole(s, hole, host);
         host.setFlag(holeFlag);
-        if (checkvariables(s.holes, s.flagStem, [&](const std::string& f) { return host.flag(f); })) {
+        if (allHolesFilled(s, host)) {
             host.setFlag(s.solvedFlag);
+            if (s.solvedDelayMs == 0) {  // the completion belongs to the drop that fills the last hole
+                solveSocket(s, host);
+                return true;
+            }
             const PieceSocket* sp = &s;
             DropHost* hp = &host;
             host.laterInScene(s.solvedDelayMs, [sp, hp] { solveSocket(*sp, *hp); });
@@ -103,6 +131,9 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
     if (single) host.freeSlot();
     if (rule.hitFlag) host.setFlag(rule.hitFlag);
     if (rule.setsFlag) host.setFlag(rule.setsFlag);
+    // A target whose frame played gives input back at once (a stage reached) is locked first,
+    // else it would stay locked for good after it.
+    if (rule.locksInput && rule.lockFirst) host.enablefalse();
     const std::string played = rule.playedChild ? target + "/" + rule.playedChild : target;
     if (rule.playFrom)
         host.playFrom(played, rule.playFrom);
@@ -111,9 +142,14 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
     else if (rule.gotoStage)
         host.stopAt(played, rule.gotoStage);
     if (rule.showsChild) host.showChild(target + "/" + rule.showsChild);
+    if (rule.thenPlayFrom) {
+        std::string label = rule.thenPlayFrom;
+        DropHost* hp = &host;
+        host.laterInScene(rule.thenDelayMs, [hp, target, label] { hp->playFrom(target, label); });
+    }
     host.removeobj();
     if (single) host.rearrange();
-    if (rule.locksInput) host.enablefalse();
+    if (rule.locksInput && !rule.lockFirst) host.enablefalse();
     if (rule.group) {
         const DropGroup* grp = rule.group;
         DropHost* hp = &host;
@@ -131,6 +167,12 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
         } else {
             host.playsound(rule.sound);
         }
+    }
+    if (rule.thenPlays) {
+        std::string clip = rule.thenPlays;
+        const int frame = rule.thenFrame;
+        DropHost* hp = &host;
+        host.laterInScene(rule.thenDelayMs, [hp, clip, frame] { hp->playFromFrame(clip, frame); });
     }
     if (rule.leavesFor) host.leaveFor(rule.leavesFor);
     return true;

@@ -30,6 +30,10 @@ public:
     // table or has no empty neighbour.
     int target(int place) const;
     bool move(int place);  // slides the tile; false, and nothing moves, when it cannot
+    bool linked(int place, int other) const;  // other is on place's neighbour list
+    // Slides the tile at place into the empty place to, one of its neighbours (a board with
+    // several empty places, where the player picks which); false, and nothing moves, otherwise.
+    bool moveTo(int place, int to);
     bool solved() const;   // every place shows its goal picture
 
 private:

@@ -35,7 +35,7 @@ struct LockSpec {
     const char* confirmPath = nullptr;   // the confirm button, a path from the level clip (stopped
                                          // on entry); nullptr: the row's confirm child of the clip
     const char* sound = nullptr;         // nullptr: the row's sound
-    const char* clickSound = nullptr;    // the dials' click where the family's lock takes it (openLock1)
+    const char* clickSound = nullptr;    // the dials' own click: family D's, or each lock's in family C (openLock1)
 };
 
 // An item lying in the clip's child, offered at the last frame until taken.
@@ -59,6 +59,7 @@ struct ReturnTo {
     const char* whileUnset = nullptr;  // only while this flag is unset ...
     const char* onceSet = nullptr;     // ... or once this one is set
     int delayMs = 0;                   // a step of the view: leaving it meanwhile drops it
+    const char* sets = nullptr;        // set as the level goes back (a first end's flag)
 };
 
 struct StatefulClip {
@@ -76,6 +77,7 @@ struct StatefulClip {
     const char* lock = nullptr;       // the lock's name in the level's table; nullptr: the view's lock
     const char* confirm = "lock1";    // the confirm button, a child of the clip
     ConfirmLook solvedLook = ConfirmLook::AsItIs;
+    const char* armedOnceSet = nullptr;  // armed only once this is set; before, its dials rest on frame 1
     // the middle frame (none when the clip is not longer than it)
     int middleFrame = 0;
     const MultiUse* multiUse = nullptr;
@@ -83,11 +85,11 @@ struct StatefulClip {
     // the last frame
     const char* setsFlag = nullptr;   // a clue or state found inside
     std::array<int, 4> takesOut{};    // pictures leaving the bar; 0: none
-    std::array<Reward, 2> rewards{};
+    std::array<const char*, 2> lastNeeds{};  // setsFlag and takesOut wait for these flags too
+    std::array<Reward, 3> rewards{};
     ReturnTo returnTo{};
     const StatefulClip* inside = nullptr;  // a clip within it (a lock behind its door), bound by
                                            // its own row of the same set at the last frame
-    std::span<const Reward> moreRewards{};   // offered after rewards, for a clip holding more items
 };
 
 using LockLookup = std::optional<LockSpec> (*)(const StatefulClip& row);

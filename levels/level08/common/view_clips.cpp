@@ -32,20 +32,15 @@ std::optional<kit::LockSpec> lockOfView(const kit::StatefulClip& row) {
 constexpr Reward obj1(int picture) { return {.child = "obj1", .picture = picture}; }
 constexpr Reward piece(const char* child, int picture, int reg) { return {.child = child, .picture = picture, .reg = reg}; }
 
-constexpr Reward kZoom1More[] = {piece("a2", 32, 3)};
-constexpr Reward kZoom18More[] = {piece("a7", 37, 3)};
-constexpr Reward kZoom26More[] = {piece("a9", 39, 3)};
-constexpr Reward kIner1More[] = {piece("a13", 43, 3)};
-
 // clang-format off
 constexpr kit::StatefulClip kRows[] = {
     // dial locks: the confirm button shows frame 2 once solved
     {.view = "zoom1", .clip = "m1zoom1", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
-     .rewards = {obj1(1), piece("a1", 31, 2)}, .moreRewards = kZoom1More},
+     .rewards = {obj1(1), piece("a1", 31, 2), piece("a2", 32, 3)}},
     {.view = "zoom6", .clip = "m1zoom6", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
      .rewards = {obj1(7)}},
     {.view = "zoom18", .clip = "m2zoom18", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
-     .takesOut = {14}, .rewards = {obj1(12), piece("a6", 36, 2)}, .moreRewards = kZoom18More},
+     .takesOut = {14}, .rewards = {obj1(12), piece("a6", 36, 2), piece("a7", 37, 3)}},
     {.view = "zoom23", .clip = "m3zoom23", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
      .rewards = {piece("a3", 33, 2), piece("a4", 34, 3)}},
     {.view = "zoom38", .clip = "m4zoom38", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
@@ -61,8 +56,7 @@ constexpr kit::StatefulClip kRows[] = {
     {.view = "zoom16", .clip = "m2zoom16", .doneFlag = "i9_hit", .rewards = {obj1(14)}},
     {.view = "zoom20", .clip = "m2zoom20", .doneFlag = "i10_hit", .rewards = {obj1(15)}},
     {.view = "zoom25", .clip = "m3zoom25", .doneFlag = "i17_hit"},
-    {.view = "zoom26", .clip = "m3zoom26", .doneFlag = "i12_hit", .rewards = {obj1(18), piece("a8", 38, 2)},
-     .moreRewards = kZoom26More},
+    {.view = "zoom26", .clip = "m3zoom26", .doneFlag = "i12_hit", .rewards = {obj1(18), piece("a8", 38, 2), piece("a9", 39, 3)}},
     {.view = "zoom28", .clip = "m3zoom28", .doneFlag = "i21_hit", .rewards = {obj1(27)}},
     {.view = "zoom30", .clip = "m3zoom30", .doneFlag = "i28_hit", .rewards = {obj1(21)}},
     {.view = "zoom32", .clip = "m3zoom32", .doneFlag = "i23_hit"},
@@ -71,7 +65,7 @@ constexpr kit::StatefulClip kRows[] = {
     {.view = "zoom29", .clip = "m3zoom29", .opens = Opens::ByClick, .doneFlag = "box_clicked", .sound = kSlide,
      .openLabel = "p1", .rewards = {obj1(20)}},
     {.view = "iner1", .clip = "iner1mc", .opens = Opens::ByClick, .doneFlag = "box1_clicked", .sound = kCboard,
-     .openLabel = "p1", .rewards = {piece("a5", 35, 1), piece("a12", 42, 2)}, .moreRewards = kIner1More},
+     .openLabel = "p1", .rewards = {piece("a5", 35, 1), piece("a12", 42, 2), piece("a13", 43, 3)}},
     {.view = "iner2", .clip = "iner2mc", .opens = Opens::ByClick, .doneFlag = "paper1_clicked", .sound = kSlide,
      .openLabel = "p1"},
     {.view = "iner3", .clip = "iner3mc", .opens = Opens::ByClick, .doneFlag = "paper2_clicked", .sound = kSlide,
