@@ -84,7 +84,7 @@ void RingPuzzleClip::tweenEnded() {
 // Opens only with the clue seen, so the reward never comes without the solve being recorded,
 // and only once: the confirm button stays armed while the clip plays on.
 void RingPuzzleClip::check() {
-    host_.enabletrue();
+    if (table_.turnLocksInput) host_.enabletrue();
     if (host_.flag(table_.solvedFlag) || !puzzle_.solved()) return;
     if (table_.clueFlag && !host_.flag(table_.clueFlag)) return;
     open();

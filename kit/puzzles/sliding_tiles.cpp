@@ -43,7 +43,8 @@ bool SlidingTiles::moveTo(int place, int to) {
 
 bool SlidingTiles::solved() const {
     for (int p = 1; p <= places(); ++p)
-        if (p >= static_cast<int>(table_.goal.size()) || pictures_[p] != table_.goal[p]) return false;
+        if (p >= static_cast<int>(table_.goal.size()) || (table_.goal[p] != 0 && pictures_[p] != table_.goal[p]))
+            return false;
     return true;
 }
 

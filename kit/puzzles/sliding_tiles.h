@@ -13,7 +13,7 @@ using PlaceList = std::array<int, 8>;  // places; 0 ends the list
 // Lists index places from 1 ([0] unused).
 struct SlideTable {
     std::span<const int> start;             // picture by place
-    std::span<const int> goal;              // goal picture by place
+    std::span<const int> goal;              // goal picture by place; 0: that place is not looked at
     std::span<const PlaceList> neighbours;  // by place
     int empty = 1;                          // the picture of an empty place
 };

@@ -144,7 +144,10 @@ void SlidingTilesClip::open() {
         rt::ClipPtr c = weak.lock();
         if (!c) return;
         if (table_.openSound) host_.playsound(table_.openSound);
-        c->gotoAndPlay(2);
+        if (table_.openLabel)
+            c->gotoAndPlay(table_.openLabel);
+        else
+            c->gotoAndPlay(2);
     };
     if (table_.openDelayMs > 0)
         host_.later(table_.openDelayMs, play);

@@ -40,6 +40,7 @@ struct SlidingTilesTable {
     const char* pressSound = nullptr;  // every click on a place sounds it
     bool glowOnClick = false;         // every clicked place glows; a tile that cannot move clears all
     bool lockClipOnly = false;        // a move refuses the pointer on the puzzle clip, not the level
+    const char* openLabel = nullptr;  // the opening plays from here; nullptr: frame 2
 };
 
 class SlidingTilesClip {

@@ -46,6 +46,11 @@ struct Reward {
     int reg = 1;                      // the pick-up register
 };
 
+// The rewards one clip hands out (a view may hold up to three), and the usual one: a single item
+// lying in one child.
+using Rewards = std::array<Reward, 3>;
+constexpr Rewards rewardIn(const char* child, int picture) { return {{{.child = child, .picture = picture}}}; }
+
 // A multi-use item: at a clip's middle frame it leaves the bar once all its uses are done, else it
 // comes back.
 struct MultiUse {
@@ -86,7 +91,7 @@ struct StatefulClip {
     const char* setsFlag = nullptr;   // a clue or state found inside
     std::array<int, 4> takesOut{};    // pictures leaving the bar; 0: none
     std::array<const char*, 2> lastNeeds{};  // setsFlag and takesOut wait for these flags too
-    std::array<Reward, 3> rewards{};
+    Rewards rewards{};
     ReturnTo returnTo{};
     const StatefulClip* inside = nullptr;  // a clip within it (a lock behind its door), bound by
                                            // its own row of the same set at the last frame

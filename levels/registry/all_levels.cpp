@@ -8,6 +8,7 @@
 #include "levels/level06/game_mc6.h"
 #include "levels/level07/game_mc7.h"
 #include "levels/level08/game_mc8.h"
+#include "levels/level10/game_mc10.h"
 
 namespace wm::levels {
 
@@ -20,6 +21,7 @@ void registerAllLevels() {
     registerGameMc6();
     registerGameMc7();
     registerGameMc8();
+    registerGameMc10();
 }
 
 }  // namespace wm::levels

@@ -31,9 +31,7 @@ std::optional<kit::LockSpec> lockOfView(const kit::StatefulClip& row) {
 }
 
 // The item lying in the child obj<picture>, under its taken flag in the item table.
-constexpr std::array<kit::Reward, 3> obj(int picture, const char* child) {
-    return {{{.child = child, .picture = picture}}};
-}
+constexpr kit::Rewards obj(int picture, const char* child) { return kit::rewardIn(child, picture); }
 
 // startz<n> and stopz<n>: a solved lock's confirm button shows its frame 2.
 constexpr kit::StatefulClip kLocks[] = {

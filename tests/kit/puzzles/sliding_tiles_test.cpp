@@ -106,7 +106,9 @@ TEST(SlidingTiles, MoveToTakesOnlyALinkedEmptyPlace) {
     for (const Case& c : cases) {
         SlidingTiles t(kTwoEmpty);
         EXPECT_EQ(t.moveTo(c.from, c.to), c.moves) << c.name;
-        if (!c.moves) EXPECT_EQ(t.picture(1), 1) << c.name;
+        if (!c.moves) {
+            EXPECT_EQ(t.picture(1), 1) << c.name;
+        }
     }
     SlidingTiles t(kTwoEmpty);
     EXPECT_TRUE(t.moveTo(1, 2));

@@ -29,7 +29,7 @@ const kit::TileSwapTable& tileSwap15() {
         .name = "m2zoom15", .tiles = {kTileStart, kTileGoal, {}, 0}, .placeStem = "N", .moveSeconds = 0.5,
         .glow = kChosenGlow, .busyMs = 10, .solvedFlag = "puz17_Corrected", .skip = {}, .openDelayMs = 0,
         .lockWhileOpening = false, .openFrame = 0, .reward = {}, .chooseSound = kClick, .samePictureCancels = true,
-        .settleScale = 0.2, .openLabel = "p2", .openSound = kSlide, .checkGate = nullptr};
+        .settleScale = 0.2, .openLabel = "p2", .openSound = kSlide};
     return kTable;
 }
 
@@ -40,8 +40,8 @@ const kit::TileSwapTable& colourSwap39() {
         .name = "m4zoom39", .tiles = {kNodeStart, kNodeGoal, kLinks, 0}, .placeStem = "N", .moveSeconds = 0.5,
         .glow = kChosenGlow, .busyMs = 10, .solvedFlag = "puz18_Corrected",
         .skip = {"skip_btn", "i23_hit", "skipfun39"}, .openDelayMs = 0, .lockWhileOpening = false, .openFrame = 0,
-        .reward = {}, .chooseSound = kClick, .samePictureCancels = true, .settleScale = 0.1, .openLabel = "p1",
-        .openSound = kSlide, .checkGate = "i23_hit"};
+        .reward = {}, .clueFlag = "i23_hit", .chooseSound = kClick, .samePictureCancels = true, .settleScale = 0.1,
+        .openLabel = "p1", .openSound = kSlide};
     return kTable;
 }
 

@@ -47,7 +47,9 @@ TEST(Views1Locks, DialLocksOpenOnTheirAnswerOnceTheirClueIsSeen) {
         EXPECT_TRUE(r.locked());
         r.run(1000);
         EXPECT_FALSE(r.locked());
-        if (c.clueItem) EXPECT_FALSE(r.inBar(c.clueItem));
+        if (c.clueItem) {
+            EXPECT_FALSE(r.inBar(c.clueItem));
+        }
         r.take(std::string(c.clip) + "/obj1");
         EXPECT_TRUE(r.inBar(c.reward));
         r.go("main1");

@@ -22,12 +22,18 @@ TEST(Level06Tables, FlagsAreUniqueAndCoverEveryTakenHitAndLockFlag) {
     const std::set<std::string> flags = flagSet();
     EXPECT_EQ(flags.size(), 153u);
     for (const kit::ItemInfo& item : strInventoryObject())
-        if (item.takenFlag) EXPECT_TRUE(flags.count(item.takenFlag)) << item.takenFlag;
+        if (item.takenFlag) {
+            EXPECT_TRUE(flags.count(item.takenFlag)) << item.takenFlag;
+        }
     EXPECT_TRUE(flags.count("battery6"));
     for (const kit::DropRule& r : dropRules()) {
-        if (r.hitFlag) EXPECT_TRUE(flags.count(r.hitFlag)) << r.hitFlag;
+        if (r.hitFlag) {
+            EXPECT_TRUE(flags.count(r.hitFlag)) << r.hitFlag;
+        }
         for (const char* g : r.gates)
-            if (g) EXPECT_TRUE(flags.count(g)) << g;
+            if (g) {
+                EXPECT_TRUE(flags.count(g)) << g;
+            }
         if (!r.socket) continue;
         EXPECT_TRUE(flags.count(r.socket->solvedFlag)) << r.socket->solvedFlag;
         for (int k = 1; k <= r.socket->holes; ++k)
@@ -52,7 +58,9 @@ TEST(Level06Tables, ItemsAreNamedInLowerCaseAndRulesTakeOnlyNamedItems) {
     for (int n : {28, 37, 39}) EXPECT_EQ(items[n].takenFlag, nullptr);
     for (const kit::DropRule& r : dropRules())
         for (int p : r.items)
-            if (p != 0) EXPECT_TRUE(p > 0 && p < static_cast<int>(items.size())) << p;
+            if (p != 0) {
+                EXPECT_TRUE(p > 0 && p < static_cast<int>(items.size())) << p;
+            }
 }
 
 TEST(Level06Tables, EachRuleOfTheDesignIsThere) {

@@ -18,8 +18,9 @@ TEST(Level7Scenes, EveryGroupsScenesBindWhatTheyFetchWithoutAWarning) {
             EXPECT_TRUE(rig.warnings.empty()) << e.label << ": " << (rig.warnings.empty() ? "" : rig.warnings[0]);
             rig.warnings.clear();
             const std::string label = e.label;
-            if (label.rfind("zoom", 0) == 0)
+            if (label.rfind("zoom", 0) == 0) {
                 EXPECT_EQ(rig.g().backFrame.rfind("main", 0), 0u) << label << " leads back to a room";
+            }
             rig.go("main1");
             rig.run(100);
         }

@@ -27,7 +27,9 @@ TEST(Level7Locks, ARightSettingOpensOnlyOnceTheClueIsSetAndSoundsItsClickFirst) 
         rig.run(800);
         EXPECT_EQ(rig.g().flag("puzzlesolved4"), clue);
         EXPECT_EQ(rig.frameOf("lock2"), clue ? 2 : 1);
-        if (clue) EXPECT_TRUE(rig.at("z5puz/obj4")->visible()) << "the clue paper offered";
+        if (clue) {
+            EXPECT_TRUE(rig.at("z5puz/obj4")->visible()) << "the clue paper offered";
+        }
         EXPECT_TRUE(rig.warnings.empty());
     }
 }

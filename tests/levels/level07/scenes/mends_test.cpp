@@ -136,9 +136,12 @@ TEST(Level7Drawing, TheLinesGoWithTheBackArrowASlotPressAndTheLevelLeavingTheSta
         EXPECT_EQ(linesOn(rig.g()), 0u) << c.name;
         // the level's own wipes forget the chain end too; the kit's, as the level leaves, wipe the layer
         const std::string name = c.name;
-        if (name == "back arrow" || name == "slot press")
+        if (name == "back arrow" || name == "slot press") {
             EXPECT_TRUE(rig.g().puzzles.drawing13.stroke.end().empty()) << c.name;
-        if (name == "Home") EXPECT_EQ(rig.g().puzzles.drawing13.layer->parent(), nullptr) << "off the stage";
+        }
+        if (name == "Home") {
+            EXPECT_EQ(rig.g().puzzles.drawing13.layer->parent(), nullptr) << "off the stage";
+        }
     }
 }
 

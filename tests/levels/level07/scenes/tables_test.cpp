@@ -29,7 +29,9 @@ TEST(Level7Tables, HoldEveryFlagOnceAndEveryLabelTheClassBinds) {
 TEST(Level7Tables, RulesAndLocksNameOnlyFlagsTheLevelKeeps) {
     std::set<std::string> flags(progressFlags().begin(), progressFlags().end());
     for (const kit::DropRule& r : dropRules()) {
-        if (r.hitFlag) EXPECT_TRUE(flags.count(r.hitFlag)) << r.hitFlag;
+        if (r.hitFlag) {
+            EXPECT_TRUE(flags.count(r.hitFlag)) << r.hitFlag;
+        }
         if (!r.socket) continue;
         EXPECT_TRUE(flags.count(r.socket->solvedFlag)) << r.socket->solvedFlag;
         for (int k = 0; k < r.socket->holes; ++k) EXPECT_TRUE(flags.count(r.socket->holeFlags[k])) << r.scene;
@@ -40,7 +42,9 @@ TEST(Level7Tables, RulesAndLocksNameOnlyFlagsTheLevelKeeps) {
     }
     for (const kit::ConsumptionRule& c : consumptionRules())
         for (const char* f : c.flags)
-            if (f) EXPECT_TRUE(flags.count(f)) << f;
+            if (f) {
+                EXPECT_TRUE(flags.count(f)) << f;
+            }
 }
 
 }  // namespace
