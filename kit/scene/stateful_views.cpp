@@ -31,6 +31,7 @@ void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, co
                 if (rt::ClipPtr dial = clip->child(set.dialStem + std::to_string(k))) dial->gotoAndStop(1);
         return;
     }
+    if (lock && set.lockNeedsConfirm && !confirmButton(g, *lock, row.confirm, clip)) return;
     armOpener(g, {row.opens, done, row.clickArea, row.openLabel, row.sound, row.confirm}, lock, set.dialStem, clip);
 }
 
