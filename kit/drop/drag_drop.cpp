@@ -35,6 +35,7 @@ void GameMc::downFun(rt::Event& e) {
     clicked = true;
     if (mcContainer_ && slot->parent() == mcContainer_.get())
         mcContainer_->setChildIndex(slot, mcContainer_->numChildren() - 1);
+    resetFun2();  // level 7: every press forgets the line drawing, before a close-up or a drag
 
     for (const CloseUp& cu : tables_.closeUps) {
         if (s.strName != cu.item) continue;
@@ -171,6 +172,10 @@ void GameMc::stopAtFrame(const std::string& path, int frame) {
 
 void GameMc::setAlpha(const std::string& path, double alpha) {
     if (rt::ClipPtr c = child(path)) c->setAlpha(alpha);
+}
+
+void GameMc::setVisible(const std::string& path, bool visible) {
+    if (rt::ClipPtr c = child(path)) c->setVisible(visible);
 }
 
 void GameMc::leaveFor(const std::string& label) { goTo(label); }

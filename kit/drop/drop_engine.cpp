@@ -33,6 +33,7 @@ bool ends(const DropRule& rule, const LevelForm& form) {
 
 void solveSocket(const PieceSocket& s, DropHost& host) {
     const std::string target = s.target;
+    if (s.solved == SocketSolved::Nothing) return;
     if (s.solved == SocketSolved::StopAtFrame2) {
         host.stopAtFrame(target, 2);
         return;
@@ -49,8 +50,24 @@ void fillHole(const PieceSocket& s, const std::string& hole, DropHost& host) {
         host.setAlpha(hole, 1);
         return;
     }
+    if (s.fill == HoleFill::Shown) {
+        host.setVisible(hole, true);
+        return;
+    }
     if (s.holeLocksInput) host.enablefalse();
     host.playFromFrame(hole, 2);
+}
+
+std::string holeFlagOf(const PieceSocket& s, int k) {
+    if (k <= static_cast<int>(s.holeFlags.size()) && s.holeFlags[k - 1]) return s.holeFlags[k - 1];
+    return s.flagStem + std::to_string(k);
+}
+
+bool allHolesFilled(const PieceSocket& s, DropHost& host) {
+    if (s.holes < 1) return false;
+    for (int k = 1; k <= s.holes; ++k)
+        if (!host.flag(holeFlagOf(s, k))) return false;
+    return true;
 }
 
 bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& host) {
@@ -59,7 +76,7 @@ bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& h
     for (int k = 1; k <= s.holes && k <= static_cast<int>(s.holeItem.size()); ++k) {
         const int wanted = s.holeItem[k - 1];
         if (wanted != 0 && wanted != item) continue;
-        const std::string holeFlag = s.flagStem + std::to_string(k);
+        const std::string holeFlag = holeFlagOf(s, k);
         if (host.flag(holeFlag)) continue;
         const std::string hole = target + "/" + s.holeStem + std::to_string(k);
         if (!host.dragOverlaps(s.wholeSocketArea ? target : hole)) continue;
@@ -71,8 +88,12 @@ bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& h
         host.removeobj();
         fillHole(s, hole, host);
         host.setFlag(holeFlag);
-        if (checkvariables(s.holes, s.flagStem, [&](const std::string& f) { return host.flag(f); })) {
+        if (allHolesFilled(s, host)) {
             host.setFlag(s.solvedFlag);
+            if (s.solvedDelayMs == 0) {  // the completion belongs to the drop that fills the last hole
+                solveSocket(s, host);
+                return true;
+            }
             const PieceSocket* sp = &s;
             DropHost* hp = &host;
             host.laterInScene(s.solvedDelayMs, [sp, hp] { solveSocket(*sp, *hp); });

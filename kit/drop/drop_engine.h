@@ -40,6 +40,7 @@ public:
     virtual void stopAtFrame(const std::string& path, int frame) = 0;
     // Only levels whose rules ask for them (opaque holes, a rule that leaves its scene) need these.
     virtual void setAlpha(const std::string& path, double alpha) {}
+    virtual void setVisible(const std::string& path, bool visible) {}
     virtual void leaveFor(const std::string& label) {}
 
     // A step for later in this scene: dropped if the player has left the scene by then.

@@ -23,12 +23,13 @@ enum class ItemUse {
 enum class DropEnds { Usual, Yes, No };
 
 // After the last hole of a socket is filled (and its delay): how the socket moves on.
-enum class SocketSolved { PlayFromFrame2, StopAtFrame2 };
+enum class SocketSolved { PlayFromFrame2, StopAtFrame2, Nothing };
 
 // How a hole shows the piece it took.
 enum class HoleFill {
     PlayFromFrame2,  // the hole clip plays its filling
     Opaque,          // the hole, transparent while empty, becomes fully opaque; nothing plays
+    Shown,           // the hole, hidden while empty, is shown; nothing plays
 };
 
 struct PieceSocket {
@@ -48,6 +49,8 @@ struct PieceSocket {
     const char* holeStem = "i";
     HoleFill fill = HoleFill::PlayFromFrame2;
     bool holeLocksInput = false;       // locked before the hole plays; the hole's end lifts it
+    // Hole k's flag by name, where the flags do not follow flagStem + k; nullptr: flagStem + k.
+    std::array<const char*, 8> holeFlags{};
 };
 
 struct DropRule {

@@ -143,6 +143,10 @@ public:
                        const std::string& label, const std::string& sound);
     void Click_Movefun(const rt::ClipPtr& clip, const std::string& flag, const std::string& label,
                        const std::string& sound);
+    // The one-tap opener: a tap sends the clicked clip to the label and stops it there; no sound
+    // (the sound argument is kept for the callers' form), no flag, no input lock.
+    void Click_openfun(const rt::ClipPtr& clicked, const rt::ClipPtr& second, const std::string& label,
+                       const std::string& sound);
     // A skippable puzzle's skip_btn: shown and armed once the clue flag is set, else hidden.
     void armSkip(const rt::ClipPtr& skipBtn, const std::string& clueFlag, std::function<void()> finish,
                  const std::string& skipKey);
@@ -266,6 +270,7 @@ private:
     void stopAt(const std::string& path, const std::string& label) override;
     void stopAtFrame(const std::string& path, int frame) override;
     void setAlpha(const std::string& path, double alpha) override;
+    void setVisible(const std::string& path, bool visible) override;
     void leaveFor(const std::string& label) override;
     void laterInScene(int ms, std::function<void()> step) override { later(ms, std::move(step), StepScope::Scene); }
 

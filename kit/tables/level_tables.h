@@ -33,7 +33,7 @@ struct CloseUp {
 // An item leaves the bar once its flags are set. A container rule (container != 0) also applies
 // when that item's close-up is closed.
 struct ConsumptionRule {
-    std::array<const char*, 2> flags;
+    std::array<const char*, 3> flags;
     int item;
     bool container = false;
 };

@@ -4,6 +4,8 @@
 #include "levels/level02/game_mc2.h"
 #include "levels/level04/game_mc4.h"
 #include "levels/level05/game_mc5.h"
+#include "levels/level11/game_mc11.h"
+#include "levels/level11/tables/keypad.h"
 
 namespace wm::levels {
 
@@ -12,6 +14,13 @@ void registerAllLevels() {
     registerGameMc2();
     registerGameMc4();
     registerGameMc5();
+    registerGameMc11();
+}
+
+std::vector<rt::SettingKey> levelSettingKeys() {
+    std::vector<rt::SettingKey> keys;
+    for (const auto& k : level11::settingKeys()) keys.push_back(k);
+    return keys;
 }
 
 }  // namespace wm::levels
