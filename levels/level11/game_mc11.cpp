@@ -2,15 +2,18 @@
 
 #include <memory>
 
+#include "levels/level11/level11_needs.h"
+#include "levels/level11/scenes/scene_table.h"
 #include "levels/level11/tables/level_tables.h"
 #include "shell/contract/level_registry.h"
 
 namespace wm::levels {
 
-GameMc11::GameMc11() : kit::GameMc(level11::levelTables()) {}
+GameMc11::GameMc11() : SceneTableGame(level11::levelTables(), {level11::roomScenes}) {}
 
 void registerGameMc11() {
     shell::registerLevelClass("GameMc11", [] { return std::make_unique<GameMc11>(); });
+    level11::registerLevel11Needs();
 }
 
 }  // namespace wm::levels

@@ -1,13 +1,13 @@
 // GameMc11: level 11, the truck yard and garage, on the room kit (family D, with the one-tap
-// opener and the dial click after the step). Its tables live in tables/; its scenes are not built
-// yet, so every label it binds only records the resume point.
+// opener and the dial click after the step). Its tables live in tables/; its scenes are bound by
+// the kit from its scene groups (scenes/scene_table.h).
 #pragma once
 
-#include "kit/game/game_mc.h"
+#include "kit/scene/scene_table.h"
 
 namespace wm::levels {
 
-class GameMc11 : public kit::GameMc {
+class GameMc11 : public kit::SceneTableGame<GameMc11> {
 public:
     GameMc11();
 };

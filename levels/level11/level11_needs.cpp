@@ -1,0 +1,42 @@
+#include "levels/level11/level11_needs.h"
+
+#include <vector>
+
+#include "kit/manifest/need_groups.h"
+#include "kit/manifest/needs_registry.h"
+#include "levels/level11/rooms/rooms_needs.h"
+#include "levels/level11/tables/dial_locks.h"
+#include "levels/level11/tables/level_tables.h"
+
+namespace wm::levels::level11 {
+
+namespace {
+
+// The dial locks open with the cup and click their dials; the scene groups name the rest.
+constexpr const char* kLevelSounds[] = {kOpeningSound, kDialClickSound, "epi1slide"};
+
+constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds};
+
+const std::vector<kit::SceneNeeds>& allScenes() {
+    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
+    return scenes;
+}
+
+const std::vector<const char*>& allSounds() {
+    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, {});
+    return sounds;
+}
+
+}  // namespace
+
+kit::LevelNeeds level11Needs() {
+    return {.level = kLevel,
+            .labels = labelTable(),
+            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
+            .scenes = allScenes(),
+            .sounds = allSounds()};
+}
+
+void registerLevel11Needs() { kit::registerLevelNeeds(kLevel, level11Needs); }
+
+}  // namespace wm::levels::level11
