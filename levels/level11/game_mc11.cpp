@@ -5,11 +5,12 @@
 #include "levels/level11/level11_needs.h"
 #include "levels/level11/scenes/scene_table.h"
 #include "levels/level11/tables/level_tables.h"
+#include "levels/level11/yard_views/yard_views.h"
 #include "shell/contract/level_registry.h"
 
 namespace wm::levels {
 
-GameMc11::GameMc11() : SceneTableGame(level11::levelTables(), {level11::roomScenes}) {}
+GameMc11::GameMc11() : SceneTableGame(level11::levelTables(), {level11::roomScenes, level11::yardViewScenes}) {}
 
 void registerGameMc11() {
     shell::registerLevelClass("GameMc11", [] { return std::make_unique<GameMc11>(); });

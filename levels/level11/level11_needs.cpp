@@ -7,6 +7,7 @@
 #include "levels/level11/rooms/rooms_needs.h"
 #include "levels/level11/tables/dial_locks.h"
 #include "levels/level11/tables/level_tables.h"
+#include "levels/level11/yard_views/yard_views_needs.h"
 
 namespace wm::levels::level11 {
 
@@ -15,7 +16,7 @@ namespace {
 // The dial locks open with the cup and click their dials; the scene groups name the rest.
 constexpr const char* kLevelSounds[] = {kOpeningSound, kDialClickSound, "epi1slide"};
 
-constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds};
+constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds};
 
 const std::vector<kit::SceneNeeds>& allScenes() {
     static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
