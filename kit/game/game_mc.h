@@ -228,6 +228,8 @@ public:
 protected:
     // --- hooks: empty here, a level overrides the ones it has
     virtual void sceneHandler(const std::string& label) {}  // main<n>Handler, zoom<n>Handler, iner<n>Handler
+    // Whether arriving at this room or close view makes it the resume point (level 11's zoom18 does not).
+    virtual bool recordsResumePoint(const std::string& label) const { return true; }
     virtual void godown() {}
     virtual void goup() {}
     virtual void palletfun() {}

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "levels/level11/garage_views/garage_views.h"
 #include "levels/level11/level11_needs.h"
 #include "levels/level11/scenes/scene_table.h"
 #include "levels/level11/tables/level_tables.h"
@@ -10,7 +11,7 @@
 
 namespace wm::levels {
 
-GameMc11::GameMc11() : SceneTableGame(level11::levelTables(), {level11::roomScenes, level11::yardViewScenes}) {}
+GameMc11::GameMc11() : SceneTableGame(level11::levelTables(), {level11::roomScenes, level11::yardViewScenes, level11::garageViewScenes}) {}
 
 void registerGameMc11() {
     shell::registerLevelClass("GameMc11", [] { return std::make_unique<GameMc11>(); });

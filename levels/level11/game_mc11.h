@@ -10,6 +10,10 @@ namespace wm::levels {
 class GameMc11 : public kit::SceneTableGame<GameMc11> {
 public:
     GameMc11();
+
+protected:
+    // zoom18's handler is an empty stub: a game quit there continues where it was before
+    bool recordsResumePoint(const std::string& label) const override { return label != "zoom18"; }
 };
 
 // Makes "GameMc11" known to the shell's level registry.

@@ -63,7 +63,7 @@ constexpr ClipNeed kClips3[] = {
     {.path = "num_clip2/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "box1", .frames = 2},
     {.path = "box1/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "car1", .frames = 6, .labels = {"s22", "s2", "s4"}, .labelFrames = {2, 3, 5}},
+    {.path = "car1", .frames = 14, .labels = {"s2", "s22", "s4"}, .labelFrames = {11, 12, 14}},
     {.path = "car1/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "carjackhandle"},
     {.path = "num_clip3", .frames = 3, .labels = {"a1"}, .labelFrames = {2}},
