@@ -4,6 +4,7 @@
 
 #include "levels/level11/garage_views/garage_views.h"
 #include "levels/level11/level11_needs.h"
+#include "levels/level11/office_views/office_views.h"
 #include "levels/level11/scenes/scene_table.h"
 #include "levels/level11/tables/level_tables.h"
 #include "levels/level11/yard_views/yard_views.h"
@@ -11,7 +12,7 @@
 
 namespace wm::levels {
 
-GameMc11::GameMc11() : SceneTableGame(level11::levelTables(), {level11::roomScenes, level11::yardViewScenes, level11::garageViewScenes}) {}
+GameMc11::GameMc11() : SceneTableGame(level11::levelTables(), {level11::roomScenes, level11::yardViewScenes, level11::garageViewScenes, level11::officeViewScenes}) {}
 
 void registerGameMc11() {
     shell::registerLevelClass("GameMc11", [] { return std::make_unique<GameMc11>(); });

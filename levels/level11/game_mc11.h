@@ -4,12 +4,15 @@
 #pragma once
 
 #include "kit/scene/scene_table.h"
+#include "levels/level11/office_views/keypad_view.h"
 
 namespace wm::levels {
 
 class GameMc11 : public kit::SceneTableGame<GameMc11> {
 public:
     GameMc11();
+
+    level11::KeypadEntry keypad;  // zoom50's typed text, emptied at every entry
 
 protected:
     // zoom18's handler is an empty stub: a game quit there continues where it was before

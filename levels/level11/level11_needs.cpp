@@ -5,6 +5,7 @@
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level11/garage_views/garage_views_needs.h"
+#include "levels/level11/office_views/office_views_needs.h"
 #include "levels/level11/rooms/rooms_needs.h"
 #include "levels/level11/tables/dial_locks.h"
 #include "levels/level11/tables/level_tables.h"
@@ -17,7 +18,7 @@ namespace {
 // The dial locks open with the cup and click their dials; the scene groups name the rest.
 constexpr const char* kLevelSounds[] = {kOpeningSound, kDialClickSound, "epi1slide"};
 
-constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds};
+constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds, officeViewNeeds};
 
 const std::vector<kit::SceneNeeds>& allScenes() {
     static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
