@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "levels/level11/close_ups/close_ups.h"
 #include "levels/level11/garage_views/garage_views.h"
 #include "levels/level11/level11_needs.h"
 #include "levels/level11/office_views/office_views.h"
@@ -12,7 +13,7 @@
 
 namespace wm::levels {
 
-GameMc11::GameMc11() : SceneTableGame(level11::levelTables(), {level11::roomScenes, level11::yardViewScenes, level11::garageViewScenes, level11::officeViewScenes}) {}
+GameMc11::GameMc11() : SceneTableGame(level11::levelTables(), {level11::roomScenes, level11::yardViewScenes, level11::garageViewScenes, level11::officeViewScenes, level11::closeUpScenes}) {}
 
 void registerGameMc11() {
     shell::registerLevelClass("GameMc11", [] { return std::make_unique<GameMc11>(); });

@@ -4,6 +4,7 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
+#include "levels/level11/close_ups/close_ups_needs.h"
 #include "levels/level11/garage_views/garage_views_needs.h"
 #include "levels/level11/office_views/office_views_needs.h"
 #include "levels/level11/rooms/rooms_needs.h"
@@ -18,7 +19,7 @@ namespace {
 // The dial locks open with the cup and click their dials; the scene groups name the rest.
 constexpr const char* kLevelSounds[] = {kOpeningSound, kDialClickSound, "epi1slide"};
 
-constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds, officeViewNeeds};
+constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds, officeViewNeeds, closeUpNeeds};
 
 const std::vector<kit::SceneNeeds>& allScenes() {
     static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
