@@ -40,7 +40,10 @@ void solveSocket(const PieceSocket& s, DropHost& host) {
     }
     const bool lock = s.solvedLocksInput;
     if (lock && s.solvedLockFirst) host.enablefalse();
-    host.playFromFrame(target, 2);
+    if (s.solvedLabel)
+        host.playFrom(target, s.solvedLabel);
+    else
+        host.playFromFrame(target, s.solvedFrame);
     if (s.solvedSound) host.playsound(s.solvedSound);
     if (lock && !s.solvedLockFirst) host.enablefalse();
 }
@@ -72,8 +75,12 @@ bool allHolesFilled(const PieceSocket& s, DropHost& host) {
 
 bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& host) {
     const std::string target = s.target;
-    if (!host.clipAtFrame(target, rule.stageFrame > 0 ? rule.stageFrame : 1)) return false;
-    for (int k = 1; k <= s.holes && k <= static_cast<int>(s.holeItem.size()); ++k) {
+    if (rule.stage ? !host.clipAtLabel(target, rule.stage)
+                   : !host.clipAtFrame(target, rule.stageFrame > 0 ? rule.stageFrame : 1))
+        return false;
+    const int first = rule.firstHole > 0 ? rule.firstHole : 1;
+    const int last = rule.lastHole > 0 ? std::min(rule.lastHole, s.holes) : s.holes;
+    for (int k = first; k <= last && k <= static_cast<int>(s.holeItem.size()); ++k) {
         const int wanted = s.holeItem[k - 1];
         if (wanted != 0 && wanted != item) continue;
         const std::string holeFlag = holeFlagOf(s, k);
@@ -124,6 +131,9 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
     if (single) host.freeSlot();
     if (rule.hitFlag) host.setFlag(rule.hitFlag);
     if (rule.setsFlag) host.setFlag(rule.setsFlag);
+    // A target whose frame played gives input back at once (a stage reached) is locked first,
+    // else it would stay locked for good after it.
+    if (rule.locksInput && rule.lockFirst) host.enablefalse();
     const std::string played = rule.playedChild ? target + "/" + rule.playedChild : target;
     if (rule.playFrom)
         host.playFrom(played, rule.playFrom);
@@ -131,9 +141,14 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
         host.playFromFrame(played, rule.playFromFrame);
     else if (rule.gotoStage)
         host.stopAt(played, rule.gotoStage);
+    if (rule.thenPlayFrom) {
+        std::string label = rule.thenPlayFrom;
+        DropHost* hp = &host;
+        host.laterInScene(rule.thenDelayMs, [hp, target, label] { hp->playFrom(target, label); });
+    }
     host.removeobj();
     if (single) host.rearrange();
-    if (rule.locksInput) host.enablefalse();
+    if (rule.locksInput && !rule.lockFirst) host.enablefalse();
     if (rule.sound) {
         if (rule.soundDelayMs > 0) {
             std::string name = rule.sound;
@@ -142,6 +157,12 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
         } else {
             host.playsound(rule.sound);
         }
+    }
+    if (rule.thenPlays) {
+        std::string clip = rule.thenPlays;
+        const int frame = rule.thenFrame;
+        DropHost* hp = &host;
+        host.laterInScene(rule.thenDelayMs, [hp, clip, frame] { hp->playFromFrame(clip, frame); });
     }
     if (rule.leavesFor) host.leaveFor(rule.leavesFor);
     return true;

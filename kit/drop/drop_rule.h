@@ -51,6 +51,9 @@ struct PieceSocket {
     bool holeLocksInput = false;       // locked before the hole plays; the hole's end lifts it
     // Hole k's flag by name, where the flags do not follow flagStem + k; nullptr: flagStem + k.
     std::array<const char*, 8> holeFlags{};
+    // Where the solved socket plays from: this label, else this frame.
+    const char* solvedLabel = nullptr;
+    int solvedFrame = 2;
 };
 
 struct DropRule {
@@ -70,6 +73,7 @@ struct DropRule {
     const char* playedChild = nullptr; // the target's child of this name plays instead of the target
     const char* setsFlag = nullptr;    // set at every firing: for a rule with no once-flag
     bool locksInput = true;
+    bool lockFirst = false;            // locked before the target plays rather than after
     const char* sound = nullptr;       // played at once, or soundDelayMs later
     int soundDelayMs = 0;
     DropEnds ends = DropEnds::Usual;
@@ -81,6 +85,17 @@ struct DropRule {
     // The level clip goes to this label as soon as the rule has done the rest, and the release
     // ends there: the scene the rule was tried in is gone.
     const char* leavesFor = nullptr;
+    // A socket rule fills only holes firstHole to lastHole (0: from the first / to the last), so
+    // two kinds of piece can share one socket, each in its own holes.
+    int firstHole = 0;
+    int lastHole = 0;
+    // A second clip of the level clip plays from thenFrame thenDelayMs after the rule fired.
+    const char* thenPlays = nullptr;
+    int thenFrame = 2;
+    // A child played first: the target itself follows from this label, this long after, unless
+    // the player has left the scene meanwhile.
+    const char* thenPlayFrom = nullptr;
+    int thenDelayMs = 0;
 };
 
 }  // namespace wm::kit

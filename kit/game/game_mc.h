@@ -89,6 +89,9 @@ public:
     rt::amf::Value& sharedobj() { return sharedobj_; }
     bool flag(const std::string& name) const override;
     void setFlag(const std::string& name) override;  // member and save key at once
+    // The one way back for a flag that a level lets go false again (a message panel closed):
+    // member and save key at once, the key written as false.
+    void clearFlag(const std::string& name);
     bool checkvariables(int n, const std::string& stem) const;
     const std::string& saveFileName() const { return fileName_; }
 

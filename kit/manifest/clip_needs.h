@@ -53,6 +53,7 @@ struct ClipNeed {
     const char* className = nullptr;    // the clip must be an instance of this library symbol
     FrameSpan on{};                     // nested clips only
     int shownFrom = 1;                  // frames before this one draw nothing (a hidden state)
+    int shownTo = 0;                    // ... and frames after this one (0: none; below 0 from the end)
     std::optional<double> x{}, y{};     // a fixed place in the parent's space; else laid out
     double w = 0, h = 0;                // 0: 40 by 40, a text field 160 by 20, a parent its children
     bool overlay = false;               // a popup: may cover other clips, keeps no space of its own

@@ -92,9 +92,10 @@ constexpr ClipNeed kPlay[] = {
     {.path = "_soundmc/effectMc", .frames = 2, .x = 252, .y = 60, .w = 30, .h = kBand, .role = Plain},
     {.path = "_soundmc/_closeBtn", .x = 260, .y = 100, .w = 88, .h = kBand, .role = Back, .words = "Close"},
 };
-// Over everything while it plays; code takes the pointer from it.
+// Over everything while it plays; code takes the pointer from it. It rests on its first frame until
+// the first fade and on its last after each, and shows on neither.
 constexpr ClipNeed kFade[] = {
-    {.path = "_fade", .frames = 6, .shownFrom = 2, .x = 0, .y = 0, .w = 800, .h = 420, .overlay = true, .role = Plain},
+    {.path = "_fade", .frames = 6, .shownFrom = 2, .shownTo = -2, .x = 0, .y = 0, .w = 800, .h = 420, .overlay = true, .role = Plain},
 };
 
 constexpr ClipNeed kCong[] = {

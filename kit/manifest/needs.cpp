@@ -17,6 +17,7 @@ Need resolve(const ClipNeed& c, const std::string& path, int pictures) {
     n.className = c.className ? c.className : "";
     n.on = c.on;
     n.shownFrom = c.shownFrom;
+    n.shownTo = c.shownTo;
     n.x = c.x;
     n.y = c.y;
     n.w = c.w;
@@ -73,6 +74,7 @@ void clipFaults(const std::string& where, const Need& n, std::vector<std::string
     if ((n.on.first || n.on.last) && n.path.find('/') == std::string::npos)
         out.push_back(at + "only a nested clip has a span of its parent's frames");
     if (n.shownFrom < 1) out.push_back(at + "shownFrom starts at frame 1");
+    if (n.shownTo > 0 && n.shownTo < n.shownFrom) out.push_back(at + "shownTo comes before shownFrom");
     if (n.w < 0 || n.h < 0) out.push_back(at + "a negative size");
     if (n.x.has_value() != n.y.has_value()) out.push_back(at + "give both x and y or neither");
 }

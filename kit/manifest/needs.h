@@ -23,6 +23,7 @@ struct Need {
     std::string className;  // empty: any symbol
     FrameSpan on;
     int shownFrom = 1;
+    int shownTo = 0;
     std::optional<double> x, y;
     double w = 0, h = 0;
     bool overlay = false;

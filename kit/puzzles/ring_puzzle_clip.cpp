@@ -47,13 +47,14 @@ void RingPuzzleClip::turn(int ring) {
     if (turning_ != 0 || places.empty() || !clip_.lock()) return;
     turning_ = ring;
     ended_ = 0;
-    host_.enablefalse();
+    if (table_.turnSound) host_.playsound(table_.turnSound);
+    if (table_.turnLocksInput) host_.enablefalse();
     // a turn cut off by a change of scene gives the pointer back and is forgotten
     const int serial = ++serial_;
     const auto done = forMove(host_, serial_, serial, [this] { tweenEnded(); },
                               [this] {
                                   turning_ = 0;
-                                  host_.enabletrue();
+                                  if (table_.turnLocksInput) host_.enabletrue();
                               });
     rt::Tweens& tweens = host_.tweens();
     for (size_t i = 0; i < places.size(); ++i) {
@@ -76,14 +77,14 @@ void RingPuzzleClip::tweenEnded() {
             p->gotoAndStop(puzzle_.picture(k));
         }
     turning_ = 0;
-    host_.enabletrue();
+    if (table_.turnLocksInput) host_.enabletrue();
     if (!table_.confirmButton) check();
 }
 
 // Opens only with the clue seen, so the reward never comes without the solve being recorded,
 // and only once: the confirm button stays armed while the clip plays on.
 void RingPuzzleClip::check() {
-    host_.enabletrue();
+    if (table_.turnLocksInput) host_.enabletrue();
     if (host_.flag(table_.solvedFlag) || !puzzle_.solved()) return;
     if (table_.clueFlag && !host_.flag(table_.clueFlag)) return;
     open();
@@ -99,9 +100,15 @@ void RingPuzzleClip::open() {
     for (int r = 1; r <= puzzle_.rings(); ++r) disarmClick(numbered(clip, table_.buttonStem, r), kTurnKey);
     host_.setFlag(table_.solvedFlag);
     if (table_.usedItem) host_.visiblefalse(table_.usedItem);
-    if (table_.openSound) host_.playsound(table_.openSound);
     if (table_.lockWhileOpening) host_.enablefalse();
-    if (clip) clip->gotoAndPlay(2);
+    auto opening = [this, weak = rt::WeakClip(clip)] {
+        if (table_.openSound) host_.playsound(table_.openSound);
+        if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay(2);
+    };
+    if (table_.openDelayMs > 0)
+        host_.later(table_.openDelayMs, opening);
+    else
+        opening();
 }
 
 void RingPuzzleClip::stop(const rt::ClipPtr& clip) {

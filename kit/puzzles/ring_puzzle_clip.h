@@ -32,6 +32,9 @@ struct RingPuzzleTable {
     const char* openSound;      // nullptr: none
     bool lockWhileOpening;      // the input lock holds until the last frame
     PuzzleReward reward;
+    const char* turnSound = nullptr;  // every turn sounds it; nullptr: none
+    int openDelayMs = 0;              // from the solve (or skip) to the opening and its sound
+    bool turnLocksInput = true;       // false: a turn only keeps the other ring buttons out
 };
 
 class RingPuzzleClip {

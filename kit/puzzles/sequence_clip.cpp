@@ -24,10 +24,10 @@ void SequenceClip::start(const rt::ClipPtr& clip) {
     arm(clip);
 }
 
-// Every arming starts a new entry.
+// Every arming starts a new entry, unless the table keeps it from visit to visit.
 void SequenceClip::arm(const rt::ClipPtr& clip) {
     clip_ = clip;
-    entry_.reset();
+    if (!table_.keepsEntry) entry_.reset();
     if (table_.progress)
         if (rt::ClipPtr p = clip->child(table_.progress)) p->stop();
     for (int k = 1; k <= table_.buttons; ++k) {
@@ -46,6 +46,7 @@ void SequenceClip::press(const std::string& name) {
     rt::ClipPtr clip = clip_.lock();
     if (!clip || host_.flag(table_.solvedFlag)) return;
     if (table_.pressGate && !host_.flag(table_.pressGate)) return;
+    if (table_.pressSound) host_.playsound(table_.pressSound);
     rt::ClipPtr pressed = clip->child(name);
     const SequencePress r = entry_.press(name);
     if (table_.glowMs > 0 && pressed) {

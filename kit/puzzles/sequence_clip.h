@@ -40,6 +40,8 @@ struct SequenceTable {
     SequenceOpens opens;
     const char* goesTo;          // the stage or room of PlayFromStage and GoToRoom
     PuzzleReward reward;
+    const char* pressSound = nullptr;  // played at every press that counts; nullptr: none
+    bool keepsEntry = false;           // an entry goes on from visit to visit, until forget()
 };
 
 class SequenceClip {
@@ -55,6 +57,7 @@ public:
     void stop(const rt::ClipPtr& clip);   // the reward
     void press(const std::string& button);
     void confirm();
+    void forget() { entry_.reset(); }  // a new game starts with no entry
 
     const SequenceEntry& entry() const { return entry_; }
 

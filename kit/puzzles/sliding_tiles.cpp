@@ -23,9 +23,28 @@ bool SlidingTiles::move(int place) {
     return true;
 }
 
+bool SlidingTiles::linked(int place, int other) const {
+    if (place < 1 || place >= static_cast<int>(table_.neighbours.size())) return false;
+    for (int n : table_.neighbours[place]) {
+        if (n == 0) break;
+        if (n == other) return true;
+    }
+    return false;
+}
+
+bool SlidingTiles::moveTo(int place, int to) {
+    if (picture(place) == 0 || isEmpty(place) || to == place || picture(to) == 0 || !isEmpty(to) ||
+        !linked(place, to))
+        return false;
+    pictures_[to] = pictures_[place];
+    pictures_[place] = table_.empty;
+    return true;
+}
+
 bool SlidingTiles::solved() const {
     for (int p = 1; p <= places(); ++p)
-        if (p >= static_cast<int>(table_.goal.size()) || pictures_[p] != table_.goal[p]) return false;
+        if (p >= static_cast<int>(table_.goal.size()) || (table_.goal[p] != 0 && pictures_[p] != table_.goal[p]))
+            return false;
     return true;
 }
 

@@ -13,7 +13,7 @@ using PlaceList = std::array<int, 8>;  // places; 0 ends the list
 // Lists index places from 1 ([0] unused).
 struct SlideTable {
     std::span<const int> start;             // picture by place
-    std::span<const int> goal;              // goal picture by place
+    std::span<const int> goal;              // goal picture by place; 0: that place is not looked at
     std::span<const PlaceList> neighbours;  // by place
     int empty = 1;                          // the picture of an empty place
 };
@@ -30,6 +30,10 @@ public:
     // table or has no empty neighbour.
     int target(int place) const;
     bool move(int place);  // slides the tile; false, and nothing moves, when it cannot
+    bool linked(int place, int other) const;  // other is on place's neighbour list
+    // Slides the tile at place into the empty place to, one of its neighbours (a board with
+    // several empty places, where the player picks which); false, and nothing moves, otherwise.
+    bool moveTo(int place, int to);
     bool solved() const;   // every place shows its goal picture
 
 private:

@@ -48,26 +48,61 @@ bool SlidingTilesClip::start(const rt::ClipPtr& clip) {
 
 void SlidingTilesClip::press(int k) {
     if (moving_ != 0) return;  // a move is running
+    if (table_.pressSound) host_.playsound(table_.pressSound);
+    if (table_.glowOnClick)
+        if (rt::ClipPtr p = place(k)) p->filters() = {table_.glow};
     const int to = puzzle_.target(k);
-    if (to == 0) return;       // the empty place, or no empty neighbour
+    if (to == 0) {             // the empty place, or no empty neighbour
+        if (table_.glowOnClick && !puzzle_.isEmpty(k))
+            for (int j = 1; j <= puzzle_.places(); ++j)
+                if (rt::ClipPtr p = place(j)) p->filters().clear();
+        return;
+    }
     moving_ = k;
     into_ = to;
     ended_ = 0;
     if (rt::ClipPtr p = place(k)) p->filters() = {table_.glow};
-    host_.enablefalse();
+    lockForMove(true);
     // a move cut off by a change of scene gives the pointer back and is forgotten
     const int serial = ++serial_;
     const auto done = forMove(host_, serial_, serial, [this] { moveEnded(); },
                               [this] {
                                   moving_ = 0;
-                                  host_.enabletrue();
+                                  lockForMove(false);
                               });
     rt::Tweens& tweens = host_.tweens();
     const rt::Point a = homes_[k], b = homes_[to];
-    tweens.tween(place(k), {{rt::TweenProp::X, b.x}, {rt::TweenProp::Y, b.y}}, table_.moveSeconds, rt::Ease::QuadOut,
-                 done);
-    tweens.tween(place(to), {{rt::TweenProp::X, a.x}, {rt::TweenProp::Y, a.y}}, table_.moveSeconds, rt::Ease::QuadOut,
-                 done);
+    const auto slide = [&tweens, this](int k, rt::Point at, std::function<void()> then) {
+        tweens.tween(place(k), {{rt::TweenProp::X, at.x}, {rt::TweenProp::Y, at.y}}, table_.moveSeconds,
+                     rt::Ease::QuadOut, std::move(then));
+    };
+    rt::ClipPtr via;
+    for (const SlidePath& path : table_.paths)
+        if ((path.a == k && path.b == to) || (path.a == to && path.b == k)) via = numbered(clip_.lock(), table_.placeStem, path.via);
+    if (via) {
+        const rt::Point w{via->x(), via->y()};
+        slide(k, w, [slide, k, b, done] { slide(k, b, done); });
+    } else {
+        slide(k, b, done);
+    }
+    if (table_.emptyStays)
+        ended_ = 1;  // one tween only
+    else
+        slide(to, a, done);
+}
+
+void SlidingTilesClip::lockForMove(bool on) {
+    if (!table_.lockClipOnly) {
+        if (on)
+            host_.enablefalse();
+        else
+            host_.enabletrue();
+        return;
+    }
+    if (rt::ClipPtr clip = clip_.lock()) {
+        clip->setMouseEnabled(!on);
+        clip->setMouseChildren(!on);
+    }
 }
 
 void SlidingTilesClip::moveEnded() {
@@ -84,7 +119,7 @@ void SlidingTilesClip::moveEnded() {
         p->gotoAndStop(puzzle_.picture(k));
         p->filters().clear();
     }
-    host_.enabletrue();
+    lockForMove(false);
     if (!table_.confirmButton) check();
 }
 
@@ -109,7 +144,10 @@ void SlidingTilesClip::open() {
         rt::ClipPtr c = weak.lock();
         if (!c) return;
         if (table_.openSound) host_.playsound(table_.openSound);
-        c->gotoAndPlay(2);
+        if (table_.openLabel)
+            c->gotoAndPlay(table_.openLabel);
+        else
+            c->gotoAndPlay(2);
     };
     if (table_.openDelayMs > 0)
         host_.later(table_.openDelayMs, play);

@@ -4,6 +4,7 @@
 // Solved (or skipped), the clip plays its opening from frame 2.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "kit/puzzles/puzzle_steps.h"
@@ -13,6 +14,11 @@
 namespace wm::kit {
 
 class PuzzleHost;
+
+// A move between places a and b (either way) passes over the waypoint child <placeStem><via>.
+struct SlidePath {
+    int a, b, via;
+};
 
 struct SlidingTilesTable {
     const char* name;           // the clip, for warnings
@@ -29,6 +35,12 @@ struct SlidingTilesTable {
     int openDelayMs;            // from the solve to the opening (under the input lock)
     const char* openSound;      // nullptr: none
     PuzzleReward reward;
+    std::span<const SlidePath> paths = {};  // links not listed are straight
+    bool emptyStays = false;          // only the tile travels; the empty place waits where it is
+    const char* pressSound = nullptr;  // every click on a place sounds it
+    bool glowOnClick = false;         // every clicked place glows; a tile that cannot move clears all
+    bool lockClipOnly = false;        // a move refuses the pointer on the puzzle clip, not the level
+    const char* openLabel = nullptr;  // the opening plays from here; nullptr: frame 2
 };
 
 class SlidingTilesClip {
@@ -54,6 +66,7 @@ public:
 private:
     rt::ClipPtr place(int k) const;
     void moveEnded();
+    void lockForMove(bool on);
     void open();
 
     PuzzleHost& host_;

@@ -117,7 +117,7 @@ void TileSwapClip::settled() {
 // The busy spell after a swap or a cancel. Cut off by a change of scene, a swap that solved the
 // puzzle still counts and a cancel gives the pointer back; the next visit's start forgets the rest.
 void TileSwapClip::busyFor(bool afterSwap) {
-    const bool solves = afterSwap && puzzle_.solved();
+    const bool solves = afterSwap && puzzle_.solved() && (!table_.clueFlag || host_.flag(table_.clueFlag));
     const int visit = visit_;
     host_.later(
         table_.busyMs,
@@ -135,6 +135,7 @@ void TileSwapClip::busyFor(bool afterSwap) {
 }
 
 void TileSwapClip::check() {
+    if (table_.clueFlag && !host_.flag(table_.clueFlag)) return;
     if (!host_.flag(table_.solvedFlag) && puzzle_.solved()) open();
 }
 
@@ -149,6 +150,7 @@ void TileSwapClip::open() {
     for (int k = 1; k <= puzzle_.places(); ++k) disarmClick(place(k), kChooseKey);
     if (clip && table_.skip.child) disarmClick(clip->child(table_.skip.child), table_.skip.key);
     host_.setFlag(table_.solvedFlag);
+    if (table_.usedItem) host_.visiblefalse(table_.usedItem);
     host_.later(table_.openDelayMs, [this, weak = rt::WeakClip(clip)] {
         if (table_.lockWhileOpening) host_.enablefalse();
         if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay(table_.openFrame);

@@ -29,6 +29,8 @@ struct TileSwapTable {
     bool lockWhileOpening;   // the opening takes the input lock until the last frame
     int openFrame;           // where the opening starts
     PuzzleReward reward;
+    const char* clueFlag = nullptr;  // a right board counts only once this is seen; nullptr: none needed
+    int usedItem = 0;                // leaves the bar with the solve; 0: none
 };
 
 class TileSwapClip {

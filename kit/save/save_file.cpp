@@ -97,6 +97,16 @@ void GameMc::setFlag(const std::string& name) {
     sharedobj_.set(name, true);
 }
 
+void GameMc::clearFlag(const std::string& name) {
+    auto it = flags_.find(name);
+    if (it == flags_.end()) {
+        warn("flag \"" + name + "\" is not one of the level's flags");
+        return;
+    }
+    it->second = false;
+    sharedobj_.set(name, false);
+}
+
 bool GameMc::checkvariables(int n, const std::string& stem) const {
     return kit::checkvariables(n, stem, [this](const std::string& f) { return flag(f); });
 }

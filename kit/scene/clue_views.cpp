@@ -45,6 +45,7 @@ void openBox(GameMc& g, const TextBox& row, const rt::ClipPtr& box) {
             box->setVisible(false);
         return;
     }
+    if (row.closedFrame && row.shownFrame) box->gotoAndStop(row.shownFrame);
     armClose(g, row, box);
 }
 

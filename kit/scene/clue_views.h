@@ -32,6 +32,8 @@ struct TextBox {
     int closedFrame = 0;                 // 0: closing hides the box. Else the box waits on frame 1,
                                          // closing shows this frame, and its last frame lifts the
                                          // input lock
+    int shownFrame = 0;                  // with a closedFrame: the message stands on this frame,
+                                         // which the box goes to from frame 1; 0: on frame 1
 };
 
 // Binds the scene's boxes as it is entered: each box's first frame shows it closed (once its

@@ -42,6 +42,7 @@ void shut(GameMc& g, const Doors& set, const Door& row, const rt::ClipPtr& door)
             disarm(d, kOpenKey);
             if (row.openedFlag) g.setFlag(row.openedFlag);
             if (row.sound) g.playsound(row.sound);
+            if (row.clickPlays) return d->gotoAndPlay(2);
             showOpen(row, d);
         });
     }

@@ -21,7 +21,8 @@ struct Door {
     const char* openHotspot = nullptr;    // a child shown as a button on the open door
     // opening in front of the player
     const char* trigger = nullptr;        // set while the door is shut: it opens as the room is entered
-    bool opensOnClick = false;            // a click on the shut door opens it at once, for good
+    bool opensOnClick = false;            // a click on the shut door opens it at once, for good ...
+    bool clickPlays = false;              // ... or plays its opening from frame 2
     bool recordsAtStart = false;          // openedFlag is set as it starts to open, not once open
     const char* startSets = nullptr;      // a flag set as it starts to open (views that lead here read it)
     bool locksInput = false;              // the input lock holds while it opens

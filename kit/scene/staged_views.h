@@ -30,7 +30,7 @@ struct Stage {
     const MultiUse* multiUse = nullptr;  // a multi-use item comes back to the bar, or leaves it
     const char* setsFlag = nullptr;
     std::array<int, 4> takesOut{};
-    std::array<Reward, 2> rewards{};
+    Rewards rewards{};
 };
 
 struct StagedClip {

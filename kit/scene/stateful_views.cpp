@@ -25,6 +25,12 @@ void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, co
         if (lock) showSolvedLook(row, confirmButton(g, *lock, row.confirm, clip));
         return showLastFrame(clip);
     }
+    if (row.armedOnceSet && !g.flag(row.armedOnceSet)) {
+        if (lock)
+            for (int k = 1; k <= lock->dials; ++k)
+                if (rt::ClipPtr dial = clip->child(set.dialStem + std::to_string(k))) dial->gotoAndStop(1);
+        return;
+    }
     armOpener(g, {row.opens, done, row.clickArea, row.openLabel, row.sound, row.confirm}, lock, set.dialStem, clip);
 }
 
@@ -42,13 +48,19 @@ void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const
 void lastFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
     clip->stop();
     g.enabletrue();
-    if (row.setsFlag) g.setFlag(row.setsFlag);
-    for (int picture : row.takesOut)
-        if (picture) g.visiblefalse(picture);
+    bool needsMet = true;
+    for (const char* f : row.lastNeeds)
+        if (f && !g.flag(f)) needsMet = false;
+    if (needsMet) {
+        if (row.setsFlag) g.setFlag(row.setsFlag);
+        for (int picture : row.takesOut)
+            if (picture) g.visiblefalse(picture);
+    }
     for (const Reward& r : row.rewards) offerReward(g, clip, r);
     if (row.inside)
         if (rt::ClipPtr inner = clip->child(row.inside->clip)) bindRow(g, set, *row.inside, inner);
     if (!returns(g, row)) return;
+    if (row.returnTo.sets) g.setFlag(row.returnTo.sets);
     const char* room = row.returnTo.room;
     if (row.returnTo.delayMs == 0) return goToRoom(g, room);
     g.later(row.returnTo.delayMs, [&g, room] { goToRoom(g, room); });
@@ -125,6 +137,17 @@ void armOpener(GameMc& g, const Opener& o, const std::optional<LockSpec>& lock, 
         const std::array<std::string, 4> clues = {orEmpty(lock->clues[0]), orEmpty(lock->clues[1]),
                                                   orEmpty(lock->clues[2]), orEmpty(lock->clues[3])};
         g.FopenLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, clues, label, dialStem, sound, button);
+        return;
+    }
+    // family C arms its locks with openLock1, giving each lock its dial click
+    if (g.form().lockForm == LockForm::OpenLock1) {
+        g.openLock1(clip, dialStem, lock->dials, lock->answer, orEmpty(lock->clues[0]), orEmpty(lock->solvedFlag), label,
+                    button, sound, orEmpty(lock->clickSound));
+        return;
+    }
+    if (lock->clickSound) {
+        g.openLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, orEmpty(lock->clues[0]), label, dialStem,
+                   sound, button, lock->clickSound);
         return;
     }
     g.openLock(clip, lock->dials, orEmpty(lock->solvedFlag), lock->answer, orEmpty(lock->clues[0]), label, dialStem,

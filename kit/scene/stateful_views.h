@@ -35,6 +35,7 @@ struct LockSpec {
     const char* confirmPath = nullptr;   // the confirm button, a path from the level clip (stopped
                                          // on entry); nullptr: the row's confirm child of the clip
     const char* sound = nullptr;         // nullptr: the row's sound
+    const char* clickSound = nullptr;    // family D's own dial click sound; nullptr: the family's
 };
 
 // An item lying in the clip's child, offered at the last frame until taken.
@@ -44,6 +45,11 @@ struct Reward {
     const char* takenFlag = nullptr;  // nullptr: the item table's
     int reg = 1;                      // the pick-up register
 };
+
+// The rewards one clip hands out (a view may hold up to three), and the usual one: a single item
+// lying in one child.
+using Rewards = std::array<Reward, 3>;
+constexpr Rewards rewardIn(const char* child, int picture) { return {{{.child = child, .picture = picture}}}; }
 
 // A multi-use item: at a clip's middle frame it leaves the bar once all its uses are done, else it
 // comes back.
@@ -58,6 +64,7 @@ struct ReturnTo {
     const char* whileUnset = nullptr;  // only while this flag is unset ...
     const char* onceSet = nullptr;     // ... or once this one is set
     int delayMs = 0;                   // a step of the view: leaving it meanwhile drops it
+    const char* sets = nullptr;        // set as the level goes back (a first end's flag)
 };
 
 struct StatefulClip {
@@ -75,6 +82,7 @@ struct StatefulClip {
     const char* lock = nullptr;       // the lock's name in the level's table; nullptr: the view's lock
     const char* confirm = "lock1";    // the confirm button, a child of the clip
     ConfirmLook solvedLook = ConfirmLook::AsItIs;
+    const char* armedOnceSet = nullptr;  // armed only once this is set; before, its dials rest on frame 1
     // the middle frame (none when the clip is not longer than it)
     int middleFrame = 0;
     const MultiUse* multiUse = nullptr;
@@ -82,7 +90,8 @@ struct StatefulClip {
     // the last frame
     const char* setsFlag = nullptr;   // a clue or state found inside
     std::array<int, 4> takesOut{};    // pictures leaving the bar; 0: none
-    std::array<Reward, 2> rewards{};
+    std::array<const char*, 2> lastNeeds{};  // setsFlag and takesOut wait for these flags too
+    Rewards rewards{};
     ReturnTo returnTo{};
     const StatefulClip* inside = nullptr;  // a clip within it (a lock behind its door), bound by
                                            // its own row of the same set at the last frame

@@ -2,8 +2,12 @@
 
 #include "levels/level01/game_mc1.h"
 #include "levels/level02/game_mc2.h"
+#include "levels/level03/game_mc3.h"
 #include "levels/level04/game_mc4.h"
 #include "levels/level05/game_mc5.h"
+#include "levels/level06/game_mc6.h"
+#include "levels/level07/game_mc7.h"
+#include "levels/level10/game_mc10.h"
 #include "levels/level11/game_mc11.h"
 #include "levels/level11/tables/keypad.h"
 
@@ -12,8 +16,12 @@ namespace wm::levels {
 void registerAllLevels() {
     registerGameMc1();
     registerGameMc2();
+    registerGameMc3();
     registerGameMc4();
     registerGameMc5();
+    registerGameMc6();
+    registerGameMc7();
+    registerGameMc10();
     registerGameMc11();
 }
 

@@ -49,6 +49,7 @@ void zoom19Handler(GameMc2& g) {
     kit::TileSwapClip& swap = g.puzzles.swap19;
     bindEnds(
         puzz19, [&g](const rt::ClipPtr& c) { startpuzz19(g, c); }, [&swap](const rt::ClipPtr& c) { swap.stop(c); });
+    puzz19->stop();
     bindFrame(puzz19, 2, [&g, &swap](const rt::ClipPtr& c) { midpuzz19(g, swap, c); });
 }
 

@@ -13,7 +13,7 @@ using kit::ConfirmLook;
 using kit::Opens;
 
 // The item lying in the child mc, under its taken flag in the item table.
-constexpr std::array<kit::Reward, 2> inMc(int picture) { return {{{.child = "mc", .picture = picture}}}; }
+constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); }
 
 // First-frame and last-frame callbacks: startpuzz<n> and stoppuzz<n>. A solved lock's confirm
 // button shows its frame 2, or its last frame.

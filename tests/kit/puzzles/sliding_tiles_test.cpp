@@ -80,3 +80,40 @@ TEST(SlidingTiles, SolvedOnlyOnTheGoalAndResetGoesBackToTheStart) {
 
 }  // namespace
 }  // namespace wm::kit
+
+namespace wm::kit {
+namespace {
+
+// A board with two empty places (picture 9): the player picks which linked empty place a tile
+// moves to.
+constexpr int kTwoEmptyStart[] = {0, 1, 9, 9, 2};
+constexpr int kTwoEmptyGoal[] = {0, 9, 1, 9, 2};
+constexpr PlaceList kChain[] = {{}, {2}, {1, 3}, {2, 4}, {3}};
+constexpr SlideTable kTwoEmpty{kTwoEmptyStart, kTwoEmptyGoal, kChain, 9};
+
+TEST(SlidingTiles, MoveToTakesOnlyALinkedEmptyPlace) {
+    struct Case {
+        const char* name;
+        int from, to;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a linked empty place", 1, 2, true},   {"an empty place not linked", 1, 3, false},
+        {"from the far end", 4, 3, true},           {"a tile onto a tile", 1, 4, false},
+        {"from an empty place", 2, 3, false},   {"off the board", 1, 5, false},
+        {"onto itself", 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SlidingTiles t(kTwoEmpty);
+        EXPECT_EQ(t.moveTo(c.from, c.to), c.moves) << c.name;
+        if (!c.moves) {
+            EXPECT_EQ(t.picture(1), 1) << c.name;
+        }
+    }
+    SlidingTiles t(kTwoEmpty);
+    EXPECT_TRUE(t.moveTo(1, 2));
+    EXPECT_TRUE(t.solved());
+}
+
+}  // namespace
+}  // namespace wm::kit

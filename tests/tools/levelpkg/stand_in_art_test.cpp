@@ -303,3 +303,21 @@ TEST(StandInArt, EveryLevelsFormBuildsAndMarksItsOwnWays) {
 
 }  // namespace
 }  // namespace wm::test
+
+namespace wm::test {
+namespace {
+
+// The fade overlay rests on its last frame after every fade: drawn there, it would hide the whole
+// scene from then on. Its art stands from frame 2 to the one before the last.
+TEST(StandInArt, TheFadeOverlayShowsOnlyWhileItPlays) {
+    rt::PlacementDesc* fade = placementOn(levelSymbol(package()), "_fade", frameOf("main1"));
+    ASSERT_NE(fade, nullptr);
+    const rt::SymbolDesc& s = package().symbols.at(fade->symbol);
+    ASSERT_FALSE(s.shape) << "drawn by a child of its own";
+    ASSERT_EQ(s.children.size(), 1u);
+    EXPECT_EQ(s.children[0].first, 2);
+    EXPECT_EQ(s.children[0].last, s.frames - 1);
+}
+
+}  // namespace
+}  // namespace wm::test

@@ -298,8 +298,8 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
             s.text->size = 18;
             s.label = rt::TextDesc{mark.words, 18, wordsOn(behind), "left"};
         }
-    } else if (need.shownFrom > 1) {
-        // drawn only from its shown frames on, by a child of its own
+    } else if (need.shownFrom > 1 || need.shownTo != 0) {
+        // drawn only on its shown frames, by a child of its own
         rt::SymbolDesc art;
         art.name = name + "#art";
         art.shape = own;
@@ -309,7 +309,7 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
         rt::PlacementDesc p;
         p.symbol = art.name;
         p.first = need.shownFrom;
-        p.last = s.frames;
+        p.last = need.shownTo > 0 ? need.shownTo : need.shownTo < 0 ? s.frames + 1 + need.shownTo : s.frames;
         s.children.push_back(p);
     } else {
         s.shape = own;

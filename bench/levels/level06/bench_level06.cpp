@@ -1,0 +1,4 @@
+// Level 6 as a whole: its walkthrough in virtual time, and its package's load and bind.
+#include "bench/levels/common/level_bench.h"
+
+int main(int argc, char** argv) { return wm::bench::runLevelBenchmarks(6, LEVEL6_WALKTHROUGH_SCRIPT, argc, argv); }

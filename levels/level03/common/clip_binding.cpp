@@ -1,0 +1,174 @@
+// The first-frame, last-frame and click steps of the rows in clip_table.cpp.
+#include <string>
+#include <vector>
+
+#include "levels/level03/common/clip_rows.h"
+#include "levels/level03/common/steps.h"
+#include "levels/level03/game_mc3.h"
+#include "levels/level03/tables/level_tables.h"
+#include "levels/level03/tables/locks.h"
+
+namespace wm::levels::level03 {
+
+namespace {
+
+void offerAll(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
+    for (const Offer& o : row.offers)
+        if (o.child) offerItem(g, clip, o.child, o.picture, o.reg);
+}
+
+// --- code locks
+
+std::vector<rt::ClipPtr> dialsOf(const rt::ClipPtr& clip, int n) {
+    std::vector<rt::ClipPtr> out;
+    for (int k = 1; k <= n; ++k) out.push_back(clip->child(kDialStem + std::to_string(k)));
+    return out;
+}
+
+void checkCodeLock(GameMc3& g, const CodeLockRow& lock, const rt::ClipPtr& clip, const rt::ClipPtr& button) {
+    for (const char* f : lock.conditions)
+        if (f && !g.flag(f)) return;
+    std::vector<int> shown;
+    const std::vector<rt::ClipPtr> dials = dialsOf(clip, lock.dials);
+    for (const rt::ClipPtr& d : dials) shown.push_back(d ? d->currentFrame() : 0);
+    if (!codeMatches(lock.answer, shown)) return;
+
+    g.setFlag(lock.solvedFlag);
+    for (const rt::ClipPtr& d : dials)
+        if (d) {
+            d->removeEventListener(rt::EventType::Click, "codelock");
+            d->setButtonMode(false);
+        }
+    button->removeEventListener(rt::EventType::Click, "codelock");
+    button->setButtonMode(false);
+    if (!lock.inPlace) g.enablefalse();
+    for (int p : lock.takesOut)
+        if (p) g.visiblefalse(p);
+    rt::WeakClip wc = clip, wb = button;
+    auto open = [&g, &lock, wc, wb] {
+        rt::ClipPtr c = wc.lock();
+        rt::ClipPtr b = wb.lock();
+        if (b) b->gotoAndStop(2);
+        if (!c) return;
+        if (lock.inPlace) {
+            if (rt::ClipPtr l = c->child("l")) l->gotoAndStop(2);
+            return;
+        }
+        c->gotoAndPlay(2);
+        g.playsound(kSlide);
+    };
+    if (lock.inPlace)
+        g.later(200, open);
+    else
+        laterUnderLock(g, 200, open);
+}
+
+void armCodeClick(GameMc3& g, const CodeLockRow& lock, const rt::ClipPtr& target, const rt::ClipPtr& clip, bool confirms) {
+    if (!target) return;
+    rt::WeakClip wt = target, wc = clip;
+    armClick(target, "codelock", [&g, &lock, wt, wc, confirms] {
+        rt::ClipPtr t = wt.lock();
+        if (!t) return;
+        g.playsound(kDialClick);
+        stepDial(t);
+        if (!confirms) return;
+        if (rt::ClipPtr c = wc.lock()) checkCodeLock(g, lock, c, t);
+    });
+}
+
+void startCodeLock(GameMc3& g, const CodeLockRow& lock, const rt::ClipPtr& clip) {
+    clip->stop();
+    rt::ClipPtr l = lock.inPlace ? clip->child("l") : nullptr;
+    if (l) l->stop();
+    const bool solved = g.flag(lock.solvedFlag);
+    if (solved && !lock.inPlace) return showLastFrame(clip);
+    const std::vector<rt::ClipPtr> dials = dialsOf(clip, lock.dials);
+    for (int k = 1; k <= lock.dials; ++k) {
+        const rt::ClipPtr& d = dials[k - 1];
+        if (!d) continue;
+        if (solved) {
+            d->gotoAndStop(lock.answer[k]);
+            continue;
+        }
+        d->gotoAndStop(1);
+        armCodeClick(g, lock, d, clip, false);
+    }
+    if (solved && l) l->gotoAndStop(2);
+}
+
+// The close view's confirm button: shut and armed, or open.
+void setUpConfirm(GameMc3& g, const CodeLockRow& lock, const rt::ClipPtr& clip) {
+    rt::ClipPtr button = g.child(lock.confirmButton);
+    if (!button) return g.warn(std::string(lock.view) + " has no confirm button " + lock.confirmButton);
+    if (g.flag(lock.solvedFlag)) return button->gotoAndStop(2);
+    button->gotoAndStop(1);
+    armCodeClick(g, lock, button, clip, true);
+}
+
+// --- the rest
+
+void startRow(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
+    clip->stop();
+    rt::ClipPtr inner = row.innerClip ? clip->child(row.innerClip) : nullptr;
+    if (inner) inner->stop();
+    if (row.doneFlag && g.flag(row.doneFlag)) {
+        if (inner) showLastFrame(inner);
+        return showLastFrame(clip);
+    }
+}
+
+void lastRow(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
+    clip->stop();
+    g.enabletrue();
+    offerAll(g, row, clip);
+    if (row.keepsItem) {
+        if (row.itemUsedUpWhen && g.flag(row.itemUsedUpWhen))
+            g.visiblefalse(row.keepsItem);
+        else
+            g.visibletrue(row.keepsItem);
+    }
+}
+
+}  // namespace
+
+bool bindClipRow(GameMc3& g, const ClipRow& row, Where where) {
+    rt::ClipPtr clip = g.child(row.clip);
+    if (!clip) return false;
+    const ClipRow* r = &row;
+    switch (row.opens) {
+        case Opens::CodeLock: {
+            const CodeLockRow* lock = codeLockOf(row.clip);
+            if (!lock) return false;
+            if (where == Where::View) setUpConfirm(g, *lock, clip);
+            kit::ClipStep last;
+            if (!lock->inPlace) last = [&g, r](const rt::ClipPtr& c) { lastRow(g, *r, c); };
+            bindEnds(clip, [&g, lock](const rt::ClipPtr& c) { startCodeLock(g, *lock, c); }, last);
+            return true;
+        }
+        case Opens::Drop:
+            bindEnds(
+                clip, [&g, r](const rt::ClipPtr& c) { startRow(g, *r, c); }, [&g, r](const rt::ClipPtr& c) { lastRow(g, *r, c); });
+            return true;
+    }
+    return false;
+}
+
+bool bindClipRow(GameMc3& g, const char* clip, Where where) {
+    const ClipRow* row = clipRow(clip);
+    if (!row) {
+        g.warn(std::string("no row for the clip ") + (clip ? clip : "(none)"));
+        return false;
+    }
+    return bindClipRow(g, *row, where);
+}
+
+void showStill(GameMc3& g, const char* clip, const char* doneFlag, const char* takenFlag) {
+    rt::ClipPtr c = g.child(clip);
+    if (!c) return;
+    c->stop();
+    if (g.flag(doneFlag)) c->gotoAndStop(c->totalFrames());
+    if (takenFlag && g.flag(takenFlag))
+        if (rt::ClipPtr o = c->child("obj1")) o->setVisible(false);
+}
+
+}  // namespace wm::levels::level03

@@ -1,0 +1,175 @@
+// Room copies are their own instances: a room needs only the frames and children it sets, not the
+// close view's whole clip. A copy whose lock or box works in the room carries its dials and items.
+#include "levels/level03/rooms/rooms_needs.h"
+
+#include "levels/level03/common/need_parts.h"
+
+namespace wm::levels::level03 {
+
+namespace {
+
+using namespace need_parts;
+
+using kit::ClipNeed;
+using kit::FrameSpan;
+using kit::SceneNeeds;
+
+constexpr FrameSpan kOpen{2, 2};  // the last frame of a two-frame copy
+constexpr double kSmall = 16;
+
+// A text box: "s1" on frame 1, the message with btn on frame 2, closed on frame 3.
+constexpr ClipNeed kPop1[] = {
+    {.path = "pop1", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true, .words = "A note"},
+    {.path = "pop1/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
+};
+constexpr ClipNeed kPop2[] = {
+    {.path = "pop2", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true, .words = "A note"},
+    {.path = "pop2/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
+};
+constexpr ClipNeed kPop3[] = {
+    {.path = "pop3", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true, .words = "A note"},
+    {.path = "pop3/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
+};
+
+// --- main1
+constexpr ClipNeed kMain1[] = {
+    {.path = "zoom1"}, {.path = "zoom2"}, {.path = "zoom3"},
+    {.path = "m1zoom2", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+    {.path = "m1zoom2/n", .count = 4, .frames = 9, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m1zoom2/obj1", .on = kEnd},
+    {.path = "m1zoom3"},
+    // closed on frame 1, half open at "s2", open at "s3" with the way to main2
+    {.path = "m1zoom4", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
+    {.path = "m1zoom4/zoom4", .on = {1, 2}, .role = kit::ClipRole::Look},
+    {.path = "m1zoom4/main2", .on = {3, 3}, .role = kit::ClipRole::Way},
+};
+
+// --- main2
+constexpr ClipNeed kMain2[] = {
+    {.path = "zoom5"}, {.path = "zoom6"}, {.path = "zoom7"}, {.path = "zoom9"}, {.path = "zoom10"}, {.path = "bmain1"},
+    {.path = "m2zoom6", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+    {.path = "m2zoom6/n", .count = 3, .frames = 9, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m2zoom6/obj1", .on = kEnd},
+    {.path = "m2zoom7", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+    {.path = "m2zoom7/obj1", .on = kEnd},
+    {.path = "m2zoom9", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+    {.path = "m2zoom9/n", .count = 12, .frames = 13, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m2zoom9/obj1", .on = kEnd},
+    {.path = "m2zoom9/obj2", .on = kEnd},
+    {.path = "m2zoom10"},
+    {.path = "m2zoom10/n", .count = 4, .frames = 5, .w = kSmall, .h = kSmall},
+    {.path = "m2zoom10/l", .frames = 2},
+    {.path = "m2zoom8", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
+    {.path = "m2zoom8/zoom8", .on = {1, 2}, .role = kit::ClipRole::Look},
+    {.path = "m2zoom8/main3", .on = {3, 3}, .role = kit::ClipRole::Way},
+};
+
+// --- main3
+constexpr ClipNeed kMain3[] = {
+    {.path = "zoom11"}, {.path = "zoom12"}, {.path = "zoom13"}, {.path = "zoom14"}, {.path = "zoom15"},
+    {.path = "zoom17"}, {.path = "zoom18"}, {.path = "main2"},
+    {.path = "m3zoom11"},
+    {.path = "m3zoom12", .frames = 2}, {.path = "m3zoom12/obj1", .on = kOpen},
+    {.path = "m3zoom13", .frames = 2}, {.path = "m3zoom13/obj1", .on = kOpen},
+    {.path = "m3zoom14", .frames = 2}, {.path = "m3zoom14/obj1", .on = kOpen},
+    {.path = "m3zoom15", .frames = 2}, {.path = "m3zoom15/obj1", .on = kOpen},
+    {.path = "m3zoom15/a1", .frames = 2, .on = kFirst},
+    {.path = "m3zoom17", .frames = 2}, {.path = "m3zoom17/obj1", .on = kOpen},
+    {.path = "m3zoom18", .frames = 2}, {.path = "m3zoom18/obj1", .on = kOpen},
+    {.path = "m3zoom16", .frames = 2}, {.path = "m3zoom16/zoom16", .role = kit::ClipRole::Look}, {.path = "m3zoom16/obj1", .on = kOpen},
+    {.path = "m3zoom19", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
+    {.path = "m3zoom19/zoom19", .role = kit::ClipRole::Look},
+};
+
+// --- main4: ten cabinets, each with the hotspot and the contents of its close view, and the exit
+constexpr FrameSpan kCabinetOpen{3, 3};
+constexpr ClipNeed kCabinets[] = {
+    {.path = "m4door1", .frames = 3}, {.path = "m4door1/zoom40", .on = kCabinetOpen}, {.path = "m4door1/m4zoom40", .w = kSmall, .h = kSmall},
+    {.path = "m4door2", .frames = 3}, {.path = "m4door2/zoom34", .on = kCabinetOpen}, {.path = "m4door2/m4zoom34", .w = kSmall, .h = kSmall},
+    {.path = "m4door3", .frames = 3}, {.path = "m4door3/zoom33", .on = kCabinetOpen}, {.path = "m4door3/m4zoom33", .w = kSmall, .h = kSmall},
+    {.path = "m4door4", .frames = 3}, {.path = "m4door4/zoom41", .on = kCabinetOpen}, {.path = "m4door4/m4zoom41", .w = kSmall, .h = kSmall},
+    {.path = "m4door5", .frames = 3}, {.path = "m4door5/zoom42", .on = kCabinetOpen}, {.path = "m4door5/m4zoom42", .w = kSmall, .h = kSmall},
+    {.path = "m4door6", .frames = 3}, {.path = "m4door6/zoom43", .on = kCabinetOpen}, {.path = "m4door6/m4zoom43", .w = kSmall, .h = kSmall},
+    {.path = "m4door7", .frames = 3}, {.path = "m4door7/zoom44", .on = kCabinetOpen}, {.path = "m4door7/m4zoom44", .w = kSmall, .h = kSmall},
+    {.path = "m4door8", .frames = 3}, {.path = "m4door8/zoom35", .on = kCabinetOpen}, {.path = "m4door8/m4zoom35", .w = kSmall, .h = kSmall},
+    {.path = "m4door9", .frames = 3}, {.path = "m4door9/zoom32", .on = kCabinetOpen}, {.path = "m4door9/m4zoom32", .w = kSmall, .h = kSmall},
+    {.path = "m4door10", .frames = 3}, {.path = "m4door10/zoom36", .on = kCabinetOpen}, {.path = "m4door10/m4zoom36", .w = kSmall, .h = kSmall},
+    {.path = "m4door11", .frames = 3}, {.path = "m4door11/main5", .on = kCabinetOpen},
+};
+constexpr ClipNeed kMain4[] = {
+    {.path = "zoom20"}, {.path = "zoom21"}, {.path = "zoom22"}, {.path = "zoom23"}, {.path = "zoom24"},
+    {.path = "zoom25"}, {.path = "zoom26"}, {.path = "zoom27"}, {.path = "zoom28"}, {.path = "zoom29"},
+    {.path = "zoom30"}, {.path = "zoom31"}, {.path = "zoom37"}, {.path = "zoom38"}, {.path = "zoom39"},
+    {.path = "zoom46"}, {.path = "zoom47"}, {.path = "zoom55"},
+    {.path = "m4zoom24", .frames = 2}, {.path = "m4zoom24/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m4zoom24/obj1", .on = kOpen},
+    {.path = "m4zoom25", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+    {.path = "m4zoom25/n", .count = 4, .frames = 10, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m4zoom25/obj1", .on = kEnd},
+    {.path = "m4zoom26", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+    {.path = "m4zoom26/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m4zoom26/obj1", .on = kEnd},
+    {.path = "m4zoom28", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+    {.path = "m4zoom28/n", .count = 3, .frames = 5, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m4zoom28/obj1", .on = kEnd},
+    {.path = "m4zoom31", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+    {.path = "m4zoom31/n", .count = 4, .frames = 5, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m4zoom31/obj1", .on = kEnd},
+    {.path = "m4zoom38", .frames = 2}, {.path = "m4zoom38/n", .count = 5, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m4zoom38/obj1", .on = kOpen},
+    {.path = "m4zoom47", .frames = 2}, {.path = "m4zoom47/n", .count = 3, .frames = 5, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m4zoom47/obj1", .on = kOpen},
+    {.path = "m4zoom37", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
+    {.path = "m4zoom29", .frames = 2}, {.path = "m4zoom29/obj1", .on = kOpen},
+    {.path = "m4zoom30", .frames = 2}, {.path = "m4zoom30/obj1", .on = kOpen},
+    {.path = "m4zoom39", .frames = 2}, {.path = "m4zoom39/obj1", .on = kOpen},
+    {.path = "m4zoom46", .frames = 2},
+    {.path = "m5zoom55", .frames = 2}, {.path = "m5zoom55/obj1", .on = kOpen},
+};
+
+// --- main5
+constexpr ClipNeed kMain5[] = {
+    {.path = "zoom48"}, {.path = "zoom49"}, {.path = "zoom51"}, {.path = "zoom52"}, {.path = "zoom53"},
+    {.path = "zoom54"}, {.path = "zoom57"}, {.path = "zoom58"}, {.path = "zoom59"}, {.path = "main4"},
+    {.path = "m5zoom48"}, {.path = "m5zoom48/a", .count = 4, .frames = 2, .w = kSmall, .h = kSmall},
+    {.path = "m5zoom49", .frames = 2}, {.path = "m5zoom49/n", .count = 4, .frames = 7, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m5zoom49/obj1", .on = kOpen},
+    {.path = "m5zoom51", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+    {.path = "m5zoom51/n", .count = 4, .frames = 6, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m5zoom51/obj1", .on = kEnd}, {.path = "m5zoom51/obj2", .on = kEnd},
+    {.path = "m5zoom52", .frames = 2}, {.path = "m5zoom52/a1", .frames = 2, .on = kFirst}, {.path = "m5zoom52/obj1", .on = kOpen},
+    {.path = "m5zoom53", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+    {.path = "m5zoom53/n", .count = 3, .frames = 7, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m5zoom53/obj1", .on = kEnd},
+    {.path = "m5zoom57", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+    {.path = "m5zoom57/n", .count = 4, .frames = 6, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m5zoom57/obj1", .on = kEnd},
+    {.path = "m5zoom59", .frames = 4, .labels = {"s1", "s2", "s3", "s4"}, .labelFrames = {1, 2, 3, 4}},
+    {.path = "m5zoom59/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m5zoom59/lock17", .frames = 2, .on = kFirst},
+    {.path = "m5zoom59/oc", .on = {2, 4}},
+    {.path = "m5zoom50", .frames = 2}, {.path = "m5zoom50/zoom50", .role = kit::ClipRole::Look}, {.path = "m5zoom50/obj1", .on = kOpen},
+    {.path = "m5zoom56", .frames = 2}, {.path = "m5zoom56/zoom56", .on = kFirst, .role = kit::ClipRole::Look}, {.path = "m5zoom56/obj1", .on = kOpen},
+    {.path = "m5zoom54", .frames = 2},
+    {.path = "m5zoom58", .frames = 2}, {.path = "m5zoom58/obj1", .on = kOpen},
+};
+
+// --- main6, main7: the rope's animation a1 inside a is the way out
+constexpr ClipNeed kMain6[] = {{.path = "zoom60"}};
+constexpr ClipNeed kMain7[] = {
+    {.path = "rope", .role = kit::ClipRole::Plain},
+    {.path = "rope/a", .role = kit::ClipRole::Plain},
+    {.path = "rope/a/a1", .frames = 12, .role = kit::ClipRole::Plain},
+};
+
+constexpr SceneNeeds kScenes[] = {
+    {"main1", kMain1}, {"main1", kPop1}, {"main2", kMain2}, {"main3", kMain3}, {"main4", kMain4},
+    {"main4", kCabinets}, {"main4", kPop2}, {"main5", kMain5}, {"main6", kMain6}, {"main6", kPop3},
+    {"main7", kMain7},
+};
+
+}  // namespace
+
+std::span<const kit::SceneNeeds> roomSceneNeeds() { return kScenes; }
+
+}  // namespace wm::levels::level03

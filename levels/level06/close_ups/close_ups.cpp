@@ -1,0 +1,51 @@
+// The item close-ups "iner1" to "iner11", opened by pressing a paper, the match box or the box in
+// the bar. They are never a resume point and set no back arrow; the close button returns.
+#include "kit/scene/clue_views.h"
+#include "kit/scene/stateful_views.h"
+#include "levels/level06/game_mc6.h"
+#include "levels/level06/scenes/scene_groups.h"
+#include "levels/level06/tables/dial_locks.h"
+
+namespace wm::levels::level06 {
+
+namespace {
+
+using kit::Opens;
+
+// clang-format off
+constexpr kit::StatefulClip kClips[] = {
+    {.view = "iner1", .clip = "puzin1", .opens = Opens::ByClick, .doneFlag = "puzzlesolved2", .sound = kClickSound,
+     .rewards = {{{"mc", 7}}}},
+    {.view = "iner2", .clip = "puzin2", .opens = Opens::ByDrop, .doneFlag = "suitcasesymbol_hit",
+     .rewards = {{{"mc", 24}}}},
+    {.view = "iner3", .clip = "puzin3", .opens = Opens::ByClick, .doneFlag = "puzzlesolved42", .sound = kClickSound},
+    {.view = "iner7", .clip = "puzin7", .opens = Opens::ByClick, .doneFlag = "puzzlesolved43", .sound = kClickSound},
+};
+// clang-format on
+
+// Seen once is enough: the flag is set as the close-up shows.
+constexpr kit::ClueView kClues[] = {
+    {.view = "iner4", .clue = "puzzlesolved54"},
+    {.view = "iner5", .clue = "puzzlesolved57"},
+    {.view = "iner6", .clue = "puzzlesolved56"},
+    {.view = "iner8", .clue = "puzzlesolved70"},
+};
+
+constexpr kit::StatefulClips kClipSet{.rows = kClips, .dialStem = kDialStem};
+
+void statefulView(GameMc6& g, const char* label) { kit::enterStatefulView(g, kClipSet, label); }
+void clueView(GameMc6& g, const char* label) { kit::enterClueView(g, kClues, label); }
+void nothing(GameMc6&) {}
+
+constexpr SceneEntry kScenes[] = {
+    {"iner1", nullptr, statefulView}, {"iner2", nullptr, statefulView}, {"iner3", nullptr, statefulView},
+    {"iner4", nullptr, clueView},     {"iner5", nullptr, clueView},     {"iner6", nullptr, clueView},
+    {"iner7", nullptr, statefulView}, {"iner8", nullptr, clueView},     {"iner9", nothing},
+    {"iner10", nothing},              {"iner11", nothing},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> closeUpScenes() { return kScenes; }
+
+}  // namespace wm::levels::level06

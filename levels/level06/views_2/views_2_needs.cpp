@@ -1,0 +1,101 @@
+// What "zoom33" to "zoom47" need of the package.
+#include "levels/level06/common/need_parts.h"
+#include "levels/level06/scenes/scene_needs.h"
+
+namespace wm::levels::level06 {
+
+namespace {
+
+using namespace need_parts;
+using kit::ClipNeed;
+
+// Seven buttons on frame 1; the opened box with the multimeter at its end.
+constexpr ClipNeed kZoom41[] = {
+    {.path = "downbtn"},
+    {.path = "puzz41", .frames = 4, .w = 300, .h = 120},
+    {.path = "puzz41/n", .count = 7, .on = kFirst},
+    {.path = "puzz41/mc", .on = kEnd},
+};
+// Four levers, children of the level clip, each pulled down over its frames.
+constexpr ClipNeed kZoom45[] = {
+    {.path = "downbtn"},
+    {.path = "l", .count = 4, .frames = 4, .w = 40, .h = 100},
+};
+
+// Three holes on frame 1; the maze on frame 2: 63 cells n0 to n62, each with its selection mark,
+// eight gate clips and four direction buttons; the open box with the clue paper at its end.
+constexpr ClipNeed kZoom33[] = {
+    {.path = "downbtn"},
+    {.path = "puzz33", .frames = 4, .x = 220, .y = 70, .w = 360, .h = 300},
+    {.path = "puzz33/i", .count = 3, .on = kFirst},
+    {.path = "puzz33/n0", .frames = 6, .on = {2, 2}, .w = 20, .h = 20},
+    {.path = "puzz33/n", .count = 62, .frames = 6, .on = {2, 2}, .w = 20, .h = 20},
+    {.path = "puzz33/b", .count = 3, .frames = 2, .on = {2, 2}, .w = 12, .h = 24},
+    {.path = "puzz33/y", .count = 2, .frames = 2, .on = {2, 2}, .w = 12, .h = 24},
+    {.path = "puzz33/r", .count = 2, .frames = 2, .on = {2, 2}, .w = 12, .h = 24},
+    {.path = "puzz33/w1", .frames = 2, .on = {2, 2}, .w = 12, .h = 24},
+    {.path = "puzz33/s0", .on = {2, 2}}, {.path = "puzz33/s1", .on = {2, 2}},
+    {.path = "puzz33/s2", .on = {2, 2}}, {.path = "puzz33/s3", .on = {2, 2}},
+    {.path = "puzz33/mc", .on = kEnd},
+};
+
+constexpr ClipNeed kZoom34[] = {{.path = "downbtn"}, {.path = "puzz34"}};
+constexpr ClipNeed kZoom35[] = {{.path = "downbtn"}, {.path = "puzz35"}};
+constexpr ClipNeed kZoom36[] = {{.path = "downbtn"}, {.path = "puzz36"}};
+// 27 two-state dials
+constexpr ClipNeed kZoom37[] = {
+    {.path = "downbtn"},
+    {.path = "puzz37", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .x = 130, .y = 60, .w = 520, .h = 200},
+    {.path = "puzz37/n", .count = 27, .frames = 3, .on = kFirst, .w = 28, .h = 28},
+    {.path = "puzz37/mc", .on = kEnd},
+    {.path = "lz37", .frames = 2},
+};
+constexpr ClipNeed kZoom38[] = {
+    {.path = "downbtn"}, {.path = "puzz38", .frames = 4, .labels = {"a1"}, .labelFrames = {2}}, {.path = "puzz38/mc", .on = kEnd}};
+// the buckle's place on frame 1, its handle at "a2" (frame 103)
+constexpr ClipNeed kZoom39[] = {
+    {.path = "downbtn"},
+    {.path = "puzz39", .frames = 105, .labels = {"a1", "a2", "a3"}, .labelFrames = {1, 103, 105}},
+    {.path = "puzz39/h1", .on = {103, 103}},
+};
+constexpr ClipNeed kZoom40[] = {{.path = "downbtn"}, {.path = "puzz40", .frames = 4}};
+constexpr ClipNeed kZoom43[] = {
+    {.path = "downbtn"},
+    {.path = "puzz43", .frames = 11, .labels = {"a1", "a2", "a3"}, .labelFrames = {1, 9, 11}},
+    {.path = "puzz43/hit", .on = {9, 9}},
+};
+constexpr ClipNeed kZoom44[] = {
+    {.path = "downbtn"},
+    {.path = "puzz44", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
+    {.path = "puzz44/n", .count = 3, .frames = 6, .on = kFirst},
+    {.path = "puzz44/mc", .on = kEnd}, {.path = "puzz44/mc1", .on = kEnd}, {.path = "puzz44/mc2", .on = kEnd},
+    {.path = "lz44", .frames = 2},
+};
+constexpr ClipNeed kZoom46[] = {
+    {.path = "downbtn"},
+    {.path = "puzz46", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
+    {.path = "puzz46/n", .count = 4, .frames = 5, .on = kFirst},
+    {.path = "puzz46/mc", .on = kEnd}, {.path = "puzz46/mc1", .on = kEnd},
+    {.path = "lz46", .frames = 2},
+};
+// opened by its handle to the five holes at "a2" (frame 13)
+constexpr ClipNeed kZoom47[] = {
+    {.path = "downbtn"},
+    {.path = "puzz47", .frames = 15, .labels = {"a1", "a2", "a3"}, .labelFrames = {1, 13, 15}, .w = 260, .h = 120},
+    {.path = "puzz47/h1", .on = kFirst},
+    {.path = "puzz47/i", .count = 5, .on = {13, 13}},
+};
+
+constexpr kit::SceneNeeds kNeeds[] = {
+    {"zoom33", kZoom33}, {"zoom34", kZoom34}, {"zoom35", kZoom35}, {"zoom36", kZoom36}, {"zoom37", kZoom37},
+    {"zoom38", kZoom38}, {"zoom39", kZoom39}, {"zoom40", kZoom40}, {"zoom43", kZoom43}, {"zoom44", kZoom44},
+    {"zoom46", kZoom46}, {"zoom47", kZoom47},
+    {"zoom41", kZoom41},
+    {"zoom45", kZoom45},
+};
+
+}  // namespace
+
+std::span<const kit::SceneNeeds> viewNeeds2() { return kNeeds; }
+
+}  // namespace wm::levels::level06

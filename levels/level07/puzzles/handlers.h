@@ -1,0 +1,30 @@
+// The scene handlers of the close views with the larger puzzles, and what they share.
+#pragma once
+
+#include "levels/level07/game_mc7.h"
+
+namespace wm::levels::level07 {
+
+void zoom3Handler(GameMc7& g);
+void zoom10Handler(GameMc7& g);
+void zoom13Handler(GameMc7& g);
+void zoom22Handler(GameMc7& g);
+void zoom28Handler(GameMc7& g);
+void zoom34Handler(GameMc7& g);
+void zoom37Handler(GameMc7& g);
+void zoom39Handler(GameMc7& g);
+void zoom44Handler(GameMc7& g);
+void zoom46Handler(GameMc7& g);
+void zoom48Handler(GameMc7& g);
+
+// A hint button's stages: "s1" goes on to "s2" at once; at "s2" its btn opens the hint ("s3"),
+// at "s3" it closes it again.
+void bindHint(GameMc7& g, const rt::ClipPtr& hint);
+// The boxes of zoom10 and zoom39 close again on every visit until their puzzle is solved, and each
+// visit's click opens them again (their flag, set at the first, decides nothing): the kit's
+// click-to-open, which opens a clip once for good, is not their form.
+void openOnEveryClick(GameMc7& g, const rt::ClipPtr& box, const char* flag, const char* sound);
+// The item lying in the clip's child: hidden once taken, else offered on its register.
+void offerChild(GameMc7& g, const rt::ClipPtr& clip, const char* child, int picture, int reg = 1);
+
+}  // namespace wm::levels::level07

@@ -1,0 +1,45 @@
+#include "levels/level10/level10_needs.h"
+
+#include <vector>
+
+#include "kit/manifest/need_groups.h"
+#include "kit/manifest/needs_registry.h"
+#include "levels/level10/rooms/rooms_needs.h"
+#include "levels/level10/tables/dial_locks.h"
+#include "levels/level10/tables/level_tables.h"
+#include "levels/level10/views_a/views_a_needs.h"
+#include "levels/level10/views_b/views_b_needs.h"
+#include "levels/level10/views_c/views_c_needs.h"
+
+namespace wm::levels::level10 {
+
+namespace {
+
+// The dial locks open with the slide and click on their dials; the final tap clicks too.
+constexpr const char* kLevelSounds[] = {kOpeningSound, kClickSound};
+
+constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, viewSceneNeedsC};
+
+const std::vector<kit::SceneNeeds>& allScenes() {
+    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
+    return scenes;
+}
+
+const std::vector<const char*>& allSounds() {
+    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, {});
+    return sounds;
+}
+
+}  // namespace
+
+kit::LevelNeeds level10Needs() {
+    return {.level = kLevel,
+            .labels = labelTable(),
+            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
+            .scenes = allScenes(),
+            .sounds = allSounds()};
+}
+
+void registerLevel10Needs() { kit::registerLevelNeeds(kLevel, level10Needs); }
+
+}  // namespace wm::levels::level10

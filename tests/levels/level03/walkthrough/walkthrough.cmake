@@ -1,0 +1,23 @@
+# Level 3's route in pieces, and the joining of pieces into one play script. The three puzzles
+# that may be skipped stand in pieces of their own, solved or skipped.
+set(LEVEL3_WALKTHROUGH_DIR "${CMAKE_CURRENT_LIST_DIR}")
+set(LEVEL3_FIRST_HALF route_1_main1 route_2_main2 route_3_main3 tiles_swapped route_4_lift route_5_main4)
+set(LEVEL3_SECOND_HALF route_6_cabinets route_7_main5 slide_moved route_8_main5 rings_turned route_9_escape)
+# start to "cong" with every lock and puzzle solved, then Home
+set(LEVEL3_WALKTHROUGH app_start open_level new_game ${LEVEL3_FIRST_HALF} ${LEVEL3_SECOND_HALF} finish)
+# 1000000 / 206 s, the seconds that walkthrough plays
+set(LEVEL3_WALKTHROUGH_SCORE 4854)
+
+# level3_join_script(OUT SCORE piece...): the pieces one after another in OUT, each headed by its
+# file name; @SCORE@ becomes SCORE. Editing a piece configures again.
+function(level3_join_script out score)
+  set(text "")
+  foreach(piece IN LISTS ARGN)
+    set(file "${LEVEL3_WALKTHROUGH_DIR}/${piece}.txt")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+    file(READ "${file}" part)
+    string(APPEND text "# ---- ${piece}.txt\n${part}\n")
+  endforeach()
+  string(REPLACE "@SCORE@" "${score}" text "${text}")
+  file(WRITE "${out}" "${text}")
+endfunction()

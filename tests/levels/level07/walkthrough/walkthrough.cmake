@@ -1,0 +1,24 @@
+# Level 7's route in pieces, and the joining of pieces into one play script. The three puzzles
+# that may be skipped stand in pieces of their own, solved or skipped.
+set(LEVEL7_WALKTHROUGH_DIR "${CMAKE_CURRENT_LIST_DIR}")
+set(LEVEL7_FIRST_HALF route_1_main1 token_graph_solved route_2_main2 route_3_main3)
+set(LEVEL7_SECOND_HALF route_4_diamonds route_5_main4 rings_solved route_6_coins wheels_turned route_7_symbols
+                       route_8_escape)
+# start to "cong" with every lock and puzzle solved, then Home
+set(LEVEL7_WALKTHROUGH app_start open_level new_game ${LEVEL7_FIRST_HALF} ${LEVEL7_SECOND_HALF} finish)
+# 1000000 / 252 s, the whole seconds the play clock counts in that walkthrough
+set(LEVEL7_WALKTHROUGH_SCORE 3968)
+
+# level7_join_script(OUT SCORE piece...): the pieces one after another in OUT, each headed by its
+# file name; @SCORE@ becomes SCORE. Editing a piece configures again.
+function(level7_join_script out score)
+  set(text "")
+  foreach(piece IN LISTS ARGN)
+    set(file "${LEVEL7_WALKTHROUGH_DIR}/${piece}.txt")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+    file(READ "${file}" part)
+    string(APPEND text "# ---- ${piece}.txt\n${part}\n")
+  endforeach()
+  string(REPLACE "@SCORE@" "${score}" text "${text}")
+  file(WRITE "${out}" "${text}")
+endfunction()
