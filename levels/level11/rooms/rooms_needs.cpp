@@ -37,7 +37,7 @@ constexpr ClipNeed kClips1[] = {
     {.path = "cap1/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "tire3", .frames = 2},
     {.path = "tire3/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "tire3/zoom12", .on = {kit::kLastFrame, kit::kLastFrame}},
+    {.path = "tire3/zoom12"},
     {.path = "steps", .frames = 2},
     {.path = "steps/i", .count = 4, .on = {1, 1}, .w = 16, .h = 16},
     {.path = "pop2", .frames = 2},
