@@ -8,6 +8,7 @@
 #include "levels/level11/garage_views/garage_views_needs.h"
 #include "levels/level11/office_views/office_views_needs.h"
 #include "levels/level11/rooms/rooms_needs.h"
+#include "levels/level11/store_views/store_views_needs.h"
 #include "levels/level11/tables/dial_locks.h"
 #include "levels/level11/tables/level_tables.h"
 #include "levels/level11/yard_views/yard_views_needs.h"
@@ -19,7 +20,7 @@ namespace {
 // The dial locks open with the cup and click their dials; the scene groups name the rest.
 constexpr const char* kLevelSounds[] = {kOpeningSound, kDialClickSound, "epi1slide"};
 
-constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds, officeViewNeeds, closeUpNeeds};
+constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds, officeViewNeeds, closeUpNeeds, storeViewNeeds};
 
 const std::vector<kit::SceneNeeds>& allScenes() {
     static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
