@@ -7,6 +7,7 @@
 #include "kit/scene/stateful_views.h"
 #include "levels/level11/common/view_steps.h"
 #include "levels/level11/game_mc11.h"
+#include "levels/level11/store_views/escape.h"
 #include "levels/level11/tables/dial_locks.h"
 
 namespace wm::levels::level11 {
@@ -154,7 +155,7 @@ constexpr SceneEntry kScenes[] = {
     {"zoom60", zoom60Handler}, {"zoom61", nullptr, loose}, {"zoom62", zoom62Handler}, {"zoom64", zoom64Handler},
     {"zoom65", zoom65Handler}, {"zoom66", nullptr, loose}, {"zoom68", nullptr, boxes}, {"zoom69", nullptr, loose},
     {"zoom70", nullptr, loose}, {"zoom71", nullptr, loose}, {"zoom72", nullptr, loose}, {"zoom74", zoom74Handler},
-    {"zoom75", zoom75Handler}, {"zoom76", zoom76Handler},
+    {"zoom75", zoom75Handler}, {"zoom76", zoom76Handler}, {"zoom77", zoom77Handler},
 };
 
 }  // namespace

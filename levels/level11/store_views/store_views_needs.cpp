@@ -38,12 +38,18 @@ constexpr ClipNeed kZoom74[] = {{.path = "truckfront", .frames = 20, .labels = {
 constexpr ClipNeed kZoom75[] = {{.path = "cap3", .frames = 10, .labels = {"a1", "a2"}, .labelFrames = {2, 7}}};
 constexpr ClipNeed kZoom76[] = {{.path = "silencer1", .frames = 4}};
 
+// the key hole plays from frame 2 to its last; w1 and w2 have two frames each
+constexpr ClipNeed kZoom77[] = {
+    {.path = "truckkeyhole", .frames = 3}, {.path = "truckkeyhole/i1"},
+    {.path = "w1", .frames = 2}, {.path = "w2", .frames = 2}, {.path = "w2/i1"},
+};
+
 constexpr kit::SceneNeeds kScenes[] = {
     {"zoom60", kBack}, {"zoom60", kZoom60}, {"zoom61", kBack}, {"zoom61", kZoom61}, {"zoom62", kBack}, {"zoom62", kZoom62},
     {"zoom64", kBack}, {"zoom64", kZoom64}, {"zoom65", kBack}, {"zoom65", kZoom65}, {"zoom66", kBack}, {"zoom66", kZoom66},
     {"zoom68", kBack}, {"zoom68", kZoom68}, {"zoom69", kBack}, {"zoom69", kZoom69}, {"zoom70", kBack}, {"zoom70", kZoom70},
     {"zoom71", kBack}, {"zoom71", kZoom71}, {"zoom72", kBack}, {"zoom72", kZoom72}, {"zoom74", kBack}, {"zoom74", kZoom74},
-    {"zoom75", kBack}, {"zoom75", kZoom75}, {"zoom76", kBack}, {"zoom76", kZoom76},
+    {"zoom75", kBack}, {"zoom75", kZoom75}, {"zoom76", kBack}, {"zoom76", kZoom76}, {"zoom77", kBack}, {"zoom77", kZoom77},
 };
 // clang-format on
 
