@@ -22,6 +22,8 @@ int pictureOf(const std::string& itemId) {
 }  // namespace
 
 void GameMc::downFun(rt::Event& e) {
+    // the level whose back arrow clears its drawing clears it on every press too, pressed or not
+    if (dispatch_.backHook == BackHook::ResetFun1) resetFun1();
     if (clicked || !thisAccess) return;
     rt::ClipPtr slot = e.currentTarget;
     const int k = slot ? InventoryBar::slotNumber(slot->name()) : 0;

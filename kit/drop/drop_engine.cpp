@@ -58,7 +58,10 @@ void fillHole(const PieceSocket& s, const std::string& hole, DropHost& host) {
         return;
     }
     if (s.holeLocksInput) host.enablefalse();
-    host.playFromFrame(hole, 2);
+    if (s.holePlaysFrom)
+        host.playFrom(hole, s.holePlaysFrom);
+    else
+        host.playFromFrame(hole, 2);
 }
 
 std::string holeFlagOf(const PieceSocket& s, int k) {
@@ -86,17 +89,19 @@ bool trySocket(const DropRule& rule, const PieceSocket& s, int item, DropHost& h
         const std::string holeFlag = holeFlagOf(s, k);
         if (host.flag(holeFlag)) continue;
         const std::string hole = target + "/" + s.holeStem + std::to_string(k);
-        if (!host.dragOverlaps(s.wholeSocketArea ? target : hole)) continue;
+        const std::string area = s.areaChild ? target + "/" + s.areaChild : s.wholeSocketArea ? target : hole;
+        if (!host.dragOverlaps(area)) continue;
 
         host.hideSlot();
         host.freeSlot();
         host.slotHome();
         host.rearrange();
         host.removeobj();
+        if (s.flagBeforeFill) host.setFlag(holeFlag);
         fillHole(s, hole, host);
-        host.setFlag(holeFlag);
+        if (!s.flagBeforeFill) host.setFlag(holeFlag);
         if (allHolesFilled(s, host)) {
-            host.setFlag(s.solvedFlag);
+            if (s.solvedFlag) host.setFlag(s.solvedFlag);
             if (s.solvedDelayMs == 0) {  // the completion belongs to the drop that fills the last hole
                 solveSocket(s, host);
                 return true;
@@ -141,6 +146,7 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
         host.playFromFrame(played, rule.playFromFrame);
     else if (rule.gotoStage)
         host.stopAt(played, rule.gotoStage);
+    if (rule.showsChild) host.setVisible(target + "/" + rule.showsChild, true);
     if (rule.thenPlayFrom) {
         std::string label = rule.thenPlayFrom;
         DropHost* hp = &host;

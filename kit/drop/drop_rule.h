@@ -54,6 +54,11 @@ struct PieceSocket {
     // Where the solved socket plays from: this label, else this frame.
     const char* solvedLabel = nullptr;
     int solvedFrame = 2;
+    // A socket may also play its holes from a label and (no solvedFlag) move on by its holes' own
+    // last frames; the rule's stage is the label it waits at.
+    const char* holePlaysFrom = nullptr;  // the hole plays from this label rather than frame 2
+    const char* areaChild = nullptr;   // the tested area: this child of the socket
+    bool flagBeforeFill = false;       // the hole's own steps count the filled holes as it plays
 };
 
 struct DropRule {
@@ -63,7 +68,7 @@ struct DropRule {
     const char* stage = nullptr;       // the target must stand at this label ...
     int stageFrame = 0;                // ... or on this frame (0: no frame test)
     const char* hitFlag = nullptr;     // must be false, set when the rule fires; nullptr: a tool
-    std::array<const char*, 2> gates{};  // further flags that must be true
+    std::array<const char*, 4> gates{};  // further flags that must be true
     DropArea area = DropArea::Usual;
     const char* areaChild = nullptr;
     ItemUse use = ItemUse::Single;
@@ -76,6 +81,7 @@ struct DropRule {
     bool lockFirst = false;            // locked before the target plays rather than after
     const char* sound = nullptr;       // played at once, or soundDelayMs later
     int soundDelayMs = 0;
+    const char* showsChild = nullptr;  // the target's child of this name is shown
     DropEnds ends = DropEnds::Usual;
     const PieceSocket* socket = nullptr;  // set: the rule is the group of a piece socket
     // A closed gate with everything else right shows this child of the level clip at this frame

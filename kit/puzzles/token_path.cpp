@@ -25,4 +25,17 @@ bool TokenPath::step(int direction) {
     return true;
 }
 
+bool TokenPath::pull(int cell) {
+    if (cell < 1 || cell > cells() || cell >= static_cast<int>(table_.moves.size())) return false;
+    for (int from : table_.moves[cell]) {
+        if (from == 0) break;
+        if (from != at_) continue;
+        pictures_[cell] = pictures_[from];
+        pictures_[from] = table_.empty;
+        at_ = cell;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace wm::kit

@@ -30,6 +30,9 @@ public:
     // The token takes direction d (1 up); false, and it stays, when d leads nowhere or onto a
     // cell that is not empty.
     bool step(int direction);
+    // The other form: the clicked cell draws the token from the first of its neighbours (its moves
+    // row, in order) that holds it; false, and nothing moves, when none does.
+    bool pull(int cell);
     bool solved() const { return picture(table_.goal) == table_.token; }
 
 private:

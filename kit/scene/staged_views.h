@@ -37,7 +37,7 @@ struct StagedClip {
     const char* view;            // the close view (or room) that binds it
     const char* back = nullptr;  // where that view's back arrow leads; nullptr: left as it is
     const char* clip;            // a child of the level clip
-    std::array<Stage, 6> stages; // in order
+    std::array<Stage, 7> stages; // in order
 };
 
 // A level's staged rows for one scene group; ByLock stages find their lock as stateful rows do,

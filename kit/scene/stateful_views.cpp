@@ -53,6 +53,7 @@ void lastFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, con
         if (f && !g.flag(f)) needsMet = false;
     if (needsMet) {
         if (row.setsFlag) g.setFlag(row.setsFlag);
+        if (const MultiUse* m = row.multiUseAtEnd) g.multiUseStep(m->picture, {m->uses[0], m->uses[1]});
         for (int picture : row.takesOut)
             if (picture) g.visiblefalse(picture);
     }

@@ -93,6 +93,8 @@ struct StatefulClip {
     std::array<const char*, 2> lastNeeds{};  // setsFlag and takesOut wait for these flags too
     Rewards rewards{};
     ReturnTo returnTo{};
+    // a multi-use item that comes back to the bar, or leaves it, at the last frame
+    const MultiUse* multiUseAtEnd = nullptr;
     const StatefulClip* inside = nullptr;  // a clip within it (a lock behind its door), bound by
                                            // its own row of the same set at the last frame
 };

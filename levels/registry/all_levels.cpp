@@ -7,6 +7,7 @@
 #include "levels/level05/game_mc5.h"
 #include "levels/level06/game_mc6.h"
 #include "levels/level07/game_mc7.h"
+#include "levels/level09/game_mc9.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level11/game_mc11.h"
 #include "levels/level11/tables/keypad.h"
@@ -21,6 +22,7 @@ void registerAllLevels() {
     registerGameMc5();
     registerGameMc6();
     registerGameMc7();
+    registerGameMc9();
     registerGameMc10();
     registerGameMc11();
 }

@@ -60,5 +60,37 @@ TEST(TokenPath, ACellThatIsNotEmptyBlocksTheWayAndResetBringsTheTokenBack) {
     EXPECT_EQ(off.at(), 1);
 }
 
+// Pulled by clicks: a row of four cells, 1 - 2 - 3 - 4, with cell 2 also next to 4. A clicked cell
+// takes the token from a neighbour holding it.
+constexpr Directions kNeighbours[] = {{}, {2}, {1, 3, 4}, {2, 4}, {3, 2}};
+constexpr PathTable kRow{kStart, kNeighbours, 4, 2, 1};
+
+TEST(TokenPath, AClickedCellDrawsTheTokenFromANeighbour) {
+    struct Case {
+        const char* name;
+        std::vector<int> clicks;
+        std::vector<bool> moved;
+        int at;
+        bool solved;
+    };
+    const Case cases[] = {
+        {"next to the token", {2}, {true}, 2, false},
+        {"not next to it", {3}, {false}, 1, false},
+        {"the token's own cell", {1}, {false}, 1, false},
+        {"cells off the table", {0, 9}, {false, false}, 1, false},
+        {"along the row to the goal", {2, 3, 4}, {true, true, true}, 4, true},
+        {"by the short way", {2, 4}, {true, true}, 4, true},
+        {"and back", {2, 4, 3}, {true, true, true}, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TokenPath p{kRow};
+        for (size_t i = 0; i < c.clicks.size(); ++i) EXPECT_EQ(p.pull(c.clicks[i]), c.moved[i]) << i;
+        EXPECT_EQ(p.at(), c.at);
+        EXPECT_EQ(p.solved(), c.solved);
+        for (int cell = 1; cell <= p.cells(); ++cell) EXPECT_EQ(p.picture(cell), cell == c.at ? 2 : 1) << cell;
+    }
+}
+
 }  // namespace
 }  // namespace wm::kit

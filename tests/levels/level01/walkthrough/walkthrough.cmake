@@ -8,16 +8,7 @@ set(LEVEL1_WALKTHROUGH app_start open_level new_game ${LEVEL1_ROUTE} finish)
 # 1000000 / 297 s, the seconds that walkthrough plays
 set(LEVEL1_WALKTHROUGH_SCORE 3367)
 
-# level1_join_script(OUT SCORE piece...): the pieces one after another in OUT, each headed by its
-# file name; @SCORE@ becomes SCORE. Editing a piece configures again.
+# level1_join_script(OUT SCORE piece...): the pieces of this route joined into OUT (cmake/walkthroughs.cmake).
 function(level1_join_script out score)
-  set(text "")
-  foreach(piece IN LISTS ARGN)
-    set(file "${LEVEL1_WALKTHROUGH_DIR}/${piece}.txt")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
-    file(READ "${file}" part)
-    string(APPEND text "# ---- ${piece}.txt\n${part}\n")
-  endforeach()
-  string(REPLACE "@SCORE@" "${score}" text "${text}")
-  file(WRITE "${out}" "${text}")
+  wm_join_script("${out}" "${LEVEL1_WALKTHROUGH_DIR}" ${score} ${ARGN})
 endfunction()

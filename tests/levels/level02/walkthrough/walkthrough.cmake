@@ -9,16 +9,7 @@ set(LEVEL2_WALKTHROUGH app_start open_level new_game ${LEVEL2_FIRST_HALF} ${LEVE
 # 1000000 / 349 s, the whole seconds the play clock counts in that walkthrough
 set(LEVEL2_WALKTHROUGH_SCORE 2865)
 
-# level2_join_script(OUT SCORE piece...): the pieces one after another in OUT, each headed by its
-# file name; @SCORE@ becomes SCORE. Editing a piece configures again.
+# level2_join_script(OUT SCORE piece...): the pieces of this route joined into OUT (cmake/walkthroughs.cmake).
 function(level2_join_script out score)
-  set(text "")
-  foreach(piece IN LISTS ARGN)
-    set(file "${LEVEL2_WALKTHROUGH_DIR}/${piece}.txt")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
-    file(READ "${file}" part)
-    string(APPEND text "# ---- ${piece}.txt\n${part}\n")
-  endforeach()
-  string(REPLACE "@SCORE@" "${score}" text "${text}")
-  file(WRITE "${out}" "${text}")
+  wm_join_script("${out}" "${LEVEL2_WALKTHROUGH_DIR}" ${score} ${ARGN})
 endfunction()

@@ -9,16 +9,7 @@ set(LEVEL7_WALKTHROUGH app_start open_level new_game ${LEVEL7_FIRST_HALF} ${LEVE
 # 1000000 / 252 s, the whole seconds the play clock counts in that walkthrough
 set(LEVEL7_WALKTHROUGH_SCORE 3968)
 
-# level7_join_script(OUT SCORE piece...): the pieces one after another in OUT, each headed by its
-# file name; @SCORE@ becomes SCORE. Editing a piece configures again.
+# level7_join_script(OUT SCORE piece...): the pieces of this route joined into OUT (cmake/walkthroughs.cmake).
 function(level7_join_script out score)
-  set(text "")
-  foreach(piece IN LISTS ARGN)
-    set(file "${LEVEL7_WALKTHROUGH_DIR}/${piece}.txt")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
-    file(READ "${file}" part)
-    string(APPEND text "# ---- ${piece}.txt\n${part}\n")
-  endforeach()
-  string(REPLACE "@SCORE@" "${score}" text "${text}")
-  file(WRITE "${out}" "${text}")
+  wm_join_script("${out}" "${LEVEL7_WALKTHROUGH_DIR}" ${score} ${ARGN})
 endfunction()

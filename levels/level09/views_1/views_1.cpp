@@ -1,0 +1,175 @@
+// The close views of the first two stations, "zoom1" to "zoom23": the wire box, two clue views,
+// two four-dial locks, clips that open when an item is used on them, and pick-ups. The puzzles of
+// "zoom6" and "zoom20" and the wheels of "zoom8" have steps of their own (common/).
+#include <cstring>
+
+#include "kit/scene/clip_steps.h"
+#include "kit/scene/clue_views.h"
+#include "kit/scene/pickup_views.h"
+#include "kit/scene/staged_views.h"
+#include "kit/scene/stateful_views.h"
+#include "levels/level09/common/steps.h"
+#include "levels/level09/game_mc9.h"
+#include "levels/level09/rooms/room_copies.h"
+#include "levels/level09/scenes/scene_table.h"
+
+namespace wm::levels::level09 {
+
+namespace {
+
+using kit::MultiUse;
+using kit::Reward;
+using kit::StatefulClip;
+
+constexpr MultiUse kPickAxe{35, {"i35_hit", "i35_hit1"}};
+constexpr MultiUse kHammer{38, {"i38_hit1", "i38_hit"}};
+
+constexpr StatefulClip kOpened[] = {
+    {.view = "zoom4",  .back = "main2", .clip = "m2zoom4",  .doneFlag = "i1_hit",  .rewards = {{{"obj1", 2, "wheel1_taken"}}}},
+    {.view = "zoom7",  .back = "main2", .clip = "m2zoom7",  .doneFlag = "i6_hit",  .rewards = {{{"obj1", 3, "wheel2_taken"}}}},
+    {.view = "zoom9",  .back = "main2", .clip = "m2zoom9",  .doneFlag = "i7_hit",  .returnTo = {.room = "main2"}},
+    {.view = "zoom10", .back = "main2", .clip = "m2zoom10", .doneFlag = "i35_hit1", .rewards = {{{"obj1", 8, "oil_taken"}}},
+     .multiUseAtEnd = &kPickAxe},
+    {.view = "zoom14", .back = "main2", .clip = "m2zoom14", .doneFlag = "i12_hit", .rewards = {{{"obj1", 14, "handle_taken"}}}},
+};
+constexpr kit::StatefulClips kOpenedSet{.rows = kOpened};
+
+constexpr kit::StagedClip kStaged[] = {
+    {.view = "zoom13", .back = "main2", .clip = "m2zoom13",
+     .stages = {{{.label = "s1", .doneFlag = "i11_hit"},
+                 {.label = "s2", .doneFlag = "i38_hit"},
+                 {.label = "s3", .multiUse = &kHammer, .rewards = {{{"obj1", 12, "key2_taken"}}}}}}},
+};
+constexpr kit::StagedClips kStagedSet{.rows = kStaged};
+
+constexpr kit::PickupView kPickups[] = {
+    {.view = "zoom15", .back = "main2", .clip = "m2zoom15", .picture = 15, .takenFlag = "circle1_taken", .child = nullptr},
+    {.view = "zoom16", .back = "main2", .clip = "m2zoom16", .picture = 16, .takenFlag = "circle2_taken", .child = nullptr},
+    {.view = "zoom17", .back = "main2", .clip = "m2zoom17", .picture = 21, .takenFlag = "pipe1_taken", .child = nullptr},
+    {.view = "zoom18", .back = "main2", .clip = "m2zoom18", .picture = 22, .takenFlag = "pipe2_taken", .child = nullptr},
+    {.view = "zoom19", .back = "main2", .clip = "m2zoom19", .picture = 27, .takenFlag = "bottle_taken", .child = nullptr},
+    {.view = "zoom21", .back = "main2", .clip = "m2zoom21", .picture = 29, .takenFlag = "mask1_taken", .child = nullptr},
+    {.view = "zoom22", .back = "main3", .clip = "m3zoom22", .picture = 34, .takenFlag = "lamp1_taken", .child = nullptr},
+    {.view = "zoom23", .back = "main3", .clip = "m3zoom23", .picture = 35, .takenFlag = "axe_taken", .child = "obj1"},
+};
+
+constexpr kit::ClueView kClues[] = {
+    {.view = "zoom2", .back = "main2", .clue = "clue_saw1"},
+    {.view = "zoom5", .back = "main2", .clue = "clue_saw2"},
+};
+
+// The two four-dial locks; their confirm buttons are children of the level clip.
+constexpr int ansarr1[] = {0, 7, 4, 5, 6};
+constexpr int ansarr2[] = {0, 5, 7, 9, 2};
+
+struct Lock {
+    const char* view;
+    const char* clip;
+    const int* answer;
+    const char* clue;
+    const char* solved;
+    const char* button;
+    const char* sound;
+    Reward rewards[2];
+};
+constexpr Lock kLocks[] = {
+    {"zoom3", "m2zoom3", ansarr1, "clue_saw1", "puz1_Corrected", "lock1", "sambric_slide",
+     {{"obj1", 1, "spanner_taken", 1}, {"obj2", 57, "operner_taken", 2}}},
+    {"zoom12", "m2zoom12", ansarr2, "i54_hit", "puz2_Corrected", "lock2", "sambric_cboard",
+     {{"obj1", 9, "scale1_taken", 1}, {}}},
+};
+
+void bindLock(GameMc9& g, const Lock& l, const rt::ClipPtr& clip) {
+    rt::ClipPtr button = g.child(l.button);
+    if (button) button->gotoAndStop(g.flag(l.solved) ? 2 : 1);
+    rt::WeakClip wb = button;
+    kit::bindFirstAndLast(
+        clip,
+        [&g, &l, wb](const rt::ClipPtr& c) {
+            c->stop();
+            if (g.flag(l.solved)) return kit::showLastFrame(c);
+            g.openLock1(c, "n", 4, std::span<const int>(l.answer, 5), l.clue, l.solved, "p1", wb.lock(), l.sound,
+                        "sambric_click");
+        },
+        [&g, &l](const rt::ClipPtr& c) {
+            g.enabletrue();
+            c->stop();
+            for (const Reward& r : l.rewards) kit::offerReward(g, c, r);
+        });
+}
+
+// The lantern may be brought to zoom11 again and again: each time its light plays and the clip
+// waits for it once more, until the lantern has served at the rock too.
+constexpr MultiUse kLantern{54, {"i54_hit", "i54_hit1"}};
+void bindLanternNook(GameMc9& g, const rt::ClipPtr& clip) {
+    kit::bindFirstAndLast(clip, [](const rt::ClipPtr& c) { c->stop(); },
+                          [&g](const rt::ClipPtr& c) {
+                              c->stop();
+                              g.enabletrue();
+                              g.multiUseStep(kLantern.picture, {kLantern.uses[0], kLantern.uses[1]});
+                              c->gotoAndStop(1);
+                          });
+}
+
+void lockView(GameMc9& g, const char* label) {
+    for (const Lock& l : kLocks)
+        if (std::strcmp(l.view, label) == 0) {
+            g.backFrame = "main2";
+            bindLock(g, l, g.child(l.clip));
+        }
+}
+
+void rowView(GameMc9& g, const char* label) {
+    if (kit::enterStatefulView(g, kOpenedSet, label)) return;
+    if (kit::enterStagedView(g, kStagedSet, label)) return;
+    if (kit::enterPickupView(g, kPickups, label)) return;
+    kit::enterClueView(g, kClues, label);
+}
+
+void zoom1Handler(GameMc9& g) {
+    g.backFrame = "main1";
+    bindWireBox(g, g.child("m1zoom1"));
+}
+void zoom6Handler(GameMc9& g) {
+    g.backFrame = "main2";
+    bindDrawingBox(g, g.child("m2zoom6"));
+}
+void zoom8Handler(GameMc9& g) {
+    g.backFrame = "main2";
+    bindWheels(g, g.child("m2zoom8"));
+}
+void zoom11Handler(GameMc9& g) {
+    g.backFrame = "main2";
+    bindLanternNook(g, g.child("m2zoom11"));
+}
+void zoom20Handler(GameMc9& g) {
+    g.backFrame = "main2";
+    bindWheelSwap(g, g.child("m2zoom20"));
+}
+
+constexpr SceneEntry kScenes[] = {
+    {"zoom1", zoom1Handler},       {"zoom2", nullptr, rowView},  {"zoom3", nullptr, lockView},
+    {"zoom4", nullptr, rowView},   {"zoom5", nullptr, rowView},  {"zoom6", zoom6Handler},
+    {"zoom7", nullptr, rowView},   {"zoom8", zoom8Handler},      {"zoom9", nullptr, rowView},
+    {"zoom10", nullptr, rowView},  {"zoom11", zoom11Handler},    {"zoom12", nullptr, lockView},
+    {"zoom13", nullptr, rowView},  {"zoom14", nullptr, rowView}, {"zoom15", nullptr, rowView},
+    {"zoom16", nullptr, rowView},  {"zoom17", nullptr, rowView}, {"zoom18", nullptr, rowView},
+    {"zoom19", nullptr, rowView},  {"zoom20", zoom20Handler},    {"zoom21", nullptr, rowView},
+    {"zoom22", nullptr, rowView},  {"zoom23", nullptr, rowView},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> viewScenes1() { return kScenes; }
+
+bool bindCopy1(GameMc9& g, const rt::ClipPtr& clip) {
+    const std::string& name = clip->name();
+    for (const Lock& l : kLocks)
+        if (name == l.clip) return bindLock(g, l, clip), true;
+    if (name == "m2zoom6") return bindDrawingBox(g, clip), true;
+    if (name == "m2zoom11") return bindLanternNook(g, clip), true;
+    if (name == "m2zoom20") return bindWheelSwap(g, clip), true;
+    return kit::bindStatefulCopy(g, kOpenedSet, clip) || kit::bindStagedCopy(g, kStagedSet, clip);
+}
+
+}  // namespace wm::levels::level09

@@ -1,0 +1,210 @@
+// The close views of rooms 3 and 4, "zoom24" to "zoom51": pick-ups, clips that open when an item
+// is used on them, the rock, the chain, the symbol door and the statue heads. The puzzles of
+// "zoom34", "zoom44" and "zoom50" have steps of their own (views_2/puzzles.cpp).
+#include <cstring>
+
+#include "kit/scene/clip_steps.h"
+#include "kit/scene/pickup_views.h"
+#include "kit/scene/staged_views.h"
+#include "kit/scene/stateful_views.h"
+#include "levels/level09/common/steps.h"
+#include "levels/level09/game_mc9.h"
+#include "levels/level09/rooms/room_copies.h"
+#include "levels/level09/scenes/scene_table.h"
+#include "levels/level09/views_2/puzzles.h"
+
+namespace wm::levels::level09 {
+
+namespace {
+
+using kit::MultiUse;
+using kit::Opens;
+using kit::StatefulClip;
+
+constexpr MultiUse kHammer{38, {"i38_hit1", "i38_hit"}};
+constexpr MultiUse kScale{10, {"i10_hit1", "i10_hit1"}};
+constexpr MultiUse kPickAxe{35, {"i35_hit", "i35_hit1"}};
+constexpr MultiUse kLantern{54, {"i54_hit", "i54_hit1"}};
+constexpr MultiUse kAllenKey{41, {"i41_hit1", "i41_hit"}};
+
+constexpr StatefulClip kOpened[] = {
+    {.view = "zoom25", .back = "main3", .clip = "m3zoom25", .doneFlag = "i36_hit", .rewards = {{{"obj1", 11, "key1_taken"}}}},
+    {.view = "zoom27", .back = "main3", .clip = "m3zoom27", .doneFlag = "i14_hit",
+     .rewards = {{{"obj1", 39, "boomb_taken"}, {"obj2", 56, "knife_taken", 2}}}},
+    {.view = "zoom31", .back = "main3", .clip = "m3zoom31", .doneFlag = "i38_hit1",
+     .rewards = {{{"obj1", 40, "symbol1_taken"}, {"obj2", 58, "pipe7_taken", 2}}}, .multiUseAtEnd = &kHammer},
+    {.view = "zoom32", .back = "main3", .clip = "m3zoom32", .doneFlag = "i40_hit", .rewards = {{{"obj1", 41, "key4_taken"}}}},
+    {.view = "zoom45", .back = "main4", .clip = "m4zoom45", .doneFlag = "i42_hit", .rewards = {{{"obj1", 13, "key3_taken"}}}},
+    {.view = "zoom46", .back = "main4", .clip = "m4zoom46", .doneFlag = "i13_hit", .rewards = {{{"obj1", 46, "pic1_taken"}}}},
+};
+constexpr kit::StatefulClips kOpenedSet{.rows = kOpened};
+
+void backToRoom3(kit::GameMc& g, const rt::ClipPtr&) {
+    if (kit::levelShows(g, "zoom28")) kit::goToRoom(g, "main3");
+}
+
+constexpr kit::StagedClip kStaged[] = {
+    {.view = "zoom24", .back = "main3", .clip = "m3zoom24",
+     .stages = {{{.label = "s1", .doneFlag = "i10_hit"},
+                 {.label = "s2", .doneFlag = "i10_hit1", .multiUse = &kScale, .rewards = {{{"obj2", 36, "lever2_taken"}}}},
+                 {.label = "s3", .multiUse = &kScale,
+                  .rewards = {{{"obj2", 36, "lever2_taken"}, {"obj1", 37, "tape_taken", 2}}}}}}},
+    {.view = "zoom28", .back = "main3", .clip = "m3zoom28",
+     .stages = {{{.label = "s1", .doneFlag = "i35_hit"},
+                 {.label = "s2", .doneFlag = "i54_hit1", .multiUse = &kPickAxe},
+                 {.label = "s3", .doneFlag = "i39_hit", .multiUse = &kLantern},
+                 {.label = "s4", .ownStep = backToRoom3}}}},
+    {.view = "zoom33", .back = "main3", .clip = "m3zoom33",
+     .stages = {{{.label = "s1", .doneFlag = "i41_hit1"},
+                 {.label = "s2", .doneFlag = "box1_clicked", .opens = Opens::ByClick, .clickArea = "oc", .openLabel = "p2",
+                  .multiUse = &kAllenKey},
+                 {.label = "s3", .doneFlag = "i28_hit"},
+                 {.label = "s4", .doneFlag = "i37_hit"},
+                 {.label = "s5", .doneFlag = "switch_clicked", .opens = Opens::ByClick, .clickArea = "oc", .openLabel = "p5"},
+                 {.label = "s6", .doneFlag = "i58_hit"},
+                 {.label = "s7", .rewards = {{{"obj1", 26, "pipe6_taken"}, {"obj2", 25, "pipe5_taken", 2}}}}}}},
+};
+constexpr kit::StagedClips kStagedSet{.rows = kStaged};
+
+constexpr kit::PickupView kPickups[] = {
+    {.view = "zoom26", .back = "main3", .clip = "m3zoom26", .picture = 38, .takenFlag = "hammer_taken", .child = nullptr},
+    {.view = "zoom29", .back = "main3", .clip = "m3zoom29", .picture = 17, .takenFlag = "circle3_taken", .child = nullptr},
+    {.view = "zoom30", .back = "main3", .clip = "m3zoom30", .picture = 18, .takenFlag = "circle4_taken", .child = nullptr},
+    {.view = "zoom35", .back = "main3", .clip = "m3zoom35", .picture = 30, .takenFlag = "mask2_taken", .child = nullptr},
+    {.view = "zoom36", .back = "main3", .clip = "m3zoom36", .picture = 31, .takenFlag = "mask3_taken", .child = nullptr},
+    {.view = "zoom37", .back = "main3", .clip = "m3zoom37", .picture = 43, .takenFlag = "hook_taken", .child = nullptr},
+    {.view = "zoom39", .back = "main4", .clip = "m4zoom39", .picture = 19, .takenFlag = "circle5_taken", .child = nullptr},
+    {.view = "zoom40", .back = "main4", .clip = "m4zoom40", .picture = 20, .takenFlag = "circle6_taken", .child = nullptr},
+    {.view = "zoom42", .back = "main4", .clip = "m4zoom42", .picture = 23, .takenFlag = "pipe3_taken", .child = nullptr},
+    {.view = "zoom43", .back = "main4", .clip = "m4zoom43", .picture = 24, .takenFlag = "pipe4_taken", .child = nullptr},
+    {.view = "zoom47", .back = "main4", .clip = "m4zoom47", .picture = 32, .takenFlag = "mask4_taken", .child = nullptr},
+    {.view = "zoom48", .back = "main4", .clip = "m4zoom48", .picture = 33, .takenFlag = "mask5_taken", .child = nullptr},
+    {.view = "zoom51", .back = "main4", .clip = "m4zoom51", .picture = 50, .takenFlag = "stone_taken", .child = nullptr},
+};
+
+constexpr const char* kSymbols[] = {"i15_hit", "i16_hit", "i17_hit", "i18_hit", "i19_hit", "i20_hit"};
+constexpr const char* kHeads[] = {"i29_hit", "i30_hit", "i31_hit", "i32_hit", "i33_hit"};
+
+bool allOf(const GameMc9& g, std::span<const char* const> flags) {
+    for (const char* f : flags)
+        if (!g.flag(f)) return false;
+    return true;
+}
+
+// The holes of a socket view: each restores itself from its flag; the last one's end moves the view
+// on (the drop rules fill them in order).
+void bindHoles(GameMc9& g, const rt::ClipPtr& view, std::span<const char* const> flags, void (*filled)(GameMc9&, const rt::ClipPtr&)) {
+    rt::WeakClip wv = view;
+    for (size_t k = 0; k < flags.size(); ++k) {
+        const char* f = flags[k];
+        const bool last = k + 1 == flags.size();
+        kit::bindFirstAndLast(
+            view->child("a" + std::to_string(k + 1)),
+            [&g, f](const rt::ClipPtr& c) {
+                c->stop();
+                if (g.flag(f)) kit::showLastFrame(c);
+            },
+            [&g, wv, last, filled, flags](const rt::ClipPtr& c) {
+                c->stop();
+                g.enabletrue();
+                if (rt::ClipPtr v = wv.lock(); v && filled && (last || allOf(g, flags))) filled(g, v);
+            });
+    }
+}
+
+// The symbol door: a click opens its panel, six symbols fill it, and the ladder lies behind.
+void symbolDoor(GameMc9& g, const rt::ClipPtr& door, const std::string& s) {
+    door->stop();
+    if (s == "s1") {
+        if (g.flag("door1_clicked")) return goStage(door, "s2");
+        rt::WeakClip wd = door;
+        kit::armClick(door, "door", [&g, wd] {
+            rt::ClipPtr d = wd.lock();
+            kit::disarm(d, "door");
+            g.setFlag("door1_clicked");
+            goStage(d, "s2");
+        });
+    } else if (s == "s2") {
+        if (allOf(g, kSymbols)) return goStage(door, "s3");
+        bindHoles(g, door, kSymbols, [](GameMc9&, const rt::ClipPtr& v) { goStage(v, "s3"); });
+    } else if (s == "s3") {
+        kit::disarm(door, "door");
+        g.enabletrue();
+        offer(g, door, "obj1", 44, "leader1_taken");
+    }
+}
+
+void bindSymbolDoor(GameMc9& g, const rt::ClipPtr& clip) {
+    kit::bindStageSteps(g, clip, [&g](const rt::ClipPtr& c, const std::string& s) { symbolDoor(g, c, s); });
+}
+
+// The statue heads: five plinths, each for its own head; all five open the niche with the book.
+void bindHeads(GameMc9& g, const rt::ClipPtr& clip) {
+    kit::bindFirstAndLast(
+        clip,
+        [&g](const rt::ClipPtr& c) {
+            c->stop();
+            if (allOf(g, kHeads)) return kit::showLastFrame(c);
+            bindHoles(g, c, kHeads, [](GameMc9& g, const rt::ClipPtr& v) {
+                if (allOf(g, kHeads)) v->gotoAndPlay("p1");
+            });
+        },
+        [&g](const rt::ClipPtr& c) {
+            c->stop();
+            offer(g, c, "obj1", 48, "book_taken");
+        });
+}
+
+void rowView(GameMc9& g, const char* label) {
+    if (kit::enterStatefulView(g, kOpenedSet, label)) return;
+    if (kit::enterStagedView(g, kStagedSet, label)) return;
+    kit::enterPickupView(g, kPickups, label);
+}
+
+void zoom34Handler(GameMc9& g) {
+    g.backFrame = "main3";
+    bindTokenPath(g, g.child("m3zoom34"));
+}
+void zoom41Handler(GameMc9& g) {
+    g.backFrame = "main4";
+    bindSymbolDoor(g, g.child("m4zoom41"));
+}
+void zoom44Handler(GameMc9& g) {
+    g.backFrame = "main4";
+    bindPairMatching(g, g.child("m4zoom44"));
+}
+void zoom49Handler(GameMc9& g) {
+    g.backFrame = "main4";
+    bindHeads(g, g.child("m4zoom49"));
+}
+void zoom50Handler(GameMc9& g) {
+    g.backFrame = "main4";
+    bindPhotoSwap(g, g.child("m4zoom50"));
+}
+
+constexpr SceneEntry kScenes[] = {
+    {"zoom24", nullptr, rowView}, {"zoom25", nullptr, rowView}, {"zoom26", nullptr, rowView},
+    {"zoom27", nullptr, rowView}, {"zoom28", nullptr, rowView}, {"zoom29", nullptr, rowView},
+    {"zoom30", nullptr, rowView}, {"zoom31", nullptr, rowView}, {"zoom32", nullptr, rowView},
+    {"zoom33", nullptr, rowView}, {"zoom34", zoom34Handler},    {"zoom35", nullptr, rowView},
+    {"zoom36", nullptr, rowView}, {"zoom37", nullptr, rowView}, {"zoom39", nullptr, rowView},
+    {"zoom40", nullptr, rowView}, {"zoom41", zoom41Handler},    {"zoom42", nullptr, rowView},
+    {"zoom43", nullptr, rowView}, {"zoom44", zoom44Handler},    {"zoom45", nullptr, rowView},
+    {"zoom46", nullptr, rowView}, {"zoom47", nullptr, rowView}, {"zoom48", nullptr, rowView},
+    {"zoom49", zoom49Handler},    {"zoom50", zoom50Handler},    {"zoom51", nullptr, rowView},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> viewScenes2() { return kScenes; }
+
+bool bindCopy2(GameMc9& g, const rt::ClipPtr& clip) {
+    const std::string& name = clip->name();
+    if (name == "m3zoom34") return bindTokenPath(g, clip), true;
+    if (name == "m4zoom44") return bindPairMatching(g, clip), true;
+    if (name == "m4zoom49") return bindHeads(g, clip), true;
+    if (name == "m4zoom50") return bindPhotoSwap(g, clip), true;
+    return kit::bindStatefulCopy(g, kOpenedSet, clip) || kit::bindStagedCopy(g, kStagedSet, clip);
+}
+
+}  // namespace wm::levels::level09

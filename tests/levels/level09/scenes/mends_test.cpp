@@ -1,0 +1,94 @@
+// The faults level 9 had, each played where it showed.
+#include <gtest/gtest.h>
+
+#include "mine_rig.h"
+
+namespace wm::test {
+namespace {
+
+// zoom6's lock button: once the dial lock is open it takes no more clicks, on this visit or later.
+TEST(Level09Mends, TheOpenedDialLockOfZoom6IsNotLeftArmed) {
+    MineRig r;
+    r.continueAt("zoom6", {"clue_saw2"});
+    for (int i = 0; i < 3; ++i) r.tap("m2zoom6/n1");
+    r.tap("m2zoom6/lock2");
+    ASSERT_TRUE(r.game->flag("puz9_Corrected"));
+    EXPECT_EQ(r.frameOf("m2zoom6/lock2"), 2);
+    EXPECT_EQ(r.label(), "zoom6");
+    EXPECT_EQ(r.at("m2zoom6")->currentLabel(), "s2");
+    EXPECT_FALSE(r.at("m2zoom6/lock2")->buttonMode());
+    EXPECT_FALSE(r.at("m2zoom6/lock2")->hasEventListener(rt::EventType::Click, "dial"));
+
+    r.enter("main2");
+    r.enter("zoom6");
+    EXPECT_EQ(r.at("m2zoom6")->currentLabel(), "s2");
+    EXPECT_FALSE(r.at("m2zoom6/lock2")->hasEventListener(rt::EventType::Click, "dial"));
+}
+
+// The escape step's second passes while the player has gone Home: nothing of the ending follows.
+TEST(Level09Mends, TheEscapeStepDoesNothingOnceThePlayerWentHome) {
+    MineRig r;
+    r.continueAt("main5");
+    r.shell->calls.clear();
+    r.run(400);
+    r.game->Homeclickfun();
+    r.run(2000);
+    EXPECT_TRUE(r.shell->calls.empty() || r.shell->calls == std::vector<std::string>{"rootcallfunction"})
+        << r.shell->calls.front();
+    EXPECT_NE(r.label(), "cong");
+    EXPECT_FALSE(r.shell->promo_finishload());
+
+    // and it runs when the player stays
+    MineRig s;
+    s.continueAt("main5");
+    s.shell->calls.clear();
+    s.run(1100);
+    EXPECT_EQ(s.label(), "cong");
+    EXPECT_TRUE(s.shell->promo_finishload());
+}
+
+// A miss of the pair matching still showing, a third tap starts the next try: it can be matched,
+// and every tile face up at once is no solve.
+TEST(Level09Mends, ATapWhileAMissShowsNeitherSolvesNorBreaksThePairMatching) {
+    MineRig r;
+    r.continueAt("main4", {"i53_hit"});
+    r.enter("zoom44");
+    r.tap("m4zoom44/n1");
+    r.tap("m4zoom44/n2");   // a miss: both show for a moment
+    r.tap("m4zoom44/n12");  // the next try, while they show
+    r.run(100);
+    EXPECT_EQ(r.frameOf("m4zoom44/n2"), 1);
+    EXPECT_EQ(r.frameOf("m4zoom44/n1"), 1);
+    EXPECT_EQ(r.frameOf("m4zoom44/n12"), 2) << "the try's first tile stays up";
+    r.tap("m4zoom44/n1");
+    EXPECT_FALSE(r.at("m4zoom44/n1")->hasEventListener(rt::EventType::Click, "tile")) << "1 and 12 are a pair";
+    EXPECT_FALSE(r.at("m4zoom44/n12")->hasEventListener(rt::EventType::Click, "tile"));
+
+    // every other tile turned up in misses that overlap: all eighteen face up, no solve
+    const int others[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18};
+    for (int t : others) r.tap("m4zoom44/n" + std::to_string(t));
+    EXPECT_FALSE(r.game->flag("puz7_Corrected"));
+    r.run(100);
+    const int pairs[][2] = {{2, 10}, {3, 14}, {4, 15}, {5, 16}, {6, 13}, {7, 18}, {8, 11}, {9, 17}};
+    for (auto [a, b] : pairs) {
+        r.tap("m4zoom44/n" + std::to_string(a));
+        r.tap("m4zoom44/n" + std::to_string(b));
+    }
+    EXPECT_TRUE(r.game->flag("puz7_Corrected"));
+}
+
+// A half-drawn drawing is erased and its layer taken off the stage when the level leaves it.
+TEST(Level09Mends, TheDrawingIsErasedWhenTheLevelIsRemoved) {
+    MineRig r;
+    r.continueAt("zoom6", {"puz9_Corrected"});
+    r.tap("m2zoom6/n3");
+    r.tap("m2zoom6/n7");
+    rt::ClipPtr layer = r.mine().line();
+    ASSERT_EQ(layer->graphics().segments().size(), 1u);
+    r.game->Homeclickfun();
+    EXPECT_TRUE(layer->graphics().segments().empty());
+    EXPECT_FALSE(layer->parent());
+}
+
+}  // namespace
+}  // namespace wm::test
