@@ -155,6 +155,15 @@ bool tryRule(const DropRule& rule, const LevelForm& form, int item, DropHost& ho
     host.removeobj();
     if (single) host.rearrange();
     if (rule.locksInput && !rule.lockFirst) host.enablefalse();
+    if (rule.group) {
+        const DropGroup* grp = rule.group;
+        DropHost* hp = &host;
+        host.laterInScene(grp->delayMs, [grp, hp, target] {
+            for (const char* f : grp->flags)
+                if (!hp->flag(f)) return;
+            hp->playFrom(target, grp->playFrom);
+        });
+    }
     if (rule.sound) {
         if (rule.soundDelayMs > 0) {
             std::string name = rule.sound;

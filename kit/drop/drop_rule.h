@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 namespace wm::kit {
 
@@ -61,6 +62,14 @@ struct PieceSocket {
     bool flagBeforeFill = false;       // the hole's own steps count the filled holes as it plays
 };
 
+// Rules that fill one target piece by piece: a moment after each, once every flag is set, the
+// target plays on.
+struct DropGroup {
+    std::span<const char* const> flags;
+    int delayMs = 0;
+    const char* playFrom = nullptr;  // the target's label
+};
+
 struct DropRule {
     const char* scene;                 // the level clip's label the rule works in
     std::array<int, 6> items{};        // picture numbers accepted (item id "i" + n); 0 ends the list
@@ -102,6 +111,7 @@ struct DropRule {
     // the player has left the scene meanwhile.
     const char* thenPlayFrom = nullptr;
     int thenDelayMs = 0;
+    const DropGroup* group = nullptr;  // the rule is one piece of this group
 };
 
 }  // namespace wm::kit

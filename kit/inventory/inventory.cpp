@@ -60,9 +60,12 @@ void GameMc::visibletrue(int picture) {
 }
 
 void GameMc::multiUseStep(int picture, std::initializer_list<const char*> useFlags) {
-    bool all = useFlags.size() > 0;
-    for (const char* f : useFlags)
-        if (!flag(f)) all = false;
+    bool all = false;
+    for (const char* f : useFlags) {
+        if (!f) continue;  // a row's unused entry
+        if (!flag(f)) return visibletrue(picture);
+        all = true;
+    }
     if (all)
         visiblefalse(picture);
     else

@@ -42,12 +42,13 @@ struct SequenceTable {
     PuzzleReward reward;
     const char* pressSound = nullptr;  // played at every press that counts; nullptr: none
     bool keepsEntry = false;           // an entry goes on from visit to visit, until forget()
+    bool longNames = false;            // buttons past 9 ("n12") count by their last character
 };
 
 class SequenceClip {
 public:
     SequenceClip(PuzzleHost& host, const SequenceTable& table)
-        : host_(host), table_(table), entry_(table.answer, table.buttonStem) {}
+        : host_(host), table_(table), entry_(table.answer, table.buttonStem, table.longNames) {}
 
     // Stops the clip and binds its first frame (start) and its last (stop).
     void bind(const rt::ClipPtr& clip);

@@ -4,7 +4,8 @@ namespace wm::kit {
 
 SequencePress SequenceEntry::press(std::string_view button) {
     entered_ += button;
-    const bool named = button.size() == stem_.size() + 1 && button.substr(0, stem_.size()) == stem_;
+    const bool sized = longNames_ ? button.size() > stem_.size() : button.size() == stem_.size() + 1;
+    const bool named = sized && button.substr(0, stem_.size()) == stem_;
     const size_t last = entered_.size() - 1;
     // past the end of the answer counts as a mismatch
     if (!named || last >= answer_.size() || entered_[last] != answer_[last]) {

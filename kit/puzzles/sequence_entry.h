@@ -16,7 +16,10 @@ enum class SequencePress {
 
 class SequenceEntry {
 public:
-    SequenceEntry(std::string_view answer, std::string_view stem) : answer_(answer), stem_(stem) {}
+    // longNames: a name of the stem and any number of characters fits ("n12"), its last character
+    // held against the answer at its place.
+    SequenceEntry(std::string_view answer, std::string_view stem, bool longNames = false)
+        : answer_(answer), stem_(stem), longNames_(longNames) {}
 
     SequencePress press(std::string_view button);
     void reset() { entered_.clear(); }
@@ -26,6 +29,7 @@ public:
 
 private:
     std::string_view answer_, stem_;
+    bool longNames_ = false;
     std::string entered_;
 };
 

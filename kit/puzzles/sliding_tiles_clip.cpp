@@ -138,6 +138,7 @@ void SlidingTilesClip::open() {
     rt::ClipPtr clip = clip_.lock();
     if (clip && table_.confirmButton) disarmClick(clip->child(table_.confirmButton), kConfirmKey);
     for (int k = 1; k <= puzzle_.places(); ++k) disarmClick(place(k), kPressKey);
+    if (table_.takesOut) host_.visiblefalse(table_.takesOut);
     host_.enablefalse();
     host_.setFlag(table_.solvedFlag);
     auto play = [this, weak = rt::WeakClip(clip)] {

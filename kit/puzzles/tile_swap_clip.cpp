@@ -59,6 +59,7 @@ std::function<void()> TileSwapClip::inVisit(std::function<void()> step) {
 }
 
 void TileSwapClip::choose(int k) {
+    if (table_.chooseSound) host_.playsound(table_.chooseSound);
     if (busy_ || second_ != 0) return;
     rt::ClipPtr chosen = place(k);
     if (first_ == 0) {
@@ -73,7 +74,8 @@ void TileSwapClip::choose(int k) {
     busy_ = true;
     rt::Tweens& tweens = host_.tweens();
     const rt::ClipPtr first = place(first_);
-    if (!puzzle_.canSwap(first_, k)) {  // the first place again, or one off its list: let it go
+    const bool alike = table_.samePictureCancels && puzzle_.picture(first_) == puzzle_.picture(k);
+    if (alike || !puzzle_.canSwap(first_, k)) {  // the first place again, or one off its list: let it go
         glowsOff();
         tweens.tween(first, {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds);
         if (k != first_)
@@ -93,8 +95,8 @@ void TileSwapClip::slid() {
     ended_ = 0;
     const auto done = inVisit([this] { settled(); });
     for (int k : {first_, second_})
-        host_.tweens().tween(place(k), {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds,
-                             rt::Ease::QuadOut, done);
+        host_.tweens().tween(place(k), {{rt::TweenProp::ScaleX, table_.settleScale}, {rt::TweenProp::ScaleY, table_.settleScale}},
+                             table_.moveSeconds, rt::Ease::QuadOut, done);
 }
 
 // Both places jump home and trade pictures.
@@ -108,6 +110,9 @@ void TileSwapClip::settled() {
         if (!p) continue;
         p->setX(homes_[k].x);
         p->setY(homes_[k].y);
+        // a shrunk place left so would stay a speck for the rest of the puzzle
+        p->setScaleX(1);
+        p->setScaleY(1);
         p->gotoAndStop(puzzle_.picture(k));
     }
     host_.enabletrue();
@@ -153,7 +158,13 @@ void TileSwapClip::open() {
     if (table_.usedItem) host_.visiblefalse(table_.usedItem);
     host_.later(table_.openDelayMs, [this, weak = rt::WeakClip(clip)] {
         if (table_.lockWhileOpening) host_.enablefalse();
-        if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay(table_.openFrame);
+        if (table_.openSound) host_.playsound(table_.openSound);
+        rt::ClipPtr c = weak.lock();
+        if (!c) return;
+        if (table_.openLabel)
+            c->gotoAndPlay(table_.openLabel);
+        else
+            c->gotoAndPlay(table_.openFrame);
     });
 }
 

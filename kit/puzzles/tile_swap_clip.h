@@ -31,6 +31,11 @@ struct TileSwapTable {
     PuzzleReward reward;
     const char* clueFlag = nullptr;  // a right board counts only once this is seen; nullptr: none needed
     int usedItem = 0;                // leaves the bar with the solve; 0: none
+    const char* chooseSound = nullptr;  // every click on a place; nullptr: none
+    bool samePictureCancels = false;    // two places of one picture never swap
+    double settleScale = 1;             // the settle shrinks to this; home, the places are whole again
+    const char* openLabel = nullptr;    // the opening plays from this label rather than openFrame
+    const char* openSound = nullptr;
 };
 
 class TileSwapClip {

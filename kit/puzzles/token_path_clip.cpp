@@ -21,25 +21,49 @@ void TokenPathClip::start(const rt::ClipPtr& clip) {
     clip_ = clip;
     if (host_.flag(table_.solvedFlag)) return showLastFrame(clip);
     path_.reset();
+    second_.reset();
     for (int k = 1; k <= path_.cells(); ++k)
         if (rt::ClipPtr c = cell(k)) c->gotoAndStop(path_.picture(k));
-    for (int d = 1; d <= table_.directions; ++d)
-        armClick(numbered(clip, table_.directionStem, d), kPressKey, [this, d] { press(d); });
+    for (int d = 1; d <= table_.directions; ++d) {
+        rt::ClipPtr b = numbered(clip, table_.directionStem, d);
+        if (!table_.onPress) {
+            armClick(b, kPressKey, [this, d] { press(d); });
+            continue;
+        }
+        if (!b) continue;
+        b->removeEventListener(rt::EventType::MouseDown, kPressKey);
+        b->addEventListener(rt::EventType::MouseDown, kPressKey, [this, d](rt::Event&) { press(d); });
+        b->setButtonMode(true);
+    }
 }
 
-// The step, then the solved test.
-void TokenPathClip::press(int direction) {
-    const int from = path_.at();
-    if (path_.step(direction)) {
-        if (rt::ClipPtr c = cell(path_.at())) c->gotoAndStop(path_.picture(path_.at()));
-        if (rt::ClipPtr c = cell(from)) c->gotoAndStop(path_.picture(from));
-    }
-    if (!path_.solved()) return;
+void TokenPathClip::move(TokenPath& path, int direction) {
+    const int from = path.at();
+    if (!path.step(direction)) return;
+    if (rt::ClipPtr c = cell(path.at())) c->gotoAndStop(path.picture(path.at()));
+    if (rt::ClipPtr c = cell(from)) c->gotoAndStop(path.picture(from));
+}
+
+void TokenPathClip::disarmButtons() {
     rt::ClipPtr clip = clip_.lock();
-    for (int d = 1; d <= table_.directions; ++d) disarmClick(numbered(clip, table_.directionStem, d), kPressKey);
+    for (int d = 1; d <= table_.directions; ++d) {
+        rt::ClipPtr b = numbered(clip, table_.directionStem, d);
+        disarmClick(b, kPressKey);
+        if (b) b->removeEventListener(rt::EventType::MouseDown, kPressKey);
+    }
+}
+
+// The step of each token, then the solved test. A solved path takes no more presses: its buttons
+// go quiet, and a press that still comes moves nothing.
+void TokenPathClip::press(int direction) {
+    if (host_.flag(table_.solvedFlag)) return;
+    move(path_, direction);
+    if (table_.second) move(second_, direction);
+    if (!solved()) return;
+    disarmButtons();
     host_.setFlag(table_.solvedFlag);
-    host_.later(table_.openDelayMs, [weak = clip_] {
-        if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay(2);
+    host_.later(table_.openDelayMs, [this, weak = clip_] {
+        if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay(table_.openFrame);
     });
 }
 

@@ -21,11 +21,17 @@ struct TokenPathTable {
     const char* solvedFlag;
     int openDelayMs;
     PuzzleReward reward;
+    // A second token on a board of its own within the same cells, moved by the same buttons; the
+    // puzzle is solved once both stand on their goals. nullptr: one token.
+    const PathTable* second = nullptr;
+    int openFrame = 2;     // the opening plays on from here
+    bool onPress = false;  // the buttons act on the press, not the click
 };
 
 class TokenPathClip {
 public:
-    TokenPathClip(PuzzleHost& host, const TokenPathTable& table) : host_(host), table_(table), path_(table.path) {}
+    TokenPathClip(PuzzleHost& host, const TokenPathTable& table)
+        : host_(host), table_(table), path_(table.path), second_(table.second ? *table.second : table.path) {}
 
     // Stops the clip and binds its first frame (start) and its last (stop).
     void bind(const rt::ClipPtr& clip);
@@ -35,14 +41,19 @@ public:
     void press(int direction);
 
     const TokenPath& path() const { return path_; }
+    const TokenPath& second() const { return second_; }
+    bool solved() const { return path_.solved() && (!table_.second || second_.solved()); }
 
 private:
     rt::ClipPtr cell(int k) const { return numbered(clip_.lock(), table_.cellStem, k); }
+    void move(TokenPath& path, int direction);
+    void disarmButtons();
 
     PuzzleHost& host_;
     const TokenPathTable& table_;
     rt::WeakClip clip_;
     TokenPath path_;
+    TokenPath second_;
 };
 
 }  // namespace wm::kit

@@ -14,7 +14,7 @@ void arrive(GameMc& g, const StagedClips& set, const StagedClip& row, size_t k, 
     const Stage& stage = row.stages[k];
     if (k > 0) g.enabletrue();
     clip->stop();
-    if (stage.multiUse) g.multiUseStep(stage.multiUse->picture, {stage.multiUse->uses[0], stage.multiUse->uses[1]});
+    if (stage.multiUse) g.multiUseStep(stage.multiUse->picture, {stage.multiUse->uses[0], stage.multiUse->uses[1], stage.multiUse->uses[2]});
     if (stage.setsFlag) g.setFlag(stage.setsFlag);
     for (int picture : stage.takesOut)
         if (picture) g.visiblefalse(picture);
@@ -42,6 +42,12 @@ void bindRow(GameMc& g, const StagedClips& set, const StagedClip& row, const rt:
         for (size_t k = 0; k < r->stages.size() && r->stages[k].label; ++k)
             if (label == r->stages[k].label) return arrive(g, *s, *r, k, c);
     });
+    // bound after the stages, so a stage label used as a pass label plays on
+    if (row.passLabel && row.passMultiUse)
+        bindAtLabel(clip, row.passLabel, [&g, r](const rt::ClipPtr&) {
+            const MultiUse& m = *r->passMultiUse;
+            g.multiUseStep(m.picture, {m.uses[0], m.uses[1], m.uses[2]});
+        });
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ struct StagedClip {
     const char* back = nullptr;  // where that view's back arrow leads; nullptr: left as it is
     const char* clip;            // a child of the level clip
     std::array<Stage, 7> stages; // in order
+    // A label the clip plays through between two stages, not a stage of its own (a family stage
+    // label left out of stages, or another): the multi-use item comes back to the bar there, or
+    // leaves it, while the clip plays on.
+    const char* passLabel = nullptr;
+    const MultiUse* passMultiUse = nullptr;
 };
 
 // A level's staged rows for one scene group; ByLock stages find their lock as stateful rows do,

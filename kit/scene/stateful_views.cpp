@@ -31,6 +31,7 @@ void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, co
                 if (rt::ClipPtr dial = clip->child(set.dialStem + std::to_string(k))) dial->gotoAndStop(1);
         return;
     }
+    if (lock && set.lockNeedsConfirm && !confirmButton(g, *lock, row.confirm, clip)) return;
     armOpener(g, {row.opens, done, row.clickArea, row.openLabel, row.sound, row.confirm}, lock, set.dialStem, clip);
 }
 
@@ -95,7 +96,7 @@ void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const
             c->stop();
             g.enabletrue();
         }
-        if (r->multiUse) g.multiUseStep(r->multiUse->picture, {r->multiUse->uses[0], r->multiUse->uses[1]});
+        if (r->multiUse) g.multiUseStep(r->multiUse->picture, {r->multiUse->uses[0], r->multiUse->uses[1], r->multiUse->uses[2]});
     });
 }
 

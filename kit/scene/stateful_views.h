@@ -35,7 +35,7 @@ struct LockSpec {
     const char* confirmPath = nullptr;   // the confirm button, a path from the level clip (stopped
                                          // on entry); nullptr: the row's confirm child of the clip
     const char* sound = nullptr;         // nullptr: the row's sound
-    const char* clickSound = nullptr;    // family D's own dial click sound; nullptr: the family's
+    const char* clickSound = nullptr;    // the dials' own click: family D's, or each lock's in family C (openLock1)
 };
 
 // An item lying in the clip's child, offered at the last frame until taken.
@@ -55,7 +55,7 @@ constexpr Rewards rewardIn(const char* child, int picture) { return {{{.child = 
 // comes back.
 struct MultiUse {
     int picture;
-    std::array<const char*, 2> uses;
+    std::array<const char*, 3> uses;  // unused entries nullptr
 };
 
 // Where the level goes at the last frame: only from the view itself (a room's copy stays).
@@ -107,6 +107,9 @@ struct StatefulClips {
     LockLookup lockOf = nullptr;     // ByLock rows: their lock
     const char* dialStem = "N";      // dials N1, N2, ... of a lock clip
     bool oneFrameRunsBoth = false;   // a clip of one frame runs both steps there; else only the last
+    // A lock whose confirm button the scene lacks (a room's copy of the clip) is left unarmed: its
+    // dials would otherwise open it without the confirm.
+    bool lockNeedsConfirm = false;
 };
 
 // A view's handler: the back target of its first row, then every row of the view bound on its

@@ -30,10 +30,10 @@ struct CloseUp {
     const char* label;
 };
 
-// An item leaves the bar once its flags are set. A container rule (container != 0) also applies
-// when that item's close-up is closed.
+// An item leaves the bar once its flags are set (unused entries nullptr). A container rule
+// (container != 0) also applies when that item's close-up is closed.
 struct ConsumptionRule {
-    std::array<const char*, 3> flags;
+    std::array<const char*, 3> flags;  // unused entries nullptr
     int item;
     bool container = false;
 };

@@ -7,10 +7,12 @@
 #include "levels/level05/game_mc5.h"
 #include "levels/level06/game_mc6.h"
 #include "levels/level07/game_mc7.h"
+#include "levels/level08/game_mc8.h"
 #include "levels/level09/game_mc9.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level11/game_mc11.h"
 #include "levels/level11/tables/keypad.h"
+#include "levels/level12/game_mc12.h"
 
 namespace wm::levels {
 
@@ -22,9 +24,11 @@ void registerAllLevels() {
     registerGameMc5();
     registerGameMc6();
     registerGameMc7();
+    registerGameMc8();
     registerGameMc9();
     registerGameMc10();
     registerGameMc11();
+    registerGameMc12();
 }
 
 std::vector<rt::SettingKey> levelSettingKeys() {

@@ -110,7 +110,10 @@ TEST(ViewTables, PickupsKeysAndMultiUseItemsNameRealFlags) {
         EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/f")) << row.view;
     }
     for (const MultiUseItem& m : multiUseItems())
-        for (const char* use : m.uses) EXPECT_TRUE(isFlag(use)) << use;
+        for (const char* use : m.uses)
+            if (use) {
+                EXPECT_TRUE(isFlag(use)) << use;  // unused entries are null
+            }
     EXPECT_TRUE(isFlag(kClueViews[0].clue));
 }
 

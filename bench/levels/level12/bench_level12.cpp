@@ -1,0 +1,4 @@
+// Level 12 as a whole: its walkthrough in virtual time, and its package's load and bind.
+#include "bench/levels/common/level_bench.h"
+
+int main(int argc, char** argv) { return wm::bench::runLevelBenchmarks(12, LEVEL12_WALKTHROUGH_SCRIPT, argc, argv); }

@@ -1,0 +1,63 @@
+// The own steps of the item close-ups: the puzzle box's maze and the guitar's screw box.
+#include "levels/level08/common/steps.h"
+#include "levels/level08/common/view_clips.h"
+#include "shell/contract/shell_services.h"
+
+namespace wm::levels::level08 {
+
+namespace {
+
+void takeSticker(GameMc8& g, const rt::ClipPtr& box) {
+    g.setFlag("sticker_clicked");
+    if (!box) return;
+    disarm(box->child("oc"), "ocfun");
+    playLabel(g, box, "p2");
+}
+
+}  // namespace
+
+// z33puz: the maze at "s1", the opened box with its sticker at "s2", the sticker taken at "s3".
+// The skip takes the sticker; the maze itself stays unsolved.
+void bindMaze(GameMc8& g, const rt::ClipPtr& clip) {
+    bindStageSteps(g, clip, [&g](const rt::ClipPtr& c, const std::string& stage) {
+        c->stop();
+        if (stage == "s1") {
+            if (g.flag("puz21_Corrected")) return toStage(g, c, "s2");
+            if (rt::ClipPtr skip = c->child("skip_btn")) {
+                skip->setVisible(true);
+                armClick(skip, "skipfun", [&g, box = rt::WeakClip(c)] {
+                    g.shell().skipcallfunction([&g, box] { takeSticker(g, box.lock()); }, "sticker_clicked");
+                });
+            }
+            g.puzzles.maze6.start(c);
+            return;
+        }
+        if (stage == "s2") {
+            if (g.flag("sticker_clicked")) return toStage(g, c, "s3");
+            rt::ClipPtr oc = c->child("oc");
+            if (!oc) return g.warn("z33puz has no sticker oc");
+            armClick(oc, "ocfun", [&g, box = rt::WeakClip(c)] { takeSticker(g, box.lock()); });
+            return;
+        }
+        if (stage == "s3") g.enabletrue();
+    });
+}
+
+// iner10mc: the screwdriver opens it; at its last frame the screwdriver comes back to the bar, or
+// leaves it once both its uses are done, and the button inside is offered.
+void bindScrewBox(GameMc8& g, const rt::ClipPtr& clip) {
+    bindFirstAndLast(
+        clip,
+        [&g](const rt::ClipPtr& c) {
+            c->stop();
+            if (g.flag("i18_hit")) showLastFrame(c);
+        },
+        [&g](const rt::ClipPtr& c) {
+            c->stop();
+            g.enabletrue();
+            g.multiUseStep(18, {"i18_hit", "i18_hit1"});
+            offer(g, c, "obj1", 30);
+        });
+}
+
+}  // namespace wm::levels::level08

@@ -1,0 +1,190 @@
+// The scenes' needs are built from the view clips' own (common/clip_needs.cpp): a close view
+// shows its clip with its back arrow and the confirm button of its lock; a room shows its
+// hotspots, arrows and thumbnails; an item close-up its clip and close button.
+#include "levels/level08/level08_needs.h"
+
+#include <string>
+#include <vector>
+
+#include "kit/manifest/need_groups.h"
+#include "kit/manifest/needs_registry.h"
+#include "levels/level08/common/clip_needs.h"
+#include "levels/level08/common/need_parts.h"
+#include "levels/level08/common/view_clips.h"
+#include "levels/level08/tables/dial_locks.h"
+#include "levels/level08/tables/level_tables.h"
+
+namespace wm::levels::level08 {
+
+namespace {
+
+using namespace need_parts;
+using kit::ClipRole;
+
+constexpr const char* kSounds[] = {kSlide, kCboard, kClick};
+
+// --- rooms: hotspots to their close views, arrows to the next rooms, thumbnails
+constexpr ClipNeed kHot1[] = {
+    {.path = "zoom1"}, {.path = "zoom2"}, {.path = "zoom3"}, {.path = "zoom4"}, {.path = "zoom5"},
+    {.path = "zoom6"}, {.path = "zoom7"}, {.path = "zoom8"}, {.path = "zoom9"}, {.path = "zoom10"},
+    {.path = "main2", .role = ClipRole::Way},
+};
+constexpr ClipNeed kHot2[] = {
+    {.path = "zoom12"}, {.path = "zoom13"}, {.path = "zoom14"}, {.path = "zoom15"}, {.path = "zoom16"},
+    {.path = "zoom17"}, {.path = "zoom18"}, {.path = "zoom19"}, {.path = "zoom20"},
+    {.path = "main1A", .role = ClipRole::Way}, {.path = "main3", .role = ClipRole::Way},
+};
+constexpr ClipNeed kHot3[] = {
+    {.path = "zoom23"}, {.path = "zoom24"}, {.path = "zoom25"}, {.path = "zoom26"}, {.path = "zoom27"},
+    {.path = "zoom28"}, {.path = "zoom29"}, {.path = "zoom30"}, {.path = "zoom31"}, {.path = "zoom32"},
+    {.path = "zoom33"}, {.path = "zoom34"},
+    {.path = "main2", .role = ClipRole::Way}, {.path = "main4", .role = ClipRole::Way},
+};
+constexpr ClipNeed kHot4[] = {
+    {.path = "zoom38"}, {.path = "zoom39"}, {.path = "zoom40"},
+    {.path = "main3", .role = ClipRole::Way},
+    {.path = "bow", .frames = 4, .labels = {"s1", "s2", "p1", "s3"}, .labelFrames = {1, 2, 3, 4}, .w = 120, .h = 80,
+     .role = ClipRole::DropTarget},
+};
+constexpr ClipNeed kHot5[] = {{.path = "flight", .frames = 8, .w = 200, .h = 100}};
+
+constexpr const char* kThumbs1[] = {"m1zoom1", "m1zoom2", "m1zoom3", "m1zoom4", "m1zoom5", "m1zoom6",
+                                    "m1zoom8", "m1zoom9", "m1zoom10", "m1zoom11"};
+constexpr const char* kThumbs2[] = {"m2zoom12", "m2zoom14", "m2zoom15", "m2zoom16", "m2zoom17",
+                                    "m2zoom18", "m2zoom19", "m2zoom20"};
+constexpr const char* kThumbs3[] = {"m3zoom23", "m3zoom24", "m3zoom25", "m3zoom26", "m3zoom27", "m3zoom28",
+                                    "m3zoom29", "m3zoom30", "m3zoom31", "m3zoom32", "m3zoom33", "m3zoom34"};
+constexpr const char* kThumbs4[] = {"m4zoom38", "m4zoom39", "m4zoom40"};
+
+// the hint button of "zoom39"
+constexpr ClipNeed kHint[] = {
+    {.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
+    {.path = "hint_btn/btn1", .on = {2, 2}, .role = ClipRole::Button, .words = "Hint"},
+    {.path = "hint_btn/btn", .on = {3, 3}, .role = ClipRole::Button, .words = "Close"},
+};
+
+// --- item close-ups
+#define OPENS(name) {.path = name, .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2} }
+constexpr ClipNeed kIner1[] = {OPENS("iner1mc"), {.path = "iner1mc/a5", .on = kEnd, .role = ClipRole::Pickup},
+                               {.path = "iner1mc/a12", .on = kEnd, .role = ClipRole::Pickup},
+                               {.path = "iner1mc/a13", .on = kEnd, .role = ClipRole::Pickup}};
+constexpr ClipNeed kIner2[] = {OPENS("iner2mc")};
+constexpr ClipNeed kIner3[] = {OPENS("iner3mc")};
+constexpr ClipNeed kIner5[] = {OPENS("iner5mc")};
+// the maze at "s1", frame 3 plays on to the opened box at "s2", "p2" takes the sticker to "s3"
+constexpr ClipNeed kIner6[] = {
+    {.path = "z33puz", .frames = 6, .labels = {"s1", "s2", "p2", "s3"}, .labelFrames = {1, 4, 5, 6}},
+    {.path = "z33puz/n", .count = 72, .frames = 4, .on = kFirst, .w = 16, .h = 16},
+    {.path = "z33puz/R", .count = 4, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button},
+    {.path = "z33puz/skip_btn", .on = kFirst, .role = ClipRole::Button, .words = "Skip"},
+    {.path = "z33puz/oc", .on = {4, 4}, .role = ClipRole::Button},
+};
+constexpr ClipNeed kIner8[] = {
+    {.path = "iner8mc", .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2},
+     .role = ClipRole::DropTarget},
+    {.path = "iner8mc/obj1", .on = kEnd, .role = ClipRole::Pickup}};
+constexpr ClipNeed kIner9[] = {OPENS("iner9mc"), {.path = "iner9mc/obj1", .on = kEnd, .role = ClipRole::Pickup}};
+constexpr ClipNeed kIner10[] = {
+    {.path = "iner10mc", .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2},
+     .role = ClipRole::DropTarget},
+    {.path = "iner10mc/obj1", .on = kEnd, .role = ClipRole::Pickup}};
+#undef OPENS
+
+// A confirm button of a dial lock: frame 2 once opened.
+std::vector<ClipNeed>& confirmNeeds() {
+    static std::vector<ClipNeed> all = [] {
+        std::vector<ClipNeed> v;
+        for (const DialLockRow& l : dialLocks())
+            v.push_back({.path = l.confirmButton, .frames = 2, .role = ClipRole::Confirm, .words = "OK"});
+        return v;
+    }();
+    return all;
+}
+
+std::span<const ClipNeed> confirmOf(const char* view) {
+    std::vector<ClipNeed>& all = confirmNeeds();
+    for (size_t k = 0; k < dialLocks().size(); ++k)
+        if (std::string(dialLocks()[k].view) == view) return {&all[k], 1};
+    return {};
+}
+
+std::vector<SceneNeeds> views(const char* first, const char* last) {
+    std::vector<SceneNeeds> v;
+    bool in = false;
+    for (const ViewClip& c : viewClips()) {
+        if (std::string(c.view) == first) in = true;
+        if (!in) continue;
+        v.push_back({c.view, kBack});
+        if (c.clip) v.push_back({c.view, clipNeeds(c.clip)});
+        if (std::span<const ClipNeed> ok = confirmOf(c.view); !ok.empty()) v.push_back({c.view, ok});
+        if (std::string(c.view) == "zoom39") v.push_back({c.view, kHint});
+        if (std::string(c.view) == last) break;
+    }
+    return v;
+}
+
+void room(std::vector<SceneNeeds>& v, const char* label, std::span<const ClipNeed> hot,
+          std::span<const char* const> thumbs) {
+    v.push_back({label, hot});
+    for (const char* t : thumbs) v.push_back({label, thumbNeeds(t)});
+}
+
+}  // namespace
+
+std::span<const kit::SceneNeeds> roomSceneNeeds() {
+    static const std::vector<SceneNeeds> scenes = [] {
+        std::vector<SceneNeeds> v;
+        room(v, "main1", kHot1, kThumbs1);
+        room(v, "main2", kHot2, kThumbs2);
+        room(v, "main3", kHot3, kThumbs3);
+        room(v, "main4", kHot4, kThumbs4);
+        room(v, "main5", kHot5, {});
+        return v;
+    }();
+    return scenes;
+}
+
+std::span<const kit::SceneNeeds> viewSceneNeeds1() {
+    static const std::vector<SceneNeeds> scenes = views("zoom1", "zoom20");
+    return scenes;
+}
+
+std::span<const kit::SceneNeeds> viewSceneNeeds2() {
+    static const std::vector<SceneNeeds> scenes = views("zoom23", "zoom40");
+    return scenes;
+}
+
+std::span<const kit::SceneNeeds> closeUpSceneNeeds() {
+    static const std::vector<SceneNeeds> scenes = {
+        {"iner1", kClose}, {"iner1", kIner1}, {"iner2", kClose}, {"iner2", kIner2},   {"iner3", kClose},
+        {"iner3", kIner3}, {"iner5", kClose}, {"iner5", kIner5}, {"iner6", kClose},   {"iner6", kIner6},
+        {"iner7", kClose}, {"iner8", kClose}, {"iner8", kIner8}, {"iner9", kClose},   {"iner9", kIner9},
+        {"iner10", kClose}, {"iner10", kIner10},
+    };
+    return scenes;
+}
+
+namespace {
+
+std::span<const SceneNeeds> roomGroup() { return roomSceneNeeds(); }
+std::span<const SceneNeeds> viewGroup1() { return viewSceneNeeds1(); }
+std::span<const SceneNeeds> viewGroup2() { return viewSceneNeeds2(); }
+std::span<const SceneNeeds> closeUpGroup() { return closeUpSceneNeeds(); }
+
+constexpr kit::SceneGroup kGroups[] = {roomGroup, viewGroup1, viewGroup2, closeUpGroup};
+
+}  // namespace
+
+kit::LevelNeeds level08Needs() {
+    static const std::vector<SceneNeeds> scenes = kit::joinScenes(kGroups);
+    static const std::vector<const char*> sounds = kit::joinSounds(kSounds, {});
+    return {.level = kLevel,
+            .labels = labelTable(),
+            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
+            .scenes = scenes,
+            .sounds = sounds};
+}
+
+void registerLevel08Needs() { kit::registerLevelNeeds(kLevel, level08Needs); }
+
+}  // namespace wm::levels::level08

@@ -1,0 +1,99 @@
+// The five room views: each binds its thumbnails (its copies of the close views' clips) to those
+// views' steps, so every corner shows its present state; "main4" holds the bow and "main5" the
+// flight that ends the level. The kit has recorded the resume point before these run.
+#include "kit/scene/clip_steps.h"
+#include "levels/level08/common/steps.h"
+#include "levels/level08/common/view_clips.h"
+#include "levels/level08/scenes/scene_table.h"
+#include "shell/contract/shell_services.h"
+
+namespace wm::levels::level08 {
+
+namespace {
+
+using Names = const char* const[];
+
+constexpr Names kThumbs1 = {"m1zoom1", "m1zoom3", "m1zoom4", "m1zoom5", "m1zoom6",
+                            "m1zoom8", "m1zoom9", "m1zoom11", "m1zoom10"};
+constexpr Names kThumbs2 = {"m2zoom12", "m2zoom14", "m2zoom16", "m2zoom17", "m2zoom18",
+                            "m2zoom19", "m2zoom20", "m2zoom15"};
+constexpr Names kThumbs3 = {"m3zoom33", "m3zoom34", "m3zoom32", "m3zoom31", "m3zoom30",
+                            "m3zoom29", "m3zoom28", "m3zoom26", "m3zoom25", "m3zoom23"};
+constexpr Names kThumbs4 = {"m4zoom38", "m4zoom40", "m4zoom39"};
+
+void thumbs(GameMc8& g, std::span<const char* const> names) {
+    for (const char* n : names) bindCopy(g, n);
+}
+
+// A pick-up's thumbnail in the room: gone once taken.
+void hideWhenTaken(GameMc8& g, const char* clip, const char* taken) {
+    if (rt::ClipPtr c = g.child(clip)) c->setVisible(!g.flag(taken));
+}
+
+void main1Handler(GameMc8& g) {
+    hideWhenTaken(g, "m1zoom2", "opener1_taken");
+    thumbs(g, kThumbs1);
+}
+
+void main2Handler(GameMc8& g) { thumbs(g, kThumbs2); }
+
+void main3Handler(GameMc8& g) {
+    thumbs(g, kThumbs3);
+    hideWhenTaken(g, "m3zoom27", "brush_taken");
+    hideWhenTaken(g, "m3zoom24", "opener2_taken");
+}
+
+// The bow: "s1" until the bow and arrow are set on it ("s2"), a click shoots (p1), and "s3"
+// leaves for the flight.
+void bowSteps(GameMc8& g, const rt::ClipPtr& bow, const std::string& stage) {
+    bow->stop();
+    if (stage == "s1") {
+        if (g.flag("i25_hit")) toStage(g, bow, "s2");
+        return;
+    }
+    if (stage == "s2") {
+        if (g.flag("bow_clicked")) return bow->gotoAndStop(bow->totalFrames());
+        armClick(bow, "bowclk", [&g, weak = rt::WeakClip(bow)] {
+            rt::ClipPtr b = weak.lock();
+            g.setFlag("bow_clicked");
+            disarm(b, "bowclk");
+            playLabel(g, b, "p1");
+            g.enablefalse();
+        });
+        return;
+    }
+    if (stage == "s3") kit::goToRoom(g, "main5");
+}
+
+void main4Handler(GameMc8& g) {
+    thumbs(g, kThumbs4);
+    if (rt::ClipPtr bow = g.child("bow"))
+        bindStageSteps(g, bow, [&g](const rt::ClipPtr& b, const std::string& stage) { bowSteps(g, b, stage); });
+}
+
+// The escape: the flight plays from frame 2 on every arrival; at its end the level stops, the
+// ending scene is asked for and the congratulation screen shows. The save file keeps "main5".
+void main5Handler(GameMc8& g) {
+    rt::ClipPtr flight = g.child("flight");
+    if (!flight) return g.warn("main5 has no flight");
+    kit::bindFrame(flight, 1, [](const rt::ClipPtr& f) { f->gotoAndPlay(2); });
+    kit::bindFrame(flight, 0, [&g](const rt::ClipPtr& f) {
+        f->stop();
+        g.enabletrue();
+        g.removel();
+        g.shell().setPromo_finishload(true);
+        g.shell().promointrolistfun();
+        kit::goToRoom(g, "cong");
+    });
+}
+
+constexpr SceneEntry kScenes[] = {
+    {"main1", main1Handler}, {"main2", main2Handler}, {"main3", main3Handler},
+    {"main4", main4Handler}, {"main5", main5Handler},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> roomScenes() { return kScenes; }
+
+}  // namespace wm::levels::level08

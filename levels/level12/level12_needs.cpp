@@ -1,0 +1,47 @@
+#include "levels/level12/level12_needs.h"
+
+#include <vector>
+
+#include "kit/manifest/need_groups.h"
+#include "kit/manifest/needs_registry.h"
+#include "levels/level12/puzzle_views/puzzle_clips.h"
+#include "levels/level12/rooms/rooms.h"
+#include "levels/level12/tables/level_tables.h"
+#include "levels/level12/tables/sounds.h"
+#include "levels/level12/truck/truck_views.h"
+#include "levels/level12/views_a/views_a.h"
+#include "levels/level12/views_b/views_b.h"
+
+namespace wm::levels::level12 {
+
+namespace {
+
+// The arrows, pick-ups and dials sound everywhere; the scene groups name the rest.
+constexpr const char* kLevelSounds[] = {kArrowClick, kItemCollect, kDialClick, kSlide};
+
+constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, puzzleSceneNeeds, truckSceneNeeds};
+constexpr kit::SoundGroup kSoundGroups[] = {roomSounds, viewSoundsA, viewSoundsB, puzzleSounds, truckSounds};
+
+const std::vector<kit::SceneNeeds>& allScenes() {
+    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
+    return scenes;
+}
+
+const std::vector<const char*>& allSounds() {
+    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, kSoundGroups);
+    return sounds;
+}
+
+}  // namespace
+
+kit::LevelNeeds level12Needs() {
+    return {.level = kLevel,
+            .labels = labelTable(),
+            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
+            .scenes = allScenes(),
+            .sounds = allSounds()};
+}
+
+void registerLevel12Needs() { kit::registerLevelNeeds(kLevel, level12Needs); }
+
+}  // namespace wm::levels::level12

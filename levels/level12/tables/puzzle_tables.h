@@ -1,0 +1,14 @@
+// Level 12's puzzle layouts that run on the kit's engines.
+#pragma once
+
+#include "kit/puzzles/sliding_tiles.h"
+
+namespace wm::levels::level12 {
+
+// The ring slide of "zoom12": 25 tiles on three rings of eight round a centre (frame 4 is the
+// gap). Outer tile k is next to middle tile k + 8, which is next to inner tile k + 16; every inner
+// tile is next to the centre, 25. Solved when the outer ring shows only picture 1, the middle ring
+// 2, the inner ring 3, and the gap is back in the centre.
+const kit::SlideTable& ringSlide();
+
+}  // namespace wm::levels::level12
