@@ -16,6 +16,21 @@ void hintOf(GameMc11& g, const rt::ClipPtr& hint, const char* view) {
     if (const HintButton* row = hintButtonOf(view)) bindHint(g, hint, *row);
 }
 
+// The cover opens on a tap at every entry until the slide is solved; its flag, set on each tap, is
+// read by nothing. (The kit's click-to-open clip stays shut once its flag is set.)
+void coverTap(GameMc11& g, const rt::ClipPtr& cover) {
+    const rt::WeakClip weak = cover;
+    kit::armClick(cover, "Movieclip_clk_fun", [&g, weak] {
+        rt::ClipPtr c = weak.lock();
+        if (!c) return;
+        kit::disarm(c, "Movieclip_clk_fun");
+        g.enablefalse();
+        g.playsound("epi1click");
+        g.setFlag("puzzlesolved33");
+        c->gotoAndPlay("a1");
+    });
+}
+
 }  // namespace
 
 // Solved only once the clue paper was opened, which it then uses up; taps make no sound.
@@ -75,7 +90,7 @@ void zoom63Handler(GameMc11& g) {
     kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) {  // startz63
         c->stop();
         if (g.flag(slidingTiles63().solvedFlag)) return kit::showLastFrame(c);
-        g.Click_Movefun(c, nullptr, "puzzlesolved33", "a1", "epi1click");
+        coverTap(g, c);
     });
     kit::bindFrame(clip, 2, [&g](const rt::ClipPtr& c) {  // midz63
         g.enabletrue();
