@@ -72,7 +72,9 @@ void HexBoard::start(const rt::ClipPtr& clip) {
     release();
     if (host_.flag(kSolved)) return kit::showLastFrame(clip);
     if (!sameClip) scales_.assign(kHexCells + 1, 1);
+    const std::vector<rt::Point> firstHomes = homes_;
     homes_ = kit::placeHomes(host_, clip, "puzzle_clip1", "N", kHexCells, [this, sameClip](const rt::ClipPtr& p, int k) {
+        host_.tweens().cancel(p);  // a glide or shrink cut off by this start
         if (!sameClip) scales_[k] = p->scaleX();
         p->setScaleX(scales_[k]);
         p->setScaleY(scales_[k]);
@@ -80,8 +82,10 @@ void HexBoard::start(const rt::ClipPtr& clip) {
         p->gotoAndStop(board_.picture(k));
         kit::armClick(p, kTapKey, [this, k] { tap(k); });
     });
-    if (sameClip)  // homes as first found, not where a cut-off glide left them
+    if (sameClip && firstHomes.size() == homes_.size()) {  // homes as first found, not where a cut-off glide left them
+        homes_ = firstHomes;
         for (int k = 1; k <= kHexCells; ++k) putHome(k);
+    }
     kit::armPuzzleSkip(host_, clip, kSkip, kSolved, [this] { solve(); });
 }
 

@@ -148,6 +148,28 @@ TEST(Level11HexBoard, LeavingDuringAMoveLeavesNothingDisplacedOrShrunk) {
     EXPECT_EQ(r.at(cell(19))->scaleX(), scale);
 }
 
+TEST(Level11HexBoard, StartedAgainOnTheSameClipMidMoveTheCellsGoHomeAtTheirOwnScale) {
+    YardRig r;
+    r.continueAt("zoom34", {});
+    auto& g = static_cast<levels::GameMc11&>(*r.game);
+    const rt::ClipPtr a = r.at(cell(14));
+    const rt::Point home{a->x(), a->y()};
+    const double scale = a->scaleX();
+    r.tap(cell(14));
+    r.tap(cell(19));
+    r.run(450);  // glided, in the shrink
+    ASSERT_NE(a->x(), home.x);
+    g.hexAndSlides.hex34.start(r.at("puzzle_clip1"));
+    EXPECT_EQ(a->x(), home.x);
+    EXPECT_EQ(a->y(), home.y);
+    EXPECT_EQ(a->scaleX(), scale);
+    r.run(1000);  // the cut-off move's completions change nothing
+    EXPECT_EQ(a->x(), home.x);
+    EXPECT_EQ(a->scaleX(), scale);
+    EXPECT_EQ(r.frameOf(cell(14)), 5);
+    EXPECT_FALSE(g.hexAndSlides.hex34.busy());
+}
+
 TEST(Level11HexBoard, TheHintWaitsForTheClueThenOpensAndClosesAsOftenAsTapped) {
     YardRig r;
     r.continueAt("zoom34", {});
