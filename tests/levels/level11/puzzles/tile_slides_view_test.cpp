@@ -125,6 +125,26 @@ TEST(Level11TileSlides, TheSkipOfZoom67ReactsOnlyOnceTheIdCardWasSeen) {
     EXPECT_EQ(r.frameOf("puzzle4"), r.at("puzzle4")->totalFrames());
 }
 
+TEST(Level11TileSlides, LeavingDuringAGlideLeavesNoTileDisplacedAndTheNextEntryMovesAgain) {
+    YardRig r;
+    r.continueAt("zoom67", {});
+    const rt::Point home{r.at("puzzle4/i3")->x(), r.at("puzzle4/i3")->y()};
+    r.tap("puzzle4/i3");
+    r.run(200);
+    ASSERT_NE(r.at("puzzle4/i3")->x(), home.x) << "gliding";
+    r.tap("downbtn");
+    EXPECT_EQ(r.label(), "main6");
+    r.run(1000);
+    r.go("zoom67");
+    EXPECT_EQ(r.at("puzzle4/i3")->x(), home.x);
+    EXPECT_EQ(r.at("puzzle4/i3")->y(), home.y);
+    EXPECT_EQ(r.frameOf("puzzle4/i1"), 1);
+    r.tap("puzzle4/i3");
+    r.run(700);
+    EXPECT_EQ(r.frameOf("puzzle4/i1"), 3) << "a whole move again";
+    EXPECT_EQ(r.at("puzzle4/i3")->x(), home.x);
+}
+
 TEST(Level11TileSlides, TheHintsWaitForTheirCluesAndAlternate) {
     struct Case {
         const char *view, *hint, *clue, *open, *close;
