@@ -97,7 +97,8 @@ void zoom39Handler(GameMc11& g) {
         });
 }
 
-// A lock behind a cover: the cover's tap (its flag read by nothing) shows the dials on frame 2.
+// A lock behind a cover: the cover's tap shows the dials on frame 2. A cover opened on an earlier
+// visit stands open, so a lock left unsolved can still be reached.
 void coverLock(GameMc11& g, const char* view, const char* coverFlag, std::array<int, 4> takesOut, kit::Reward reward) {
     g.backFrame = kOffice;
     const DialLockRow* row = dialLockOf(view);
@@ -107,6 +108,7 @@ void coverLock(GameMc11& g, const char* view, const char* coverFlag, std::array<
     kit::bindFrame(lock, 1, [&g, row, coverFlag](const rt::ClipPtr& c) {
         c->stop();
         if (g.flag(row->solvedFlag)) return kit::showLastFrame(c);
+        if (g.flag(coverFlag)) return c->gotoAndStop(2);
         g.Click_Movefun(c, nullptr, coverFlag, "a1", "epi1click");
     });
     kit::bindFrame(lock, 2, [&g, row](const rt::ClipPtr& c) {

@@ -48,6 +48,7 @@ void zoom5Handler(GameMc11& g) {
     kit::bindFrame(lock, 1, [&g](const rt::ClipPtr& c) {  // num_clip1_fun1
         c->stop();
         if (g.flag("num1_Corrected")) return kit::showLastFrame(c);
+        if (g.flag("puzzlesolved30")) return c->gotoAndStop(2);  // the cover stands open
         g.Click_Movefun(c, nullptr, "puzzlesolved30", "s1", "epi1click");
     });
     kit::bindFrame(lock, 2, [&g](const rt::ClipPtr& c) {  // num_clip1_fun2

@@ -103,5 +103,37 @@ TEST(Level11OfficeViews, TheTwoPiecesFillTheCircleSocketAndOpenItsBox) {
     EXPECT_TRUE(r.inBar(28));
 }
 
+// A cover opened on one visit and left with its lock unsolved stands open on the next, its dials
+// armed, so the lock can still be reached.
+TEST(Level11OfficeViews, ACoverOpenedOnAnEarlierVisitStandsOpenWithItsDialsArmed) {
+    struct Case {
+        const char* view;
+        const char* room;
+        const char* clip;
+        const char* firstDial;
+    };
+    const Case cases[] = {
+        {"zoom5", "main1", "num_clip1", "num_clip1/N1"},
+        {"zoom45", "main5", "num_clip5", "num_clip5/q1"},
+        {"zoom47", "main5", "num_clip6", "num_clip6/q1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        YardRig r;
+        r.continueAt(c.view, {});
+        r.tap(c.clip);
+        r.run(1000);
+        ASSERT_EQ(r.frameOf(c.clip), 2);
+        r.go(c.room);
+        r.go(c.view);
+        r.run(100);
+        EXPECT_EQ(r.frameOf(c.clip), 2);
+        EXPECT_FALSE(r.locked());
+        const int before = r.frameOf(c.firstDial);
+        r.tap(c.firstDial);
+        EXPECT_NE(r.frameOf(c.firstDial), before) << "the dials take taps";
+    }
+}
+
 }  // namespace
 }  // namespace wm::test
