@@ -114,6 +114,27 @@ TEST(Level11Rooms, TheChainTakesTheRopePulleyAndHoldsTheBox) {
     EXPECT_FALSE(r.at("chain/obj62")->visible());
 }
 
+// The store's copy of the gas rod box stands as the box of zoom62 does: shut until the rod opened it.
+TEST(Level11Rooms, TheStoreShowsTheGasRodBoxShutUntilTheRodOpenedIt) {
+    YardRig r;
+    r.continueAt("main6", {46});
+    for (int step = 0; step < 4; ++step) {  // it does not play
+        r.run(50);
+        EXPECT_EQ(r.frameOf("box7"), 1) << step;
+    }
+    r.go("zoom62");
+    r.drag(46, "box7");
+    r.run(2000);
+    r.go("main6");
+    r.run(1000);
+    EXPECT_EQ(r.frameOf("box7"), r.at("box7")->totalFrames());
+
+    YardRig later;
+    later.continueAt("main6", {}, {"i46_hit"});
+    later.run(1000);
+    EXPECT_EQ(later.frameOf("box7"), later.at("box7")->totalFrames());
+}
+
 TEST(Level11Rooms, KeyholesRecordTheirWayOnAndTheBoxShowsItsLastStage) {
     YardRig r;
     r.continueAt("main3", {}, {"i19_hit", "puzzlesolved47"});
