@@ -140,6 +140,7 @@ void SlidingTilesClip::open() {
     for (int k = 1; k <= puzzle_.places(); ++k) disarmClick(place(k), kPressKey);
     host_.enablefalse();
     host_.setFlag(table_.solvedFlag);
+    if (table_.usedItem) host_.visiblefalse(table_.usedItem);
     auto play = [this, weak = rt::WeakClip(clip)] {
         rt::ClipPtr c = weak.lock();
         if (!c) return;

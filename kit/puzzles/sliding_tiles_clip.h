@@ -41,6 +41,7 @@ struct SlidingTilesTable {
     bool glowOnClick = false;         // every clicked place glows; a tile that cannot move clears all
     bool lockClipOnly = false;        // a move refuses the pointer on the puzzle clip, not the level
     const char* openLabel = nullptr;  // the opening plays from here; nullptr: frame 2
+    int usedItem = 0;                 // leaves the bar with the solve (or skip); 0: none
 };
 
 class SlidingTilesClip {

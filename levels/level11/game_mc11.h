@@ -5,6 +5,7 @@
 
 #include "kit/scene/scene_table.h"
 #include "levels/level11/office_views/keypad_view.h"
+#include "levels/level11/puzzles/hex_and_slides.h"
 
 namespace wm::levels {
 
@@ -13,6 +14,7 @@ public:
     GameMc11();
 
     level11::KeypadEntry keypad;  // zoom50's typed text, emptied at every entry
+    level11::HexAndSlides hexAndSlides{*this};  // zoom34, zoom63, zoom67
 
 protected:
     // zoom18's handler is an empty stub: a game quit there continues where it was before
