@@ -6,6 +6,7 @@
 #include "levels/level11/garage_views/garage_views.h"
 #include "levels/level11/level11_needs.h"
 #include "levels/level11/office_views/office_views.h"
+#include "levels/level11/puzzles/wheel_and_grid.h"
 #include "levels/level11/scenes/scene_table.h"
 #include "levels/level11/store_views/store_views.h"
 #include "levels/level11/tables/level_tables.h"
@@ -14,7 +15,8 @@
 
 namespace wm::levels {
 
-GameMc11::GameMc11() : SceneTableGame(level11::levelTables(), {level11::roomScenes, level11::yardViewScenes, level11::garageViewScenes, level11::officeViewScenes, level11::closeUpScenes, level11::storeViewScenes}) {}
+GameMc11::GameMc11() : SceneTableGame(level11::levelTables(), {level11::roomScenes, level11::yardViewScenes, level11::garageViewScenes, level11::officeViewScenes, level11::closeUpScenes, level11::storeViewScenes,
+                                                           level11::wheelAndGridScenes}) {}
 
 void registerGameMc11() {
     shell::registerLevelClass("GameMc11", [] { return std::make_unique<GameMc11>(); });

@@ -7,6 +7,7 @@
 #include "levels/level11/close_ups/close_ups_needs.h"
 #include "levels/level11/garage_views/garage_views_needs.h"
 #include "levels/level11/office_views/office_views_needs.h"
+#include "levels/level11/puzzles/wheel_and_grid_needs.h"
 #include "levels/level11/rooms/rooms_needs.h"
 #include "levels/level11/store_views/store_views_needs.h"
 #include "levels/level11/tables/dial_locks.h"
@@ -20,7 +21,8 @@ namespace {
 // The dial locks open with the cup and click their dials; the scene groups name the rest.
 constexpr const char* kLevelSounds[] = {kOpeningSound, kDialClickSound, "epi1slide"};
 
-constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds, officeViewNeeds, closeUpNeeds, storeViewNeeds};
+constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds, officeViewNeeds, closeUpNeeds, storeViewNeeds,
+                                            wheelAndGridNeeds};
 
 const std::vector<kit::SceneNeeds>& allScenes() {
     static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
