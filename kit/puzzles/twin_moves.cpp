@@ -17,13 +17,17 @@ std::vector<Neighbours> gridNeighbours(std::span<const GridLayout> layouts, int 
             return fail(where + ": " + std::to_string(g.cells.size()) + " cells are no whole rows of " +
                         std::to_string(g.width));
         const int rows = static_cast<int>(g.cells.size()) / g.width;
-        auto at = [&g, rows](int r, int c) { return r < 0 || c < 0 || r >= rows || c >= g.width ? 0 : g.cells[r * g.width + c]; };
+        auto at = [&g, rows](int r, int c) {
+            return r < 0 || c < 0 || r >= rows || c >= g.width ? 0 : g.cells[r * g.width + c];
+        };
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < g.width; ++c) {
                 const int cell = at(r, c);
                 if (cell == 0) continue;
-                const std::string place = where + ", row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1);
-                if (cell < 0 || cell > count) return fail(place + ": cell " + std::to_string(cell) + " is off 1 to " + std::to_string(count));
+                const std::string place =
+                    where + ", row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1);
+                if (cell < 0 || cell > count)
+                    return fail(place + ": cell " + std::to_string(cell) + " is off 1 to " + std::to_string(count));
                 if (drawn[cell]) return fail(place + ": cell " + std::to_string(cell) + " is drawn twice");
                 drawn[cell] = true;
                 table[cell] = {at(r - 1, c), at(r, c + 1), at(r + 1, c), at(r, c - 1)};

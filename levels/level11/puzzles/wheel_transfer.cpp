@@ -59,7 +59,8 @@ struct Wheels : std::enable_shared_from_this<Wheels> {
     void solve();
 };
 
-// getpos: every segment on its start picture, where it stands now kept as its home.
+// The set-up of every entry: the buttons armed, and (getpos) every segment on its start picture,
+// where it stands now kept as its home.
 void Wheels::setUp(const rt::ClipPtr& c) {
     clip = c;
     puzzle.reset();
@@ -79,7 +80,8 @@ void Wheels::setUp(const rt::ClipPtr& c) {
         }
         button->setButtonMode(true);
         button->removeEventListener(rt::EventType::MouseDown, kTransferKeys[b - 1]);
-        button->addEventListener(rt::EventType::MouseDown, kTransferKeys[b - 1], weakly([b](Wheels& self) { self.transfer(b); }));
+        button->addEventListener(rt::EventType::MouseDown, kTransferKeys[b - 1],
+                                 weakly([b](Wheels& self) { self.transfer(b); }));
     }
     homes.assign(puzzle.places() + 1, rt::Point{});
     for (int k = 1; k <= puzzle.places(); ++k) {

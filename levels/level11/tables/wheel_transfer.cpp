@@ -15,7 +15,8 @@ constexpr std::span<const int> kWheels[] = {kWheel1, kWheel2, kWheel3};
 constexpr kit::TransferRow kLeft[] = {{3, 1, 7, 7}, {4, 2, 7, 8}, {2, 3, 7, 9}, {6, 5, 7, 11}};
 // rightFunc: wheel 3's kinds 5, 3 fill the middle kinds 4, 6
 constexpr kit::TransferRow kRight[] = {{5, 4, 7, 10}, {3, 6, 7, 12}};
-constexpr kit::TransferButton kButtons[] = {{.from = 3, .to = 12, .rows = kLeft}, {.from = 18, .to = 9, .rows = kRight}};
+constexpr kit::TransferButton kButtons[] = {{.from = 3, .to = 12, .rows = kLeft},
+                                            {.from = 18, .to = 9, .rows = kRight}};
 
 constexpr kit::RingTransferTable kTable{
     .rings = {.start = kStart, .goal = {}, .rings = kWheels},

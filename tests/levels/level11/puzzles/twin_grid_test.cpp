@@ -27,6 +27,11 @@ const std::vector<std::pair<int, int>> kSolution = {
     {1, 1}, {2, 2}, {2, 3}, {2, 3}, {2, 2}, {2, 3}, {2, 2}, {4, 2}, {4, 1}, {4, 1}, {4, 3},
 };
 
+bool inSecondMaze(int cell) {
+    static const std::vector<int> second = {37, 38, 39, 40, 44, 45, 46, 47, 52, 54, 55, 56, 57, 58, 59, 60};
+    return std::find(second.begin(), second.end(), cell) != second.end();
+}
+
 TEST(Level11TwinGrid, TheNeighbourTableComesFromTheTwoMazesAndNeverJoinsThem) {
     std::string problem;
     const auto nb = twinGridNeighbours(&problem);
@@ -37,14 +42,12 @@ TEST(Level11TwinGrid, TheNeighbourTableComesFromTheTwoMazesAndNeverJoinsThem) {
     EXPECT_EQ(nb[43], (kit::Neighbours{0, 0, 51, 0}));
     EXPECT_EQ(nb[52], (kit::Neighbours{47, 0, 57, 0}));
     EXPECT_EQ(nb[17], (kit::Neighbours{0, 18, 0, 0}));
-    const std::vector<int> second = {37, 38, 39, 40, 44, 45, 46, 47, 52, 54, 55, 56, 57, 58, 59, 60};
-    auto inSecond = [&second](int c) { return std::find(second.begin(), second.end(), c) != second.end(); };
     for (int c = 1; c <= kTwinCells; ++c)
         for (int d = 0; d < 4; ++d) {
             const int n = nb[c][d];
             if (n == 0) continue;
             EXPECT_EQ(nb[n][(d + 2) % 4], c) << "cell " << c << " and " << n << " are neighbours one way only";
-            EXPECT_EQ(inSecond(c), inSecond(n)) << "cell " << c << " touches the other maze at " << n;
+            EXPECT_EQ(inSecondMaze(c), inSecondMaze(n)) << "cell " << c << " touches the other maze at " << n;
         }
 }
 
@@ -133,8 +136,10 @@ TEST(Level11TwinGrid, TheGoalHoldsAfterTheFirstPieceOfTheLastStepAndThePairsStay
         const kit::TwinStep step = p.step(kSolution[i].first, kSolution[i].second);
         ASSERT_GE(step.moved, 1) << "move " << i + 1;
         ASSERT_EQ(step.reachedGoal, i + 1 == kSolution.size()) << "move " << i + 1;
-        EXPECT_NE(p.piece(1, 0) >= 37, true) << "pair 1's first piece left the first maze";
-        EXPECT_TRUE(p.piece(1, 1) >= 37) << "pair 1's second piece left the second maze";
+        EXPECT_FALSE(inSecondMaze(p.piece(1, 0))) << "pair 1's first piece left the first maze";
+        EXPECT_TRUE(inSecondMaze(p.piece(1, 1))) << "pair 1's second piece left the second maze";
+        EXPECT_FALSE(inSecondMaze(p.piece(2, 0))) << "pair 2's first piece left the first maze";
+        EXPECT_TRUE(inSecondMaze(p.piece(2, 1))) << "pair 2's second piece left the second maze";
     }
     EXPECT_FALSE(p.solved()) << "the twin moved off its goal cell after the goal was reached";
     EXPECT_EQ(p.piece(4, 0), 15);
