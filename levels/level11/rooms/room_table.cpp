@@ -155,6 +155,7 @@ constexpr kit::RoomRow kRows[] = {
     // main6, the store
     {.room = "main6", .clip = "puzzle_clip3", .show = S::Stop},
     {.room = "main6", .clip = "box7", .show = S::Stop},
+    {.room = "main6", .clip = "puzzle4", .show = S::Stop},
     {.room = "main6", .clip = "keyholes3", .show = S::Stop},
     {.room = "main6", .clip = "num_clip8", .show = S::Stop},
     {.room = "main6", .clip = "box8", .show = S::Stop},
@@ -162,6 +163,8 @@ constexpr kit::RoomRow kRows[] = {
     {.room = "main6", .clip = "cylinder1", .show = S::Hidden, .when = "obj45_taken"},
     // the room's copy of zoom62's box: shut until the gas tube rod opened it
     {.room = "main6", .clip = "box7", .show = S::LastFrame, .when = "i46_hit"},
+    // the room's copy of zoom67's slide: still, solved once the slide is
+    {.room = "main6", .clip = "puzzle4", .show = S::LastFrame, .when = "puzzlesolved36"},
     {.room = "main6", .clip = "puzzle_clip3", .show = S::LastFrame, .when = "puzzlesolved21"},
     {.room = "main6", .clip = "puzzle_clip3", .show = S::HideChild, .when = "obj47_taken", .name = "obj47"},
     {.room = "main6", .clip = "keyholes3", .show = S::LastFrame, .when = "i47_hit"},

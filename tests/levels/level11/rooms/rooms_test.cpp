@@ -114,6 +114,23 @@ TEST(Level11Rooms, TheChainTakesTheRopePulleyAndHoldsTheBox) {
     EXPECT_FALSE(r.at("chain/obj62")->visible());
 }
 
+// The store's copy of zoom67's slide stands still, on its last frame once the slide is solved.
+TEST(Level11Rooms, TheStoreShowsTheSecondSlideStillAndSolvedOnceItIs) {
+    YardRig r;
+    r.continueAt("main6", {});
+    for (int step = 0; step < 4; ++step) {  // it does not play
+        r.run(50);
+        EXPECT_EQ(r.frameOf("puzzle4"), 1) << step;
+    }
+
+    YardRig solved;
+    solved.continueAt("main6", {}, {"puzzlesolved36"});
+    for (int step = 0; step < 4; ++step) {
+        solved.run(50);
+        EXPECT_EQ(solved.frameOf("puzzle4"), solved.at("puzzle4")->totalFrames()) << step;
+    }
+}
+
 // The store's copy of the gas rod box stands as the box of zoom62 does: shut until the rod opened it.
 TEST(Level11Rooms, TheStoreShowsTheGasRodBoxShutUntilTheRodOpenedIt) {
     YardRig r;
