@@ -179,7 +179,9 @@ constexpr kit::RoomRow kRows[] = {
     {.room = "main6", .clip = "screwdriver1", .show = S::Hidden, .when = "obj54_taken"},
     {.room = "main6", .clip = "keyhole2", .show = S::LastFrame, .when = "i27_hit"},
     {.room = "main6", .clip = "keyhole2", .show = S::HideChild, .when = "obj43_taken", .name = "obj43"},
-    // main7, the truck: its fuel filler opened, then filled
+    // main7, the truck: its fuel filler opened, then filled; the package's filler would play on in a
+    // loop without the first row
+    {.room = "main7", .clip = "truck/hole", .show = S::Stop},
     {.room = "main7", .clip = "truck/hole", .show = S::Label, .when = "puzzlesolved16", .name = "a2"},
     {.room = "main7", .clip = "truck/hole", .show = S::LastFrame, .when = "i56_hit"},
 };

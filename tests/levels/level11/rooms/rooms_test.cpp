@@ -114,6 +114,23 @@ TEST(Level11Rooms, TheChainTakesTheRopePulleyAndHoldsTheBox) {
     EXPECT_FALSE(r.at("chain/obj62")->visible());
 }
 
+// The truck's fuel filler stands still: shut, opened once its cap was, full once the fuel is in.
+TEST(Level11Rooms, TheTrucksFuelFillerStandsStillAtItsStage) {
+    struct Case {
+        std::initializer_list<const char*> flags;
+        int frame;  // 0: the last
+    };
+    for (const Case& c : {Case{{}, 1}, Case{{"puzzlesolved16"}, 2}, Case{{"puzzlesolved16", "i56_hit"}, 0}}) {
+        YardRig r;
+        r.continueAt("main7", {}, c.flags);
+        const int want = c.frame ? c.frame : r.at("truck/hole")->totalFrames();
+        for (int step = 0; step < 4; ++step) {  // it does not play
+            r.run(50);
+            EXPECT_EQ(r.frameOf("truck/hole"), want) << want << " " << step;
+        }
+    }
+}
+
 // The store's copy of zoom67's slide stands still, on its last frame once the slide is solved.
 TEST(Level11Rooms, TheStoreShowsTheSecondSlideStillAndSolvedOnceItIs) {
     YardRig r;
