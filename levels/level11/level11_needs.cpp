@@ -8,6 +8,7 @@
 #include "levels/level11/garage_views/garage_views_needs.h"
 #include "levels/level11/office_views/office_views_needs.h"
 #include "levels/level11/puzzles/hex_and_slides_needs.h"
+#include "levels/level11/puzzles/wheel_and_grid_needs.h"
 #include "levels/level11/rooms/rooms_needs.h"
 #include "levels/level11/store_views/store_views_needs.h"
 #include "levels/level11/tables/dial_locks.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kLevelSounds[] = {kOpeningSound, kDialClickSound, "epi1slide"};
 
 constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds, officeViewNeeds, closeUpNeeds, storeViewNeeds,
-                                         hexAndSlideNeeds};
+                                         hexAndSlideNeeds, wheelAndGridNeeds};
 
 const std::vector<kit::SceneNeeds>& allScenes() {
     static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);

@@ -152,13 +152,19 @@ constexpr kit::RoomRow kRows[] = {
     // the wheel is taken here: the solved puzzle closes its close view (main5Handler offers it)
     {.room = "main5", .clip = "puzzle_clip2", .show = S::Frame, .when = "i36_hit", .frame = 2},
     {.room = "main5", .clip = "puzzle_clip2", .show = S::LastFrame, .when = "puzzlesolved46"},
-    // main6, the store; puzzle4 and box7 are the close views' own clips
+    // main6, the store
     {.room = "main6", .clip = "puzzle_clip3", .show = S::Stop},
+    {.room = "main6", .clip = "box7", .show = S::Stop},
+    {.room = "main6", .clip = "puzzle4", .show = S::Stop},
     {.room = "main6", .clip = "keyholes3", .show = S::Stop},
     {.room = "main6", .clip = "num_clip8", .show = S::Stop},
     {.room = "main6", .clip = "box8", .show = S::Stop},
     {.room = "main6", .clip = "keyhole2", .show = S::Stop},
     {.room = "main6", .clip = "cylinder1", .show = S::Hidden, .when = "obj45_taken"},
+    // the room's copy of zoom62's box: shut until the gas tube rod opened it
+    {.room = "main6", .clip = "box7", .show = S::LastFrame, .when = "i46_hit"},
+    // the room's copy of zoom67's slide: still, solved once the slide is
+    {.room = "main6", .clip = "puzzle4", .show = S::LastFrame, .when = "puzzlesolved36"},
     {.room = "main6", .clip = "puzzle_clip3", .show = S::LastFrame, .when = "puzzlesolved21"},
     {.room = "main6", .clip = "puzzle_clip3", .show = S::HideChild, .when = "obj47_taken", .name = "obj47"},
     {.room = "main6", .clip = "keyholes3", .show = S::LastFrame, .when = "i47_hit"},
@@ -173,7 +179,9 @@ constexpr kit::RoomRow kRows[] = {
     {.room = "main6", .clip = "screwdriver1", .show = S::Hidden, .when = "obj54_taken"},
     {.room = "main6", .clip = "keyhole2", .show = S::LastFrame, .when = "i27_hit"},
     {.room = "main6", .clip = "keyhole2", .show = S::HideChild, .when = "obj43_taken", .name = "obj43"},
-    // main7, the truck: its fuel filler opened, then filled
+    // main7, the truck: its fuel filler opened, then filled; the package's filler would play on in a
+    // loop without the first row
+    {.room = "main7", .clip = "truck/hole", .show = S::Stop},
     {.room = "main7", .clip = "truck/hole", .show = S::Label, .when = "puzzlesolved16", .name = "a2"},
     {.room = "main7", .clip = "truck/hole", .show = S::LastFrame, .when = "i56_hit"},
 };

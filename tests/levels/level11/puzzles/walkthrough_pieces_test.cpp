@@ -42,9 +42,12 @@ TEST(Level11WalkthroughPieces, TheHexBoardSolvedAndSkipped) {
     play({"hex_skipped.txt", "main4", {63}, {}});
 }
 
+// Each slide on its own: the licence and the id card that zoom67 looks for come from zoom63's key.
 TEST(Level11WalkthroughPieces, TheTileSlidesSolvedAndSkipped) {
-    play({"slides_slid.txt", "main6", {68, 67}, {}});
-    play({"slides_skipped.txt", "main6", {68, 67}, {"puzzlesolved28"}});
+    play({"slide63_slid.txt", "main6", {68}, {}});
+    play({"slide63_skipped.txt", "main6", {68}, {}});
+    play({"slide67_slid.txt", "main6", {67}, {}});
+    play({"slide67_skipped.txt", "main6", {67}, {"puzzlesolved28"}});
 }
 
 }  // namespace

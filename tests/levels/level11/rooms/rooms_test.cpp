@@ -114,6 +114,61 @@ TEST(Level11Rooms, TheChainTakesTheRopePulleyAndHoldsTheBox) {
     EXPECT_FALSE(r.at("chain/obj62")->visible());
 }
 
+// The truck's fuel filler stands still: shut, opened once its cap was, full once the fuel is in.
+TEST(Level11Rooms, TheTrucksFuelFillerStandsStillAtItsStage) {
+    struct Case {
+        std::initializer_list<const char*> flags;
+        int frame;  // 0: the last
+    };
+    for (const Case& c : {Case{{}, 1}, Case{{"puzzlesolved16"}, 2}, Case{{"puzzlesolved16", "i56_hit"}, 0}}) {
+        YardRig r;
+        r.continueAt("main7", {}, c.flags);
+        const int want = c.frame ? c.frame : r.at("truck/hole")->totalFrames();
+        for (int step = 0; step < 4; ++step) {  // it does not play
+            r.run(50);
+            EXPECT_EQ(r.frameOf("truck/hole"), want) << want << " " << step;
+        }
+    }
+}
+
+// The store's copy of zoom67's slide stands still, on its last frame once the slide is solved.
+TEST(Level11Rooms, TheStoreShowsTheSecondSlideStillAndSolvedOnceItIs) {
+    YardRig r;
+    r.continueAt("main6", {});
+    for (int step = 0; step < 4; ++step) {  // it does not play
+        r.run(50);
+        EXPECT_EQ(r.frameOf("puzzle4"), 1) << step;
+    }
+
+    YardRig solved;
+    solved.continueAt("main6", {}, {"puzzlesolved36"});
+    for (int step = 0; step < 4; ++step) {
+        solved.run(50);
+        EXPECT_EQ(solved.frameOf("puzzle4"), solved.at("puzzle4")->totalFrames()) << step;
+    }
+}
+
+// The store's copy of the gas rod box stands as the box of zoom62 does: shut until the rod opened it.
+TEST(Level11Rooms, TheStoreShowsTheGasRodBoxShutUntilTheRodOpenedIt) {
+    YardRig r;
+    r.continueAt("main6", {46});
+    for (int step = 0; step < 4; ++step) {  // it does not play
+        r.run(50);
+        EXPECT_EQ(r.frameOf("box7"), 1) << step;
+    }
+    r.go("zoom62");
+    r.drag(46, "box7");
+    r.run(2000);
+    r.go("main6");
+    r.run(1000);
+    EXPECT_EQ(r.frameOf("box7"), r.at("box7")->totalFrames());
+
+    YardRig later;
+    later.continueAt("main6", {}, {"i46_hit"});
+    later.run(1000);
+    EXPECT_EQ(later.frameOf("box7"), later.at("box7")->totalFrames());
+}
+
 TEST(Level11Rooms, KeyholesRecordTheirWayOnAndTheBoxShowsItsLastStage) {
     YardRig r;
     r.continueAt("main3", {}, {"i19_hit", "puzzlesolved47"});
