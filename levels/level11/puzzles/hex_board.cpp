@@ -80,6 +80,7 @@ void HexBoard::start(const rt::ClipPtr& clip) {
         p->setScaleY(scales_[k]);
         p->filters().clear();
         p->gotoAndStop(board_.picture(k));
+        if (rt::ClipPtr m = p->child("m")) m->gotoAndStop(1);  // no target marked yet
         kit::armClick(p, kTapKey, [this, k] { tap(k); });
     });
     if (sameClip && firstHomes.size() == homes_.size()) {  // homes as first found, not where a cut-off glide left them

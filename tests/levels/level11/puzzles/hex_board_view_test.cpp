@@ -21,6 +21,8 @@ void playMoves(YardRig& r) {
 TEST(Level11HexBoard, APieceIsChosenThenLetGoByTappingItOrAnotherPiece) {
     YardRig r;
     r.continueAt("zoom34", {});
+    r.run(500);
+    for (int k : {1, 2, 33}) EXPECT_FALSE(r.at(cell(k) + "/m")->isPlaying()) << "no target mark plays on entry, " << k;
     r.tap(cell(2));
     EXPECT_FALSE(r.at(cell(2))->filters().empty()) << "chosen, it glows";
     r.tap(cell(2));
