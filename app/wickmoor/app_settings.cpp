@@ -3,6 +3,7 @@
 #include "shell/app_shell/shell_settings.h"
 #if HAVE_WM_LEVELS
 #include "kit/feed/link_settings.h"
+#include "levels/all_levels.h"
 #endif
 
 namespace wm::app {
@@ -31,6 +32,7 @@ std::vector<rt::SettingKey> allSettingKeys() {
     for (const auto& k : shell::shellSettingKeys()) keys.push_back(k);
 #if HAVE_WM_LEVELS
     for (const auto& k : kit::kitSettingKeys()) keys.push_back(k);
+    for (const auto& k : levels::levelSettingKeys()) keys.push_back(k);
 #endif
     return keys;
 }

@@ -54,6 +54,7 @@ struct LevelForm {
     bool dropTargetAtFrame1; // the usual drop target waits at frame 1 rather than at a stage label
     bool dropOnHitArea;      // the usual tested area is the target's hit area f
     bool homeWritesSave = false;  // the congratulation screen's Home writes the save file first
+    bool dialSoundAfterStep = false;  // a lock's own click sound follows the dial's step (level 11)
 };
 
 // Stage and transition labels of a family's stateful clips.

@@ -138,7 +138,7 @@ void GameMc::enterLabel(const std::string& label) {
     if (label == "inst") return instHandler();
     if (label == "game") return gameHandler();
     if (label == "cong") return congHandler();
-    if (startsWith(label, "main") || startsWith(label, "zoom")) {
+    if ((startsWith(label, "main") || startsWith(label, "zoom")) && recordsResumePoint(label)) {
         currentlabel = label;
         sharedobj_.set("labelname", label);
         sharedobj_.set("saved", "saved");

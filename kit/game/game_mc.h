@@ -146,6 +146,10 @@ public:
                        const std::string& label, const std::string& sound);
     void Click_Movefun(const rt::ClipPtr& clip, const std::string& flag, const std::string& label,
                        const std::string& sound);
+    // The one-tap opener: a tap sends the clicked clip to the label and stops it there; no sound
+    // (the sound argument is kept for the callers' form), no flag, no input lock.
+    void Click_openfun(const rt::ClipPtr& clicked, const rt::ClipPtr& second, const std::string& label,
+                       const std::string& sound);
     // A skippable puzzle's skip_btn: shown and armed once the clue flag is set, else hidden.
     void armSkip(const rt::ClipPtr& skipBtn, const std::string& clueFlag, std::function<void()> finish,
                  const std::string& skipKey);
@@ -227,6 +231,8 @@ public:
 protected:
     // --- hooks: empty here, a level overrides the ones it has
     virtual void sceneHandler(const std::string& label) {}  // main<n>Handler, zoom<n>Handler, iner<n>Handler
+    // Whether arriving at this room or close view makes it the resume point (level 11's zoom18 does not).
+    virtual bool recordsResumePoint(const std::string& label) const { return true; }
     virtual void godown() {}
     virtual void goup() {}
     virtual void palletfun() {}

@@ -96,10 +96,11 @@ void GameMc::dialClick(const std::shared_ptr<DialLock>& lock, const rt::ClipPtr&
     if (lock->opened) return;
     const bool ownSound = !lock->fourClue && (form_.lockForm == LockForm::Ten || form_.lockForm == LockForm::OpenLock1);
     const std::string sound = ownSound ? lock->clkSound : (form_.dialClickSound ? form_.dialClickSound : "");
-    // families C and D sound the click before the dial moves
-    if (ownSound) playsound(sound);
+    // families C and D sound the click before the dial moves, but level 11 after it
+    const bool before = ownSound && !form_.dialSoundAfterStep;
+    if (before) playsound(sound);
     dial->nextFrame();
-    if (!ownSound) playsound(sound);
+    if (!before) playsound(sound);
     if (dial->currentFrame() >= dial->totalFrames()) dial->gotoAndStop(1);
     dialClicked();
     if (!lock->Llockname.lock()) checkLock(lock);

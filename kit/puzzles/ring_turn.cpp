@@ -24,6 +24,12 @@ bool RingTurn::turn(int ringNumber) {
     return true;
 }
 
+bool RingTurn::show(int place, int picture) {
+    if (place < 1 || place > places()) return false;
+    pictures_[place] = picture;
+    return true;
+}
+
 bool RingTurn::solved() const {
     for (int p = 1; p <= places(); ++p)
         if (p >= static_cast<int>(table_.goal.size()) || pictures_[p] != table_.goal[p]) return false;

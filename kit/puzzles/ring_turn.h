@@ -23,6 +23,7 @@ public:
     int rings() const { return static_cast<int>(table_.rings.size()); }
     int picture(int place) const;  // 0 for a place off the table
     bool turn(int ring);           // false, and nothing moves, for a ring off the table
+    bool show(int place, int picture);  // a place takes a picture of its own; false off the table
     bool solved() const;           // every place shows its goal picture
 
     std::span<const int> ring(int ring) const;  // empty for a ring off the table

@@ -10,6 +10,8 @@
 #include "levels/level08/game_mc8.h"
 #include "levels/level09/game_mc9.h"
 #include "levels/level10/game_mc10.h"
+#include "levels/level11/game_mc11.h"
+#include "levels/level11/tables/keypad.h"
 #include "levels/level12/game_mc12.h"
 
 namespace wm::levels {
@@ -25,7 +27,14 @@ void registerAllLevels() {
     registerGameMc8();
     registerGameMc9();
     registerGameMc10();
+    registerGameMc11();
     registerGameMc12();
+}
+
+std::vector<rt::SettingKey> levelSettingKeys() {
+    std::vector<rt::SettingKey> keys;
+    for (const auto& k : level11::settingKeys()) keys.push_back(k);
+    return keys;
 }
 
 }  // namespace wm::levels

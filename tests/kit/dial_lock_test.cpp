@@ -163,6 +163,41 @@ TEST(DialLock, Level1TakesTheUsedClueItemsOutWhenALockWithAClueOpens) {
     EXPECT_FALSE(bar.slot(2).placed);
 }
 
+// Family D sounds a dial's click before the dial steps; level 11 after it. A script on the dial's
+// frame 2 sees whether the click has sounded yet.
+TEST(DialLock, Level11SoundsTheClickAfterTheDialStepsTheRestOfFamilyDBefore) {
+    for (const auto& [level, soundedBeforeStep] : {std::pair{4, true}, std::pair{11, false}}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        LockRig r(level);
+        arm(r, level, "");
+        size_t soundsAtStep = 99;
+        r.dial(1)->addFrameScript(2, [&] { soundsAtStep = r.playedSounds().size(); });
+        r.tapAt(r.dial(1));
+        ASSERT_EQ(r.dial(1)->currentFrame(), 2);
+        EXPECT_EQ(r.playedSounds().back(), "myclick");
+        EXPECT_EQ(soundsAtStep, soundedBeforeStep ? 1u : 0u);
+    }
+}
+
+// Level 11's one-tap opener: the tap sends the clicked clip to the label and stops it there, with no
+// sound, flag or input lock; it shares the click-to-open register, so the last arming is what it holds.
+TEST(ClickToOpen, TheOneTapOpenerGoesToItsLabelSilentlyAndOnce) {
+    LockRig r(11);
+    r.game->Click_Movefun(r.at("clickB/f"), nullptr, "postclick_squre", "a1", "epi1slide");
+    r.game->Click_openfun(r.at("clickA"), nullptr, "a1", "epi1click");
+    EXPECT_EQ(r.game->clickOpen().Clk_McL.lock(), r.at("clickA"));
+    EXPECT_EQ(r.game->clickOpen().Clk_vstr, "");
+    r.tap("clickA");
+    EXPECT_EQ(r.at("clickA")->currentLabel(), "a1");
+    EXPECT_FALSE(r.at("clickA")->isPlaying());
+    EXPECT_TRUE(r.playedSounds().empty());
+    EXPECT_FALSE(r.game->inputLocked());
+
+    r.at("clickA")->gotoAndStop(1);
+    r.tap("clickA");  // the handler went with the tap
+    EXPECT_EQ(r.at("clickA")->currentFrame(), 1);
+}
+
 TEST(ClickToOpen, TheClickedClipOpensOnceEvenWhenAnotherWasArmedLast) {
     LockRig r(1);
     r.game->Click_Movefun(r.at("clickA/f"), r.at("clickA"), "moveclick_cone", "a1", "Level1_slide");

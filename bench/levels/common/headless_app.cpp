@@ -36,6 +36,7 @@ std::vector<rt::SettingKey> settingKeys() {
     std::vector<rt::SettingKey> keys;
     for (const auto& k : shell::shellSettingKeys()) keys.push_back(k);
     for (const auto& k : kit::kitSettingKeys()) keys.push_back(k);
+    for (const auto& k : levels::levelSettingKeys()) keys.push_back(k);
     return keys;
 }
 

@@ -1,0 +1,50 @@
+#include "levels/level11/level11_needs.h"
+
+#include <vector>
+
+#include "kit/manifest/need_groups.h"
+#include "kit/manifest/needs_registry.h"
+#include "levels/level11/close_ups/close_ups_needs.h"
+#include "levels/level11/garage_views/garage_views_needs.h"
+#include "levels/level11/office_views/office_views_needs.h"
+#include "levels/level11/puzzles/hex_and_slides_needs.h"
+#include "levels/level11/puzzles/wheel_and_grid_needs.h"
+#include "levels/level11/rooms/rooms_needs.h"
+#include "levels/level11/store_views/store_views_needs.h"
+#include "levels/level11/tables/dial_locks.h"
+#include "levels/level11/tables/level_tables.h"
+#include "levels/level11/yard_views/yard_views_needs.h"
+
+namespace wm::levels::level11 {
+
+namespace {
+
+// The dial locks open with the cup and click their dials; the scene groups name the rest.
+constexpr const char* kLevelSounds[] = {kOpeningSound, kDialClickSound, "epi1slide"};
+
+constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds, officeViewNeeds, closeUpNeeds, storeViewNeeds,
+                                         hexAndSlideNeeds, wheelAndGridNeeds};
+
+const std::vector<kit::SceneNeeds>& allScenes() {
+    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
+    return scenes;
+}
+
+const std::vector<const char*>& allSounds() {
+    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, {});
+    return sounds;
+}
+
+}  // namespace
+
+kit::LevelNeeds level11Needs() {
+    return {.level = kLevel,
+            .labels = labelTable(),
+            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
+            .scenes = allScenes(),
+            .sounds = allSounds()};
+}
+
+void registerLevel11Needs() { kit::registerLevelNeeds(kLevel, level11Needs); }
+
+}  // namespace wm::levels::level11

@@ -1,0 +1,23 @@
+// The hex board of "zoom34" and the store's tile slides of "zoom63" and "zoom67": one binding each
+// for the run of the level class object, and the scene group of their close views.
+#pragma once
+
+#include "kit/puzzles/game_puzzle_host.h"
+#include "kit/puzzles/sliding_tiles_clip.h"
+#include "levels/level11/puzzles/hex_board.h"
+#include "levels/level11/scenes/scene_table.h"
+
+namespace wm::levels::level11 {
+
+struct HexAndSlides {
+    explicit HexAndSlides(kit::GameMc& level);
+
+    kit::GamePuzzleHost host;
+    HexBoard hex34;                 // zoom34
+    kit::SlidingTilesClip slide63;  // zoom63
+    kit::SlidingTilesClip slide67;  // zoom67
+};
+
+std::span<const SceneEntry> hexAndSlideScenes();
+
+}  // namespace wm::levels::level11

@@ -1,0 +1,87 @@
+#include "levels/level11/puzzles/hex_and_slides_needs.h"
+
+#include <string>
+#include <vector>
+
+#include "levels/level11/tables/hex_board.h"
+
+namespace wm::levels::level11 {
+
+namespace {
+
+using kit::ClipNeed;
+
+constexpr kit::FrameSpan kFirst{1, 1};
+constexpr kit::FrameSpan kBoard{2, 2};
+constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
+constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
+
+// The hex board: frame 1 the board, then the solved animation, the lever on the last frame. The
+// cells stand in a honeycomb, each row of five in the gaps of the rows of six beside it; a cell's
+// marker m shows the cells chosen as a move's target.
+constexpr double kCell = 36, kPitch = 44, kRowPitch = 40;
+
+std::span<const ClipNeed> hexBoardNeeds() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> p;
+        for (int k = 1; k <= kHexCells; ++k) p.push_back("puzzle_clip1/N" + std::to_string(k));
+        for (int k = 1; k <= kHexCells; ++k) p.push_back("puzzle_clip1/N" + std::to_string(k) + "/m");
+        return p;
+    }();
+    static const std::vector<ClipNeed> needs = [] {
+        std::vector<ClipNeed> n{{.path = "puzzle_clip1", .frames = 4, .x = 260, .y = 80, .w = 6 * kPitch + 10, .h = 6 * kRowPitch + 10}};
+        int k = 0;
+        for (int row = 0; row < 6; ++row) {
+            const bool six = row % 2 == 0;
+            for (int place = 0; place < (six ? 6 : 5); ++place, ++k) {
+                const double x = 5 + place * kPitch + (six ? 0 : kPitch / 2), y = 5 + row * kRowPitch;
+                n.push_back({.path = paths[k].c_str(), .frames = 5, .on = kFirst, .x = x, .y = y, .w = kCell, .h = kCell});
+            }
+        }
+        for (int k = 0; k < kHexCells; ++k)
+            n.push_back({.path = paths[kHexCells + k].c_str(), .frames = 2, .x = 2, .y = 2, .w = 8, .h = 8, .role = kit::ClipRole::Plain});
+        n.push_back({.path = "puzzle_clip1/skip_btn", .on = kFirst});
+        n.push_back({.path = "puzzle_clip1/obj22", .on = kEnd});
+        // the hint button: closed (s1), offered (s2, its open button), open (s3, its close)
+        n.push_back({.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}});
+        n.push_back({.path = "hint_btn/btn1", .on = {2, 2}});
+        n.push_back({.path = "hint_btn/btn", .on = {3, 3}});
+        return n;
+    }();
+    return needs;
+}
+
+// clang-format off
+// zoom63: a cover on frame 1 (its tap plays from "a1"), the board on frame 2 with its own skip and
+// hint buttons (one button opens and closes the hint), the key on the last frame.
+constexpr ClipNeed kZoom63[] = {
+    {.path = "puzzle_clip3", .frames = 5, .labels = {"a1"}, .labelFrames = {1}, .w = 300, .h = 200},
+    {.path = "puzzle_clip3/i", .count = 13, .frames = 13, .on = kBoard, .w = 36, .h = 36},
+    {.path = "puzzle_clip3/skip_btn", .on = kBoard},
+    {.path = "puzzle_clip3/hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .on = kBoard},
+    {.path = "puzzle_clip3/hint_btn/btn", .on = {2, 3}},
+    {.path = "puzzle_clip3/obj47", .on = kEnd},
+};
+// zoom67: the board on frame 1, the rope pulley on the last; the hint beside it.
+constexpr ClipNeed kZoom67[] = {
+    {.path = "puzzle4", .frames = 4, .w = 300, .h = 160},
+    {.path = "puzzle4/i", .count = 10, .frames = 7, .on = kFirst, .w = 36, .h = 36},
+    {.path = "puzzle4/skip_btn", .on = kFirst},
+    {.path = "puzzle4/obj49", .on = kEnd},
+    {.path = "hint_btn2", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
+    {.path = "hint_btn2/btn1", .on = {2, 2}},
+    {.path = "hint_btn2/btn", .on = {3, 3}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const kit::SceneNeeds> hexAndSlideNeeds() {
+    static const kit::SceneNeeds scenes[] = {
+        {"zoom34", kBack}, {"zoom34", hexBoardNeeds()}, {"zoom63", kBack}, {"zoom63", kZoom63},
+        {"zoom67", kBack}, {"zoom67", kZoom67},
+    };
+    return scenes;
+}
+
+}  // namespace wm::levels::level11
