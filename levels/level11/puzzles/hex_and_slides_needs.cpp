@@ -62,12 +62,15 @@ constexpr ClipNeed kZoom63[] = {
     {.path = "puzzle_clip3/hint_btn/btn", .on = {2, 3}},
     {.path = "puzzle_clip3/obj47", .on = kEnd},
 };
-// zoom67: the board on frame 1, the rope pulley on the last; the hint beside it.
-constexpr ClipNeed kZoom67[] = {
+// zoom67: the board on frame 1, the rope pulley on the last (the store's copy is the same slide);
+// the hint beside it.
+constexpr ClipNeed kSlide67[] = {
     {.path = "puzzle4", .frames = 4, .w = 300, .h = 160},
     {.path = "puzzle4/i", .count = 10, .frames = 7, .on = kFirst, .w = 36, .h = 36},
     {.path = "puzzle4/skip_btn", .on = kFirst},
     {.path = "puzzle4/obj49", .on = kEnd},
+};
+constexpr ClipNeed kHint67[] = {
     {.path = "hint_btn2", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
     {.path = "hint_btn2/btn1", .on = {2, 2}},
     {.path = "hint_btn2/btn", .on = {3, 3}},
@@ -79,9 +82,11 @@ constexpr ClipNeed kZoom67[] = {
 std::span<const kit::SceneNeeds> hexAndSlideNeeds() {
     static const kit::SceneNeeds scenes[] = {
         {"zoom34", kBack}, {"zoom34", hexBoardNeeds()}, {"zoom63", kBack}, {"zoom63", kZoom63},
-        {"zoom67", kBack}, {"zoom67", kZoom67},
+        {"zoom67", kBack}, {"zoom67", kSlide67}, {"zoom67", kHint67},
     };
     return scenes;
 }
+
+std::span<const kit::ClipNeed> slide67Needs() { return kSlide67; }
 
 }  // namespace wm::levels::level11

@@ -8,5 +8,8 @@
 namespace wm::levels::level11 {
 
 std::span<const kit::SceneNeeds> hexAndSlideNeeds();
+// The ten-tile slide of zoom67 with its skip button and the rope pulley, as the close view and the
+// store's copy have it.
+std::span<const kit::ClipNeed> slide67Needs();
 
 }  // namespace wm::levels::level11

@@ -57,10 +57,11 @@ const kit::SlidingTilesTable& slidingTiles63() {
 }
 
 // Needs no clue; the id card's close-up lets its skip button work, the licence leaves with the solve.
+// The store's copy plays as the close view's own, skip button and all: no view is named.
 const kit::SlidingTilesTable& slidingTiles67() {
     static const kit::SlidingTilesTable kTable{
         .name = "puzzle4",
-        .view = "zoom67",
+        .view = nullptr,
         .tiles = slideZoom67(),
         .placeStem = "i",
         .moveSeconds = 0.5,
@@ -101,17 +102,21 @@ void zoom63Handler(GameMc11& g) {
     kit::bindFrame(clip, 0, [&g](const rt::ClipPtr& c) { g.hexAndSlides.slide63.stop(c); });  // stopz63
 }
 
-void zoom67Handler(GameMc11& g) {
-    g.backFrame = kStore;
-    rt::ClipPtr clip = g.child("puzzle4");
-    if (!clip) return g.warn("zoom67 lacks puzzle4");
+void bindSlide67(GameMc11& g, const rt::ClipPtr& puzzle4) {
     kit::bindFirstAndLast(
-        clip,
+        puzzle4,
         [&g](const rt::ClipPtr& c) {  // startz67fun
             g.enabletrue();
             g.hexAndSlides.slide67.start(c);
         },
         [&g](const rt::ClipPtr& c) { g.hexAndSlides.slide67.stop(c); });  // stopz67fun
+}
+
+void zoom67Handler(GameMc11& g) {
+    g.backFrame = kStore;
+    rt::ClipPtr clip = g.child("puzzle4");
+    if (!clip) return g.warn("zoom67 lacks puzzle4");
+    bindSlide67(g, clip);
     hintOf(g, g.child("hint_btn2"), "zoom67");
 }
 

@@ -13,6 +13,9 @@ namespace wm::levels::level11 {
 const kit::SlidingTilesTable& slidingTiles63();
 const kit::SlidingTilesTable& slidingTiles67();
 
+// The ten-tile slide on a puzzle4: the close view's, or the store's copy, which plays the same.
+void bindSlide67(GameMc11& g, const rt::ClipPtr& puzzle4);
+
 void zoom63Handler(GameMc11& g);
 void zoom67Handler(GameMc11& g);
 

@@ -1,9 +1,11 @@
 // The room views' handlers: each shows its close views' spots by the room rows, binds the room's
-// own stateful clips, and main2 works its lid.
+// own stateful clips, main2 works its lid and main6 plays two close views' clips.
 #include "kit/scene/clip_steps.h"
 #include "levels/level11/game_mc11.h"
 #include "levels/level11/rooms/room_table.h"
+#include "levels/level11/puzzles/tile_slides_view.h"
 #include "levels/level11/scenes/scene_table.h"
+#include "levels/level11/store_views/store_views.h"
 
 namespace wm::levels::level11 {
 
@@ -55,7 +57,14 @@ void main5Handler(GameMc11& g) {
         if (rt::ClipPtr p = g.child("puzzle_clip2")) kit::offerReward(g, p, {"obj37", 37, "obj37_taken"});
 }
 
-void main6Handler(GameMc11& g) { showRoomView(g, "main6"); }
+// The store's copies of zoom67's slide and zoom62's box are bound as their close views bind them:
+// the slide can be played here and gives its rope pulley, the box takes the rod and key 64 and
+// gives the file.
+void main6Handler(GameMc11& g) {
+    showRoomView(g, "main6");
+    bindSlide67(g, g.child("puzzle4"));
+    bindGasRodBox(g, g.child("box7"));
+}
 void main7Handler(GameMc11& g) { showRoomView(g, "main7"); }
 
 constexpr SceneEntry kScenes[] = {

@@ -152,19 +152,13 @@ constexpr kit::RoomRow kRows[] = {
     // the wheel is taken here: the solved puzzle closes its close view (main5Handler offers it)
     {.room = "main5", .clip = "puzzle_clip2", .show = S::Frame, .when = "i36_hit", .frame = 2},
     {.room = "main5", .clip = "puzzle_clip2", .show = S::LastFrame, .when = "puzzlesolved46"},
-    // main6, the store
+    // main6, the store; its copies of zoom62's box7 and zoom67's puzzle4 play (main6Handler)
     {.room = "main6", .clip = "puzzle_clip3", .show = S::Stop},
-    {.room = "main6", .clip = "box7", .show = S::Stop},
-    {.room = "main6", .clip = "puzzle4", .show = S::Stop},
     {.room = "main6", .clip = "keyholes3", .show = S::Stop},
     {.room = "main6", .clip = "num_clip8", .show = S::Stop},
     {.room = "main6", .clip = "box8", .show = S::Stop},
     {.room = "main6", .clip = "keyhole2", .show = S::Stop},
     {.room = "main6", .clip = "cylinder1", .show = S::Hidden, .when = "obj45_taken"},
-    // the room's copy of zoom62's box: shut until the gas tube rod opened it
-    {.room = "main6", .clip = "box7", .show = S::LastFrame, .when = "i46_hit"},
-    // the room's copy of zoom67's slide: still, solved once the slide is
-    {.room = "main6", .clip = "puzzle4", .show = S::LastFrame, .when = "puzzlesolved36"},
     {.room = "main6", .clip = "puzzle_clip3", .show = S::LastFrame, .when = "puzzlesolved21"},
     {.room = "main6", .clip = "puzzle_clip3", .show = S::HideChild, .when = "obj47_taken", .name = "obj47"},
     {.room = "main6", .clip = "keyholes3", .show = S::LastFrame, .when = "i47_hit"},

@@ -2,6 +2,9 @@
 // close view's whole clip. Hotspots between rooms are ours (docs/level11-route.md).
 #include "levels/level11/rooms/rooms_needs.h"
 
+#include "levels/level11/puzzles/hex_and_slides_needs.h"
+#include "levels/level11/store_views/store_views_needs.h"
+
 namespace wm::levels::level11 {
 
 namespace {
@@ -139,14 +142,12 @@ constexpr ClipNeed kClips5[] = {
     {.path = "puzzle_clip2/obj37", .on = {kit::kLastFrame, kit::kLastFrame}},
 };
 
-// --- main6
+// --- main6: its copies of zoom67's slide and zoom62's box are the close views' own (below)
 constexpr ClipNeed kHot6[] = {
     {.path = "zoom58"}, {.path = "zoom61"}, {.path = "zoom62"}, {.path = "zoom63"}, {.path = "zoom64"}, {.path = "zoom65"}, {.path = "zoom66"}, {.path = "zoom67"}, {.path = "zoom68"}, {.path = "zoom69"}, {.path = "zoom70"}, {.path = "zoom71"}, {.path = "zoom72"}, {.path = "main7"}, {.path = "main5"},
 };
 constexpr ClipNeed kClips6[] = {
-    {.path = "puzzle4", .frames = 2},
     {.path = "cylinder1"},
-    {.path = "box7", .frames = 2},
     {.path = "puzzle_clip3", .frames = 2},
     {.path = "puzzle_clip3/obj47", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "keyholes3", .frames = 2},
@@ -172,27 +173,32 @@ constexpr ClipNeed kClips7[] = {
     {.path = "truck"},
     {.path = "truck/hole", .frames = 4, .labels = {"a2"}, .labelFrames = {2}},
 };
-
-constexpr SceneNeeds kScenes[] = {
-    {"main1", kHot1},
-    {"main1", kClips1},
-    {"main2", kHot2},
-    {"main2", kClips2},
-    {"main3", kHot3},
-    {"main3", kClips3},
-    {"main4", kHot4},
-    {"main4", kClips4},
-    {"main5", kHot5},
-    {"main5", kClips5},
-    {"main6", kHot6},
-    {"main6", kClips6},
-    {"main7", kHot7},
-    {"main7", kClips7},
-};
 // clang-format on
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> roomSceneNeeds() { return kScenes; }
+std::span<const kit::SceneNeeds> roomSceneNeeds() {
+    // clang-format off
+    static const SceneNeeds kScenes[] = {
+        {"main1", kHot1},
+        {"main1", kClips1},
+        {"main2", kHot2},
+        {"main2", kClips2},
+        {"main3", kHot3},
+        {"main3", kClips3},
+        {"main4", kHot4},
+        {"main4", kClips4},
+        {"main5", kHot5},
+        {"main5", kClips5},
+        {"main6", kHot6},
+        {"main6", kClips6},
+        {"main6", slide67Needs()},
+        {"main6", gasRodBoxNeeds()},
+        {"main7", kHot7},
+        {"main7", kClips7},
+    };
+    // clang-format on
+    return kScenes;
+}
 
 }  // namespace wm::levels::level11

@@ -43,7 +43,7 @@ void zoom60Handler(GameMc11& g) {
     });
 }
 
-// The box of the gas tube rod, and the key hole inside it that gives the file.
+// The key hole inside the opened box, which gives the file.
 void bindInnerLock(GameMc11& g, const rt::ClipPtr& box) {
     rt::ClipPtr inner = box->child("i1");
     if (!inner) return;
@@ -63,7 +63,7 @@ void bindInnerLock(GameMc11& g, const rt::ClipPtr& box) {
 
 void zoom62Handler(GameMc11& g) {
     g.backFrame = kStore;
-    bindDropTarget(g, g.child("box7"), "i46_hit", [&g](const rt::ClipPtr& c) { bindInnerLock(g, c); });
+    bindGasRodBox(g, g.child("box7"));
 }
 
 void zoom64Handler(GameMc11& g) {
@@ -159,6 +159,10 @@ constexpr SceneEntry kScenes[] = {
 };
 
 }  // namespace
+
+void bindGasRodBox(GameMc11& g, const rt::ClipPtr& box7) {
+    bindDropTarget(g, box7, "i46_hit", [&g](const rt::ClipPtr& c) { bindInnerLock(g, c); });  // startz62, stopz62
+}
 
 std::span<const SceneEntry> storeViewScenes() { return kScenes; }
 

@@ -12,7 +12,8 @@ constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
 // clang-format off
 constexpr ClipNeed kZoom60[] = {{.path = "keyhole3", .frames = 3}};
 constexpr ClipNeed kZoom61[] = {{.path = "cylinder1"}};
-// the box opens on the rod; the key hole i1 inside it, on its last frame, gives the file
+// the box opens on the rod; the key hole i1 inside it, on its last frame, gives the file (the
+// store's copy is the same box)
 constexpr ClipNeed kZoom62[] = {
     {.path = "box7", .frames = 3, .w = 200, .h = 120},
     {.path = "box7/i1", .frames = 3, .on = kEnd},
@@ -56,5 +57,6 @@ constexpr kit::SceneNeeds kScenes[] = {
 }  // namespace
 
 std::span<const kit::SceneNeeds> storeViewNeeds() { return kScenes; }
+std::span<const kit::ClipNeed> gasRodBoxNeeds() { return kZoom62; }
 
 }  // namespace wm::levels::level11

@@ -8,5 +8,7 @@
 namespace wm::levels::level11 {
 
 std::span<const kit::SceneNeeds> storeViewNeeds();
+// The box of zoom62 with its key hole and the file, as the close view and the store's copy have it.
+std::span<const kit::ClipNeed> gasRodBoxNeeds();
 
 }  // namespace wm::levels::level11

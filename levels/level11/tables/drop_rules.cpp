@@ -1,6 +1,6 @@
-// What an item dragged out of the bar does when let go over a scene: forty rules and three group
-// sockets, in the order the release tries them. Targets are tested on their whole box and wait at
-// frame 1 or at the stage named; every fired rule ends the release.
+// What an item dragged out of the bar does when let go over a scene: forty-two rules and three
+// group sockets, in the order the release tries them. Targets are tested on their whole box and
+// wait at frame 1 or at the stage named; every fired rule ends the release.
 #include "levels/level11/tables/level_tables.h"
 
 namespace wm::levels::level11 {
@@ -73,6 +73,9 @@ constexpr DropRule kRules[] = {
     /*38*/ {.scene = "zoom62", .items = {64}, .target = "box7/i1",      .stageFrame = 1, .hitFlag = "i64_hit",     .playFromFrame = 2, .ends = kEnds},
     /*39*/ {.scene = "main3",  .items = {49}, .target = "chain",        .stageFrame = 1, .hitFlag = "i49_hit",     .playFromFrame = 2, .ends = kEnds},
     /*40*/ {.scene = "zoom64", .items = {47}, .target = "keyholes3",    .stageFrame = 1, .hitFlag = "i47_hit",     .playFromFrame = 2, .ends = kEnds},
+    // the store's copy of zoom62's box takes the rod and key 64 as the close view's does
+    /*41*/ {.scene = "main6",  .items = {46}, .target = "box7",         .stageFrame = 1, .hitFlag = "i46_hit",     .playFromFrame = 2, .ends = kEnds},
+    /*42*/ {.scene = "main6",  .items = {64}, .target = "box7/i1",      .stageFrame = 1, .hitFlag = "i64_hit",     .playFromFrame = 2, .ends = kEnds},
 };
 // clang-format on
 

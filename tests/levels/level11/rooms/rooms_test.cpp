@@ -131,7 +131,8 @@ TEST(Level11Rooms, TheTrucksFuelFillerStandsStillAtItsStage) {
     }
 }
 
-// The store's copy of zoom67's slide stands still, on its last frame once the slide is solved.
+// The store's copy of zoom67's slide stands still on its board, and on its last frame once the slide
+// is solved (it is played in the room: store_copies_test.cpp).
 TEST(Level11Rooms, TheStoreShowsTheSecondSlideStillAndSolvedOnceItIs) {
     YardRig r;
     r.continueAt("main6", {});

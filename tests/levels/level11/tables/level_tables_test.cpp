@@ -93,7 +93,8 @@ TEST(Level11Tables, RulesGatesAndCloseUpsNameWhatTheLevelHas) {
             }
 }
 
-TEST(Level11Tables, FortyRulesAndThreeSocketsOfTenHoles) {
+// forty of the close views and rooms, two more for the store's copy of zoom62's box
+TEST(Level11Tables, FortyTwoRulesAndThreeSocketsOfTenHoles) {
     int single = 0, holes = 0, sockets = 0;
     for (const kit::DropRule& r : dropRules()) {
         if (r.socket) {
@@ -103,7 +104,7 @@ TEST(Level11Tables, FortyRulesAndThreeSocketsOfTenHoles) {
             ++single;
         }
     }
-    EXPECT_EQ(single, 40);
+    EXPECT_EQ(single, 42);
     EXPECT_EQ(sockets, 3);
     EXPECT_EQ(holes, 10);
 }
