@@ -15,6 +15,16 @@ constexpr rt::SettingKey kKeys[] = {
 
 std::span<const char* const> strArr() { return kStrArr; }
 
+const kit::KeypadTable& keypadTable() {
+    static constexpr kit::KeypadTable kTable{
+        .name = "computer", .keyStem = "q", .enterKey = "entr", .clearKey = "reset1", .display = "txt1",
+        .code = nullptr, .gate = "puzzlesolved11", .solvedFlag = "puzzlesolved40", .pressSound = nullptr,
+        .usedItem = 0, .openLabel = nullptr, .reward = {}, .keyTexts = kStrArr, .firstKey = 1, .litKeys = false,
+        .shownLength = 10, .switchKey = "k1", .switchedFlag = "puzzlesolved41", .keysFrame = 2,
+        .openDelayMs = 200, .openFrame = 3};
+    return kTable;
+}
+
 std::span<const rt::SettingKey> settingKeys() { return kKeys; }
 
 bool isKeypadCode(const std::string& text) {

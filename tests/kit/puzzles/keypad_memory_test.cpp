@@ -12,8 +12,9 @@ namespace {
 
 using test::PackageBuilder;
 
-// "view" (2) holds a keypad of three frames (opened by "go" on frame 2), four cards and a board of
-// four cells in two grids of two.
+// "view" (2) holds a keypad of three frames (opened by "go" on frame 2), a screen of four frames
+// (its switch on frame 1, its keys on frame 2), four cards and a board of four cells in two grids of
+// two.
 rt::PackagePtr package() {
     PackageBuilder b;
     b.box("Key", 20, 20, 2);
@@ -29,6 +30,12 @@ rt::PackagePtr package() {
     PackageBuilder::place(pad, "Key", "ok", 1, 1, 260, 0);
     PackageBuilder::place(pad, "Key", "del", 1, 1, 290, 0);
     PackageBuilder::place(pad, "Text", "shown", 1, 1, 0, 30);
+    rt::SymbolDesc& screen = b.symbol("Screen", 4);
+    PackageBuilder::place(screen, "Button", "on", 1, 1, 0, 0);
+    for (int k = 1; k <= 3; ++k) PackageBuilder::place(screen, "Key", "q" + std::to_string(k), 2, 2, k * 25, 0);
+    PackageBuilder::place(screen, "Button", "rst", 2, 2, 100, 0);
+    PackageBuilder::place(screen, "Button", "go", 2, 2, 130, 0);
+    PackageBuilder::place(screen, "Text", "txt", 2, 2, 0, 30);
     rt::SymbolDesc& cards = b.symbol("Cards", 3);
     cards.labels = {{"s2", 1}, {"won", 2}};
     for (int k = 1; k <= 4; ++k) PackageBuilder::place(cards, "Card", "c" + std::to_string(k), 1, 1, k * 30, 0);
@@ -41,6 +48,7 @@ rt::PackagePtr package() {
     PackageBuilder::place(lvl, "Pad", "pad", 2, 2, 0, 0);
     PackageBuilder::place(lvl, "Cards", "cards", 2, 2, 0, 100);
     PackageBuilder::place(lvl, "Board", "board", 2, 2, 0, 200);
+    PackageBuilder::place(lvl, "Screen", "screen", 2, 2, 0, 300);
     b.pkg->root = "Level";
     return b.done();
 }
@@ -73,6 +81,52 @@ TEST(KeypadClipRows, TheCodeOpensOnlyOnceItsGateIsSet) {
     EXPECT_TRUE(rig.flag("padded"));
     EXPECT_EQ(rig.removed, std::vector<int>{4});
     EXPECT_EQ(rig.at("pad")->currentLabel(), "go");
+}
+
+// Keys q1 to q3 type "1", "0" and "5" and stay dark; the display shows two digits.
+constexpr const char* kScreenKeys[] = {"", "1", "0", "5"};
+constexpr KeypadTable kScreen{.name = "screen", .keyStem = "q", .enterKey = "go", .clearKey = "rst", .display = "txt",
+                              .code = nullptr, .gate = nullptr, .solvedFlag = "screened", .pressSound = nullptr,
+                              .usedItem = 0, .openLabel = nullptr, .reward = {}, .keyTexts = kScreenKeys,
+                              .firstKey = 1, .litKeys = false, .shownLength = 2, .switchKey = "on",
+                              .switchedFlag = "switched", .keysFrame = 2, .openDelayMs = 200, .openFrame = 3};
+
+TEST(KeypadClipRows, BehindItsSwitchTheKeysTypeTheirTextsAndTheCodeIsAskedAtEachTry) {
+    test::PuzzleRig rig{package(), "Level"};
+    std::string code = "51";
+    KeypadClip pad{rig, kScreen, [&code] { return code; }};
+    rig.handlers["view"] = [&] { pad.bind(rig.at("screen")); };
+    rig.go("view");
+    EXPECT_EQ(rig.at("screen/q1"), nullptr);
+    rig.tap("screen/on");
+    EXPECT_TRUE(rig.flag("switched"));
+    ASSERT_EQ(rig.at("screen")->currentFrame(), 2);
+    rig.tap("screen/q1");
+    rig.go("blank");  // leaving forgets the entry and switches the screen off
+    rig.go("view");
+    EXPECT_EQ(rig.at("screen")->currentFrame(), 1);
+    EXPECT_EQ(pad.entered(), "");
+    rig.tap("screen/on");
+    for (const char* k : {"screen/q1", "screen/q2", "screen/q3"}) rig.tap(k);
+    EXPECT_EQ(pad.entered(), "105");
+    EXPECT_EQ(rig.at("screen/txt")->text(), "10");
+    EXPECT_EQ(rig.at("screen/q2")->currentFrame(), 1);
+    rig.tap("screen/go");
+    EXPECT_FALSE(rig.flag("screened"));
+    code = "105";  // the level's code changed between two tries
+    rig.tap("screen/go");
+    EXPECT_TRUE(rig.flag("screened"));
+    rig.run(150);
+    EXPECT_EQ(rig.at("screen")->currentFrame(), 2) << "it opens a moment later";
+    rig.run(100);
+    EXPECT_GE(rig.at("screen")->currentFrame(), 3);
+    rig.run(500);
+    EXPECT_EQ(rig.at("screen")->currentFrame(), 4);
+    EXPECT_TRUE(rig.sounds.empty());
+    EXPECT_TRUE(rig.warnings.empty());
+    rig.go("blank");
+    rig.go("view");
+    EXPECT_EQ(rig.at("screen")->currentFrame(), 4);
 }
 
 constexpr int kFaces[] = {0, 1, 1, 2, 2};
