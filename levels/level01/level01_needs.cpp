@@ -26,12 +26,8 @@ constexpr kit::SoundGroup kSoundGroups[] = {closeViewSounds1, closeViewSounds2, 
 }  // namespace
 
 kit::LevelNeeds level01Needs() {
-    return kit::joinLevelNeeds({.level = 1,
-                                .labels = labelTable(),
-                                .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups,
-                                .sounds = kLevelSounds,
-                                .soundGroups = kSoundGroups});
+    return kit::joinLevelNeeds({.level = 1, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
 }
 
 void registerLevel01Needs() { kit::registerLevelNeeds(1, level01Needs); }

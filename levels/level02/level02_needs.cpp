@@ -22,12 +22,8 @@ constexpr kit::SoundGroup kSoundGroups[] = {viewSoundsA, viewSoundsB, viewSounds
 }  // namespace
 
 kit::LevelNeeds level02Needs() {
-    return kit::joinLevelNeeds({.level = kLevel,
-                                .labels = labelTable(),
-                                .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups,
-                                .sounds = kLevelSounds,
-                                .soundGroups = kSoundGroups});
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
 }
 
 void registerLevel02Needs() { kit::registerLevelNeeds(kLevel, level02Needs); }

@@ -21,12 +21,8 @@ constexpr kit::SoundGroup kSoundGroups[] = {viewSounds1, viewSounds2, closeUpSou
 }  // namespace
 
 kit::LevelNeeds level03Needs() {
-    return kit::joinLevelNeeds({.level = kLevel,
-                                .labels = labelTable(),
-                                .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups,
-                                .sounds = kLevelSounds,
-                                .soundGroups = kSoundGroups});
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
 }
 
 void registerLevel03Needs() { kit::registerLevelNeeds(kLevel, level03Needs); }

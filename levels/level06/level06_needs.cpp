@@ -16,11 +16,8 @@ constexpr const char* kLevelSounds[] = {kOpeningSound, kClickSound};
 }  // namespace
 
 kit::LevelNeeds level06Needs() {
-    return kit::joinLevelNeeds({.level = kLevel,
-                                .labels = labelTable(),
-                                .items = strInventoryObject(),
-                                .sceneGroups = kSceneNeedGroups,
-                                .sounds = kLevelSounds});
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneNeedGroups, .sounds = kLevelSounds});
 }
 
 void registerLevel06Needs() { kit::registerLevelNeeds(kLevel, level06Needs); }

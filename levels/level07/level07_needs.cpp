@@ -569,11 +569,8 @@ constexpr kit::SceneGroup kSceneGroups[] = {allScenes};
 }  // namespace
 
 kit::LevelNeeds level07Needs() {
-    return kit::joinLevelNeeds({.level = kLevel,
-                                .labels = labelTable(),
-                                .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups,
-                                .sounds = kSounds});
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kSounds});
 }
 
 void registerLevel07Needs() { kit::registerLevelNeeds(kLevel, level07Needs); }

@@ -176,11 +176,8 @@ constexpr kit::SceneGroup kGroups[] = {roomGroup, viewGroup1, viewGroup2, closeU
 }  // namespace
 
 kit::LevelNeeds level08Needs() {
-    return kit::joinLevelNeeds({.level = kLevel,
-                                .labels = labelTable(),
-                                .items = strInventoryObject(),
-                                .sceneGroups = kGroups,
-                                .sounds = kSounds});
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kGroups, .sounds = kSounds});
 }
 
 void registerLevel08Needs() { kit::registerLevelNeeds(kLevel, level08Needs); }

@@ -272,11 +272,8 @@ constexpr kit::SceneGroup kSceneGroups[] = {allScenes};
 }  // namespace
 
 kit::LevelNeeds level09Needs() {
-    return kit::joinLevelNeeds({.level = kLevel,
-                                .labels = labelTable(),
-                                .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups,
-                                .sounds = kSounds});
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kSounds});
 }
 
 void registerLevel09Needs() { kit::registerLevelNeeds(kLevel, level09Needs); }

@@ -21,11 +21,8 @@ constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, vie
 }  // namespace
 
 kit::LevelNeeds level10Needs() {
-    return kit::joinLevelNeeds({.level = kLevel,
-                                .labels = labelTable(),
-                                .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups,
-                                .sounds = kLevelSounds});
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds});
 }
 
 void registerLevel10Needs() { kit::registerLevelNeeds(kLevel, level10Needs); }

@@ -23,12 +23,8 @@ constexpr kit::SoundGroup kSoundGroups[] = {roomSounds, viewSoundsA, viewSoundsB
 }  // namespace
 
 kit::LevelNeeds level12Needs() {
-    return kit::joinLevelNeeds({.level = kLevel,
-                                .labels = labelTable(),
-                                .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups,
-                                .sounds = kLevelSounds,
-                                .soundGroups = kSoundGroups});
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
 }
 
 void registerLevel12Needs() { kit::registerLevelNeeds(kLevel, level12Needs); }
