@@ -1,5 +1,6 @@
 #include "kit/manifest/need_groups.h"
 
+#include <map>
 #include <string_view>
 
 namespace wm::kit {
@@ -22,6 +23,21 @@ std::vector<const char*> joinSounds(std::span<const char* const> own, std::span<
     for (SoundGroup group : groups)
         for (const char* s : group()) add(s);
     return out;
+}
+
+LevelNeeds joinLevelNeeds(const LevelNeedParts& parts) {
+    struct Joined {
+        std::vector<SceneNeeds> scenes;
+        std::vector<const char*> sounds;
+    };
+    static std::map<int, Joined> joined;
+    auto [at, first] = joined.try_emplace(parts.level);
+    if (first) at->second = {joinScenes(parts.sceneGroups), joinSounds(parts.sounds, parts.soundGroups)};
+    return {.level = parts.level,
+            .labels = parts.labels,
+            .pictures = static_cast<int>(parts.items.size()) - 1,
+            .scenes = at->second.scenes,
+            .sounds = at->second.sounds};
 }
 
 }  // namespace wm::kit

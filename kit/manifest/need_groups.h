@@ -18,4 +18,19 @@ std::vector<SceneNeeds> joinScenes(std::span<const SceneGroup> groups);
 // The level's own sounds, then each group's; a sound named twice is one class in the package.
 std::vector<const char*> joinSounds(std::span<const char* const> own, std::span<const SoundGroup> groups);
 
+// What a level's needs are made of: its tables, its scene groups and its sounds.
+struct LevelNeedParts {
+    int level;
+    std::span<const LabelRange> labels;
+    std::span<const ItemInfo> items;            // [0] is the empty entry
+    std::span<const SceneGroup> sceneGroups;
+    std::span<const char* const> sounds{};      // the level's own, before the groups'
+    std::span<const SoundGroup> soundGroups{};
+};
+
+// The level's needs with its groups joined. They are joined on the level's first call and kept
+// for the run, so that the spans the needs hold stay valid; later calls for that level number
+// read them (a level has one set of parts).
+LevelNeeds joinLevelNeeds(const LevelNeedParts& parts);
+
 }  // namespace wm::kit

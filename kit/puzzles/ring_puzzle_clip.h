@@ -18,23 +18,23 @@ namespace wm::kit {
 class PuzzleHost;
 
 struct RingPuzzleTable {
-    const char* name;           // the clip, for warnings
-    const char* view;           // the close view; its room-view copies take no confirm or skip
+    const char* name;                     // the clip, for warnings
+    const char* view;                     // the close view; its room-view copies take no confirm or skip
     RingTable rings;
-    const char* placeStem;      // "m", "i"
-    const char* buttonStem;     // "n": ring k turns on <buttonStem>k
+    const char* placeStem;                // "m", "i"
+    const char* buttonStem;               // "n": ring k turns on <buttonStem>k
     double turnSeconds;
-    const char* solvedFlag;     // also the skip key
-    const char* clueFlag;       // no solve before this is seen; nullptr: none needed
-    const char* confirmButton;  // the solve is tested on its click; nullptr: after every turn
-    PuzzleSkip skip;
-    int usedItem;               // leaves the bar with the solve; 0: none
-    const char* openSound;      // nullptr: none
-    bool lockWhileOpening;      // the input lock holds until the last frame
-    PuzzleReward reward;
-    const char* turnSound = nullptr;  // every turn sounds it; nullptr: none
-    int openDelayMs = 0;              // from the solve (or skip) to the opening and its sound
-    bool turnLocksInput = true;       // false: a turn only keeps the other ring buttons out
+    const char* solvedFlag;               // also the skip key
+    const char* clueFlag = nullptr;       // no solve before this is seen; nullptr: none needed
+    const char* confirmButton = nullptr;  // the solve is tested on its click; nullptr: after every turn
+    PuzzleSkip skip{};
+    int usedItem = 0;                     // leaves the bar with the solve; 0: none
+    const char* openSound = nullptr;      // nullptr: none
+    bool lockWhileOpening;                // the input lock holds until the last frame
+    PuzzleReward reward{};
+    const char* turnSound = nullptr;      // every turn sounds it; nullptr: none
+    int openDelayMs = 0;                  // from the solve (or skip) to the opening and its sound
+    bool turnLocksInput = true;           // false: a turn only keeps the other ring buttons out
 };
 
 class RingPuzzleClip {

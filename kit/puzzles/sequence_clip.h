@@ -20,29 +20,29 @@ enum class SequenceOpens {
 };
 
 struct SequenceTable {
-    const char* name;            // the clip, for warnings
-    const char* view;            // the close view; its room-view copies take no confirm
+    const char* name;                     // the clip, for warnings
+    const char* view;                     // the close view; its room-view copies take no confirm
     const char* answer;
-    const char* buttonStem;      // "S", "n"
+    const char* buttonStem;               // "S", "n"
     int buttons;
-    bool handCursor;             // the buttons are marked as buttons
-    const char* pressGate;       // presses count only once this is set; nullptr: always
-    const char* solveGate;       // the spelt answer opens only once this is set; nullptr: always
+    bool handCursor;                      // the buttons are marked as buttons
+    const char* pressGate = nullptr;      // presses count only once this is set; nullptr: always
+    const char* solveGate = nullptr;      // the spelt answer opens only once this is set; nullptr: always
     const char* solvedFlag;
-    const char* confirmButton;   // armed by a right press; the solve waits for its click; nullptr: none
-    bool stepButtons;            // a right press steps its button (and the progress clip) on a frame
-    const char* progress;        // nullptr: none
-    int glowMs;                  // a pressed button glows this long; 0: no glow
-    rt::GlowFilter glow;
-    int usedItem;                // leaves the bar with the solve; 0: none
-    int openDelayMs;
-    const char* openSound;       // nullptr: none
+    const char* confirmButton = nullptr;  // armed by a right press; the solve waits for its click; nullptr: none
+    bool stepButtons;                     // a right press steps its button (and the progress clip) on a frame
+    const char* progress = nullptr;       // nullptr: none
+    int glowMs = 0;                       // a pressed button glows this long; 0: no glow
+    rt::GlowFilter glow{};
+    int usedItem = 0;                     // leaves the bar with the solve; 0: none
+    int openDelayMs = 0;
+    const char* openSound = nullptr;      // nullptr: none
     SequenceOpens opens;
-    const char* goesTo;          // the stage or room of PlayFromStage and GoToRoom
-    PuzzleReward reward;
-    const char* pressSound = nullptr;  // played at every press that counts; nullptr: none
-    bool keepsEntry = false;           // an entry goes on from visit to visit, until forget()
-    bool longNames = false;            // buttons past 9 ("n12") count by their last character
+    const char* goesTo = nullptr;         // the stage or room of PlayFromStage and GoToRoom
+    PuzzleReward reward{};
+    const char* pressSound = nullptr;     // played at every press that counts; nullptr: none
+    bool keepsEntry = false;              // an entry goes on from visit to visit, until forget()
+    bool longNames = false;               // buttons past 9 ("n12") count by their last character
 };
 
 class SequenceClip {

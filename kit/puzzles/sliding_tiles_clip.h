@@ -21,27 +21,27 @@ struct SlidePath {
 };
 
 struct SlidingTilesTable {
-    const char* name;           // the clip, for warnings
-    const char* view;           // the close view; its room-view copies take no confirm or skip
+    const char* name;                       // the clip, for warnings
+    const char* view;                       // the close view; its room-view copies take no confirm or skip
     SlideTable tiles;
-    const char* placeStem;      // "m", "i"
+    const char* placeStem;                  // "m", "i"
     double moveSeconds;
-    rt::GlowFilter glow;        // on the moving tile
-    const char* solvedFlag;     // also the skip key
-    const char* clueFlag;       // no solve before this is seen; nullptr: none needed
-    const char* confirmButton;  // the solve is tested on its click; nullptr: after every move
-    PuzzleSkip skip;
-    const char* solvedStage;    // where a solved clip stands on a visit; nullptr: its last frame
-    int openDelayMs;            // from the solve to the opening (under the input lock)
-    const char* openSound;      // nullptr: none
-    PuzzleReward reward;
+    rt::GlowFilter glow;                    // on the moving tile
+    const char* solvedFlag;                 // also the skip key
+    const char* clueFlag = nullptr;         // no solve before this is seen; nullptr: none needed
+    const char* confirmButton = nullptr;    // the solve is tested on its click; nullptr: after every move
+    PuzzleSkip skip{};
+    const char* solvedStage = nullptr;      // where a solved clip stands on a visit; nullptr: its last frame
+    int openDelayMs = 0;                    // from the solve to the opening (under the input lock)
+    const char* openSound = nullptr;        // nullptr: none
+    PuzzleReward reward{};
     std::span<const SlidePath> paths = {};  // links not listed are straight
-    bool emptyStays = false;          // only the tile travels; the empty place waits where it is
-    const char* pressSound = nullptr;  // every click on a place sounds it
-    bool glowOnClick = false;         // every clicked place glows; a tile that cannot move clears all
-    bool lockClipOnly = false;        // a move refuses the pointer on the puzzle clip, not the level
-    const char* openLabel = nullptr;  // the opening plays from here; nullptr: frame 2
-    int takesOut = 0;                 // an item that leaves the bar as the puzzle is solved; 0: none
+    bool emptyStays = false;                // only the tile travels; the empty place waits where it is
+    const char* pressSound = nullptr;       // every click on a place sounds it
+    bool glowOnClick = false;               // every clicked place glows; a tile that cannot move clears all
+    bool lockClipOnly = false;              // a move refuses the pointer on the puzzle clip, not the level
+    const char* openLabel = nullptr;        // the opening plays from here; nullptr: frame 2
+    int takesOut = 0;                       // an item that leaves the bar as the puzzle is solved; 0: none
 };
 
 class SlidingTilesClip {

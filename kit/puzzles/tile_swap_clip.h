@@ -17,20 +17,20 @@ namespace wm::kit {
 class PuzzleHost;
 
 struct TileSwapTable {
-    const char* name;        // the clip, for warnings
+    const char* name;                   // the clip, for warnings
     SwapTable tiles;
-    const char* placeStem;   // "i"
-    double moveSeconds;      // the slide, and the settle after it
-    rt::GlowFilter glow;     // on the chosen places
-    int busyMs;              // after a swap or a cancel
-    const char* solvedFlag;  // also the skip key
-    PuzzleSkip skip;
-    int openDelayMs;         // from the solve to the opening, with input free
-    bool lockWhileOpening;   // the opening takes the input lock until the last frame
-    int openFrame;           // where the opening starts
-    PuzzleReward reward;
-    const char* clueFlag = nullptr;  // a right board counts only once this is seen; nullptr: none needed
-    int usedItem = 0;                // leaves the bar with the solve; 0: none
+    const char* placeStem;              // "i"
+    double moveSeconds;                 // the slide, and the settle after it
+    rt::GlowFilter glow;                // on the chosen places
+    int busyMs;                         // after a swap or a cancel
+    const char* solvedFlag;             // also the skip key
+    PuzzleSkip skip{};
+    int openDelayMs = 0;                // from the solve to the opening, with input free
+    bool lockWhileOpening;              // the opening takes the input lock until the last frame
+    int openFrame;                      // where the opening starts
+    PuzzleReward reward{};
+    const char* clueFlag = nullptr;     // a right board counts only once this is seen; nullptr: none needed
+    int usedItem = 0;                   // leaves the bar with the solve; 0: none
     const char* chooseSound = nullptr;  // every click on a place; nullptr: none
     bool samePictureCancels = false;    // two places of one picture never swap
     double settleScale = 1;             // the settle shrinks to this; home, the places are whole again

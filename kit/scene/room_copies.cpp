@@ -8,19 +8,6 @@ namespace wm::kit {
 
 namespace {
 
-void show(const GameMc& g, const rt::ClipPtr& clip, const CopyStep& step) {
-    switch (step.shows) {
-        case CopyShows::LastFrame: clip->gotoAndStop(clip->totalFrames()); return;
-        case CopyShows::Frame: clip->gotoAndStop(step.frame); return;
-        case CopyShows::Stage:
-            if (clip->hasLabel(step.stage))
-                clip->gotoAndStop(step.stage);
-            else
-                g.warn("room copy " + clip->name() + " has no stage \"" + step.stage + "\"");
-            return;
-    }
-}
-
 void showPlaces(const GameMc& g, const rt::ClipPtr& clip, const RoomCopy& copy, bool solved) {
     if (copy.places == CopyPlaces::None) return;
     if (copy.places == CopyPlaces::OpaqueWhenFilled && solved) return;
@@ -47,7 +34,7 @@ void showCopy(GameMc& g, const RoomCopy& copy) {
     bool solved = false;
     for (const CopyStep& step : copy.steps) {
         if (!step.flag || !g.flag(step.flag)) break;
-        show(g, clip, step);
+        showCopyStep(g, clip, step);
         solved = true;
     }
     showPlaces(g, clip, copy, solved);
@@ -68,6 +55,19 @@ void showCopy(GameMc& g, const RoomCopy& copy) {
 }
 
 }  // namespace
+
+void showCopyStep(const GameMc& g, const rt::ClipPtr& clip, const CopyStep& step) {
+    switch (step.shows) {
+        case CopyShows::LastFrame: clip->gotoAndStop(clip->totalFrames()); return;
+        case CopyShows::Frame: clip->gotoAndStop(step.frame); return;
+        case CopyShows::Stage:
+            if (clip->hasLabel(step.stage))
+                clip->gotoAndStop(step.stage);
+            else
+                g.warn("room copy " + clip->name() + " has no stage \"" + step.stage + "\"");
+            return;
+    }
+}
 
 void showRoomCopies(GameMc& g, std::span<const RoomCopy> copies) {
     for (const RoomCopy& c : copies) showCopy(g, c);

@@ -6,6 +6,8 @@
 #include <array>
 #include <span>
 
+#include "runtime/display/clip.h"
+
 namespace wm::kit {
 
 class GameMc;
@@ -50,5 +52,8 @@ struct RoomCopy {
 
 // Sets each row's copy from the flags; a copy the room does not hold is passed over.
 void showRoomCopies(GameMc& g, std::span<const RoomCopy> copies);
+
+// Shows the step's state on clip; a stage the clip lacks is warned about.
+void showCopyStep(const GameMc& g, const rt::ClipPtr& clip, const CopyStep& step);
 
 }  // namespace wm::kit

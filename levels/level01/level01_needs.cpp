@@ -1,7 +1,5 @@
 #include "levels/level01/level01_needs.h"
 
-#include <vector>
-
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level01/close_views_1/close_views_1_needs.h"
@@ -25,24 +23,11 @@ constexpr const char* kLevelSounds[] = {kArrowClick,    kItemCollect, kDialClick
 constexpr kit::SceneGroup kSceneGroups[] = {closeViewNeeds1, closeViewNeeds2, roomNeeds, itemCloseUpNeeds};
 constexpr kit::SoundGroup kSoundGroups[] = {closeViewSounds1, closeViewSounds2, roomSounds};
 
-const std::vector<kit::SceneNeeds>& allScenes() {
-    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
-    return scenes;
-}
-
-const std::vector<const char*>& allSounds() {
-    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, kSoundGroups);
-    return sounds;
-}
-
 }  // namespace
 
 kit::LevelNeeds level01Needs() {
-    return {.level = 1,
-            .labels = labelTable(),
-            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
-            .scenes = allScenes(),
-            .sounds = allSounds()};
+    return kit::joinLevelNeeds({.level = 1, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
 }
 
 void registerLevel01Needs() { kit::registerLevelNeeds(1, level01Needs); }

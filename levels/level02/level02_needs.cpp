@@ -1,7 +1,5 @@
 #include "levels/level02/level02_needs.h"
 
-#include <vector>
-
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level02/rooms/rooms_needs.h"
@@ -21,24 +19,11 @@ constexpr const char* kLevelSounds[] = {kOpeningSound};
 constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, viewSceneNeedsC};
 constexpr kit::SoundGroup kSoundGroups[] = {viewSoundsA, viewSoundsB, viewSoundsC};
 
-const std::vector<kit::SceneNeeds>& allScenes() {
-    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
-    return scenes;
-}
-
-const std::vector<const char*>& allSounds() {
-    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, kSoundGroups);
-    return sounds;
-}
-
 }  // namespace
 
 kit::LevelNeeds level02Needs() {
-    return {.level = kLevel,
-            .labels = labelTable(),
-            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
-            .scenes = allScenes(),
-            .sounds = allSounds()};
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
 }
 
 void registerLevel02Needs() { kit::registerLevelNeeds(kLevel, level02Needs); }

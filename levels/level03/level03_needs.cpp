@@ -1,7 +1,5 @@
 #include "levels/level03/level03_needs.h"
 
-#include <vector>
-
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level03/close_ups/close_ups_needs.h"
@@ -20,24 +18,11 @@ constexpr const char* kLevelSounds[] = {"episode1_slide"};
 constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeeds1, viewSceneNeeds2, closeUpSceneNeeds};
 constexpr kit::SoundGroup kSoundGroups[] = {viewSounds1, viewSounds2, closeUpSounds};
 
-const std::vector<kit::SceneNeeds>& allScenes() {
-    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
-    return scenes;
-}
-
-const std::vector<const char*>& allSounds() {
-    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, kSoundGroups);
-    return sounds;
-}
-
 }  // namespace
 
 kit::LevelNeeds level03Needs() {
-    return {.level = kLevel,
-            .labels = labelTable(),
-            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
-            .scenes = allScenes(),
-            .sounds = allSounds()};
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
 }
 
 void registerLevel03Needs() { kit::registerLevelNeeds(kLevel, level03Needs); }

@@ -1,7 +1,5 @@
 #include "levels/level06/level06_needs.h"
 
-#include <vector>
-
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level06/scenes/scene_needs.h"
@@ -15,19 +13,11 @@ namespace {
 // The dial locks open with the slide, every click-to-open clip and the levers click.
 constexpr const char* kLevelSounds[] = {kOpeningSound, kClickSound};
 
-const std::vector<kit::SceneNeeds>& allScenes() {
-    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneNeedGroups);
-    return scenes;
-}
-
 }  // namespace
 
 kit::LevelNeeds level06Needs() {
-    return {.level = kLevel,
-            .labels = labelTable(),
-            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
-            .scenes = allScenes(),
-            .sounds = kLevelSounds};
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneNeedGroups, .sounds = kLevelSounds});
 }
 
 void registerLevel06Needs() { kit::registerLevelNeeds(kLevel, level06Needs); }

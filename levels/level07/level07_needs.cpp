@@ -3,8 +3,7 @@
 // ways between rooms are hotspots named after the room they lead to (main2, main3, dmain3).
 #include "levels/level07/level07_needs.h"
 
-#include <vector>
-
+#include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level07/tables/level_tables.h"
 
@@ -563,14 +562,15 @@ constexpr SceneNeeds kScenes[] = {
 
 constexpr const char* kSounds[] = {kClick, kSlide, kCup, kDoor};
 
+// Every scene is in the one table above.
+std::span<const SceneNeeds> allScenes() { return kScenes; }
+constexpr kit::SceneGroup kSceneGroups[] = {allScenes};
+
 }  // namespace
 
 kit::LevelNeeds level07Needs() {
-    return {.level = kLevel,
-            .labels = labelTable(),
-            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
-            .scenes = kScenes,
-            .sounds = kSounds};
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kSounds});
 }
 
 void registerLevel07Needs() { kit::registerLevelNeeds(kLevel, level07Needs); }

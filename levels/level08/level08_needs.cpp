@@ -176,13 +176,8 @@ constexpr kit::SceneGroup kGroups[] = {roomGroup, viewGroup1, viewGroup2, closeU
 }  // namespace
 
 kit::LevelNeeds level08Needs() {
-    static const std::vector<SceneNeeds> scenes = kit::joinScenes(kGroups);
-    static const std::vector<const char*> sounds = kit::joinSounds(kSounds, {});
-    return {.level = kLevel,
-            .labels = labelTable(),
-            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
-            .scenes = scenes,
-            .sounds = sounds};
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kGroups, .sounds = kSounds});
 }
 
 void registerLevel08Needs() { kit::registerLevelNeeds(kLevel, level08Needs); }

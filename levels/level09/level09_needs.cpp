@@ -1,5 +1,6 @@
 #include "levels/level09/level09_needs.h"
 
+#include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level09/tables/level_tables.h"
 
@@ -264,14 +265,15 @@ constexpr SceneNeeds kScenes[] = {
 constexpr const char* kSounds[] = {"sambric_click", "sambric_slide", "sambric_cboard", "itemcollect", "arrowsnd",
                                    "sambric_soundBg"};
 
+// Every scene is in the one table above.
+std::span<const SceneNeeds> allScenes() { return kScenes; }
+constexpr kit::SceneGroup kSceneGroups[] = {allScenes};
+
 }  // namespace
 
 kit::LevelNeeds level09Needs() {
-    return {.level = kLevel,
-            .labels = labelTable(),
-            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
-            .scenes = kScenes,
-            .sounds = kSounds};
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kSounds});
 }
 
 void registerLevel09Needs() { kit::registerLevelNeeds(kLevel, level09Needs); }

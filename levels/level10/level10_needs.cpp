@@ -1,7 +1,5 @@
 #include "levels/level10/level10_needs.h"
 
-#include <vector>
-
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level10/rooms/rooms_needs.h"
@@ -20,24 +18,11 @@ constexpr const char* kLevelSounds[] = {kOpeningSound, kClickSound};
 
 constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, viewSceneNeedsC};
 
-const std::vector<kit::SceneNeeds>& allScenes() {
-    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
-    return scenes;
-}
-
-const std::vector<const char*>& allSounds() {
-    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, {});
-    return sounds;
-}
-
 }  // namespace
 
 kit::LevelNeeds level10Needs() {
-    return {.level = kLevel,
-            .labels = labelTable(),
-            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
-            .scenes = allScenes(),
-            .sounds = allSounds()};
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds});
 }
 
 void registerLevel10Needs() { kit::registerLevelNeeds(kLevel, level10Needs); }

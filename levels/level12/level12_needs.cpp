@@ -1,7 +1,5 @@
 #include "levels/level12/level12_needs.h"
 
-#include <vector>
-
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level12/puzzle_views/puzzle_clips.h"
@@ -22,24 +20,11 @@ constexpr const char* kLevelSounds[] = {kArrowClick, kItemCollect, kDialClick, k
 constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, puzzleSceneNeeds, truckSceneNeeds};
 constexpr kit::SoundGroup kSoundGroups[] = {roomSounds, viewSoundsA, viewSoundsB, puzzleSounds, truckSounds};
 
-const std::vector<kit::SceneNeeds>& allScenes() {
-    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
-    return scenes;
-}
-
-const std::vector<const char*>& allSounds() {
-    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, kSoundGroups);
-    return sounds;
-}
-
 }  // namespace
 
 kit::LevelNeeds level12Needs() {
-    return {.level = kLevel,
-            .labels = labelTable(),
-            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
-            .scenes = allScenes(),
-            .sounds = allSounds()};
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
 }
 
 void registerLevel12Needs() { kit::registerLevelNeeds(kLevel, level12Needs); }

@@ -1,7 +1,6 @@
 #include "levels/level01/close_views_2/view_rows.h"
 
-#include <cstring>
-
+#include "kit/tables/row_named.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/sounds.h"
 
@@ -82,9 +81,7 @@ constexpr HammerKey kHammerKeys[] = {
 std::span<const BackTarget> backTargets() { return kViews; }
 
 const BackTarget* backTarget(const char* view) {
-    for (const BackTarget& v : kViews)
-        if (std::strcmp(v.view, view) == 0) return &v;
-    return nullptr;
+    return kit::rowNamed<BackTarget>(kViews, &BackTarget::view, view);
 }
 
 const kit::StatefulClips& frameClips() { return kFrameClipSet; }

@@ -18,18 +18,14 @@ constexpr kit::SequenceTable kColourSequence{
     .buttons = 5,
     .handCursor = true,
     .pressGate = order_saw,
-    .solveGate = nullptr,
     .solvedFlag = order_clikd1,
     .confirmButton = "lock1",
     .stepButtons = true,
     .progress = "chesld",
-    .glowMs = 0,
-    .glow = {},
     .usedItem = kClue,
     .openDelayMs = kOpeningDelayMs,
     .openSound = kSlide,
     .opens = kit::SequenceOpens::PlayFromFrame2,
-    .goesTo = nullptr,
     .reward = {"oc", kBox, puzbox_taken1},
 };
 

@@ -1,5 +1,4 @@
-#include <cstring>
-
+#include "kit/tables/row_named.h"
 #include "levels/level01/tables/level01_tables.h"
 
 namespace wm::levels::level01 {
@@ -38,9 +37,7 @@ constexpr LockRemovalRow kRemovals[] = {
 std::span<const DialLockRow> dialLocks() { return kLocks; }
 
 const DialLockRow* dialLock(const char* answerName) {
-    for (const DialLockRow& r : kLocks)
-        if (std::strcmp(r.answerName, answerName) == 0) return &r;
-    return nullptr;
+    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::answerName, answerName);
 }
 
 std::optional<kit::LockSpec> lockOfRow(const kit::StatefulClip& row) {

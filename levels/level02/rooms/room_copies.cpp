@@ -9,19 +9,6 @@ namespace wm::levels::level02 {
 
 namespace {
 
-void show(const GameMc2& g, const rt::ClipPtr& clip, const CopyStep& step) {
-    switch (step.shows) {
-        case CopyShows::LastFrame: clip->gotoAndStop(clip->totalFrames()); return;
-        case CopyShows::Frame: clip->gotoAndStop(step.frame); return;
-        case CopyShows::Stage:
-            if (clip->hasLabel(step.stage))
-                clip->gotoAndStop(step.stage);
-            else
-                g.warn("room copy " + clip->name() + " has no stage \"" + step.stage + "\"");
-            return;
-    }
-}
-
 void showPlaces(const GameMc2& g, const rt::ClipPtr& clip, const RoomCopy& copy) {
     if (copy.places == CopyPlaces::None) return;
     const std::span<const int> pictures = copy.startPictures ? copy.startPictures() : std::span<const int>{};
@@ -54,7 +41,7 @@ void showRoomCopy(GameMc2& g, const RoomCopy& copy) {
     bool solved = false;
     for (const CopyStep& step : copy.steps) {
         if (!step.flag || !g.flag(step.flag)) continue;
-        show(g, clip, step);
+        kit::showCopyStep(g, clip, step);
         solved = true;
     }
     if (!solved) return showPlaces(g, clip, copy);

@@ -1,9 +1,14 @@
 // Room copies: small copies of the close views' stateful clips that a room view shows, under the
-// same instance names, set from the flags on every entry. One engine reads the table.
+// same instance names, set from the flags on every entry. One engine reads the table. It shows a
+// step as the kit's room copies do (kit/scene/room_copies.h) but is not the kit's: here each step
+// counts on its own, only an unsolved copy shows its places, tiles show their start pictures and
+// a solved copy may show a hotspot.
 #pragma once
 
 #include <array>
 #include <span>
+
+#include "kit/scene/room_copies.h"
 
 namespace wm::levels {
 class GameMc2;
@@ -11,16 +16,7 @@ class GameMc2;
 
 namespace wm::levels::level02 {
 
-enum class CopyShows { LastFrame, Frame, Stage };
-
-// When flag is set the copy shows this state. A copy's steps are applied in order, so of those
-// that hold the last one decides.
-struct CopyStep {
-    const char* flag = nullptr;
-    CopyShows shows = CopyShows::LastFrame;
-    int frame = 0;
-    const char* stage = nullptr;
-};
+using kit::CopyStep;
 
 // What an unsolved copy (no step holds) shows of its places.
 enum class CopyPlaces {
@@ -30,6 +26,7 @@ enum class CopyPlaces {
     StartPictures,        // each tile at its start picture
 };
 
+// Of the steps that hold, the last one decides.
 struct RoomCopy {
     const char* clip;
     std::array<CopyStep, 4> steps{};

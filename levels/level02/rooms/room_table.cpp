@@ -10,9 +10,9 @@ namespace {
 
 using Names = const char* const[];
 
-constexpr CopyStep last(const char* flag) { return {flag, CopyShows::LastFrame}; }
-constexpr CopyStep frame(const char* flag, int n) { return {flag, CopyShows::Frame, n}; }
-constexpr CopyStep stage(const char* flag, const char* label) { return {flag, CopyShows::Stage, 0, label}; }
+using kit::copyAtFrame;
+using kit::copyAtLast;
+using kit::copyAtStage;
 
 constexpr Names kHot1 = {"zoom1", "zoom3", "zoom4", "zoom5", "zoom6", "zoom7"};
 constexpr Names kHot2 = {"zoom9",  "zoom10", "zoom11", "zoom12", "zoom13", "zoom14", "zoom15",
@@ -28,76 +28,77 @@ constexpr Names kHot6 = {"zoom61", "dmain3"};
 
 // clang-format off
 constexpr RoomCopy kCopies1[] = {
-    {.clip = "puzz1", .steps = {stage("puzzlesolved1", "a2"), stage("puzzlesolved2", "a3")}},
-    {.clip = "puzz2", .steps = {frame("puzzlesolved2", 2)}, .solvedHotspot = "zoom2"},
-    {.clip = "puzz3", .steps = {last("puzzlesolved3")}, .itemsTaken = {"starcoin1"}},
-    {.clip = "puzz4", .steps = {last("puzzlesolved4")}},
-    {.clip = "puzz5", .steps = {last("puzzlesolved5")}, .itemsTaken = {"starcoin2"}},
-    {.clip = "puzz6", .steps = {last("puzzlesolved50")}, .itemsTaken = {"starcoin3"}},
-    {.clip = "puzz7", .steps = {last("puzzlesolved7")},
+    {.clip = "puzz1", .steps = {copyAtStage("puzzlesolved1", "a2"), copyAtStage("puzzlesolved2", "a3")}},
+    {.clip = "puzz2", .steps = {copyAtFrame("puzzlesolved2", 2)}, .solvedHotspot = "zoom2"},
+    {.clip = "puzz3", .steps = {copyAtLast("puzzlesolved3")}, .itemsTaken = {"starcoin1"}},
+    {.clip = "puzz4", .steps = {copyAtLast("puzzlesolved4")}},
+    {.clip = "puzz5", .steps = {copyAtLast("puzzlesolved5")}, .itemsTaken = {"starcoin2"}},
+    {.clip = "puzz6", .steps = {copyAtLast("puzzlesolved50")}, .itemsTaken = {"starcoin3"}},
+    {.clip = "puzz7", .steps = {copyAtLast("puzzlesolved7")},
      .places = CopyPlaces::LastFrameWhenFilled, .placeStem = "c", .placeFlagStem = "starcoin_hit", .placeCount = 3},
 };
 
 constexpr RoomCopy kCopies2[] = {
-    {.clip = "puzz9",  .steps = {last("puzzlesolved9")},  .itemsTaken = {"dustpaper"}},
-    {.clip = "puzz10", .steps = {last("puzzlesolved10")}, .itemsTaken = {"purplecoin"}},
-    {.clip = "puzz11", .steps = {last("puzzlesolved49")}, .itemsTaken = {"claverkey"}},
-    {.clip = "puzz12", .steps = {last("claverkey_hit")},  .itemsTaken = {"goldcoin"}},
-    {.clip = "puzz14", .steps = {last("puzzlesolved11")}, .itemsTaken = {"wayclue"}},
-    {.clip = "puzz15", .steps = {last("wayclue_hit")}},
-    {.clip = "puzz16", .steps = {last("puzzlesolved12")}, .itemsTaken = {"greencoin"}},
-    {.clip = "puzz17", .steps = {last("puzzlesolved13")}},
-    {.clip = "puzz18", .steps = {last("puzzlesolved14")}, .itemsTaken = {"redcoin"}},
-    {.clip = "puzz19", .steps = {frame("puzzlesolved17", 2), last("puzzlesolved51")}, .itemsTaken = {"accesscard1"},
+    {.clip = "puzz9",  .steps = {copyAtLast("puzzlesolved9")},  .itemsTaken = {"dustpaper"}},
+    {.clip = "puzz10", .steps = {copyAtLast("puzzlesolved10")}, .itemsTaken = {"purplecoin"}},
+    {.clip = "puzz11", .steps = {copyAtLast("puzzlesolved49")}, .itemsTaken = {"claverkey"}},
+    {.clip = "puzz12", .steps = {copyAtLast("claverkey_hit")},  .itemsTaken = {"goldcoin"}},
+    {.clip = "puzz14", .steps = {copyAtLast("puzzlesolved11")}, .itemsTaken = {"wayclue"}},
+    {.clip = "puzz15", .steps = {copyAtLast("wayclue_hit")}},
+    {.clip = "puzz16", .steps = {copyAtLast("puzzlesolved12")}, .itemsTaken = {"greencoin"}},
+    {.clip = "puzz17", .steps = {copyAtLast("puzzlesolved13")}},
+    {.clip = "puzz18", .steps = {copyAtLast("puzzlesolved14")}, .itemsTaken = {"redcoin"}},
+    {.clip = "puzz19", .steps = {copyAtFrame("puzzlesolved17", 2), copyAtLast("puzzlesolved51")},
+     .itemsTaken = {"accesscard1"},
      .places = CopyPlaces::OpaqueWhenFilled, .placeStem = "i", .placeFlagStem = "coin_hit", .placeCount = 4},
-    {.clip = "puzz20", .steps = {last("puzzlesolved15")}, .itemsTaken = {"token"}},
-    {.clip = "puzz22", .steps = {last("puzzlesolved19")}},
+    {.clip = "puzz20", .steps = {copyAtLast("puzzlesolved15")}, .itemsTaken = {"token"}},
+    {.clip = "puzz22", .steps = {copyAtLast("puzzlesolved19")}},
 };
 
 constexpr RoomCopy kCopies3[] = {
     {.clip = "puzz23", .goneWhenTaken = "tape"},
-    {.clip = "puzz24", .steps = {last("puzzlesolved20")}, .itemsTaken = {"locksymbol"}},
-    {.clip = "puzz25", .steps = {last("puzzlesolved21")}, .itemsTaken = {"reddiamond"}},
-    {.clip = "puzz26", .steps = {last("puzzlesolved22")}, .itemsTaken = {"coinsymbol"}},
+    {.clip = "puzz24", .steps = {copyAtLast("puzzlesolved20")}, .itemsTaken = {"locksymbol"}},
+    {.clip = "puzz25", .steps = {copyAtLast("puzzlesolved21")}, .itemsTaken = {"reddiamond"}},
+    {.clip = "puzz26", .steps = {copyAtLast("puzzlesolved22")}, .itemsTaken = {"coinsymbol"}},
     {.clip = "puzz27", .goneWhenTaken = "remotesymbol"},
-    {.clip = "puzz28", .steps = {frame("puzzlesolved24", 3)}, .itemsTaken = {"yellowbox"},
+    {.clip = "puzz28", .steps = {copyAtFrame("puzzlesolved24", 3)}, .itemsTaken = {"yellowbox"},
      .places = CopyPlaces::OpaqueWhenFilled, .placeStem = "i", .placeFlagStem = "symbol_hit", .placeCount = 5},
     {.clip = "puzz29", .goneWhenTaken = "atmcard1"},
-    {.clip = "puzz31", .steps = {last("puzzlesolved25")}, .itemsTaken = {"map", "pinkpig"}},
-    {.clip = "puzz32", .steps = {last("puzzlesolved55")}, .itemsTaken = {"file"}},
-    {.clip = "puzz33", .steps = {last("puzzlesolved26")}, .itemsTaken = {"purplepig"}},
+    {.clip = "puzz31", .steps = {copyAtLast("puzzlesolved25")}, .itemsTaken = {"map", "pinkpig"}},
+    {.clip = "puzz32", .steps = {copyAtLast("puzzlesolved55")}, .itemsTaken = {"file"}},
+    {.clip = "puzz33", .steps = {copyAtLast("puzzlesolved26")}, .itemsTaken = {"purplepig"}},
     {.clip = "puzz34", .goneWhenTaken = "hammer"},
-    {.clip = "puzz35", .steps = {last("hammer_hit")},     .itemsTaken = {"greenpig"}},
-    {.clip = "puzz37", .steps = {last("puzzlesolved27")}, .itemsTaken = {"brownpig"}},
-    {.clip = "puzz39", .steps = {last("puzzlesolved32")}, .itemsTaken = {"blackkey"}},
+    {.clip = "puzz35", .steps = {copyAtLast("hammer_hit")},     .itemsTaken = {"greenpig"}},
+    {.clip = "puzz37", .steps = {copyAtLast("puzzlesolved27")}, .itemsTaken = {"brownpig"}},
+    {.clip = "puzz39", .steps = {copyAtLast("puzzlesolved32")}, .itemsTaken = {"blackkey"}},
 };
 
 constexpr RoomCopy kCopies4[] = {
-    {.clip = "puzz43", .steps = {last("puzzlesolved52")}, .itemsTaken = {"screwdriver"}},
-    {.clip = "puzz44", .steps = {last("screwdriver_hit")}, .itemsTaken = {"redbook"}},
-    {.clip = "puzz45", .steps = {last("puzzlesolved54")}, .itemsTaken = {"atmcard2"}},
-    {.clip = "puzz46", .steps = {stage("tape_hit", "a2"), stage("puzzlesolved35", "a3")}},
-    {.clip = "puzz47", .steps = {last("puzzlesolved36")}, .itemsTaken = {"greenkey"}},
-    {.clip = "puzz48", .steps = {last("greenkey_hit")},   .itemsTaken = {"moneyclue"}},
-    {.clip = "puzz49", .steps = {last("puzzlesolved37")}, .itemsTaken = {"accesscard2", "pendrive"}},
-    {.clip = "puzz50", .steps = {last("pendrive_hit")}},
-    {.clip = "puzz51", .steps = {last("money_hit")}},
+    {.clip = "puzz43", .steps = {copyAtLast("puzzlesolved52")}, .itemsTaken = {"screwdriver"}},
+    {.clip = "puzz44", .steps = {copyAtLast("screwdriver_hit")}, .itemsTaken = {"redbook"}},
+    {.clip = "puzz45", .steps = {copyAtLast("puzzlesolved54")}, .itemsTaken = {"atmcard2"}},
+    {.clip = "puzz46", .steps = {copyAtStage("tape_hit", "a2"), copyAtStage("puzzlesolved35", "a3")}},
+    {.clip = "puzz47", .steps = {copyAtLast("puzzlesolved36")}, .itemsTaken = {"greenkey"}},
+    {.clip = "puzz48", .steps = {copyAtLast("greenkey_hit")},   .itemsTaken = {"moneyclue"}},
+    {.clip = "puzz49", .steps = {copyAtLast("puzzlesolved37")}, .itemsTaken = {"accesscard2", "pendrive"}},
+    {.clip = "puzz50", .steps = {copyAtLast("pendrive_hit")}},
+    {.clip = "puzz51", .steps = {copyAtLast("money_hit")}},
 };
 
 constexpr RoomCopy kCopies5[] = {
-    {.clip = "puzz52", .steps = {last("puzzlesolved39")}, .itemsTaken = {"blackkey1"}},
-    {.clip = "puzz53", .steps = {last("blackkey_hit1")},  .itemsTaken = {"money"}},
-    {.clip = "puzz54", .steps = {last("puzzlesolved40")}, .itemsTaken = {"powder"}},
-    {.clip = "puzz55", .steps = {last("puzzlesolved41")}, .itemsTaken = {"glasssheet", "brush"}},
-    {.clip = "puzz56", .steps = {stage("magnifier_hit", "a2"), stage("powder_hit", "a3"), stage("brush_hit", "a4"),
-                                 stage("glasssheet_hit", "a5")},
+    {.clip = "puzz52", .steps = {copyAtLast("puzzlesolved39")}, .itemsTaken = {"blackkey1"}},
+    {.clip = "puzz53", .steps = {copyAtLast("blackkey_hit1")},  .itemsTaken = {"money"}},
+    {.clip = "puzz54", .steps = {copyAtLast("puzzlesolved40")}, .itemsTaken = {"powder"}},
+    {.clip = "puzz55", .steps = {copyAtLast("puzzlesolved41")}, .itemsTaken = {"glasssheet", "brush"}},
+    {.clip = "puzz56", .steps = {copyAtStage("magnifier_hit", "a2"), copyAtStage("powder_hit", "a3"),
+                                 copyAtStage("brush_hit", "a4"), copyAtStage("glasssheet_hit", "a5")},
      .itemsTaken = {"handprint"}},
-    {.clip = "puzz57", .steps = {last("puzzlesolved42")}},
-    {.clip = "puzz58", .steps = {last("puzzlesolved43")}, .itemsTaken = {"salotape"}},
-    {.clip = "puzz59", .steps = {last("puzzlesolved53")}, .itemsTaken = {"magnifier"},
+    {.clip = "puzz57", .steps = {copyAtLast("puzzlesolved42")}},
+    {.clip = "puzz58", .steps = {copyAtLast("puzzlesolved43")}, .itemsTaken = {"salotape"}},
+    {.clip = "puzz59", .steps = {copyAtLast("puzzlesolved53")}, .itemsTaken = {"magnifier"},
      .places = CopyPlaces::StartPictures, .placeStem = "i", .placeCount = 14, .startPictures = puzz59arr1},
-    {.clip = "puzz60", .steps = {stage("magnifier_hit1", "a2"), stage("salotape_hit", "a3"), stage("thumbprint", "a4"),
-                                 stage("puzzlesolved44", "a5")}},
+    {.clip = "puzz60", .steps = {copyAtStage("magnifier_hit1", "a2"), copyAtStage("salotape_hit", "a3"),
+                                 copyAtStage("thumbprint", "a4"), copyAtStage("puzzlesolved44", "a5")}},
 };
 // clang-format on
 

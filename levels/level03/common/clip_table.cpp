@@ -1,6 +1,5 @@
 // Every stateful clip of level 3 that restores itself by a row, close views and item close-ups.
-#include <cstring>
-
+#include "kit/tables/row_named.h"
 #include "levels/level03/common/clip_rows.h"
 
 namespace wm::levels::level03 {
@@ -24,11 +23,6 @@ constexpr ClipRow kRows[] = {
 
 std::span<const ClipRow> clipRows() { return kRows; }
 
-const ClipRow* clipRow(const char* clip) {
-    if (!clip) return nullptr;
-    for (const ClipRow& r : kRows)
-        if (std::strcmp(r.clip, clip) == 0) return &r;
-    return nullptr;
-}
+const ClipRow* clipRow(const char* clip) { return kit::rowNamed<ClipRow>(kRows, &ClipRow::clip, clip); }
 
 }  // namespace wm::levels::level03

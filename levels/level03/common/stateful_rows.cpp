@@ -1,5 +1,6 @@
 #include "levels/level03/common/stateful_rows.h"
 
+#include "kit/scene/lock_spec.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/tables/locks.h"
 
@@ -12,16 +13,7 @@ using kit::Opens;
 
 // A lock row's dials, answer, clue and button, from the level's lock table.
 std::optional<kit::LockSpec> lockOf(const kit::StatefulClip& row) {
-    const DialLockRow* lock = dialLockOf(row.clip);
-    if (!lock) return std::nullopt;
-    return kit::LockSpec{.dials = lock->dials,
-                         .answer = lock->answer,
-                         .solvedFlag = lock->solvedFlag,
-                         .clues = {lock->clueFlag},
-                         .playLabel = kLockOpens,
-                         .confirmPath = lock->confirmButton,
-                         .sound = lock->openingSound,
-                         .clickSound = kDialClick};
+    return kit::lockSpecOf(dialLockOf(row.clip), {.playLabel = kLockOpens, .clickSound = kDialClick});
 }
 
 // clang-format off

@@ -1,8 +1,8 @@
 #include "levels/level03/common/view_rows.h"
 
-#include <cstring>
 #include <string>
 
+#include "kit/tables/row_named.h"
 #include "levels/level03/common/clip_rows.h"
 #include "levels/level03/common/steps.h"
 #include "levels/level03/game_mc3.h"
@@ -16,9 +16,7 @@ void enterView(GameMc3& g, const ViewRow& v) {
 }
 
 const ViewRow* viewRow(std::span<const ViewRow> rows, const char* view) {
-    for (const ViewRow& r : rows)
-        if (std::strcmp(r.view, view) == 0) return &r;
-    return nullptr;
+    return kit::rowNamed<ViewRow>(rows, &ViewRow::view, view);
 }
 
 }  // namespace wm::levels::level03

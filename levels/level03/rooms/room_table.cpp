@@ -1,6 +1,6 @@
 #include "levels/level03/rooms/room_table.h"
 
-#include <cstring>
+#include "kit/tables/row_named.h"
 
 namespace wm::levels::level03 {
 
@@ -35,10 +35,6 @@ constexpr RoomRow kRooms[] = {
 
 std::span<const RoomRow> roomRows() { return kRooms; }
 
-const RoomRow* roomRow(const char* room) {
-    for (const RoomRow& r : kRooms)
-        if (std::strcmp(r.room, room) == 0) return &r;
-    return nullptr;
-}
+const RoomRow* roomRow(const char* room) { return kit::rowNamed<RoomRow>(kRooms, &RoomRow::room, room); }
 
 }  // namespace wm::levels::level03

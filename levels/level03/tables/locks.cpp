@@ -1,6 +1,6 @@
 #include "levels/level03/tables/locks.h"
 
-#include <cstring>
+#include "kit/tables/row_named.h"
 
 namespace wm::levels::level03 {
 
@@ -57,19 +57,13 @@ constexpr CodeLockRow kCodeLocks[] = {
 std::span<const DialLockRow> dialLocks() { return kDialLocks; }
 
 const DialLockRow* dialLockOf(const char* clip) {
-    if (!clip) return nullptr;
-    for (const DialLockRow& row : kDialLocks)
-        if (std::strcmp(row.clip, clip) == 0) return &row;
-    return nullptr;
+    return kit::rowNamed<DialLockRow>(kDialLocks, &DialLockRow::clip, clip);
 }
 
 std::span<const CodeLockRow> codeLocks() { return kCodeLocks; }
 
 const CodeLockRow* codeLockOf(const char* clip) {
-    if (!clip) return nullptr;
-    for (const CodeLockRow& row : kCodeLocks)
-        if (std::strcmp(row.clip, clip) == 0) return &row;
-    return nullptr;
+    return kit::rowNamed<CodeLockRow>(kCodeLocks, &CodeLockRow::clip, clip);
 }
 
 bool codeMatches(std::span<const int> answer, std::span<const int> shown) {

@@ -20,7 +20,7 @@ struct DialLockRow {
     const char* clueFlag;         // nullptr: none
     const char* solvedFlag;
     const char* confirmButton;    // path from the level clip
-    const char* openingSound;
+    const char* sound;
 };
 
 struct CodeLockRow {

@@ -44,7 +44,7 @@ void bindFolders59(GameMc3& g, const rt::ClipPtr& clip) {
             const DialLockRow* lock = dialLockOf("m5zoom59");
             if (g.flag("puz17_Corrected")) return c->gotoAndStop("s2");
             g.openLock1(c, kDialStem, lock->dials, lock->answer, lock->clueFlag, lock->solvedFlag, kLockOpens,
-                        c->child("lock17"), lock->openingSound, kDialClick);
+                        c->child("lock17"), lock->sound, kDialClick);
         } else if (stage == "s2") {
             if (!g.flag("folder_clicked")) g.visiblefalse(kLocket);
             folderStep(g, c, "folder_clicked", "s3");

@@ -11,10 +11,9 @@ constexpr rt::GlowFilter kGlow{.color = 0xffffff, .alpha = 1, .blurX = 10, .blur
 
 constexpr kit::SequenceTable kButtons3{
     .name = "z3puz", .view = "zoom3", .answer = "N5N2N4N1", .buttonStem = "N", .buttons = 7, .handCursor = true,
-    .pressGate = "puzzlesolved32", .solveGate = nullptr, .solvedFlag = "puzzlesolved3", .confirmButton = nullptr,
-    .stepButtons = true, .progress = nullptr, .glowMs = 0, .glow = {}, .usedItem = 0, .openDelayMs = 300,
-    .openSound = kSlide, .opens = kit::SequenceOpens::PlayFromFrame2, .goesTo = nullptr,
-    .reward = {"obj3", 3, "obj3_taken"}, .pressSound = kClick};
+    .pressGate = "puzzlesolved32", .solvedFlag = "puzzlesolved3", .stepButtons = true, .openDelayMs = 300,
+    .openSound = kSlide, .opens = kit::SequenceOpens::PlayFromFrame2, .reward = {"obj3", 3, "obj3_taken"},
+    .pressSound = kClick};
 
 // Nine places on two loops of five sharing N9; N10 to N15 are the waypoints of the bent links.
 constexpr int frmArr22z[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -24,8 +23,7 @@ constexpr kit::SlidePath kPaths22[] = {{1, 9, 12}, {1, 3, 10}, {2, 4, 11}, {4, 9
                                        {5, 9, 12}, {5, 7, 13}, {6, 8, 14}, {8, 9, 15}};
 constexpr kit::SlidingTilesTable kTiles22{
     .name = "z22puz", .view = "zoom22", .tiles = {frmArr22z, kGoal22, cArr22z, 9}, .placeStem = "N",
-    .moveSeconds = 0.5, .glow = kGlow, .solvedFlag = "puzzlesolved40", .clueFlag = nullptr,
-    .confirmButton = nullptr, .skip = {}, .solvedStage = nullptr, .openDelayMs = 200, .openSound = kSlide,
+    .moveSeconds = 0.5, .glow = kGlow, .solvedFlag = "puzzlesolved40", .openDelayMs = 200, .openSound = kSlide,
     .reward = {"obj15", 15, "obj15_taken"}, .paths = kPaths22, .emptyStays = true, .pressSound = kClick,
     .glowOnClick = true, .lockClipOnly = true};
 
@@ -39,10 +37,9 @@ constexpr int z46arrWheel3[] = {5, 6, 9, 8};
 constexpr std::span<const int> kWheels46[] = {z46arrWheel0, z46arrWheel1, z46arrWheel2, z46arrWheel3};
 constexpr kit::RingPuzzleTable kWheels46Row{
     .name = "z46puz", .view = "zoom46", .rings = {kStart46, kGoal46, kWheels46}, .placeStem = "N",
-    .buttonStem = "n", .turnSeconds = 0.5, .solvedFlag = "puzzlesolved42", .clueFlag = nullptr,
-    .confirmButton = nullptr, .skip = {"skip_btn", nullptr, "skipclkfun3"}, .usedItem = 0, .openSound = kSlide,
-    .lockWhileOpening = false, .reward = {"obj31", 31, "obj31_taken"}, .turnSound = kClick, .openDelayMs = 300,
-    .turnLocksInput = false};
+    .buttonStem = "n", .turnSeconds = 0.5, .solvedFlag = "puzzlesolved42",
+    .skip = {"skip_btn", nullptr, "skipclkfun3"}, .openSound = kSlide, .lockWhileOpening = false,
+    .reward = {"obj31", 31, "obj31_taken"}, .turnSound = kClick, .openDelayMs = 300, .turnLocksInput = false};
 
 // Sixteen places in a tree around q12; ten tokens, six empties (frame 11). Only q1 to q10 are
 // looked at by the goal, and with ten tokens there, q11 to q16 are the empties.

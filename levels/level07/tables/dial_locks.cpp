@@ -1,6 +1,6 @@
 #include "levels/level07/tables/dial_locks.h"
 
-#include <cstring>
+#include "kit/tables/row_named.h"
 
 namespace wm::levels::level07 {
 
@@ -39,9 +39,7 @@ constexpr DialLockRow kLocks[] = {
 std::span<const DialLockRow> dialLocks() { return kLocks; }
 
 const DialLockRow* dialLockOf(const char* view) {
-    for (const DialLockRow& l : kLocks)
-        if (std::strcmp(l.view, view) == 0) return &l;
-    return nullptr;
+    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::view, view);
 }
 
 }  // namespace wm::levels::level07

@@ -3,6 +3,7 @@
 // two pick-ups lying loose.
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/clue_views.h"
+#include "kit/scene/lock_spec.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level07/game_mc7.h"
@@ -18,16 +19,7 @@ using kit::ConfirmLook;
 using kit::Opens;
 
 std::optional<kit::LockSpec> lockOfView(const kit::StatefulClip& row) {
-    const DialLockRow* lock = dialLockOf(row.view);
-    if (!lock) return std::nullopt;
-    return kit::LockSpec{.dials = lock->dials,
-                         .answer = lock->answer,
-                         .solvedFlag = lock->solvedFlag,
-                         .clues = {lock->clueFlag},
-                         .playLabel = "a1",
-                         .confirmPath = lock->confirmButton,
-                         .sound = kSlide,
-                         .clickSound = kClick};
+    return kit::lockSpecOf(dialLockOf(row.view), {.playLabel = "a1", .sound = kSlide, .clickSound = kClick});
 }
 
 // The item lying in the child obj<picture>, under its taken flag in the item table.

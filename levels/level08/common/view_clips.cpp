@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "kit/scene/lock_spec.h"
 #include "levels/level08/game_mc8.h"
 #include "levels/level08/tables/dial_locks.h"
 #include "levels/level08/tables/level_tables.h"
@@ -17,16 +18,7 @@ using kit::Opens;
 using kit::Reward;
 
 std::optional<kit::LockSpec> lockOfView(const kit::StatefulClip& row) {
-    const DialLockRow* lock = dialLockOf(row.view);
-    if (!lock) return std::nullopt;
-    return kit::LockSpec{.dials = lock->dials,
-                         .answer = lock->answer,
-                         .solvedFlag = lock->solvedFlag,
-                         .clues = {lock->clueFlag},
-                         .playLabel = kLockOpens,
-                         .confirmPath = lock->confirmButton,
-                         .sound = lock->sound,
-                         .clickSound = kClick};
+    return kit::lockSpecOf(dialLockOf(row.view), {.playLabel = kLockOpens, .clickSound = kClick});
 }
 
 constexpr Reward obj1(int picture) { return {.child = "obj1", .picture = picture}; }

@@ -1,7 +1,6 @@
 #include "levels/level08/tables/dial_locks.h"
 
-#include <string_view>
-
+#include "kit/tables/row_named.h"
 #include "levels/level08/tables/level_tables.h"
 
 namespace wm::levels::level08 {
@@ -29,9 +28,7 @@ constexpr DialLockRow kLocks[] = {
 std::span<const DialLockRow> dialLocks() { return kLocks; }
 
 const DialLockRow* dialLockOf(const char* view) {
-    for (const DialLockRow& l : kLocks)
-        if (std::string_view(l.view) == view) return &l;
-    return nullptr;
+    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::view, view);
 }
 
 }  // namespace wm::levels::level08

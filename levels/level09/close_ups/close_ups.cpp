@@ -31,26 +31,7 @@ constexpr const char* kPieces[] = {"i21_hit", "i22_hit", "i23_hit", "i24_hit", "
 
 // The ladder's six sockets: each restores itself; the sixth's end shows the whole ladder.
 void ladderSockets(kit::GameMc& base, const rt::ClipPtr& clip) {
-    auto& g = static_cast<GameMc9&>(base);
-    bool done = true;
-    for (const char* f : kPieces) done = done && g.flag(f);
-    if (done) return goStage(clip, "s3");
-    rt::WeakClip wc = clip;
-    for (int k = 1; k <= 6; ++k) {
-        const char* f = kPieces[k - 1];
-        const bool last = k == 6;
-        kit::bindFirstAndLast(
-            clip->child("a" + std::to_string(k)),
-            [&g, f](const rt::ClipPtr& a) {
-                a->stop();
-                if (g.flag(f)) kit::showLastFrame(a);
-            },
-            [&g, wc, last](const rt::ClipPtr& a) {
-                a->stop();
-                g.enabletrue();
-                if (last) goStage(wc.lock(), "s3");
-            });
-    }
+    bindSockets(static_cast<GameMc9&>(base), clip, kPieces, "s3");
 }
 
 constexpr kit::StagedClip kStaged[] = {

@@ -1,6 +1,8 @@
 #include "levels/level09/common/steps.h"
 
+#include "kit/scene/clip_steps.h"
 #include "kit/scene/stateful_views.h"
+#include "kit/tables/row_named.h"
 #include "levels/level09/game_mc9.h"
 
 namespace wm::levels::level09 {
@@ -23,6 +25,37 @@ bool all(const GameMc9& g, std::initializer_list<const char*> flags) {
 
 void goStage(const rt::ClipPtr& clip, const char* stage) {
     if (clip && clip->hasLabel(stage)) clip->gotoAndStop(stage);
+}
+
+void bindSockets(GameMc9& g, const rt::ClipPtr& clip, std::span<const char* const> flags, const char* full) {
+    bool done = true;
+    for (const char* f : flags) done = done && g.flag(f);
+    if (done) return goStage(clip, full);
+    rt::WeakClip wc = clip;
+    const int n = static_cast<int>(flags.size());
+    for (int k = 1; k <= n; ++k) {
+        const char* f = flags[k - 1];
+        const bool last = k == n;
+        kit::bindFirstAndLast(
+            clip->child("a" + std::to_string(k)),
+            [&g, f](const rt::ClipPtr& a) {
+                a->stop();
+                if (g.flag(f)) kit::showLastFrame(a);
+            },
+            [&g, wc, last, full](const rt::ClipPtr& a) {
+                a->stop();
+                g.enabletrue();
+                if (last) goStage(wc.lock(), full);
+            });
+    }
+}
+
+bool enterBoundView(GameMc9& g, std::span<const BoundView> rows, const char* view) {
+    const BoundView* row = kit::rowNamed<BoundView>(rows, &BoundView::view, view);
+    if (!row) return false;
+    g.backFrame = row->back;
+    row->bind(g, g.child(row->clip));
+    return true;
 }
 
 }  // namespace wm::levels::level09

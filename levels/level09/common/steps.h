@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "runtime/display/clip.h"
@@ -21,6 +22,20 @@ void offer(GameMc9& g, const rt::ClipPtr& clip, const char* child, int picture, 
 bool all(const GameMc9& g, std::initializer_list<const char*> flags);
 // Goes to the stage and stops there; the stage's own step then runs.
 void goStage(const rt::ClipPtr& clip, const char* stage);
+// The sockets a1, a2, ... of clip, one a flag: each shows its last frame once its flag is set and
+// gives input back at its end, where the last socket takes clip to the stage full. With every flag
+// set the clip goes there at once.
+void bindSockets(GameMc9& g, const rt::ClipPtr& clip, std::span<const char* const> flags, const char* full);
+
+// A close view whose clip a binder of the level's own binds.
+struct BoundView {
+    const char* view;
+    const char* back;  // its back arrow's room
+    const char* clip;
+    void (*bind)(GameMc9& g, const rt::ClipPtr& clip);
+};
+// The view's row: its back arrow, then its clip bound. False when no row is the view's.
+bool enterBoundView(GameMc9& g, std::span<const BoundView> rows, const char* view);
 
 // The wire box m1zoom1, the same in "main1" and "zoom1".
 void bindWireBox(GameMc9& g, const rt::ClipPtr& box);

@@ -130,23 +130,7 @@ void bindWheels(GameMc9& g, const rt::ClipPtr& clip) {
         c->stop();
         if (s == "s3") return g.enabletrue();
         if (s != "s2") return;
-        if (all(g, {"i2_hit", "i3_hit", "i4_hit", "i5_hit"})) return goStage(c, "s3");
-        rt::WeakClip wc = c;
-        for (int k = 1; k <= 4; ++k) {
-            const char* f = kWheels[k - 1];
-            const bool last = k == 4;
-            kit::bindFirstAndLast(
-                c->child("a" + std::to_string(k)),
-                [&g, f](const rt::ClipPtr& a) {
-                    a->stop();
-                    if (g.flag(f)) kit::showLastFrame(a);
-                },
-                [&g, wc, last](const rt::ClipPtr& a) {
-                    a->stop();
-                    g.enabletrue();
-                    if (last) goStage(wc.lock(), "s3");
-                });
-        }
+        bindSockets(g, c, kWheels, "s3");
     });
 }
 

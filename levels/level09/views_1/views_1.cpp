@@ -126,36 +126,22 @@ void rowView(GameMc9& g, const char* label) {
     kit::enterClueView(g, kClues, label);
 }
 
-void zoom1Handler(GameMc9& g) {
-    g.backFrame = "main1";
-    bindWireBox(g, g.child("m1zoom1"));
-}
-void zoom6Handler(GameMc9& g) {
-    g.backFrame = "main2";
-    bindDrawingBox(g, g.child("m2zoom6"));
-}
-void zoom8Handler(GameMc9& g) {
-    g.backFrame = "main2";
-    bindWheels(g, g.child("m2zoom8"));
-}
-void zoom11Handler(GameMc9& g) {
-    g.backFrame = "main2";
-    bindLanternNook(g, g.child("m2zoom11"));
-}
-void zoom20Handler(GameMc9& g) {
-    g.backFrame = "main2";
-    bindWheelSwap(g, g.child("m2zoom20"));
-}
+constexpr BoundView kBound[] = {
+    {"zoom1", "main1", "m1zoom1", bindWireBox},       {"zoom6", "main2", "m2zoom6", bindDrawingBox},
+    {"zoom8", "main2", "m2zoom8", bindWheels},        {"zoom11", "main2", "m2zoom11", bindLanternNook},
+    {"zoom20", "main2", "m2zoom20", bindWheelSwap},
+};
+void boundView(GameMc9& g, const char* label) { enterBoundView(g, kBound, label); }
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom1", zoom1Handler},       {"zoom2", nullptr, rowView},  {"zoom3", nullptr, lockView},
-    {"zoom4", nullptr, rowView},   {"zoom5", nullptr, rowView},  {"zoom6", zoom6Handler},
-    {"zoom7", nullptr, rowView},   {"zoom8", zoom8Handler},      {"zoom9", nullptr, rowView},
-    {"zoom10", nullptr, rowView},  {"zoom11", zoom11Handler},    {"zoom12", nullptr, lockView},
-    {"zoom13", nullptr, rowView},  {"zoom14", nullptr, rowView}, {"zoom15", nullptr, rowView},
-    {"zoom16", nullptr, rowView},  {"zoom17", nullptr, rowView}, {"zoom18", nullptr, rowView},
-    {"zoom19", nullptr, rowView},  {"zoom20", zoom20Handler},    {"zoom21", nullptr, rowView},
-    {"zoom22", nullptr, rowView},  {"zoom23", nullptr, rowView},
+    {"zoom1", nullptr, boundView},  {"zoom2", nullptr, rowView},    {"zoom3", nullptr, lockView},
+    {"zoom4", nullptr, rowView},    {"zoom5", nullptr, rowView},    {"zoom6", nullptr, boundView},
+    {"zoom7", nullptr, rowView},    {"zoom8", nullptr, boundView},  {"zoom9", nullptr, rowView},
+    {"zoom10", nullptr, rowView},   {"zoom11", nullptr, boundView}, {"zoom12", nullptr, lockView},
+    {"zoom13", nullptr, rowView},   {"zoom14", nullptr, rowView},   {"zoom15", nullptr, rowView},
+    {"zoom16", nullptr, rowView},   {"zoom17", nullptr, rowView},   {"zoom18", nullptr, rowView},
+    {"zoom19", nullptr, rowView},   {"zoom20", nullptr, boundView}, {"zoom21", nullptr, rowView},
+    {"zoom22", nullptr, rowView},   {"zoom23", nullptr, rowView},
 };
 
 }  // namespace

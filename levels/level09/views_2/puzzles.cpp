@@ -155,23 +155,7 @@ void swapStage(GameMc9& g, const rt::ClipPtr& c, const std::string& s) {
     c->stop();
     static const char* kPieces[] = {"i46_hit", "i47_hit"};
     if (s == "s1") {
-        if (all(g, {"i46_hit", "i47_hit"})) return goStage(c, "s2");
-        rt::WeakClip wc = c;
-        for (int k = 1; k <= 2; ++k) {
-            const char* f = kPieces[k - 1];
-            const bool last = k == 2;
-            kit::bindFirstAndLast(
-                c->child("a" + std::to_string(k)),
-                [&g, f](const rt::ClipPtr& a) {
-                    a->stop();
-                    if (g.flag(f)) kit::showLastFrame(a);
-                },
-                [&g, wc, last](const rt::ClipPtr& a) {
-                    a->stop();
-                    g.enabletrue();
-                    if (last) goStage(wc.lock(), "s2");
-                });
-        }
+        bindSockets(g, c, kPieces, "s2");
     } else if (s == "s2") {
         if (g.flag("puz6_Corrected")) return kit::showLastFrame(c);
         auto state = std::make_shared<Swap>();

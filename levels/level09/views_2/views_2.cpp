@@ -161,37 +161,23 @@ void rowView(GameMc9& g, const char* label) {
     kit::enterPickupView(g, kPickups, label);
 }
 
-void zoom34Handler(GameMc9& g) {
-    g.backFrame = "main3";
-    bindTokenPath(g, g.child("m3zoom34"));
-}
-void zoom41Handler(GameMc9& g) {
-    g.backFrame = "main4";
-    bindSymbolDoor(g, g.child("m4zoom41"));
-}
-void zoom44Handler(GameMc9& g) {
-    g.backFrame = "main4";
-    bindPairMatching(g, g.child("m4zoom44"));
-}
-void zoom49Handler(GameMc9& g) {
-    g.backFrame = "main4";
-    bindHeads(g, g.child("m4zoom49"));
-}
-void zoom50Handler(GameMc9& g) {
-    g.backFrame = "main4";
-    bindPhotoSwap(g, g.child("m4zoom50"));
-}
+constexpr BoundView kBound[] = {
+    {"zoom34", "main3", "m3zoom34", bindTokenPath},    {"zoom41", "main4", "m4zoom41", bindSymbolDoor},
+    {"zoom44", "main4", "m4zoom44", bindPairMatching}, {"zoom49", "main4", "m4zoom49", bindHeads},
+    {"zoom50", "main4", "m4zoom50", bindPhotoSwap},
+};
+void boundView(GameMc9& g, const char* label) { enterBoundView(g, kBound, label); }
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom24", nullptr, rowView}, {"zoom25", nullptr, rowView}, {"zoom26", nullptr, rowView},
-    {"zoom27", nullptr, rowView}, {"zoom28", nullptr, rowView}, {"zoom29", nullptr, rowView},
-    {"zoom30", nullptr, rowView}, {"zoom31", nullptr, rowView}, {"zoom32", nullptr, rowView},
-    {"zoom33", nullptr, rowView}, {"zoom34", zoom34Handler},    {"zoom35", nullptr, rowView},
-    {"zoom36", nullptr, rowView}, {"zoom37", nullptr, rowView}, {"zoom39", nullptr, rowView},
-    {"zoom40", nullptr, rowView}, {"zoom41", zoom41Handler},    {"zoom42", nullptr, rowView},
-    {"zoom43", nullptr, rowView}, {"zoom44", zoom44Handler},    {"zoom45", nullptr, rowView},
-    {"zoom46", nullptr, rowView}, {"zoom47", nullptr, rowView}, {"zoom48", nullptr, rowView},
-    {"zoom49", zoom49Handler},    {"zoom50", zoom50Handler},    {"zoom51", nullptr, rowView},
+    {"zoom24", nullptr, rowView},   {"zoom25", nullptr, rowView},   {"zoom26", nullptr, rowView},
+    {"zoom27", nullptr, rowView},   {"zoom28", nullptr, rowView},   {"zoom29", nullptr, rowView},
+    {"zoom30", nullptr, rowView},   {"zoom31", nullptr, rowView},   {"zoom32", nullptr, rowView},
+    {"zoom33", nullptr, rowView},   {"zoom34", nullptr, boundView}, {"zoom35", nullptr, rowView},
+    {"zoom36", nullptr, rowView},   {"zoom37", nullptr, rowView},   {"zoom39", nullptr, rowView},
+    {"zoom40", nullptr, rowView},   {"zoom41", nullptr, boundView}, {"zoom42", nullptr, rowView},
+    {"zoom43", nullptr, rowView},   {"zoom44", nullptr, boundView}, {"zoom45", nullptr, rowView},
+    {"zoom46", nullptr, rowView},   {"zoom47", nullptr, rowView},   {"zoom48", nullptr, rowView},
+    {"zoom49", nullptr, boundView}, {"zoom50", nullptr, boundView}, {"zoom51", nullptr, rowView},
 };
 
 }  // namespace

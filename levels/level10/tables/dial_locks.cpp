@@ -1,6 +1,6 @@
 #include "levels/level10/tables/dial_locks.h"
 
-#include <cstring>
+#include "kit/tables/row_named.h"
 
 namespace wm::levels::level10 {
 
@@ -51,10 +51,7 @@ constexpr DialLockRow kLocks[] = {
 std::span<const DialLockRow> dialLocks() { return kLocks; }
 
 const DialLockRow* dialLockOf(const char* scene) {
-    if (!scene) return nullptr;
-    for (const DialLockRow& row : kLocks)
-        if (std::strcmp(row.scene, scene) == 0) return &row;
-    return nullptr;
+    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::scene, scene);
 }
 
 }  // namespace wm::levels::level10

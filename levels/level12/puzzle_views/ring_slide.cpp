@@ -17,12 +17,8 @@ const kit::SlidingTilesTable& ringTable() {
         .moveSeconds = 0.5,
         .glow = rt::GlowFilter{.color = 0xFFFFFF, .alpha = 1, .blurX = 6, .blurY = 6, .strength = 2, .quality = 1},
         .solvedFlag = "swape_done12",
-        .clueFlag = nullptr,
-        .confirmButton = nullptr,
         .skip = {"skip_btn", "mirror_color", "skipclkfun1"},
-        .solvedStage = nullptr,
         .openDelayMs = 200,
-        .openSound = nullptr,
         .reward = {"oc", 10, "fishingrod_taken1"},
         .takesOut = 9,
     };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs.h"
 #include "tests/tools/levelpkg/fake_level.h"
 #include "tools/levelpkg/engine/level_package.h"
@@ -27,6 +28,38 @@ TEST(LevelNeeds, LevelAddsToTheKitAndReplacesWhatItRestates) {
     EXPECT_EQ(std::count(n.sounds.begin(), n.sounds.end(), "itemcollect"), 1);
     EXPECT_NE(std::find(n.sounds.begin(), n.sounds.end(), "Level1_soundBg"), n.sounds.end());
     EXPECT_EQ(n.libraryClass("tweenMc1")->frames, 5);
+}
+
+// A level's scene and sound groups are joined once, group by group, and stay for the run.
+TEST(LevelNeeds, GroupsAreJoinedOnceInOrderWithEachSoundOnce) {
+    static constexpr ClipNeed kHot[] = {{.path = "zoom1"}};
+    static constexpr kit::SceneNeeds kRooms[] = {{"main1", kHot}, {"main2", kHot}};
+    static constexpr kit::SceneNeeds kViews[] = {{"zoom1", kHot}};
+    static constexpr kit::SceneGroup kScenes[] = {[] { return std::span<const kit::SceneNeeds>(kRooms); },
+                                                  [] { return std::span<const kit::SceneNeeds>(kViews); }};
+    static constexpr const char* kViewSounds[] = {"slide", "door"};
+    static constexpr kit::SoundGroup kSounds[] = {[] { return std::span<const char* const>(kViewSounds); }};
+    static constexpr const char* kOwn[] = {"click", "slide"};
+    static constexpr kit::ItemInfo kItems[] = {{}, {"key", "key_taken", "zoom1"}, {"map", "map_taken", "zoom1"}};
+    static constexpr kit::LabelRange kLabels[] = {{"main", 1, 2}, {"zoom", 1, 1}};
+    const kit::LevelNeedParts parts{.level = 90, .labels = kLabels, .items = kItems, .sceneGroups = kScenes,
+                                    .sounds = kOwn, .soundGroups = kSounds};
+
+    const kit::LevelNeeds n = kit::joinLevelNeeds(parts);
+    EXPECT_EQ(n.level, 90);
+    EXPECT_EQ(n.labels.data(), kLabels);
+    EXPECT_EQ(n.pictures, 2);
+    ASSERT_EQ(n.scenes.size(), 3u);
+    EXPECT_STREQ(n.scenes[0].label, "main1");
+    EXPECT_STREQ(n.scenes[2].label, "zoom1");
+    ASSERT_EQ(n.sounds.size(), 3u);
+    EXPECT_STREQ(n.sounds[0], "click");
+    EXPECT_STREQ(n.sounds[1], "slide");
+    EXPECT_STREQ(n.sounds[2], "door");
+
+    const kit::LevelNeeds again = kit::joinLevelNeeds(parts);
+    EXPECT_EQ(again.scenes.data(), n.scenes.data());
+    EXPECT_EQ(again.sounds.data(), n.sounds.data());
 }
 
 TEST(LevelNeeds, FamiliesDiffer) {

@@ -41,11 +41,7 @@ const kit::RingPuzzleTable& ringPuzzle6() {
         .buttonStem = "n",
         .turnSeconds = 0.5,
         .solvedFlag = "puzzlesolved50",
-        .clueFlag = nullptr,
-        .confirmButton = nullptr,
         .skip = {"skip_btn", nullptr, "skipclkfun1"},
-        .usedItem = 0,
-        .openSound = nullptr,
         .lockWhileOpening = true,
         .reward = {"mc", 3, "starcoin3"},
     };

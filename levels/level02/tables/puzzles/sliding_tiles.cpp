@@ -45,12 +45,6 @@ const kit::SlidingTilesTable& slidingTiles11() {
         .moveSeconds = 0.5,
         .glow = kTileGlow,
         .solvedFlag = "puzzlesolved49",
-        .clueFlag = nullptr,
-        .confirmButton = nullptr,
-        .skip = {},
-        .solvedStage = nullptr,
-        .openDelayMs = 0,
-        .openSound = nullptr,
         .reward = {"mc", 7, "claverkey"},
     };
     return kTable;

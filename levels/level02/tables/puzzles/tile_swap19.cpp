@@ -42,7 +42,6 @@ const kit::TileSwapTable& tileSwap19() {
         .glow = kTileGlow,
         .busyMs = 100,
         .solvedFlag = "puzzlesolved51",
-        .skip = {},
         .openDelayMs = 500,
         .lockWhileOpening = true,
         .openFrame = 3,

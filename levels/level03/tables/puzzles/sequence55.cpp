@@ -8,11 +8,10 @@ namespace wm::levels::level03 {
 namespace {
 
 constexpr kit::SequenceTable kSequence55{
-    .name = "m5zoom55", .view = "zoom55", .answer = strs1, .buttonStem = "n", .buttons = 4,
-    .handCursor = false, .pressGate = nullptr, .solveGate = "i39_hit", .solvedFlag = "puz15_Corrected",
-    .confirmButton = nullptr, .stepButtons = false, .progress = nullptr, .glowMs = 0, .glow = {}, .usedItem = 0,
-    .openDelayMs = 0, .openSound = "episode1_slide", .opens = kit::SequenceOpens::PlayFromFrame2, .goesTo = nullptr,
-    .reward = {"obj1", 40, "cluepaper2_taken"}, .pressSound = "episode1_click", .keepsEntry = true};
+    .name = "m5zoom55", .view = "zoom55", .answer = strs1, .buttonStem = "n", .buttons = 4, .handCursor = false,
+    .solveGate = "i39_hit", .solvedFlag = "puz15_Corrected", .stepButtons = false, .openSound = "episode1_slide",
+    .opens = kit::SequenceOpens::PlayFromFrame2, .reward = {"obj1", 40, "cluepaper2_taken"},
+    .pressSound = "episode1_click", .keepsEntry = true};
 
 }  // namespace
 

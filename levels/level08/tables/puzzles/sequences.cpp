@@ -11,10 +11,9 @@ namespace {
 constexpr kit::SequenceTable row(const char* name, const char* view, const char* answer, int buttons, const char* gate,
                                  const char* solved, int usedItem, int reward, const char* taken) {
     return {.name = name, .view = view, .answer = answer, .buttonStem = "n", .buttons = buttons, .handCursor = true,
-            .pressGate = nullptr, .solveGate = gate, .solvedFlag = solved, .confirmButton = nullptr,
-            .stepButtons = false, .progress = nullptr, .glowMs = 0, .glow = {}, .usedItem = usedItem,
-            .openDelayMs = 0, .openSound = kSlide, .opens = kit::SequenceOpens::PlayFromFrame2, .goesTo = nullptr,
-            .reward = {"obj1", reward, taken}, .pressSound = kClick, .longNames = true};
+            .solveGate = gate, .solvedFlag = solved, .stepButtons = false, .usedItem = usedItem, .openSound = kSlide,
+            .opens = kit::SequenceOpens::PlayFromFrame2, .reward = {"obj1", reward, taken}, .pressSound = kClick,
+            .longNames = true};
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ constexpr kit::PlaceList kLinks[] = {
 const kit::TileSwapTable& tileSwap15() {
     static constexpr kit::TileSwapTable kTable{
         .name = "m2zoom15", .tiles = {kTileStart, kTileGoal, {}, 0}, .placeStem = "N", .moveSeconds = 0.5,
-        .glow = kChosenGlow, .busyMs = 10, .solvedFlag = "puz17_Corrected", .skip = {}, .openDelayMs = 0,
-        .lockWhileOpening = false, .openFrame = 0, .reward = {}, .chooseSound = kClick, .samePictureCancels = true,
-        .settleScale = 0.2, .openLabel = "p2", .openSound = kSlide};
+        .glow = kChosenGlow, .busyMs = 10, .solvedFlag = "puz17_Corrected", .lockWhileOpening = false,
+        .openFrame = 0, .chooseSound = kClick, .samePictureCancels = true, .settleScale = 0.2, .openLabel = "p2",
+        .openSound = kSlide};
     return kTable;
 }
 
@@ -39,8 +39,8 @@ const kit::TileSwapTable& colourSwap39() {
     static constexpr kit::TileSwapTable kTable{
         .name = "m4zoom39", .tiles = {kNodeStart, kNodeGoal, kLinks, 0}, .placeStem = "N", .moveSeconds = 0.5,
         .glow = kChosenGlow, .busyMs = 10, .solvedFlag = "puz18_Corrected",
-        .skip = {"skip_btn", "i23_hit", "skipfun39"}, .openDelayMs = 0, .lockWhileOpening = false, .openFrame = 0,
-        .reward = {}, .clueFlag = "i23_hit", .chooseSound = kClick, .samePictureCancels = true, .settleScale = 0.1,
+        .skip = {"skip_btn", "i23_hit", "skipfun39"}, .lockWhileOpening = false, .openFrame = 0,
+        .clueFlag = "i23_hit", .chooseSound = kClick, .samePictureCancels = true, .settleScale = 0.1,
         .openLabel = "p1", .openSound = kSlide};
     return kTable;
 }

@@ -1,4 +1,4 @@
-# Level 1's route in pieces, and the joining of pieces into one play script. Read by the
+# Level 1's route in pieces, which wm_level_join_script joins into play scripts. Read by the
 # walkthrough tests and by the level 1 benchmark.
 set(LEVEL1_WALKTHROUGH_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(LEVEL1_ROUTE route_1_main1_main2 route_2_main2_door route_3_main3_to_main6
@@ -7,8 +7,3 @@ set(LEVEL1_ROUTE route_1_main1_main2 route_2_main2_door route_3_main3_to_main6
 set(LEVEL1_WALKTHROUGH app_start open_level new_game ${LEVEL1_ROUTE} finish)
 # 1000000 / 297 s, the seconds that walkthrough plays
 set(LEVEL1_WALKTHROUGH_SCORE 3367)
-
-# level1_join_script(OUT SCORE piece...): the pieces of this route joined into OUT (cmake/walkthroughs.cmake).
-function(level1_join_script out score)
-  wm_join_script("${out}" "${LEVEL1_WALKTHROUGH_DIR}" ${score} ${ARGN})
-endfunction()

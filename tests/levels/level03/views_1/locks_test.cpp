@@ -43,7 +43,7 @@ TEST(Views1Locks, DialLocksOpenOnTheirAnswerOnceTheirClueIsSeen) {
         r.enter(c.clip, lock->answer);
         r.tap(lock->confirmButton);
         EXPECT_TRUE(r.flag(lock->solvedFlag));
-        EXPECT_EQ(r.played(lock->openingSound), 1);
+        EXPECT_EQ(r.played(lock->sound), 1);
         EXPECT_TRUE(r.locked());
         r.run(1000);
         EXPECT_FALSE(r.locked());

@@ -1,4 +1,4 @@
-# Level 7's route in pieces, and the joining of pieces into one play script. The three puzzles
+# Level 7's route in pieces, which wm_level_join_script joins into play scripts. The three puzzles
 # that may be skipped stand in pieces of their own, solved or skipped.
 set(LEVEL7_WALKTHROUGH_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(LEVEL7_FIRST_HALF route_1_main1 token_graph_solved route_2_main2 route_3_main3)
@@ -8,8 +8,3 @@ set(LEVEL7_SECOND_HALF route_4_diamonds route_5_main4 rings_solved route_6_coins
 set(LEVEL7_WALKTHROUGH app_start open_level new_game ${LEVEL7_FIRST_HALF} ${LEVEL7_SECOND_HALF} finish)
 # 1000000 / 252 s, the whole seconds the play clock counts in that walkthrough
 set(LEVEL7_WALKTHROUGH_SCORE 3968)
-
-# level7_join_script(OUT SCORE piece...): the pieces of this route joined into OUT (cmake/walkthroughs.cmake).
-function(level7_join_script out score)
-  wm_join_script("${out}" "${LEVEL7_WALKTHROUGH_DIR}" ${score} ${ARGN})
-endfunction()

@@ -1,4 +1,4 @@
-# Level 8's route in pieces, and the joining of pieces into one play script. The three puzzles
+# Level 8's route in pieces, which wm_level_join_script joins into play scripts. The three puzzles
 # that may be skipped stand in pieces of their own, solved or skipped.
 set(LEVEL8_WALKTHROUGH_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(LEVEL8_FIRST_HALF route_1_first_finds route_2_main2 memory_solved route_3_tiles)
@@ -7,8 +7,3 @@ set(LEVEL8_SECOND_HALF route_4_boxes maze_solved route_5_lights route_6_board co
 set(LEVEL8_WALKTHROUGH app_start open_level new_game ${LEVEL8_FIRST_HALF} ${LEVEL8_SECOND_HALF} finish)
 # 1000000 / 215 s, the whole seconds the play clock counts in that walkthrough
 set(LEVEL8_WALKTHROUGH_SCORE 4651)
-
-# level8_join_script(OUT SCORE piece...): the pieces of this route joined into OUT (cmake/walkthroughs.cmake).
-function(level8_join_script out score)
-  wm_join_script("${out}" "${LEVEL8_WALKTHROUGH_DIR}" ${score} ${ARGN})
-endfunction()

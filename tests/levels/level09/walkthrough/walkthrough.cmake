@@ -1,4 +1,4 @@
-# Level 9's route in pieces, and the joining of pieces into one play script. The three puzzles
+# Level 9's route in pieces, which wm_level_join_script joins into play scripts. The three puzzles
 # that may be skipped stand in pieces of their own, solved or skipped.
 set(LEVEL9_WALKTHROUGH_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(LEVEL9_FIRST_HALF route_1_main1 route_2_main2 route_3_main3 route_4_lantern route_5_keys)
@@ -8,8 +8,3 @@ set(LEVEL9_SECOND_HALF route_6_rock wheels_swapped route_7_chain route_8_main4 p
 set(LEVEL9_WALKTHROUGH app_start open_level new_game ${LEVEL9_FIRST_HALF} ${LEVEL9_SECOND_HALF} finish)
 # 1000000 / 175 s, the whole seconds the play clock counts in that walkthrough
 set(LEVEL9_WALKTHROUGH_SCORE 5714)
-
-# level9_join_script(OUT SCORE piece...): the pieces of this route joined into OUT (cmake/walkthroughs.cmake).
-function(level9_join_script out score)
-  wm_join_script("${out}" "${LEVEL9_WALKTHROUGH_DIR}" ${score} ${ARGN})
-endfunction()
