@@ -1,7 +1,5 @@
 #include "levels/level11/level11_needs.h"
 
-#include <vector>
-
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level11/close_ups/close_ups_needs.h"
@@ -25,24 +23,11 @@ constexpr const char* kLevelSounds[] = {kOpeningSound, kDialClickSound, "epi1sli
 constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds, officeViewNeeds, closeUpNeeds, storeViewNeeds,
                                          hexAndSlideNeeds, wheelAndGridNeeds};
 
-const std::vector<kit::SceneNeeds>& allScenes() {
-    static const std::vector<kit::SceneNeeds> scenes = kit::joinScenes(kSceneGroups);
-    return scenes;
-}
-
-const std::vector<const char*>& allSounds() {
-    static const std::vector<const char*> sounds = kit::joinSounds(kLevelSounds, {});
-    return sounds;
-}
-
 }  // namespace
 
 kit::LevelNeeds level11Needs() {
-    return {.level = kLevel,
-            .labels = labelTable(),
-            .pictures = static_cast<int>(strInventoryObject().size()) - 1,
-            .scenes = allScenes(),
-            .sounds = allSounds()};
+    return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds});
 }
 
 void registerLevel11Needs() { kit::registerLevelNeeds(kLevel, level11Needs); }

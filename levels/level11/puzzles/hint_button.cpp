@@ -1,9 +1,9 @@
 #include "levels/level11/puzzles/hint_button.h"
 
-#include <cstring>
 #include <string>
 
 #include "kit/scene/clip_steps.h"
+#include "kit/tables/row_named.h"
 #include "levels/level11/game_mc11.h"
 
 namespace wm::levels::level11 {
@@ -32,9 +32,7 @@ void armStageButton(const rt::ClipPtr& hint, const char* button, const char* key
 }  // namespace
 
 const HintButton* hintButtonOf(const char* view) {
-    for (const HintButton& h : kHints)
-        if (std::strcmp(h.view, view) == 0) return &h;
-    return nullptr;
+    return kit::rowNamed<HintButton>(kHints, &HintButton::view, view);
 }
 
 void bindHint(GameMc11& g, const rt::ClipPtr& hint, const HintButton& row) {

@@ -1,6 +1,6 @@
 #include "levels/level11/tables/dial_locks.h"
 
-#include <cstring>
+#include "kit/tables/row_named.h"
 
 namespace wm::levels::level11 {
 
@@ -36,9 +36,7 @@ constexpr DialLockRow kLocks[] = {
 std::span<const DialLockRow> dialLocks() { return kLocks; }
 
 const DialLockRow* dialLockOf(const char* scene) {
-    for (const DialLockRow& l : kLocks)
-        if (std::strcmp(l.scene, scene) == 0) return &l;
-    return nullptr;
+    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::scene, scene);
 }
 
 }  // namespace wm::levels::level11

@@ -1,4 +1,4 @@
-# Level 11's route in pieces, and the joining of pieces into one play script. The puzzles stand in
+# Level 11's route in pieces, which wm_level_join_script joins into play scripts. The puzzles stand in
 # pieces of their own; the hex board and the two tile slides, which may be skipped, solved or
 # skipped.
 set(LEVEL11_WALKTHROUGH_DIR "${CMAKE_CURRENT_LIST_DIR}")
@@ -9,8 +9,3 @@ set(LEVEL11_SECOND_HALF route_4_office wheels_transferred route_5_pump hex_slid 
 set(LEVEL11_WALKTHROUGH app_start open_level new_game ${LEVEL11_FIRST_HALF} ${LEVEL11_SECOND_HALF} finish)
 # 1000000 / 408 s, the whole seconds the play clock counts in that walkthrough
 set(LEVEL11_WALKTHROUGH_SCORE 2451)
-
-# level11_join_script(OUT SCORE piece...): the pieces of this route joined into OUT (cmake/walkthroughs.cmake).
-function(level11_join_script out score)
-  wm_join_script("${out}" "${LEVEL11_WALKTHROUGH_DIR}" ${score} ${ARGN})
-endfunction()
