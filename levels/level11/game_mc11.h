@@ -13,7 +13,7 @@ class GameMc11 : public kit::SceneTableGame<GameMc11> {
 public:
     GameMc11();
 
-    level11::KeypadEntry keypad;  // zoom50's typed text, emptied at every entry
+    level11::KeypadEntry keypad;  // zoom50's keypad binding; its typed text is emptied at every entry
     level11::HexAndSlides hexAndSlides{*this};  // zoom34, zoom63, zoom67
 
 protected:
