@@ -59,6 +59,7 @@ struct ClipNeed {
     bool overlay = false;               // a popup: may cover other clips, keeps no space of its own
     ClipRole role = ClipRole::ByName;   // for the stand-in art
     const char* words = nullptr;        // the words a player reads on it (a button's "Play")
+    std::span<const char* const> frameWords{};  // words of its own on each frame, from frame 1; nullptr: none
 };
 
 struct SceneNeeds {

@@ -25,6 +25,7 @@ Need resolve(const ClipNeed& c, const std::string& path, int pictures) {
     n.overlay = c.overlay;
     n.role = c.role;
     n.words = c.words ? c.words : "";
+    for (const char* w : c.frameWords) n.frameWords.push_back(w ? w : "");
     return n;
 }
 

@@ -30,6 +30,7 @@ struct Need {
     bool rests = false;  // one picture a frame: stands on whichever frame code sends it to
     ClipRole role = ClipRole::ByName;
     std::string words;
+    std::vector<std::string> frameWords;  // from frame 1; empty words: none on that frame
 };
 
 // Picture n of the item table, as the stand-in art shows it.

@@ -39,6 +39,8 @@ private:
     std::string emit(ClipNode& node, const std::string& symbolName, uint32_t behind);
     void frameWords(rt::SymbolDesc& s, const char* stem, double x, double y, double size, uint32_t fill,
                     bool pictures);
+    void ownFrameWords(rt::SymbolDesc& s, const std::string& name, const kit::Need& need, double x, double y,
+                       double size, uint32_t fill);
     void fault(std::string line) { out_.faults.push_back(std::move(line)); }
 
     const kit::Needs& needs_;
@@ -253,6 +255,27 @@ void Builder::frameWords(rt::SymbolDesc& s, const char* stem, double x, double y
     }
 }
 
+// The words a need gives each of its frames, each drawn by a child on its frame only.
+void Builder::ownFrameWords(rt::SymbolDesc& s, const std::string& name, const kit::Need& need, double x, double y,
+                            double size, uint32_t fill) {
+    rt::Package& pkg = out_.package;
+    const int last = std::min(s.frames, static_cast<int>(need.frameWords.size()));
+    for (int f = 1; f <= last; ++f) {
+        const std::string& text = need.frameWords[f - 1];
+        if (text.empty()) continue;
+        rt::SymbolDesc words;
+        words.name = name + "#words" + std::to_string(f);
+        words.label = rt::TextDesc{text, size, wordsOn(fill), "center"};
+        pkg.symbols[words.name] = words;
+        rt::PlacementDesc p;
+        p.symbol = words.name;
+        p.first = p.last = f;
+        p.x = x;
+        p.y = y;
+        s.children.push_back(p);
+    }
+}
+
 // The symbol of one clip and, below it, its children's. A clip of a named class shares that
 // class's symbol, made once. behind: the colour the clip is drawn over, for its text.
 std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_t behind) {
@@ -316,6 +339,7 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
         s.label = words;
     }
     if (mark.role == Role::Dial) frameWords(s, "Dial", node.box.w / 2, node.box.h / 2, look.wordsSize, fill, false);
+    ownFrameWords(s, name, need, node.box.w / 2, node.box.h / 2, look.wordsSize, fill);
     if (mark.role == Role::Picture) frameWords(s, "Picture", 0, 0, look.wordsSize, fill, true);
     pkg.symbols[name] = s;  // before the children, so that a cycle of classes ends here
 
