@@ -105,19 +105,7 @@ void iner5Handler(GameMc11& g) {
     kit::bindFrame(box, 1, [&g](const rt::ClipPtr& c) {  // startiner5
         c->stop();
         if (g.flag("i50_hit")) return c->gotoAndStop(12);
-        for (int k = 1; k <= 4; ++k) {
-            const std::string hit = "sym_hit" + std::to_string(k);
-            kit::bindFirstAndLast(
-                c->child("i" + std::to_string(k)),
-                [&g, hit](const rt::ClipPtr& hole) {
-                    hole->stop();
-                    if (g.flag(hit)) kit::showLastFrame(hole);
-                },
-                [&g](const rt::ClipPtr& hole) {
-                    g.enabletrue();
-                    hole->stop();
-                });
-        }
+        bindSocketHoles(g, c, 4, "sym_hit");
     });
     kit::bindFrame(box, 12, [&g](const rt::ClipPtr& c) {  // midiner5
         g.enabletrue();

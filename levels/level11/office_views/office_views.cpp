@@ -76,19 +76,7 @@ void zoom39Handler(GameMc11& g) {
         [&g](const rt::ClipPtr& c) {  // startz39
             c->stop();
             if (g.flag("puzzlesolved22")) return kit::showLastFrame(c);
-            for (int k = 1; k <= 2; ++k) {
-                const std::string hit = "circle_hit" + std::to_string(k);
-                kit::bindFirstAndLast(
-                    c->child("i" + std::to_string(k)),
-                    [&g, hit](const rt::ClipPtr& hole) {
-                        hole->stop();
-                        if (g.flag(hit)) kit::showLastFrame(hole);
-                    },
-                    [&g](const rt::ClipPtr& hole) {
-                        g.enabletrue();
-                        hole->stop();
-                    });
-            }
+            bindSocketHoles(g, c, 2, "circle_hit");
         },
         [&g](const rt::ClipPtr& c) {  // stopz39
             g.enabletrue();
