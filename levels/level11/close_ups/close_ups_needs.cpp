@@ -1,13 +1,14 @@
 #include "levels/level11/close_ups/close_ups_needs.h"
 
+#include "levels/level11/common/need_parts.h"
+
 namespace wm::levels::level11 {
 
 namespace {
 
 using kit::ClipNeed;
+using namespace need_parts;
 
-constexpr kit::FrameSpan kFirst{1, 1};
-constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
 constexpr ClipNeed kClose[] = {{.path = "closeBtn"}};
 
 // clang-format off

@@ -1,13 +1,13 @@
 #include "levels/level11/garage_views/garage_views_needs.h"
 
+#include "levels/level11/common/need_parts.h"
+
 namespace wm::levels::level11 {
 
 namespace {
 
 using kit::ClipNeed;
-
-constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
-constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
+using namespace need_parts;
 
 // clang-format off
 // opened from "s11" onto frame 4 ("s2"), where k1 waits; its tap plays "s3" on to the last frame

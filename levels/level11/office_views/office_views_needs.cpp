@@ -1,5 +1,6 @@
 #include "levels/level11/office_views/office_views_needs.h"
 
+#include "levels/level11/common/need_parts.h"
 #include "levels/level11/tables/keypad.h"
 
 namespace wm::levels::level11 {
@@ -7,10 +8,7 @@ namespace wm::levels::level11 {
 namespace {
 
 using kit::ClipNeed;
-
-constexpr kit::FrameSpan kFirst{1, 1};
-constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
-constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
+using namespace need_parts;
 
 // clang-format off
 constexpr ClipNeed kZoom35[] = {{.path = "glouse1"}};

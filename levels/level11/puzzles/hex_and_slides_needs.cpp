@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/level11/common/need_parts.h"
 #include "levels/level11/tables/hex_board.h"
 
 namespace wm::levels::level11 {
@@ -10,11 +11,9 @@ namespace wm::levels::level11 {
 namespace {
 
 using kit::ClipNeed;
+using namespace need_parts;
 
-constexpr kit::FrameSpan kFirst{1, 1};
 constexpr kit::FrameSpan kBoard{2, 2};
-constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
-constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
 
 // The hex board: frame 1 the board, then the solved animation, the lever on the last frame. The
 // cells stand in a honeycomb, each row of five in the gaps of the rows of six beside it; a cell's

@@ -1,14 +1,14 @@
 #include "levels/level11/puzzles/wheel_and_grid_needs.h"
 
+#include "levels/level11/common/need_parts.h"
+
 namespace wm::levels::level11 {
 
 namespace {
 
 using kit::ClipNeed;
+using namespace need_parts;
 using kit::ClipRole;
-
-constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
-constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
 
 // clang-format off
 // covered on frame 1, the wheels on frame 2, solved on the last (the wheel is taken in main5);

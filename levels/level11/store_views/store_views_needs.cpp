@@ -1,13 +1,13 @@
 #include "levels/level11/store_views/store_views_needs.h"
 
+#include "levels/level11/common/need_parts.h"
+
 namespace wm::levels::level11 {
 
 namespace {
 
 using kit::ClipNeed;
-
-constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
-constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
+using namespace need_parts;
 
 // clang-format off
 constexpr ClipNeed kZoom60[] = {{.path = "keyhole3", .frames = 3}};

@@ -1,14 +1,13 @@
 #include "levels/level11/yard_views/yard_views_needs.h"
 
+#include "levels/level11/common/need_parts.h"
+
 namespace wm::levels::level11 {
 
 namespace {
 
 using kit::ClipNeed;
-
-constexpr kit::FrameSpan kFirst{1, 1};
-constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
-constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
+using namespace need_parts;
 
 // clang-format off
 // opened by a tap from "s11" to the last frame, where their items lie
