@@ -1,5 +1,5 @@
 // strInventoryObject: name and taken flag by picture number, and the view that hands the item out
-// (nullptr where that view is not built yet).
+// (nullptr where none does).
 #include "levels/level11/tables/level_tables.h"
 
 namespace wm::levels::level11 {
@@ -22,62 +22,62 @@ constexpr kit::ItemInfo kItems[] = {
     {"hook", "hook_taken1", "zoom10"},  // 10
     {"tyre", "tire_taken3", "zoom11"},  // 11
     {"tyre", "tire_taken4", "zoom12"},  // 12
-    {"cutting plier", "plier_taken2", nullptr},  // 13
+    {"cutting plier", "plier_taken2", "zoom16"},  // 13
     {"car jack", "carjack_taken1", "zoom17"},  // 14
     {"box", "box_taken1", "zoom19"},  // 15
-    {"rod", "carjackhandle_taken1", nullptr},  // 16
+    {"rod", "carjackhandle_taken1", "zoom20"},  // 16
     {"hook with chain", "obj17_taken", "iner2"},  // 17
     {"jack", "obj18_taken", "iner9"},  // 18
-    {"key", "obj19_taken", nullptr},  // 19
-    {"circle", "obj20_taken", nullptr},  // 20
-    {"air gun", "obj21_taken", nullptr},  // 21
-    {"lever", "obj22_taken", nullptr},  // 22
+    {"key", "obj19_taken", "zoom23"},  // 19
+    {"circle", "obj20_taken", "zoom26"},  // 20
+    {"air gun", "obj21_taken", "zoom32"},  // 21
+    {"lever", "obj22_taken", "zoom34"},  // 22
     {"vise rod", "obj23_taken", "zoom24"},  // 23
-    {"glove", "obj24_taken", nullptr},  // 24
+    {"glove", "obj24_taken", "zoom35"},  // 24
     {"vise handle", "obj25_taken", "zoom36"},  // 25
-    {"circle", "obj26_taken", nullptr},  // 26
+    {"circle", "obj26_taken", "zoom37"},  // 26
     {"spring", "obj27_taken", "zoom38"},  // 27
     {"button", "obj28_taken", "zoom39"},  // 28
-    {"paper weight", "obj_taken1", nullptr},  // 29
-    {"paper weight", "obj_taken2", nullptr},  // 30
-    {"paper weight", "obj_taken3", nullptr},  // 31
-    {"paper weight", "obj_taken4", nullptr},  // 32
-    {"electronic screwdriver", "obj33_taken", nullptr},  // 33
-    {"lightgear", "obj34_taken", nullptr},  // 34
+    {"paper weight", "obj_taken1", "zoom41"},  // 29
+    {"paper weight", "obj_taken2", "zoom42"},  // 30
+    {"paper weight", "obj_taken3", "zoom43"},  // 31
+    {"paper weight", "obj_taken4", "zoom44"},  // 32
+    {"electronic screwdriver", "obj33_taken", "zoom45"},  // 33
+    {"lightgear", "obj34_taken", "zoom47"},  // 34
     {"lightgear", "obj35_taken", "zoom48"},  // 35
-    {"symbol", "obj36_taken", nullptr},  // 36
-    {"wheel", "obj37_taken", nullptr},  // 37
+    {"symbol", "obj36_taken", "zoom51"},  // 36
+    {"wheel", "obj37_taken", "main5"},  // 37
     {"Broco", "obj38_taken", "zoom53"},  // 38
     {"key", "obj39_taken", "zoom53"},  // 39
-    {"tube", "obj40_taken", nullptr},  // 40
-    {"circle", "obj41_taken", nullptr},  // 41
-    {"Jerry Can", "obj42_taken", nullptr},  // 42
+    {"tube", "obj40_taken", "zoom54"},  // 40
+    {"circle", "obj41_taken", "zoom56"},  // 41
+    {"Jerry Can", "obj42_taken", "zoom57"},  // 42
     {"funnel", "obj43_taken", "zoom58"},  // 43
     {"card", nullptr, nullptr},  // 44
-    {"gas cylinder", "obj45_taken", nullptr},  // 45
+    {"gas cylinder", "obj45_taken", "zoom61"},  // 45
     {"gas tube rod", "obj46_taken", "iner11"},  // 46
-    {"key", "obj47_taken", nullptr},  // 47
+    {"key", "obj47_taken", "zoom63"},  // 47
     {"id card", "obj48_taken", "zoom64"},  // 48
-    {"rope pulley", "obj49_taken", nullptr},  // 49
-    {"stethoscope ", "obj50_taken", nullptr},  // 50
-    {"Piece", "obj51_taken", nullptr},  // 51
-    {"Jerry Can", "obj52_taken", nullptr},  // 52
-    {"glass piece", "obj53_taken", nullptr},  // 53
-    {"screw driver", "obj54_taken", nullptr},  // 54
-    {"number plate", "obj55_taken", nullptr},  // 55
+    {"rope pulley", "obj49_taken", "zoom67"},  // 49
+    {"stethoscope ", "obj50_taken", "zoom68"},  // 50
+    {"Piece", "obj51_taken", "zoom69"},  // 51
+    {"Jerry Can", "obj52_taken", "zoom70"},  // 52
+    {"glass piece", "obj53_taken", "zoom71"},  // 53
+    {"screw driver", "obj54_taken", "zoom72"},  // 54
+    {"number plate", "obj55_taken", "zoom33"},  // 55
     {"Jerry Can", "obj56_taken", "iner10"},  // 56
     {"manometre pressure", "obj57_taken", "iner3"},  // 57
     {"key", "obj58_taken", "iner4"},  // 58
     {"key", "obj59_taken", "iner5"},  // 59
-    {"circle", "obj60_taken", nullptr},  // 60
+    {"circle", "obj60_taken", "zoom27"},  // 60
     {"Piece", "obj61_taken", "iner10"},  // 61
     {"box", "obj62_taken", "main3"},  // 62
     {"smashed paper", "obj63_taken", "main4"},  // 63
     {"key", "obj64_taken", "zoom59"},  // 64
     {"file", "obj65_taken", "zoom62"},  // 65
-    {"key", "obj66_taken", nullptr},  // 66
-    {"Licence", "obj67_taken", nullptr},  // 67
-    {"cluepaper", "obj68_taken", nullptr},  // 68
+    {"key", "obj66_taken", "zoom21"},  // 66
+    {"Licence", "obj67_taken", "zoom66"},  // 67
+    {"cluepaper", "obj68_taken", "zoom30"},  // 68
 };
 
 }  // namespace

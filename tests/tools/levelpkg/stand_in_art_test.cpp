@@ -340,5 +340,24 @@ TEST(StandInArt, AClipsOwnFrameWordsShowEachOnItsFrameOnly) {
     }
 }
 
+TEST(StandInArt, APickUpNamedByItsPictureSaysWhatItGives) {
+    static constexpr ClipNeed kBox[] = {{.path = "downbtn"},
+                                        {.path = "box", .frames = 3},
+                                        {.path = "box/obj2"},
+                                        {.path = "box/obj9"}};
+    static constexpr kit::SceneNeeds kOne[] = {{"zoom1", kBox}};
+    kit::Needs n = kit::levelPackageNeeds({.level = 1, .labels = kLabels, .pictures = 3, .scenes = kOne});
+    n.items = needs().items;
+    tools::Generated g = tools::generatePackage(n);
+    ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+    const int zoom1 = labelFrame(levelSymbol(g.package), "zoom1");
+    EXPECT_EQ(clipSymbol(g.package, zoom1, "box/obj2").color, tools::lookOf(tools::Role::Pickup, "").fill);
+    const rt::SymbolDesc& key = clipSymbol(g.package, zoom1, "box/obj2");
+    ASSERT_TRUE(key.label);
+    EXPECT_EQ(key.label->text, "Take\nBrass key");
+    const rt::SymbolDesc& none = clipSymbol(g.package, zoom1, "box/obj9");
+    EXPECT_FALSE(none.label && none.label->text.starts_with("Take")) << "picture 9 is no item of the table";
+}
+
 }  // namespace
 }  // namespace wm::test

@@ -48,6 +48,12 @@ bool confirmName(const std::string& name) {
 
 bool pickupName(const std::string& name) { return name == "oc" || (startsWith(name, "oc") && allDigits(name, 2)); }
 
+// "obj22": a pick-up named by the picture it gives; 0 for any other name.
+int pickupPicture(const std::string& name) {
+    if (!startsWith(name, "obj") || !allDigits(name, 3) || name.size() > 6) return 0;
+    return std::stoi(name.substr(3));
+}
+
 // "puzz3/mc": what a close view's clip gives once it opens, in levels that do not name it "oc".
 bool rewardPath(const std::string& path) {
     const size_t slash = path.find('/');
@@ -195,6 +201,8 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
     if (dropTarget) return {Role::DropTarget, "Use an item here"};
     if (parent && parent->role == Role::DropTarget && name == "f") return {Role::DropTarget, "Use an item here"};
     if (pickupName(name)) return {Role::Pickup, pickupWords(scene)};
+    if (const int picture = pickupPicture(name); picture > 0 && !itemName(picture).empty())
+        return {Role::Pickup, "Take\n" + itemName(picture)};
     if (name == "f") return {Role::Plain, "Tap"};  // the hit area of a clip that opens or plays
     if (isDial(need)) return {Role::Dial, ""};
     if (confirmName(name)) {
