@@ -338,7 +338,9 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
         s.shape = own;
         s.label = words;
     }
-    if (mark.role == Role::Dial) frameWords(s, "Dial", node.box.w / 2, node.box.h / 2, look.wordsSize, fill, false);
+    // a dial shows its frame's number, unless its need gives each frame words of its own
+    if (mark.role == Role::Dial && need.frameWords.empty())
+        frameWords(s, "Dial", node.box.w / 2, node.box.h / 2, look.wordsSize, fill, false);
     ownFrameWords(s, name, need, node.box.w / 2, node.box.h / 2, look.wordsSize, fill);
     if (mark.role == Role::Picture) frameWords(s, "Picture", 0, 0, look.wordsSize, fill, true);
     pkg.symbols[name] = s;  // before the children, so that a cycle of classes ends here
