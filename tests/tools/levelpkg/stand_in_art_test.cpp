@@ -324,19 +324,23 @@ TEST(StandInArt, AClipsOwnFrameWordsShowEachOnItsFrameOnly) {
     static constexpr ClipNeed kBoard[] = {{.path = "downbtn"},
                                           {.path = "board", .w = 200, .h = 100},
                                           {.path = "board/cell", .frames = 3, .x = 10, .y = 10, .w = 20, .h = 20,
-                                           .role = kit::ClipRole::Plain, .frameWords = kPieceWords}};
+                                           .role = kit::ClipRole::Plain, .frameWords = kPieceWords},
+                                          {.path = "board/N1", .frames = 3, .x = 60, .y = 10, .frameWords = kPieceWords}};
     static constexpr kit::SceneNeeds kOne[] = {{"zoom1", kBoard}};
     kit::Needs n = kit::levelPackageNeeds({.level = 1, .labels = kLabels, .pictures = 3, .scenes = kOne});
     tools::Generated g = tools::generatePackage(n);
     ASSERT_TRUE(g.faults.empty()) << g.faults.front();
-    const rt::SymbolDesc& cell = clipSymbol(g.package, labelFrame(levelSymbol(g.package), "zoom1"), "board/cell");
-    for (int f = 1; f <= 3; ++f) {
-        std::vector<std::string> shown;
-        for (const rt::PlacementDesc& p : cell.children)
-            if (p.first <= f && f <= p.last && g.package.symbols.at(p.symbol).label)
-                shown.push_back(g.package.symbols.at(p.symbol).label->text);
-        EXPECT_EQ(shown, f == 1 ? std::vector<std::string>{} : std::vector<std::string>{std::to_string(f - 1)})
-            << "frame " << f;
+    const int zoom1 = labelFrame(levelSymbol(g.package), "zoom1");
+    for (const char* path : {"board/cell", "board/N1"}) {  // a dial's own words stand in for its numbers
+        const rt::SymbolDesc& cell = clipSymbol(g.package, zoom1, path);
+        for (int f = 1; f <= 3; ++f) {
+            std::vector<std::string> shown;
+            for (const rt::PlacementDesc& p : cell.children)
+                if (p.first <= f && f <= p.last && g.package.symbols.at(p.symbol).label)
+                    shown.push_back(g.package.symbols.at(p.symbol).label->text);
+            EXPECT_EQ(shown, f == 1 ? std::vector<std::string>{} : std::vector<std::string>{std::to_string(f - 1)})
+                << path << ", frame " << f;
+        }
     }
 }
 
