@@ -108,8 +108,10 @@ private:
 
     double float64Unchecked() {
         const uint8_t* p = base_ + pos_;
-        uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits = bits << 8 | p[i];
+        // Written out whole, so the compiler makes one load and a byte swap of it.
+        const uint64_t bits = uint64_t(p[0]) << 56 | uint64_t(p[1]) << 48 | uint64_t(p[2]) << 40 |
+                              uint64_t(p[3]) << 32 | uint64_t(p[4]) << 24 | uint64_t(p[5]) << 16 |
+                              uint64_t(p[6]) << 8 | uint64_t(p[7]);
         pos_ += 8;
         double d;
         std::memcpy(&d, &bits, sizeof d);
@@ -167,6 +169,8 @@ private:
     // A string in the stream: a member name, class name or the text of a string value, given
     // inline (and entered in the string table unless empty, which is never referenced) or by its
     // index in the table.
+    static constexpr uint8_t kEmptyString = 0x01;  // an inline string of length 0
+
     struct StringRead {
         std::string_view text;
         long index;  // in the table; -1 for the empty string
@@ -256,6 +260,17 @@ private:
         auto first = s_.members.begin() + std::ptrdiff_t(from);
         into.assign(std::make_move_iterator(first), std::make_move_iterator(s_.members.end()));
         s_.members.erase(first, s_.members.end());
+    }
+
+    // Named members up to the empty name that ends them, into a container of their number.
+    void readMembersInto(List<Member>& into) {
+        if (left() >= 1 && base_[pos_] == kEmptyString) {  // none: most arrays, some objects
+            ++pos_;
+            return;
+        }
+        const size_t from = s_.members.size();
+        readMembers();
+        takeMembers(from, into);
     }
 
     void readMembers() {
@@ -379,9 +394,7 @@ private:
         ArrayData* a;
         Value v = Access::make(arena_, a);
         size_t slot = enter(v, at);
-        const size_t members = s_.members.size();
-        readMembers();
-        takeMembers(members, a->named);
+        readMembersInto(a->named);
         need(count, "the dense part of an array");
         readValuesInto(count, a->dense);
         leave(slot);
@@ -420,11 +433,7 @@ private:
         size_t slot = enter(v, at);
         need(t.sealedNames.size(), "the members of an object");
         readValuesInto(uint32_t(t.sealedNames.size()), o->sealed);
-        if (t.dynamic) {
-            const size_t members = s_.members.size();
-            readMembers();
-            takeMembers(members, o->dynamicMembers);
-        }
+        if (t.dynamic) readMembersInto(o->dynamicMembers);
         leave(slot);
         return v;
     }

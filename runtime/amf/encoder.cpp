@@ -92,7 +92,7 @@ public:
     const Output& out() const { return out_; }
 
 private:
-    [[noreturn]] void fail(std::string reason) {
+    [[noreturn, gnu::noinline, gnu::cold]] void fail(std::string reason) {
         throw Failure{Error{out_.size(), std::move(reason)}};
     }
 
@@ -140,9 +140,13 @@ private:
 
     // A length or count with the "inline" flag bit.
     void inlineCount(size_t n, const char* what) {
-        if (n > wire::kCountMax)
-            fail(std::string(what) + " of " + std::to_string(n) + " is too large for AMF 3");
+        if (n > wire::kCountMax) [[unlikely]]
+            tooLarge(n, what);
         u29(uint32_t(n) << 1 | 1);
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void tooLarge(size_t n, const char* what) {
+        fail(std::string(what) + " of " + std::to_string(n) + " is too large for AMF 3");
     }
 
     void string(std::string_view s) {
@@ -162,7 +166,8 @@ private:
     }
 
     void referenceIndex(uint32_t index) {
-        if (index > wire::kCountMax) fail("more values than AMF 3 references can reach");
+        if (index > wire::kCountMax) [[unlikely]]
+            fail("more values than AMF 3 references can reach");
         u29(index << 1);
     }
 
@@ -190,7 +195,8 @@ private:
     }
 
     void enter(const Value& v) {
-        if (++depth_ > kMaxDepth) fail("values nested deeper than " + std::to_string(kMaxDepth));
+        if (++depth_ > kMaxDepth) [[unlikely]]
+            fail("values nested deeper than " + std::to_string(kMaxDepth));
         open_.push_back(v.identity());
     }
 
@@ -202,7 +208,8 @@ private:
     void members(const List<Member>& ms) {
         for (const Member& m : ms) {
             // An empty name would end the list early on reading.
-            if (m.name.empty()) fail("a member with an empty name cannot be written");
+            if (m.name.empty()) [[unlikely]]
+                fail("a member with an empty name cannot be written");
             string(m.name);
             value(m.value);
         }
