@@ -275,7 +275,7 @@ private:
 
     void readMembers() {
         while (true) {
-            std::string_view key = string();
+            const std::string_view key = readString().text;  // inline here: one per member
             if (key.empty()) break;
             Value item = value();
             s_.members.emplace_back(key, std::move(item));  // in place: no temporary to copy
@@ -304,9 +304,9 @@ private:
         takeValues(from, into);
     }
 
-    // Scalars are read here, in a function small enough to cost little per value; everything
-    // that makes a node goes through nodeValue().
-    Value value() {
+    // Scalars are read here, in a function small enough to go inline into the loops that read
+    // elements and members; everything that makes a node goes through nodeValue().
+    [[gnu::always_inline]] Value value() {
         const uint8_t marker = byte("a value");
         switch (marker) {
         case wire::kUndefined: return Value();

@@ -222,9 +222,9 @@ private:
         switch (v.type()) {
         case Type::Undefined: byte(wire::kUndefined); return;
         case Type::Null: byte(wire::kNull); return;
-        case Type::Bool: byte(v.asBool() ? wire::kTrue : wire::kFalse); return;
+        case Type::Bool: byte(detail::Access::boolOf(v) ? wire::kTrue : wire::kFalse); return;
         case Type::Integer: {
-            const int64_t i = v.asInteger();
+            const int64_t i = detail::Access::integerOf(v);
             if (i >= wire::kIntMin && i <= wire::kIntMax) {
                 byte(wire::kInteger);
                 u29(uint32_t(i) & wire::kU29Max);
@@ -234,7 +234,7 @@ private:
             }
             return;
         }
-        case Type::Double: byte(wire::kDouble); float64(v.asNumber()); return;
+        case Type::Double: byte(wire::kDouble); float64(detail::Access::doubleOf(v)); return;
         default: nodeValue(v); return;
         }
     }
