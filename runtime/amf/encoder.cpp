@@ -115,28 +115,31 @@ private:
         out_.advance(8);
     }
 
-    void u29(uint32_t v) {
-        uint8_t* p = out_.room(4);
+    // The shortest form of v at p (room for 4 bytes); gives the number of bytes written.
+    static size_t putU29(uint8_t* p, uint32_t v) {
         if (v < 0x80) {
             p[0] = uint8_t(v);
-            out_.advance(1);
-        } else if (v < 0x4000) {
+            return 1;
+        }
+        if (v < 0x4000) {
             p[0] = uint8_t(v >> 7 | 0x80);
             p[1] = uint8_t(v & 0x7F);
-            out_.advance(2);
-        } else if (v < 0x200000) {
+            return 2;
+        }
+        if (v < 0x200000) {
             p[0] = uint8_t(v >> 14 | 0x80);
             p[1] = uint8_t((v >> 7 & 0x7F) | 0x80);
             p[2] = uint8_t(v & 0x7F);
-            out_.advance(3);
-        } else {
-            p[0] = uint8_t((v >> 22 & 0x7F) | 0x80);
-            p[1] = uint8_t((v >> 15 & 0x7F) | 0x80);
-            p[2] = uint8_t((v >> 8 & 0x7F) | 0x80);
-            p[3] = uint8_t(v);
-            out_.advance(4);
+            return 3;
         }
+        p[0] = uint8_t((v >> 22 & 0x7F) | 0x80);
+        p[1] = uint8_t((v >> 15 & 0x7F) | 0x80);
+        p[2] = uint8_t((v >> 8 & 0x7F) | 0x80);
+        p[3] = uint8_t(v);
+        return 4;
     }
+
+    void u29(uint32_t v) { out_.advance(putU29(out_.room(4), v)); }
 
     // A length or count with the "inline" flag bit.
     void inlineCount(size_t n, const char* what) {
@@ -160,9 +163,14 @@ private:
             referenceIndex(slot.index);
             return;
         }
-        inlineCount(s.size(), "a string length");
+        if (s.size() > wire::kCountMax) [[unlikely]]
+            tooLarge(s.size(), "a string length");
         strings_.fill(slot, s, h, uint32_t(strings_.size()));
-        out_.bytes(s.data(), s.size());
+        // Length and text in one go: a single check for room.
+        uint8_t* p = out_.room(4 + s.size());
+        const size_t head = putU29(p, uint32_t(s.size()) << 1 | 1);
+        std::memcpy(p + head, s.data(), s.size());
+        out_.advance(head + s.size());
     }
 
     void referenceIndex(uint32_t index) {
@@ -216,9 +224,9 @@ private:
         byte(0x01);
     }
 
-    // Scalars are written here, in a function small enough to cost little per value; strings
-    // and nodes go through nodeValue().
-    void value(const Value& v) {
+    // Scalars are written here, in a function small enough to go inline into the loops over
+    // members and elements; strings and nodes go through nodeValue().
+    [[gnu::always_inline]] void value(const Value& v) {
         switch (v.type()) {
         case Type::Undefined: byte(wire::kUndefined); return;
         case Type::Null: byte(wire::kNull); return;
