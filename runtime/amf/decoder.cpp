@@ -277,8 +277,7 @@ private:
         while (true) {
             const std::string_view key = readString().text;  // inline here: one per member
             if (key.empty()) break;
-            Value item = value();
-            s_.members.emplace_back(key, std::move(item));  // in place: no temporary to copy
+            s_.members.emplace_back(key, value());
         }
     }
 
