@@ -171,41 +171,53 @@ private:
     // index in the table.
     static constexpr uint8_t kEmptyString = 0x01;  // an inline string of length 0
 
-    struct StringRead {
-        std::string_view text;
-        long index;  // in the table; -1 for the empty string
-    };
-
-    [[gnu::always_inline]] StringRead readString() {
+    [[gnu::always_inline]] std::string_view readString() {
         const size_t at = pos_;
-        uint32_t h = u29();
-        if (!(h & 1)) {
-            uint32_t index = h >> 1;
-            if (index >= s_.strings.size()) [[unlikely]]
-                outOfRange(at, "string", index, s_.strings.size());
-            const std::string_view text = s_.strings[index].text;
-            spendText(text.size(), at);
-            return {text, long(index)};
-        }
-        uint32_t len = h >> 1;
-        need(len, "a string");
-        std::string_view text(reinterpret_cast<const char*>(base_ + pos_), len);
-        pos_ += len;
-        spendText(len, at);
-        if (len == 0) return {text, -1};
-        s_.strings.emplace_back(text, nullptr);
-        return {text, long(s_.strings.size() - 1)};
+        const uint32_t h = u29();
+        return h & 1 ? inlineText(h >> 1, at) : referencedText(h >> 1, at);
     }
 
-    std::string_view string() { return readString().text; }
+    std::string_view string() { return readString(); }
 
-    // A string value; the same text met again by reference is the same node.
+    // The text of a string given inline, len bytes long; entered in the table unless empty.
+    [[gnu::always_inline]] std::string_view inlineText(uint32_t len, size_t at) {
+        need(len, "a string");
+        const std::string_view text(reinterpret_cast<const char*>(base_ + pos_), len);
+        pos_ += len;
+        spendText(len, at);
+        if (len) s_.strings.emplace_back(text, nullptr);
+        return text;
+    }
+
+    // The text of the string at index in the table, checked.
+    [[gnu::always_inline]] std::string_view referencedText(uint32_t index, size_t at) {
+        if (index >= s_.strings.size()) [[unlikely]]
+            outOfRange(at, "string", index, s_.strings.size());
+        const std::string_view text = s_.strings[index].text;
+        spendText(text.size(), at);
+        return text;
+    }
+
+    // A string value; the same text met again by reference is the same node. (Read here rather
+    // than through readString(): the table entry is at hand on both paths.)
     Value stringValue() {
-        const StringRead r = readString();
-        if (r.index < 0) return Access::string(arena_, {});
-        auto& entry = s_.strings[size_t(r.index)];
+        const size_t at = pos_;
+        const uint32_t h = u29();
+        if (h & 1) {
+            const std::string_view text = inlineText(h >> 1, at);
+            if (text.empty()) return Access::string(arena_, {});
+            return stringNode(s_.strings.back());
+        }
+        const uint32_t index = h >> 1;
+        referencedText(index, at);
+        Scratch::StringEntry& entry = s_.strings[index];
         if (entry.node) return Access::share(Type::String, entry.node);
-        Value v = Access::string(arena_, r.text);
+        return stringNode(entry);
+    }
+
+    // The string value of a table entry met for the first time as a value.
+    Value stringNode(Scratch::StringEntry& entry) {
+        Value v = Access::string(arena_, entry.text);
         entry.node = Access::node(v);
         return v;
     }
@@ -275,7 +287,7 @@ private:
 
     void readMembers() {
         while (true) {
-            const std::string_view key = readString().text;  // inline here: one per member
+            const std::string_view key = readString();  // inline here: one per member
             if (key.empty()) break;
             s_.members.emplace_back(key, value());
         }
