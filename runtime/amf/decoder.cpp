@@ -108,8 +108,10 @@ private:
 
     double float64Unchecked() {
         const uint8_t* p = base_ + pos_;
-        uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits = bits << 8 | p[i];
+        // Written out whole, so the compiler makes one load and a byte swap of it.
+        const uint64_t bits = uint64_t(p[0]) << 56 | uint64_t(p[1]) << 48 | uint64_t(p[2]) << 40 |
+                              uint64_t(p[3]) << 32 | uint64_t(p[4]) << 24 | uint64_t(p[5]) << 16 |
+                              uint64_t(p[6]) << 8 | uint64_t(p[7]);
         pos_ += 8;
         double d;
         std::memcpy(&d, &bits, sizeof d);
@@ -167,41 +169,55 @@ private:
     // A string in the stream: a member name, class name or the text of a string value, given
     // inline (and entered in the string table unless empty, which is never referenced) or by its
     // index in the table.
-    struct StringRead {
-        std::string_view text;
-        long index;  // in the table; -1 for the empty string
-    };
+    static constexpr uint8_t kEmptyString = 0x01;  // an inline string of length 0
 
-    [[gnu::always_inline]] StringRead readString() {
+    [[gnu::always_inline]] std::string_view readString() {
         const size_t at = pos_;
-        uint32_t h = u29();
-        if (!(h & 1)) {
-            uint32_t index = h >> 1;
-            if (index >= s_.strings.size()) [[unlikely]]
-                outOfRange(at, "string", index, s_.strings.size());
-            const std::string_view text = s_.strings[index].text;
-            spendText(text.size(), at);
-            return {text, long(index)};
-        }
-        uint32_t len = h >> 1;
-        need(len, "a string");
-        std::string_view text(reinterpret_cast<const char*>(base_ + pos_), len);
-        pos_ += len;
-        spendText(len, at);
-        if (len == 0) return {text, -1};
-        s_.strings.emplace_back(text, nullptr);
-        return {text, long(s_.strings.size() - 1)};
+        const uint32_t h = u29();
+        return h & 1 ? inlineText(h >> 1, at) : referencedText(h >> 1, at);
     }
 
-    std::string_view string() { return readString().text; }
+    std::string_view string() { return readString(); }
 
-    // A string value; the same text met again by reference is the same node.
+    // The text of a string given inline, len bytes long; entered in the table unless empty.
+    [[gnu::always_inline]] std::string_view inlineText(uint32_t len, size_t at) {
+        need(len, "a string");
+        const std::string_view text(reinterpret_cast<const char*>(base_ + pos_), len);
+        pos_ += len;
+        spendText(len, at);
+        if (len) s_.strings.emplace_back(text, nullptr);
+        return text;
+    }
+
+    // The text of the string at index in the table, checked.
+    [[gnu::always_inline]] std::string_view referencedText(uint32_t index, size_t at) {
+        if (index >= s_.strings.size()) [[unlikely]]
+            outOfRange(at, "string", index, s_.strings.size());
+        const std::string_view text = s_.strings[index].text;
+        spendText(text.size(), at);
+        return text;
+    }
+
+    // A string value; the same text met again by reference is the same node. (Read here rather
+    // than through readString(): the table entry is at hand on both paths.)
     Value stringValue() {
-        const StringRead r = readString();
-        if (r.index < 0) return Access::string(arena_, {});
-        auto& entry = s_.strings[size_t(r.index)];
+        const size_t at = pos_;
+        const uint32_t h = u29();
+        if (h & 1) {
+            const std::string_view text = inlineText(h >> 1, at);
+            if (text.empty()) return Access::string(arena_, {});
+            return stringNode(s_.strings.back());
+        }
+        const uint32_t index = h >> 1;
+        referencedText(index, at);
+        Scratch::StringEntry& entry = s_.strings[index];
         if (entry.node) return Access::share(Type::String, entry.node);
-        Value v = Access::string(arena_, r.text);
+        return stringNode(entry);
+    }
+
+    // The string value of a table entry met for the first time as a value.
+    Value stringNode(Scratch::StringEntry& entry) {
+        Value v = Access::string(arena_, entry.text);
         entry.node = Access::node(v);
         return v;
     }
@@ -258,12 +274,22 @@ private:
         s_.members.erase(first, s_.members.end());
     }
 
+    // Named members up to the empty name that ends them, into a container of their number.
+    void readMembersInto(List<Member>& into) {
+        if (left() >= 1 && base_[pos_] == kEmptyString) {  // none: most arrays, some objects
+            ++pos_;
+            return;
+        }
+        const size_t from = s_.members.size();
+        readMembers();
+        takeMembers(from, into);
+    }
+
     void readMembers() {
         while (true) {
-            std::string_view key = string();
+            const std::string_view key = readString();  // inline here: one per member
             if (key.empty()) break;
-            Value item = value();
-            s_.members.emplace_back(key, std::move(item));  // in place: no temporary to copy
+            s_.members.emplace_back(key, value());
         }
     }
 
@@ -289,9 +315,9 @@ private:
         takeValues(from, into);
     }
 
-    // Scalars are read here, in a function small enough to cost little per value; everything
-    // that makes a node goes through nodeValue().
-    Value value() {
+    // Scalars are read here, in a function small enough to go inline into the loops that read
+    // elements and members; everything that makes a node goes through nodeValue().
+    [[gnu::always_inline]] Value value() {
         const uint8_t marker = byte("a value");
         switch (marker) {
         case wire::kUndefined: return Value();
@@ -379,9 +405,7 @@ private:
         ArrayData* a;
         Value v = Access::make(arena_, a);
         size_t slot = enter(v, at);
-        const size_t members = s_.members.size();
-        readMembers();
-        takeMembers(members, a->named);
+        readMembersInto(a->named);
         need(count, "the dense part of an array");
         readValuesInto(count, a->dense);
         leave(slot);
@@ -420,11 +444,7 @@ private:
         size_t slot = enter(v, at);
         need(t.sealedNames.size(), "the members of an object");
         readValuesInto(uint32_t(t.sealedNames.size()), o->sealed);
-        if (t.dynamic) {
-            const size_t members = s_.members.size();
-            readMembers();
-            takeMembers(members, o->dynamicMembers);
-        }
+        if (t.dynamic) readMembersInto(o->dynamicMembers);
         leave(slot);
         return v;
     }

@@ -92,7 +92,7 @@ public:
     const Output& out() const { return out_; }
 
 private:
-    [[noreturn]] void fail(std::string reason) {
+    [[noreturn, gnu::noinline, gnu::cold]] void fail(std::string reason) {
         throw Failure{Error{out_.size(), std::move(reason)}};
     }
 
@@ -115,34 +115,41 @@ private:
         out_.advance(8);
     }
 
-    void u29(uint32_t v) {
-        uint8_t* p = out_.room(4);
+    // The shortest form of v at p (room for 4 bytes); gives the number of bytes written.
+    static size_t putU29(uint8_t* p, uint32_t v) {
         if (v < 0x80) {
             p[0] = uint8_t(v);
-            out_.advance(1);
-        } else if (v < 0x4000) {
+            return 1;
+        }
+        if (v < 0x4000) {
             p[0] = uint8_t(v >> 7 | 0x80);
             p[1] = uint8_t(v & 0x7F);
-            out_.advance(2);
-        } else if (v < 0x200000) {
+            return 2;
+        }
+        if (v < 0x200000) {
             p[0] = uint8_t(v >> 14 | 0x80);
             p[1] = uint8_t((v >> 7 & 0x7F) | 0x80);
             p[2] = uint8_t(v & 0x7F);
-            out_.advance(3);
-        } else {
-            p[0] = uint8_t((v >> 22 & 0x7F) | 0x80);
-            p[1] = uint8_t((v >> 15 & 0x7F) | 0x80);
-            p[2] = uint8_t((v >> 8 & 0x7F) | 0x80);
-            p[3] = uint8_t(v);
-            out_.advance(4);
+            return 3;
         }
+        p[0] = uint8_t((v >> 22 & 0x7F) | 0x80);
+        p[1] = uint8_t((v >> 15 & 0x7F) | 0x80);
+        p[2] = uint8_t((v >> 8 & 0x7F) | 0x80);
+        p[3] = uint8_t(v);
+        return 4;
     }
+
+    void u29(uint32_t v) { out_.advance(putU29(out_.room(4), v)); }
 
     // A length or count with the "inline" flag bit.
     void inlineCount(size_t n, const char* what) {
-        if (n > wire::kCountMax)
-            fail(std::string(what) + " of " + std::to_string(n) + " is too large for AMF 3");
+        if (n > wire::kCountMax) [[unlikely]]
+            tooLarge(n, what);
         u29(uint32_t(n) << 1 | 1);
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] void tooLarge(size_t n, const char* what) {
+        fail(std::string(what) + " of " + std::to_string(n) + " is too large for AMF 3");
     }
 
     void string(std::string_view s) {
@@ -156,13 +163,19 @@ private:
             referenceIndex(slot.index);
             return;
         }
-        inlineCount(s.size(), "a string length");
+        if (s.size() > wire::kCountMax) [[unlikely]]
+            tooLarge(s.size(), "a string length");
         strings_.fill(slot, s, h, uint32_t(strings_.size()));
-        out_.bytes(s.data(), s.size());
+        // Length and text in one go: a single check for room.
+        uint8_t* p = out_.room(4 + s.size());
+        const size_t head = putU29(p, uint32_t(s.size()) << 1 | 1);
+        std::memcpy(p + head, s.data(), s.size());
+        out_.advance(head + s.size());
     }
 
     void referenceIndex(uint32_t index) {
-        if (index > wire::kCountMax) fail("more values than AMF 3 references can reach");
+        if (index > wire::kCountMax) [[unlikely]]
+            fail("more values than AMF 3 references can reach");
         u29(index << 1);
     }
 
@@ -190,7 +203,8 @@ private:
     }
 
     void enter(const Value& v) {
-        if (++depth_ > kMaxDepth) fail("values nested deeper than " + std::to_string(kMaxDepth));
+        if (++depth_ > kMaxDepth) [[unlikely]]
+            fail("values nested deeper than " + std::to_string(kMaxDepth));
         open_.push_back(v.identity());
     }
 
@@ -202,22 +216,23 @@ private:
     void members(const List<Member>& ms) {
         for (const Member& m : ms) {
             // An empty name would end the list early on reading.
-            if (m.name.empty()) fail("a member with an empty name cannot be written");
+            if (m.name.empty()) [[unlikely]]
+                fail("a member with an empty name cannot be written");
             string(m.name);
             value(m.value);
         }
         byte(0x01);
     }
 
-    // Scalars are written here, in a function small enough to cost little per value; strings
-    // and nodes go through nodeValue().
-    void value(const Value& v) {
+    // Scalars are written here, in a function small enough to go inline into the loops over
+    // members and elements; strings and nodes go through nodeValue().
+    [[gnu::always_inline]] void value(const Value& v) {
         switch (v.type()) {
         case Type::Undefined: byte(wire::kUndefined); return;
         case Type::Null: byte(wire::kNull); return;
-        case Type::Bool: byte(v.asBool() ? wire::kTrue : wire::kFalse); return;
+        case Type::Bool: byte(detail::Access::boolOf(v) ? wire::kTrue : wire::kFalse); return;
         case Type::Integer: {
-            const int64_t i = v.asInteger();
+            const int64_t i = detail::Access::integerOf(v);
             if (i >= wire::kIntMin && i <= wire::kIntMax) {
                 byte(wire::kInteger);
                 u29(uint32_t(i) & wire::kU29Max);
@@ -227,7 +242,7 @@ private:
             }
             return;
         }
-        case Type::Double: byte(wire::kDouble); float64(v.asNumber()); return;
+        case Type::Double: byte(wire::kDouble); float64(detail::Access::doubleOf(v)); return;
         default: nodeValue(v); return;
         }
     }

@@ -56,9 +56,15 @@ public:
         K key{};
     };
 
-    // Empties the table for the next document; a table grown large by a big one shrinks back.
+    // Empties the table for the next document. A table grown large by a big one shrinks back,
+    // and one far larger than the last document needed shrinks to fit it, so a run of small
+    // documents after a big one probes a table that stays in cache.
     void reset() {
-        if (slots_.size() > kKeepSlots) slots_ = std::vector<Slot>();
+        const size_t fit = slotsFor(count_);
+        if (slots_.size() > kKeepSlots)
+            slots_ = std::vector<Slot>();
+        else if (slots_.size() > 4 * fit)
+            slots_ = std::vector<Slot>(fit);
         if (slots_.empty()) slots_.resize(kFirstSlots);
         if (++stamp_ == 0) {  // every 4 billion documents: wipe the old stamps once
             for (Slot& s : slots_) s.stamp = 0;
@@ -93,6 +99,13 @@ public:
 private:
     static constexpr size_t kFirstSlots = 256;
     static constexpr size_t kKeepSlots = 1 << 16;
+
+    // The fewest slots (a power of two) that hold count keys without growing.
+    static size_t slotsFor(size_t count) {
+        size_t n = kFirstSlots;
+        while (n < 2 * count + 2) n *= 2;
+        return n;
+    }
 
     void grow() {
         std::vector<Slot> old(slots_.size() * 2);

@@ -94,6 +94,10 @@ struct Access {
         return Value(type, n);
     }
     static Arena* arenaOf(const Value& v) { return v.p_.node->arena; }
+    // The scalar held, for a value already known to be of that type (no check, no call).
+    static bool boolOf(const Value& v) { return v.p_.b; }
+    static int64_t integerOf(const Value& v) { return v.p_.i; }
+    static double doubleOf(const Value& v) { return v.p_.d; }
     static std::string_view text(const Value& v) {  // v is a string
         return static_cast<const StringNode*>(v.p_.node)->view;
     }

@@ -62,6 +62,25 @@ TEST(RoundTrip, UnknownContentComesBackUnchanged) {
     EXPECT_EQ(toHex(*again), toHex(foreign));
 }
 
+// The writer keeps its reference tables from one document to the next, growing them for a big
+// one and shrinking them again for small ones: nothing of an earlier document may leak into the
+// references of a later one.
+TEST(RoundTrip, EachDocumentStartsWithEmptyReferenceTables) {
+    const Value small = levelSave();
+    const std::string alone = toHex(*encode(small));
+    Value big = Value::array();
+    for (int i = 0; i < 5000; ++i)
+        big.push(Value::array({"inven" + std::to_string(i), "i" + std::to_string(i)}));
+    for (int round = 0; round < 3; ++round) {
+        auto bigBytes = encode(big);
+        ASSERT_TRUE(bigBytes);
+        auto bigBack = decode(*bigBytes);
+        ASSERT_TRUE(bigBack);
+        EXPECT_TRUE(*bigBack == big);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(toHex(*encode(small)), alone) << round << " " << i;
+    }
+}
+
 TEST(RoundTrip, EncodeRefusesWhatCannotBeReadBack) {
     Value self = Value::object();
     self.set("me", self);
