@@ -10,6 +10,8 @@ inline constexpr kit::FrameSpan kFirst{1, 1};
 inline constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
 // Stateful clips wait on frame 1 and play from frame 2 (or "a1") to their last.
 inline constexpr int kClipFrames = 4;
+// The side of a puzzle's small places and pieces.
+inline constexpr double kPlace = 18;
 // Every close view's back arrow.
 inline constexpr kit::ClipNeed kBack[] = {{.path = "downbtn"}};
 // Every item close-up's close button.

@@ -11,30 +11,26 @@ namespace {
 using namespace need_parts;
 
 using kit::ClipNeed;
-using kit::FrameSpan;
 using kit::SceneNeeds;
-
-constexpr double kPlace = 18;
-constexpr FrameSpan kOn1{1, 1};
 
 // Six slots (frames 1 to 6 empty, 7 to 12 filled), the ring button, four wheels of 5, 6, 6 and 3
 // settings with their pieces and hit areas, their step buttons, the hole (empty, or one of six).
 constexpr ClipNeed kSlots16[] = {
     {.path = "puzz16", .frames = kClipFrames, .w = 320, .h = 220},
-    {.path = "puzz16/n", .count = 6, .frames = 12, .on = kOn1, .w = kPlace, .h = kPlace},
-    {.path = "puzz16/r1", .on = kOn1},
-    {.path = "puzz16/w1", .frames = 5, .on = kOn1, .w = 50, .h = 50},
-    {.path = "puzz16/w2", .frames = 6, .on = kOn1, .w = 50, .h = 50},
-    {.path = "puzz16/w3", .frames = 6, .on = kOn1, .w = 50, .h = 50},
-    {.path = "puzz16/w4", .frames = 3, .on = kOn1, .w = 50, .h = 50},
+    {.path = "puzz16/n", .count = 6, .frames = 12, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz16/r1", .on = kFirst},
+    {.path = "puzz16/w1", .frames = 5, .on = kFirst, .w = 50, .h = 50},
+    {.path = "puzz16/w2", .frames = 6, .on = kFirst, .w = 50, .h = 50},
+    {.path = "puzz16/w3", .frames = 6, .on = kFirst, .w = 50, .h = 50},
+    {.path = "puzz16/w4", .frames = 3, .on = kFirst, .w = 50, .h = 50},
     {.path = "puzz16/w1/hit", .w = 16, .h = 16}, {.path = "puzz16/w1/h1", .w = 12, .h = 12},
     {.path = "puzz16/w2/hit", .w = 16, .h = 16}, {.path = "puzz16/w2/h1", .w = 12, .h = 12},
     {.path = "puzz16/w2/h2", .w = 12, .h = 12},
     {.path = "puzz16/w3/hit", .w = 16, .h = 16}, {.path = "puzz16/w3/h1", .w = 12, .h = 12},
     {.path = "puzz16/w3/h2", .w = 12, .h = 12},
     {.path = "puzz16/w4/hit", .w = 16, .h = 16}, {.path = "puzz16/w4/h1", .w = 12, .h = 12},
-    {.path = "puzz16/b", .count = 4, .on = kOn1, .w = kPlace, .h = kPlace},
-    {.path = "puzz16/hole", .frames = 7, .on = kOn1},
+    {.path = "puzz16/b", .count = 4, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz16/hole", .frames = 7, .on = kFirst},
     {.path = "puzz16/mc", .on = kEnd},
 };
 
@@ -49,12 +45,12 @@ constexpr ClipNeed kRemote17[] = {
 
 constexpr ClipNeed kTaps18[] = {
     {.path = "puzz18", .frames = kClipFrames},
-    {.path = "puzz18/n", .count = 5, .on = kOn1},
+    {.path = "puzz18/n", .count = 5, .on = kFirst},
 };
 
 constexpr ClipNeed kLock19[] = {
     {.path = "puzz19", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz19/n", .count = 4, .frames = 5, .on = kOn1},
+    {.path = "puzz19/n", .count = 4, .frames = 5, .on = kFirst},
     {.path = "puzz19/mc", .on = kEnd},
     {.path = "lz19", .frames = 2},
 };
@@ -62,13 +58,13 @@ constexpr ClipNeed kLock19[] = {
 // Shut with h1; open at "a2" (frame 5), where the CD goes; the CD in on its last frame.
 constexpr ClipNeed kBox20[] = {
     {.path = "puzz20", .frames = 7, .labels = {"a1", "a2"}, .labelFrames = {2, 5}},
-    {.path = "puzz20/h1", .on = kOn1},
+    {.path = "puzz20/h1", .on = kFirst},
 };
 
 // Sixteen lights, dark (1) or lit (2); the cutter once they were lit in order.
 constexpr ClipNeed kLights21[] = {
     {.path = "puzz21", .frames = kClipFrames, .w = 200, .h = 200},
-    {.path = "puzz21/n", .count = 16, .frames = 2, .on = kOn1, .w = kPlace, .h = kPlace},
+    {.path = "puzz21/n", .count = 16, .frames = 2, .on = kFirst, .w = kPlace, .h = kPlace},
     {.path = "puzz21/mc", .on = kEnd},
 };
 
@@ -83,27 +79,27 @@ constexpr ClipNeed kRepair23[] = {
 // Its frame 2 ("a1") leads out to the room, whose door then stands open.
 constexpr ClipNeed kLock24[] = {
     {.path = "puzz24", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz24/n", .count = 8, .frames = 3, .on = kOn1},
+    {.path = "puzz24/n", .count = 8, .frames = 3, .on = kFirst},
     {.path = "lz24", .frames = 2},
 };
 
 // Sixteen buttons, four lamps (dark 1, lit 2); the symbol once all four are lit.
 constexpr ClipNeed kPairs30[] = {
     {.path = "puzz30", .frames = kClipFrames, .w = 220, .h = 220},
-    {.path = "puzz30/n", .count = 16, .on = kOn1, .w = kPlace, .h = kPlace},
-    {.path = "puzz30/b", .count = 4, .frames = 2, .on = kOn1, .w = kPlace, .h = kPlace},
+    {.path = "puzz30/n", .count = 16, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz30/b", .count = 4, .frames = 2, .on = kFirst, .w = kPlace, .h = kPlace},
     {.path = "puzz30/mc", .on = kEnd},
 };
 
 constexpr ClipNeed kLock32[] = {
     {.path = "puzz32", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz32/n", .count = 4, .frames = 6, .on = kOn1},
+    {.path = "puzz32/n", .count = 4, .frames = 6, .on = kFirst},
     {.path = "puzz32/mc", .on = kEnd},
     {.path = "lz32", .frames = 2},
 };
 constexpr ClipNeed kLock33[] = {
     {.path = "puzz33", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz33/n", .count = 4, .frames = 5, .on = kOn1},
+    {.path = "puzz33/n", .count = 4, .frames = 5, .on = kFirst},
     {.path = "puzz33/mc", .on = kEnd},
     {.path = "lz33", .frames = 2},
 };

@@ -11,18 +11,14 @@ namespace {
 using namespace need_parts;
 
 using kit::ClipNeed;
-using kit::FrameSpan;
 using kit::SceneNeeds;
-
-constexpr double kPlace = 18;
-constexpr FrameSpan kOn1{1, 1};
 
 // Frame 1 the five counters, frame 2 the two colour buttons, frames 3 to 6 the opening.
 constexpr ClipNeed kCounters34[] = {
     {.path = "puzz34", .frames = 6, .w = 260, .h = 140},
-    {.path = "puzz34/n", .count = 5, .frames = 5, .on = kOn1, .w = kPlace, .h = kPlace},
-    {.path = "puzz34/s", .count = 5, .on = kOn1, .w = kPlace, .h = kPlace},
-    {.path = "puzz34/skip_btn", .on = kOn1},
+    {.path = "puzz34/n", .count = 5, .frames = 5, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz34/s", .count = 5, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz34/skip_btn", .on = kFirst},
     {.path = "puzz34/gbtn", .frames = 3, .on = {2, 2}},
     {.path = "puzz34/rbtn", .frames = 3, .on = {2, 2}},
     {.path = "puzz34/mc", .on = kEnd},
@@ -33,7 +29,7 @@ constexpr ClipNeed kPaper36[] = {{.path = "puzz36", .frames = kClipFrames}, {.pa
 // The nine dials, and the hint: closed (s1), offered (s2, its open button), open (s3, its close).
 constexpr ClipNeed kLock37[] = {
     {.path = "puzz37", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 300},
-    {.path = "puzz37/n", .count = 9, .frames = 5, .on = kOn1, .w = 24, .h = 24},
+    {.path = "puzz37/n", .count = 9, .frames = 5, .on = kFirst, .w = 24, .h = 24},
     {.path = "puzz37/mc", .on = kEnd},
     {.path = "lz37", .frames = 2},
     {.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
@@ -42,7 +38,7 @@ constexpr ClipNeed kLock37[] = {
 };
 constexpr ClipNeed kSocket38[] = {
     {.path = "puzz38", .frames = kClipFrames, .w = 200, .h = 100},
-    {.path = "puzz38/i", .count = 4, .on = kOn1, .w = kPlace, .h = kPlace},
+    {.path = "puzz38/i", .count = 4, .on = kFirst, .w = kPlace, .h = kPlace},
     {.path = "puzz38/mc", .on = kEnd},
 };
 // The key turns up to frame 15, which leads out to the door.
@@ -51,13 +47,13 @@ constexpr ClipNeed kKey39[] = {{.path = "puzz39", .frames = 15}};
 constexpr ClipNeed kLevers40[] = {{.path = "l", .count = 4, .frames = 4, .w = 30, .h = 60}};
 constexpr ClipNeed kLock41[] = {
     {.path = "puzz41", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz41/n", .count = 4, .frames = 5, .on = kOn1},
+    {.path = "puzz41/n", .count = 4, .frames = 5, .on = kFirst},
     {.path = "puzz41/mc", .on = kEnd},
     {.path = "lz41", .frames = 2},
 };
 constexpr ClipNeed kLock42[] = {
     {.path = "puzz42", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz42/n", .count = 5, .frames = 5, .on = kOn1},
+    {.path = "puzz42/n", .count = 5, .frames = 5, .on = kFirst},
     {.path = "puzz42/mc", .on = kEnd},
     {.path = "lz42", .frames = 2},
 };
@@ -65,25 +61,25 @@ constexpr ClipNeed kLock42[] = {
 constexpr ClipNeed kLever43[] = {{.path = "puzz43", .frames = kClipFrames}, {.path = "zoom44"}};
 constexpr ClipNeed kLock45[] = {
     {.path = "puzz45", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz45/n", .count = 4, .frames = 6, .on = kOn1},
+    {.path = "puzz45/n", .count = 4, .frames = 6, .on = kFirst},
     {.path = "puzz45/mc", .on = kEnd},
     {.path = "lz45", .frames = 2},
 };
 // The glass at one of six positions, six lamps, forward, back and confirm.
 constexpr ClipNeed kGlass46[] = {
     {.path = "puzz46", .frames = kClipFrames, .w = 260, .h = 160},
-    {.path = "puzz46/glass", .frames = 6, .on = kOn1, .w = 60, .h = 60},
-    {.path = "puzz46/l", .count = 6, .frames = 2, .on = kOn1, .w = kPlace, .h = kPlace},
-    {.path = "puzz46/fwdbtn", .on = kOn1},
-    {.path = "puzz46/bwdbtn", .on = kOn1},
-    {.path = "puzz46/okbtn", .on = kOn1},
+    {.path = "puzz46/glass", .frames = 6, .on = kFirst, .w = 60, .h = 60},
+    {.path = "puzz46/l", .count = 6, .frames = 2, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz46/fwdbtn", .on = kFirst},
+    {.path = "puzz46/bwdbtn", .on = kFirst},
+    {.path = "puzz46/okbtn", .on = kFirst},
     {.path = "puzz46/mc", .on = kEnd},
 };
 constexpr ClipNeed kBox47[] = {{.path = "puzz47", .frames = kClipFrames}, {.path = "puzz47/mc", .on = kEnd}};
 constexpr ClipNeed kSlot48[] = {{.path = "puzz48", .frames = kClipFrames}};
 constexpr ClipNeed kLock49[] = {
     {.path = "puzz49", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz49/n", .count = 5, .frames = 6, .on = kOn1},
+    {.path = "puzz49/n", .count = 5, .frames = 6, .on = kFirst},
     {.path = "puzz49/mc", .on = kEnd},
     {.path = "lz49", .frames = 2},
 };
@@ -92,7 +88,7 @@ constexpr ClipNeed kBox50[] = {{.path = "puzz50", .frames = kClipFrames}, {.path
 // Sixteen tiles of four pictures.
 constexpr ClipNeed kSwap51[] = {
     {.path = "puzz51", .frames = kClipFrames, .w = 200, .h = 200},
-    {.path = "puzz51/i", .count = 16, .frames = 4, .on = kOn1, .w = kPlace, .h = kPlace},
+    {.path = "puzz51/i", .count = 16, .frames = 4, .on = kFirst, .w = kPlace, .h = kPlace},
     {.path = "puzz51/mc", .on = kEnd},
 };
 // Waiting for the spanner on frame 1; the slide at "a2"; the two rewards on the last frame.
@@ -106,7 +102,7 @@ constexpr ClipNeed kSlide52[] = {
 constexpr ClipNeed kPlace53[] = {{.path = "puzz53", .frames = kClipFrames}};
 constexpr ClipNeed kLock55[] = {
     {.path = "puzz55", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz55/n", .count = 4, .frames = 9, .on = kOn1},
+    {.path = "puzz55/n", .count = 4, .frames = 9, .on = kFirst},
     {.path = "puzz55/mc", .on = kEnd},
     {.path = "lz55", .frames = 2},
 };
