@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "kit/scene/lock_spec.h"
+#include "kit/scene/lock_of_row.h"
 #include "kit/tables/row_named.h"
 
 namespace wm::test {

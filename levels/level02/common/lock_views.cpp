@@ -1,6 +1,6 @@
 #include "levels/level02/common/lock_views.h"
 
-#include "kit/scene/lock_spec.h"
+#include "kit/scene/lock_of_row.h"
 
 namespace wm::levels::level02 {
 

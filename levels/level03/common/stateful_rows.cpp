@@ -1,6 +1,6 @@
 #include "levels/level03/common/stateful_rows.h"
 
-#include "kit/scene/lock_spec.h"
+#include "kit/scene/lock_of_row.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/tables/locks.h"
 

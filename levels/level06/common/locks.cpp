@@ -1,6 +1,6 @@
 #include "levels/level06/common/locks.h"
 
-#include "kit/scene/lock_spec.h"
+#include "kit/scene/lock_of_row.h"
 #include "levels/level06/tables/dial_locks.h"
 
 namespace wm::levels::level06 {

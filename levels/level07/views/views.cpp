@@ -3,7 +3,7 @@
 // two pick-ups lying loose.
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/clue_views.h"
-#include "kit/scene/lock_spec.h"
+#include "kit/scene/lock_of_row.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level07/game_mc7.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "kit/scene/lock_spec.h"
+#include "kit/scene/lock_of_row.h"
 #include "levels/level08/game_mc8.h"
 #include "levels/level08/tables/dial_locks.h"
 #include "levels/level08/tables/level_tables.h"

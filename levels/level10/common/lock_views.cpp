@@ -1,7 +1,7 @@
 #include "levels/level10/common/lock_views.h"
 
 #include "kit/game/game_mc.h"
-#include "kit/scene/lock_spec.h"
+#include "kit/scene/lock_of_row.h"
 #include "levels/level10/tables/back_frames.h"
 
 namespace wm::levels::level10 {

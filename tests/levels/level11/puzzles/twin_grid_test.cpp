@@ -9,7 +9,7 @@
 
 #include "kit/puzzles/twin_moves.h"
 #include "levels/level11/tables/twin_grid.h"
-#include "tests/levels/level11/puzzles/script_piece.h"
+#include "tests/levels/level11/puzzles/script_fragment.h"
 #include "tests/levels/level11/rooms/yard_rig.h"
 
 namespace wm::test {

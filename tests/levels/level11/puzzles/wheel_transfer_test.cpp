@@ -6,7 +6,7 @@
 
 #include "kit/puzzles/ring_transfer.h"
 #include "levels/level11/tables/wheel_transfer.h"
-#include "tests/levels/level11/puzzles/script_piece.h"
+#include "tests/levels/level11/puzzles/script_fragment.h"
 #include "tests/levels/level11/rooms/yard_rig.h"
 
 namespace wm::test {

@@ -1,4 +1,4 @@
-#include "tests/levels/level11/puzzles/script_piece.h"
+#include "tests/levels/level11/puzzles/script_fragment.h"
 
 #include <gtest/gtest.h>
 
