@@ -146,6 +146,10 @@ public:
                        const std::string& label, const std::string& sound);
     void Click_Movefun(const rt::ClipPtr& clip, const std::string& flag, const std::string& label,
                        const std::string& sound);
+    // A click-to-open clip that opens on every visit (a cover closed again each time the view is
+    // entered): its flag is set on each tap, but a set flag does not keep it shut.
+    void clickOpenEachVisit(const rt::ClipPtr& clip, const std::string& flag, const std::string& label,
+                            const std::string& sound);
     // The one-tap opener: a tap sends the clicked clip to the label and stops it there; no sound
     // (the sound argument is kept for the callers' form), no flag, no input lock.
     void Click_openfun(const rt::ClipPtr& clicked, const rt::ClipPtr& second, const std::string& label,
@@ -311,7 +315,7 @@ private:
     void checkLock(const std::shared_ptr<DialLock>& lock);
     void openTheLock(const std::shared_ptr<DialLock>& lock, bool withClue);
     void armClickOpen(const rt::ClipPtr& clicked, const rt::ClipPtr& played, const std::string& flag,
-                      const std::string& label, const std::string& sound);
+                      const std::string& label, const std::string& sound, bool opensOnce = true);
     void goTo(const std::string& label);
     void fade();
 

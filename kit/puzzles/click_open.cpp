@@ -18,16 +18,21 @@ void GameMc::Click_Movefun(const rt::ClipPtr& clip, const std::string& flagName,
     armClickOpen(clip, clip, flagName, label, sound);
 }
 
+void GameMc::clickOpenEachVisit(const rt::ClipPtr& clip, const std::string& flagName, const std::string& label,
+                                const std::string& sound) {
+    armClickOpen(clip, clip, flagName, label, sound, false);
+}
+
 // The register holds the last clip armed; each clip's listener keeps its own arming, so in a view
 // with several click-to-open clips a click opens the one clicked.
 void GameMc::armClickOpen(const rt::ClipPtr& clicked, const rt::ClipPtr& played, const std::string& flagName,
-                          const std::string& label, const std::string& sound) {
+                          const std::string& label, const std::string& sound, bool opensOnce) {
     if (!clicked) return;
     clickOpen_ = {clicked, played, flagName, label, sound};
     clicked->setButtonMode(true);
     rt::WeakClip wc = clicked, wp = played;
     clicked->removeEventListener(EventType::Click, "Movieclip_clk_fun");
-    clicked->addEventListener(EventType::Click, "Movieclip_clk_fun", [this, wc, wp, flagName, label, sound](rt::Event&) {
+    clicked->addEventListener(EventType::Click, "Movieclip_clk_fun", [this, wc, wp, flagName, label, sound, opensOnce](rt::Event&) {
         rt::ClipPtr c = wc.lock();
         rt::ClipPtr p = wp.lock();
         if (!c) return;
@@ -37,7 +42,7 @@ void GameMc::armClickOpen(const rt::ClipPtr& clicked, const rt::ClipPtr& played,
         }
         c->removeEventListener(EventType::Click, "Movieclip_clk_fun");
         c->setButtonMode(false);
-        if (flag(flagName)) return;  // opened already through another arming
+        if (opensOnce && flag(flagName)) return;  // opened already through another arming
         enablefalse();
         if (!sound.empty()) playsound(sound);
         setFlag(flagName);

@@ -17,19 +17,8 @@ void hintOf(GameMc11& g, const rt::ClipPtr& hint, const char* view) {
 }
 
 // The cover opens on a tap at every entry until the slide is solved; its flag, set on each tap, is
-// read by nothing. (The kit's click-to-open clip stays shut once its flag is set.)
-void coverTap(GameMc11& g, const rt::ClipPtr& cover) {
-    const rt::WeakClip weak = cover;
-    kit::armClick(cover, "Movieclip_clk_fun", [&g, weak] {
-        rt::ClipPtr c = weak.lock();
-        if (!c) return;
-        kit::disarm(c, "Movieclip_clk_fun");
-        g.enablefalse();
-        g.playsound("epi1click");
-        g.setFlag("puzzlesolved33");
-        c->gotoAndPlay("a1");
-    });
-}
+// read by nothing.
+void coverTap(GameMc11& g, const rt::ClipPtr& cover) { g.clickOpenEachVisit(cover, "puzzlesolved33", "a1", "epi1click"); }
 
 }  // namespace
 

@@ -122,20 +122,9 @@ void Grid::press(int pair, int direction) {
     }, nullptr);
 }
 
-// The box opens on a tap at every entry until the grid is solved. The kit's click-to-open does
-// nothing once its flag is set (a clip opens once there), which here would leave the grid shut
-// for good after the first visit; the tap's flag is recorded but read by nothing.
-void armOpening(GameMc11& g, const rt::ClipPtr& box) {
-    kit::armClick(box, "Movieclip_clk_fun", [&g, wb = rt::WeakClip(box)] {
-        rt::ClipPtr b = wb.lock();
-        if (!b) return;
-        kit::disarm(b, "Movieclip_clk_fun");
-        g.enablefalse();
-        g.playsound("epi1click");
-        if (!g.flag("puzzlesolved19")) g.setFlag("puzzlesolved19");
-        b->gotoAndPlay("a1");
-    });
-}
+// The box opens on a tap at every entry until the grid is solved (a click-to-open that opened once
+// would leave the grid shut for good after the first visit); the tap's flag is read by nothing.
+void armOpening(GameMc11& g, const rt::ClipPtr& box) { g.clickOpenEachVisit(box, "puzzlesolved19", "a1", "epi1click"); }
 
 }  // namespace
 
