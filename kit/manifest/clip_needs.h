@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "kit/tables/level_tables.h"
 
@@ -68,6 +69,16 @@ struct SceneNeeds {
     bool playScreen = false;           // on every frame from this label to the last scene's
 };
 
+// What a clue shows in words: the answer, order, symbol or count its picture stands for. The
+// words are made from the level's own tables when the needs are read, so the art cannot say
+// something the lock no longer asks.
+struct ClueNeed {
+    const char* scene;              // the scene's label ("zoom12")
+    const char* path;               // the clip's path there, as its ClipNeed names it ("zoom12/card")
+    int frame = 0;                  // 0: the clip's own words; n: the words of its frame n only
+    std::string (*words)() = nullptr;
+};
+
 struct LevelNeeds {
     int level;
     std::span<const LabelRange> labels{};        // the level's label table, in order
@@ -76,6 +87,7 @@ struct LevelNeeds {
     std::span<const SceneNeeds> scenes{};
     std::span<const char* const> sounds{};
     std::span<const ClipNeed> classes{};         // library symbols the code makes by name
+    std::span<const ClueNeed> clues{};           // words of the clips that show a clue
 };
 
 }  // namespace wm::kit

@@ -37,7 +37,8 @@ LevelNeeds joinLevelNeeds(const LevelNeedParts& parts) {
             .labels = parts.labels,
             .pictures = static_cast<int>(parts.items.size()) - 1,
             .scenes = at->second.scenes,
-            .sounds = at->second.sounds};
+            .sounds = at->second.sounds,
+            .clues = parts.clues};
 }
 
 }  // namespace wm::kit

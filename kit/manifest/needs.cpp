@@ -103,6 +103,42 @@ const Need* Needs::libraryClass(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+
+void addClue(Needs& into, const ClueNeed& c) {
+    const std::string where = std::string("clue \"") + (c.path ? c.path : "") + "\" in scene \"" +
+                              (c.scene ? c.scene : "") + "\": ";
+    if (!c.scene || !c.path || !c.words) {
+        into.clueFaults.push_back(where + "needs a scene, a path and its words");
+        return;
+    }
+    SceneNeed* scene = nullptr;
+    for (SceneNeed& s : into.scenes)
+        if (s.label == c.scene) scene = &s;
+    Need* need = nullptr;
+    if (scene)
+        for (Need& n : scene->clips)
+            if (n.path == c.path) need = &n;
+    if (!need) {
+        into.clueFaults.push_back(where + "no such clip is needed");
+        return;
+    }
+    if (c.frame < 0 || c.frame > need->frames) {
+        into.clueFaults.push_back(where + "frame " + std::to_string(c.frame) + " is not one of its " +
+                                  std::to_string(need->frames));
+        return;
+    }
+    need->clue = true;
+    if (c.frame == 0) {
+        need->words = c.words();
+        return;
+    }
+    if (static_cast<int>(need->frameWords.size()) < c.frame) need->frameWords.resize(c.frame);
+    need->frameWords[c.frame - 1] = c.words();
+}
+
+}  // namespace
+
 void addNeeds(Needs& into, const LevelNeeds& level) {
     into.level = level.level;
     into.pictures = std::max(into.pictures, level.pictures);
@@ -131,6 +167,7 @@ void addNeeds(Needs& into, const LevelNeeds& level) {
     std::vector<Need> classes;
     for (const ClipNeed& c : level.classes) expand(c, into.pictures, classes);
     for (Need& n : classes) putClip(into.classes, std::move(n));
+    for (const ClueNeed& c : level.clues) addClue(into, c);
 }
 
 Needs levelPackageNeeds(const LevelNeeds& level) {
@@ -148,7 +185,7 @@ void addTableWords(Needs& into, const LevelTables& tables) {
 }
 
 std::vector<std::string> needsFaults(const Needs& needs) {
-    std::vector<std::string> out;
+    std::vector<std::string> out = needs.clueFaults;
     std::set<std::string> seen;
     for (const std::string& l : needs.labels)
         if (!seen.insert(l).second) out.push_back("label \"" + l + "\" is listed twice");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kit/manifest/clue_words.h"
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs.h"
 #include "tests/tools/levelpkg/fake_level.h"
@@ -97,6 +98,53 @@ TEST(LevelNeeds, UnbuildableNeedsAreNamed) {
         ASSERT_FALSE(built.faults.empty()) << c.line;
         EXPECT_EQ(built.faults.front(), c.line);
     }
+}
+
+}  // namespace
+}  // namespace wm::test
+
+namespace wm::test {
+namespace {
+
+constexpr int kAnswer[] = {2, 3, 1, 3};
+std::string lockClue() { return "Code: " + kit::dialWords(kAnswer); }
+std::string secondDigit() { return kit::partWords(2, "digit", "6"); }
+
+// A clue's words land on its clip (its own words or one frame's), made from the table they tell;
+// a clue whose clip is not needed is a fault of the needs, named by scene and path.
+TEST(LevelNeeds, CluesGiveTheirClipsWordsMadeFromTheTables) {
+    static constexpr kit::ClipNeed kView[] = {{.path = "card", .frames = 3}, {.path = "note"}};
+    static constexpr kit::SceneNeeds kScenes[] = {{"main1", kView}};
+    static constexpr kit::LabelRange kLabels[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 1}, {"cong"}};
+    static constexpr kit::ClueNeed kClues[] = {{.scene = "main1", .path = "card", .frame = 2, .words = lockClue},
+                                               {.scene = "main1", .path = "note", .words = secondDigit},
+                                               {.scene = "main1", .path = "ghost", .words = secondDigit},
+                                               {.scene = "main1", .path = "card", .frame = 4, .words = lockClue}};
+    kit::LevelNeeds level{.level = 1, .labels = kLabels, .pictures = 5, .scenes = kScenes};
+    level.clues = kClues;
+    const kit::Needs n = kit::levelPackageNeeds(level);
+
+    const kit::Need* card = n.clip("main1", "card");
+    ASSERT_TRUE(card && card->clue);
+    ASSERT_EQ(card->frameWords.size(), 2u);
+    EXPECT_EQ(card->frameWords[0], "");
+    EXPECT_EQ(card->frameWords[1], "Code: 2 3 1 3");
+    EXPECT_EQ(n.clip("main1", "note")->words, "second digit: 6");
+
+    const std::vector<std::string> faults = kit::needsFaults(n);
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_NE(faults[0].find("\"ghost\" in scene \"main1\""), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("frame 4"), std::string::npos) << faults[1];
+}
+
+TEST(ClueWords, FormatAnswersOrdersAndPlaces) {
+    static constexpr const char* kColours[] = {"red", "red", "green", "blue"};
+    EXPECT_EQ(kit::dialWords(kAnswer), "2 3 1 3");
+    EXPECT_EQ(kit::dialWords({}), "");
+    EXPECT_EQ(kit::listWords(kColours), "red, red, green, blue");
+    const std::pair<int, const char*> kOrdinals[] = {{1, "first"}, {10, "tenth"}, {11, "11th"}, {12, "12th"},
+                                                      {21, "21st"}, {22, "22nd"}, {103, "103rd"}, {113, "113th"}};
+    for (auto [n, word] : kOrdinals) EXPECT_EQ(kit::ordinalWord(n), word) << n;
 }
 
 }  // namespace
