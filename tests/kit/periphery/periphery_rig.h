@@ -14,6 +14,7 @@
 #include "shell/contract/shell_services.h"
 #include "tests/support/platform_rig/platform_rig.h"
 #include "tests/support/platform_rig/recording_shell.h"
+#include "tests/support/clip_at/clip_at.h"
 
 namespace wm::test {
 
@@ -91,7 +92,7 @@ public:
     void up(const std::string& path) { upAt(at(path)); }
     void tap(const std::string& path) { tapAt(at(path)); }
     rt::Point centre(const std::string& path) const { return PlatformRig::centre(at(path)); }
-    rt::ClipPtr at(const std::string& path) const { return host.child(path); }
+    ClipAt at(const std::string& path) const { return {host.child(path), path}; }
 
     FakeHost host;
 };
@@ -109,7 +110,7 @@ public:
 
     void down(const std::string& path) { downAt(at(path)); }
     void tap(const std::string& path) { tapAt(at(path)); }
-    rt::ClipPtr at(const std::string& path) const { return clip ? clip->find(path) : nullptr; }
+    ClipAt at(const std::string& path) const { return {clip ? clip->find(path) : nullptr, path}; }
     std::string label() const { return clip->currentLabel(); }
 
     int midpuzz53Steps = 0;  // a kit level's midpuzz53 hook ran

@@ -11,6 +11,7 @@
 #include "runtime/amf/value.h"
 #include "tests/support/platform_rig/platform_rig.h"
 #include "tests/support/platform_rig/recording_shell.h"
+#include "tests/support/clip_at/clip_at.h"
 
 namespace wm::test {
 
@@ -36,7 +37,7 @@ public:
     void tap(const std::string& path);  // down and up at the clip's centre
     void down(const std::string& path);  // pointer down only
     void go(const std::string& label) { clip->gotoAndStop(label); }  // as a hotspot or arrow does
-    rt::ClipPtr at(const std::string& path) const { return clip ? clip->find(path) : nullptr; }
+    ClipAt at(const std::string& path) const { return {clip ? clip->find(path) : nullptr, path}; }
     std::string label() const { return clip ? clip->currentLabel() : std::string(); }
     int frameOf(const std::string& path) const;  // 0 when absent
     bool locked() const { return game->inputLocked(); }

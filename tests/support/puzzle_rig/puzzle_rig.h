@@ -11,6 +11,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/display/stage.h"
 #include "runtime/loop/main_loop.h"
+#include "tests/support/clip_at/clip_at.h"
 
 namespace wm::test {
 
@@ -26,7 +27,7 @@ public:
     void run(int64_t ms) { loop.runFor(clock, ms); }
     void tap(const rt::ClipPtr& clip);  // down and up at its centre
     void tap(const std::string& path) { tap(at(path)); }
-    rt::ClipPtr at(const std::string& path) const { return level->find(path); }
+    ClipAt at(const std::string& path) const { return {level->find(path), path}; }
     bool locked() const { return !level->mouseChildren(); }
     int played(const std::string& sound) const;
 
