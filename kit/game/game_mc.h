@@ -245,8 +245,7 @@ protected:
     virtual void resetFun2() {}
     virtual void clearTapSequence() {}       // the back arrow forgets an entered tap sequence
     virtual void WaterfallSoundinit() {}     // after a move by the "zoom" rule, where a level has it
-    virtual void itemLanded(const std::string& takenFlag) {}
-    virtual void midpuzz53() {}              // level 6: a landing at "zoom53" (inventory/pickup.cpp)
+    virtual void itemLanded(const std::string& takenFlag) {}  // a picked-up item reached the bar
     virtual bool pickupAllowed(int reg, const rt::ClipPtr& clip) { return true; }
     virtual void lockOpened(bool withClue) {}  // a dial lock opened; its solved flag is set
     virtual void dialClicked() {}

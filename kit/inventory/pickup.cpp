@@ -13,14 +13,6 @@ using rt::TweenProp;
 namespace {
 const char* const kTakeKeys[] = {"object_takenfunfalse", "object_takenfunfalse2", "object_takenfunfalse3",
                                  "object_takenfunfalse4"};
-
-// A landing that runs the level's midpuzz53 step: the item with this taken flag, in this view.
-struct LandingStep {
-    int level;
-    const char* flag;
-    const char* scene;
-};
-constexpr LandingStep kMidpuzz53[] = {{6, "minusball3", "zoom53"}};
 }
 
 void GameMc::object_takenfun(const rt::ClipPtr& c, int picture, const std::string& f) { armPickup(1, c, picture, f); }
@@ -132,8 +124,6 @@ void GameMc::land(int k, int picture, const std::string& flagName) {
     writeSlot(k);
     setFlag(flagName);
     itemLanded(flagName);
-    for (const LandingStep& l : kMidpuzz53)
-        if (l.level == level() && flagName == l.flag && thisAccess && thisAccess->currentLabel() == l.scene) midpuzz53();
     if (_tween) _tween->removeFromParent();
     sharedobj_.set("saved", "saved");
 

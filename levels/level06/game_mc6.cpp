@@ -19,7 +19,10 @@ void GameMc6::sceneHandler(const std::string& label) {
     SceneTableGame::sceneHandler(label);
 }
 
-void GameMc6::midpuzz53() { level06::midpuzz53(*this); }
+// The minus ball landing in the bar while its view still shows arms the view's handle.
+void GameMc6::itemLanded(const std::string& takenFlag) {
+    if (takenFlag == "minusball3" && thisAccess && thisAccess->currentLabel() == "zoom53") level06::midpuzz53(*this);
+}
 
 void registerGameMc6() {
     shell::registerLevelClass("GameMc6", [] { return std::make_unique<GameMc6>(); });

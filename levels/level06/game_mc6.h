@@ -18,7 +18,7 @@ public:
 
 protected:
     void sceneHandler(const std::string& label) override;
-    void midpuzz53() override;
+    void itemLanded(const std::string& takenFlag) override;
 };
 
 // Makes "GameMc6" known to the shell's level registry.

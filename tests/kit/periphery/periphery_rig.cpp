@@ -18,22 +18,23 @@ constexpr kit::ItemInfo kItems[] = {{"", nullptr, nullptr}};
 
 class KitLevel : public kit::GameMc {
 public:
-    KitLevel(int level, int& steps) : kit::GameMc(kit::LevelTables{level, kLabels, kItems, {}, {}, {}, {}}), steps_(steps) {}
+    KitLevel(int level, std::vector<std::string>& landed)
+        : kit::GameMc(kit::LevelTables{level, kLabels, kItems, {}, {}, {}, {}}), landed_(landed) {}
 
 protected:
-    void midpuzz53() override { ++steps_; }
+    void itemLanded(const std::string& takenFlag) override { landed_.push_back(takenFlag); }
 
 private:
-    int& steps_;
+    std::vector<std::string>& landed_;
 };
 
-std::unique_ptr<shell::Level> makeLevel(int level, int& steps) {
+std::unique_ptr<shell::Level> makeLevel(int level, std::vector<std::string>& landed) {
     if (level == 4 || level == 5) {
         levels::registerGameMc4();
         levels::registerGameMc5();
         return shell::createLevel("GameMc" + std::to_string(level));
     }
-    return std::make_unique<KitLevel>(level, steps);
+    return std::make_unique<KitLevel>(level, landed);
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ kit::SoundPanel& PeripheryRig::newPanel() {
     return *host.panel;
 }
 
-GameRig::GameRig(int level) : owned(makeLevel(level, midpuzz53Steps)), game(dynamic_cast<kit::GameMc&>(*owned)) {
+GameRig::GameRig(int level) : owned(makeLevel(level, landed)), game(dynamic_cast<kit::GameMc&>(*owned)) {
     game.log = [this](const std::string& w) { warnings.push_back(w); };
     stage.root()->addChild(shellClip);
     // the shell's removal: clock cleared, back to "start", sounds stopped, off the screen

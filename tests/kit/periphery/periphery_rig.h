@@ -113,7 +113,7 @@ public:
     ClipAt at(const std::string& path) const { return {clip ? clip->find(path) : nullptr, path}; }
     std::string label() const { return clip->currentLabel(); }
 
-    int midpuzz53Steps = 0;  // a kit level's midpuzz53 hook ran
+    std::vector<std::string> landed;  // the taken flags of a kit level's items that reached the bar
     std::unique_ptr<shell::Level> owned;
     kit::GameMc& game;
     rt::ClipPtr shellClip = rt::Clip::create("shell");

@@ -157,28 +157,24 @@ TEST(GameMc4, TheBackArrowForgetsTheEnteredTaps) {
     EXPECT_EQ(rig.shell->calls, std::vector<std::string>{"walktr 4"});
 }
 
-TEST(Landing, Level6sBallLandingInItsViewRunsMidpuzz53) {
-    struct Case {
-        int level;
-        const char* scene;
-        const char* flag;
-        int steps;
-    };
-    for (Case c : {Case{6, "zoom53", "minusball3", 1}, Case{6, "zoom7", "minusball3", 0},
-                   Case{6, "zoom53", "minusball2", 0}, Case{10, "zoom53", "minusball3", 0}}) {
-        SCOPED_TRACE(testing::Message() << c.level << " " << c.scene << " " << c.flag);
-        GameRig rig(c.level);
+// The level hears of every landing by its taken flag, after the flag is set (level 6's
+// midpuzz53 step stands on it).
+TEST(Landing, TheLevelHearsOfALandingByItsTakenFlag) {
+    for (int level : {6, 10}) {
+        SCOPED_TRACE(level);
+        GameRig rig(level);
         rig.open();
         rig.newGame();
-        rig.clip->gotoAndStop(c.scene);
+        rig.clip->gotoAndStop("zoom53");
         rt::ClipPtr ball = rt::Clip::create("ball");
         ball->setShape(rt::RectDesc{0, 0, 30, 30});
         rig.clip->addChild(ball);
-        rig.game.object_takenfun(ball, 17, c.flag);
+        rig.game.object_takenfun(ball, 17, "minusball3");
         rig.tapAt(ball);
+        EXPECT_TRUE(rig.landed.empty()) << "not before the item reaches the bar";
         rig.run(2000);
-        EXPECT_EQ(rig.midpuzz53Steps, c.steps);
-        EXPECT_TRUE(rig.game.flag(c.flag));
+        EXPECT_EQ(rig.landed, std::vector<std::string>{"minusball3"});
+        EXPECT_TRUE(rig.game.flag("minusball3"));
     }
 }
 
