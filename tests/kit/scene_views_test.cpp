@@ -5,6 +5,7 @@
 
 #include "kit/scene/clue_views.h"
 #include "kit/scene/doors.h"
+#include "kit/scene/hint_button.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
@@ -214,6 +215,39 @@ TEST(TextBoxes, ClosingHidesTheBoxForGoodOrShowsItsClosedFrame) {
         rig.reenter();
         EXPECT_EQ(rig.at("lockB")->currentFrame(), 6);
         EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
+    }
+}
+
+}  // namespace
+}  // namespace wm::test
+
+namespace wm::test {
+namespace {
+
+// The hint waits on "s1" until its clue is seen (tested on each arrival there), then is offered and
+// can be opened and closed again as often as the player likes; with no clue flag it is offered at
+// once.
+TEST(HintButton, OfferedOnceItsClueIsSeenThenOpensAndClosesAgain) {
+    static constexpr kit::HintButton kRows[] = {
+        {.clueFlag = "Clue6_Saw", .openKey = "open", .closeKey = "close"},
+        {.openButton = "btn", .closeButton = "btn", .openKey = "both", .closeKey = "both"},
+    };
+    for (const kit::HintButton& row : kRows) {
+        SCOPED_TRACE(row.openKey);
+        Rig rig([&row](kit::GameMc& g) { kit::bindHintButton(g, g.child("hint_btn"), row); });
+        if (row.clueFlag) {
+            EXPECT_EQ(rig.at("hint_btn")->currentLabel(), "s1");
+            rig.game->setFlag(row.clueFlag);
+            EXPECT_EQ(rig.at("hint_btn")->currentLabel(), "s1") << "seen while the view shows: from the next entry";
+            rig.reenter();
+        }
+        ASSERT_EQ(rig.at("hint_btn")->currentLabel(), "s2");
+        for (int round = 0; round < 2; ++round) {
+            rig.tap(std::string("hint_btn/") + row.openButton);
+            EXPECT_EQ(rig.at("hint_btn")->currentLabel(), "s3") << round;
+            rig.tap(std::string("hint_btn/") + row.closeButton);
+            EXPECT_EQ(rig.at("hint_btn")->currentLabel(), "s2") << round;
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 // goes back to "main3", where the box shows open with its key.
 #include <cstdlib>
 
-#include "levels/level03/common/hint_button.h"
+#include "kit/scene/hint_button.h"
 #include "levels/level03/common/steps.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/tables/locks.h"
@@ -186,7 +186,7 @@ void zoom16Handler(GameMc3& g) {
     g.backFrame = "main3";
     clearSelection(g.puzzleState.zoom16);
     bindEnds(g.child("m3zoom16"), [&g](const rt::ClipPtr& c) { startz19(g, c); }, nullptr);
-    bindHintButton(g, kClue);
+    kit::bindHintButton(g, g.child("hint_btn"), {.clueFlag = kClue, .openKey = "hint_btnclk", .closeKey = "hint_btnclk1"});
 }
 
 }  // namespace wm::levels::level03

@@ -3,7 +3,7 @@
 // start layout at every entry and test their goal only once their clue paper was read.
 #include <cstdlib>
 
-#include "levels/level03/common/hint_button.h"
+#include "kit/scene/hint_button.h"
 #include "levels/level03/common/steps.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/tables/locks.h"
@@ -180,7 +180,7 @@ void startm5zoom56(GameMc3& g, const rt::ClipPtr& board) {
 void zoom50Handler(GameMc3& g) {
     g.backFrame = "main5";
     bindEnds(g.child("m5zoom50"), [&g](const rt::ClipPtr& c) { startz18(g, c); }, nullptr);
-    bindHintButton(g, kSlideClue);
+    kit::bindHintButton(g, g.child("hint_btn"), {.clueFlag = kSlideClue, .openKey = "hint_btnclk", .closeKey = "hint_btnclk1"});
 }
 
 void zoom56Handler(GameMc3& g) {

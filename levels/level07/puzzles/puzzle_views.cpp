@@ -1,6 +1,7 @@
 // zoom3, zoom22 and zoom46: the puzzles that stand on the kit's clip bindings; the hint button and
 // the pick-up step the level's own puzzles share.
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/hint_button.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level07/puzzles/handlers.h"
 #include "levels/level07/scenes/scene_table.h"
@@ -24,34 +25,10 @@ void openOnEveryClick(GameMc7& g, const rt::ClipPtr& box, const char* flag, cons
     });
 }
 
-void bindHint(GameMc7& g, const rt::ClipPtr& hint) {
-    if (!hint) return g.warn("no hint button to bind");
-    kit::bindAtLabel(hint, "s1", [](const rt::ClipPtr& h) {
-        h->stop();
-        if (h->currentLabel() == "s1") h->gotoAndStop("s2");
-    });
-    kit::bindAtLabel(hint, "s2", [](const rt::ClipPtr& h) {
-        h->stop();
-        rt::WeakClip weak = h;
-        kit::armClick(h->child("btn"), "hint_btn2fn", [weak] {
-            if (rt::ClipPtr c = weak.lock()) {
-                kit::disarm(c->child("btn"), "hint_btn2fn");
-                c->gotoAndStop("s3");
-            }
-        });
-    });
-    kit::bindAtLabel(hint, "s3", [](const rt::ClipPtr& h) {
-        h->stop();
-        rt::WeakClip weak = h;
-        kit::armClick(h->child("btn"), "hint_btn2fn", [weak] {
-            if (rt::ClipPtr c = weak.lock()) {
-                kit::disarm(c->child("btn"), "hint_btn2fn");
-                c->gotoAndStop("s2");
-            }
-        });
-    });
-    if (hint->currentLabel() == "s1") hint->gotoAndStop("s2");
-}
+// The hint of zoom10 and zoom39: offered from the start, one button opens and closes it.
+constexpr kit::HintButton kHint = {.openButton = "btn", .closeButton = "btn", .openKey = "hint_btn2fn", .closeKey = "hint_btn2fn"};
+
+void bindHint(GameMc7& g, const rt::ClipPtr& hint) { kit::bindHintButton(g, hint, kHint); }
 
 // The book leaves the bar once both the buttons and the 24-dial lock of zoom23 are done.
 void zoom3Handler(GameMc7& g) {

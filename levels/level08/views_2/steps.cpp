@@ -1,6 +1,7 @@
 // The own steps of the close views seen from "main3" and "main4": the three switches, the light,
 // the shuffle memory and the colour swap with its hint button. A solved clip whose reward stands at
 // "s3" goes to "s3".
+#include "kit/scene/hint_button.h"
 #include "levels/level08/common/steps.h"
 #include "levels/level08/common/view_clips.h"
 
@@ -27,26 +28,6 @@ void switchClicked(GameMc8& g, const rt::ClipPtr& box, const rt::ClipPtr& sw) {
     g.setFlag("puz14_Corrected");
     for (int k = 1; k <= 3; ++k) disarm(box->child("n" + std::to_string(k)), "swfun");
     playLabel(g, box, "p1");
-}
-
-void hintSteps(GameMc8& g) {
-    rt::ClipPtr hint = g.child("hint_btn");
-    if (!hint) return;
-    bindStageSteps(g, hint, [&g](const rt::ClipPtr& h, const std::string& stage) {
-        h->stop();
-        if (stage == "s1") {
-            if (g.flag("i23_hit")) toStage(g, h, "s2");
-            return;
-        }
-        const char* button = stage == "s2" ? "btn1" : "btn";
-        const char* to = stage == "s2" ? "s3" : "s2";
-        rt::ClipPtr b = h->child(button);
-        if (!b) return;
-        armClick(b, "hintfun", [&g, weak = rt::WeakClip(h), wb = rt::WeakClip(b), to] {
-            disarm(wb.lock(), "hintfun");
-            toStage(g, weak.lock(), to);
-        });
-    });
 }
 
 }  // namespace
@@ -170,7 +151,7 @@ void bindColourSwap(GameMc8& g, const rt::ClipPtr& clip) {
         g.enabletrue();
         offer(g, c, "obj1", 24);
     });
-    hintSteps(g);
+    kit::bindHintButton(g, g.child("hint_btn"), {.clueFlag = "i23_hit", .openKey = "hintfun", .closeKey = "hintfun"});
 }
 
 }  // namespace wm::levels::level08

@@ -15,7 +15,7 @@ namespace {
 void zoom34Handler(GameMc11& g) {
     g.backFrame = "main4";
     g.hexAndSlides.hex34.bind(g.child("puzzle_clip1"));
-    if (const HintButton* row = hintButtonOf("zoom34")) bindHint(g, g.child("hint_btn"), *row);
+    if (const kit::HintButton* row = hintButtonOf("zoom34")) kit::bindHintButton(g, g.child("hint_btn"), *row);
 }
 
 constexpr SceneEntry kScenes[] = {

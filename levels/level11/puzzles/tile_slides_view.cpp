@@ -13,7 +13,7 @@ constexpr const char* kStore = "main6";
 constexpr rt::GlowFilter kWhiteGlow{.color = 0xffffff, .alpha = 1, .blurX = 10, .blurY = 10, .inner = true};
 
 void hintOf(GameMc11& g, const rt::ClipPtr& hint, const char* view) {
-    if (const HintButton* row = hintButtonOf(view)) bindHint(g, hint, *row);
+    if (const kit::HintButton* row = hintButtonOf(view)) kit::bindHintButton(g, hint, *row);
 }
 
 // The cover opens on a tap at every entry until the slide is solved; its flag, set on each tap, is

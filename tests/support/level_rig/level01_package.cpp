@@ -57,6 +57,12 @@ rt::PackagePtr level01TestPackage() {
     opener.labels = {{"a1", 2}};
     opener.children.push_back(at("Hot", "f", 1, 4, 0, 0));
     add(opener);
+    // a hint button: closed, then offered by btn1 (or btn), shown and hidden by btn
+    SymbolDesc hint = box("Hint", 60, 30, 3);
+    hint.labels = {{"s1", 1}, {"s2", 2}, {"s3", 3}};
+    hint.children.push_back(at("Hot", "btn1", 2, 2, 0, 0));
+    hint.children.push_back(at("Hot", "btn", 2, 3, 30, 0));
+    add(hint);
     // a socket of six holes, each hole two frames
     SymbolDesc hole = box("Hole", 30, 30, 2);
     add(hole);
@@ -96,6 +102,7 @@ rt::PackagePtr level01TestPackage() {
     c.push_back(at("Lock", "lockB", 6, 6, 20, 250));
     c.push_back(at("Opener", "clickA", 6, 6, 600, 50));
     c.push_back(at("Opener", "clickB", 6, 6, 700, 50));
+    c.push_back(at("Hint", "hint_btn", 6, 6, 600, 300));
     // main2: a drop target of the room view
     c.push_back(at("Drain", "fmain2_streetlamp", 7, 7, 300, 100));
     // zoom14: the drain and the back arrow
