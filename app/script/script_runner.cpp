@@ -34,12 +34,17 @@ std::string nameOf(const rt::ClipPtr& c) {
 
 rt::Point centre(const rt::Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
+constexpr int64_t kNsPerMs = 1000000;
+
+// A number of milliseconds as the script writes it, to the nearest nanosecond (six places).
+int64_t nanoseconds(const std::string& ms) { return std::llround(std::stod(ms) * kNsPerMs); }
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(rt::MainLoop& loop, rt::VirtualClock& clock, std::ostream& out)
     : loop_(loop), clock_(clock), out_(out) {}
 
-void ScriptRunner::advance(int64_t ms) {
+void ScriptRunner::advance(int64_t ns) {
     const int fps = loop_.fps();
     auto boundary = [&](int64_t k) { return gridOrigin_ + k * 1000 / fps; };
     // a new rate, or a clock moved by something else: the grid starts afresh here
@@ -48,7 +53,12 @@ void ScriptRunner::advance(int64_t ms) {
         gridOrigin_ = clock_.nowMs();
         gridFrames_ = 0;
     }
-    const int64_t end = clock_.nowMs() + std::max<int64_t>(0, ms);
+    // The clock counts whole milliseconds; the part of one it cannot show is kept for the next
+    // wait, so waits of 1000/24 ms add up to whole frames instead of falling behind.
+    if (clock_.nowMs() != carriedAt_) carriedNs_ = 0;
+    const int64_t total = carriedNs_ + std::max<int64_t>(0, ns);
+    const int64_t end = clock_.nowMs() + total / kNsPerMs;
+    carriedNs_ = total % kNsPerMs;
     while (!loop_.lifecycle().exitRequested()) {
         const int64_t next = boundary(gridFrames_ + 1);
         if (next > end) break;
@@ -57,6 +67,7 @@ void ScriptRunner::advance(int64_t ms) {
         loop_.tick();
     }
     if (!loop_.lifecycle().exitRequested() && clock_.nowMs() < end) clock_.advance(end - clock_.nowMs());
+    carriedAt_ = clock_.nowMs();
 }
 
 std::string ScriptRunner::where(const ScriptLine& line) const {
@@ -155,28 +166,29 @@ bool ScriptRunner::step(const ScriptLine& line, ScriptOutcome& outcome) {
         return true;
     }
     if (cmd == "wait") {
-        advance(static_cast<int64_t>(std::stod(w[0])));
+        advance(nanoseconds(w[0]));
         return true;
     }
     if (cmd == "waitfor") {
-        int64_t limit = w.size() == 4 ? static_cast<int64_t>(std::stod(w[3])) : 10000;
+        const std::string limitText = w.size() == 4 ? w[3] : "10000";
+        const double limit = std::stod(limitText);
         int64_t step = std::max<int64_t>(1, static_cast<int64_t>(loop_.frameMs()));
         std::string found = "nothing";
-        for (int64_t spent = 0; spent <= limit; spent += step) {
+        for (int64_t spent = 0; static_cast<double>(spent) <= limit; spent += step) {
             if (auto c = findClip(root, w[1])) {
                 found = "\"" + c->currentLabel() + "\"";
                 if (c->currentLabel() == w[2]) return true;
             }
             if (loop_.lifecycle().exitRequested()) break;
-            advance(step);
+            advance(step * kNsPerMs);
         }
-        return fail("waited " + std::to_string(limit) + " ms for \"" + w[1] + "\" to reach label \"" + w[2] +
+        return fail("waited " + limitText + " ms for \"" + w[1] + "\" to reach label \"" + w[2] +
                     "\", found " + found);
     }
     if (cmd == "idle") {
         double s = loop_.lifecycle().idleThreshold();
         if (s <= 0) return fail("idle: the game has no idle threshold yet");
-        advance(static_cast<int64_t>(s * 1000) + 2 * static_cast<int64_t>(loop_.frameMs() + 1));
+        advance((static_cast<int64_t>(s * 1000) + 2 * static_cast<int64_t>(loop_.frameMs() + 1)) * kNsPerMs);
         return true;
     }
     if (cmd == "deactivate") {

@@ -30,10 +30,11 @@ public:
 private:
     bool step(const ScriptLine& line, ScriptOutcome& outcome);
     std::string where(const ScriptLine& line) const;
-    // Spends ms of virtual time as a real run would: a tick at each frame boundary inside it (the
-    // boundaries 1000/fps ms apart, on a grid that goes on from one wait to the next), none for
-    // the part after the last one.
-    void advance(int64_t ms);
+    // Spends ns nanoseconds of virtual time as a real run would: a tick at each frame boundary
+    // inside it (the boundaries 1000/fps ms apart, on a grid that goes on from one wait to the
+    // next), none for the part after the last one. The clock shows whole milliseconds; what is
+    // left over is carried into the next call.
+    void advance(int64_t ns);
 
     rt::MainLoop& loop_;
     rt::VirtualClock& clock_;
@@ -42,6 +43,8 @@ private:
     int64_t gridOrigin_ = 0;  // virtual time of frame boundary 0
     int64_t gridFrames_ = 0;  // boundaries passed since the origin
     int gridFps_ = 0;         // 0: no grid yet
+    int64_t carriedNs_ = 0;   // waited beyond the clock's whole milliseconds, in nanoseconds
+    int64_t carriedAt_ = 0;   // the clock's time when carriedNs_ was left; moved since: dropped
 };
 
 }  // namespace wm::app

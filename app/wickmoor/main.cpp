@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     rt::Settings settings(keys);
     if (!loadSettings(opt, settings)) return 2;
     if (opt.printSettings) {
-        std::cout << settings.describe();
+        std::cout << shell::maskUserInfo(settings.describe());  // an address may carry credentials
         return 0;
     }
 

@@ -98,6 +98,10 @@ void GameMc::BoyAnim_stopffun2() {
 
 void GameMc::gameHandler() {
     clipState().sount = true;
+    // A pause the last game met in its ending outlived it (the popup's continue reaches only a
+    // game in play): a game begins unpaused, or its clock never counts.
+    clipState().pausevar = false;
+    pausevar = false;
     setUpMenu();
     mcContent = child("mcContent");
     _soundmc = child("_soundmc");

@@ -33,7 +33,12 @@ void AppShell::continueFun() {
 
 void AppShell::soundreset() {
     Level* level = onScreenLevel();
-    if (!level || !level->clipState().sount) return;
+    if (!level) return;
+    if (!level->clipState().sount) {
+        // the game ended under the popup (its ending runs on while paused): no play is left to hold
+        level->clipState().pausevar = false;
+        return;
+    }
     auto pauseScreen = onScreenLevelClip()->child("pauseMc");
     if (!pauseScreen || pauseScreen->currentFrame() == 1) {
         level->clipState().pausevar = false;

@@ -80,6 +80,37 @@ TEST(Screens, CongratulationScoresEmptiesTheSaveAndCallsTheShellInOrder) {
     EXPECT_FALSE(rig.at("btnContinue")->visible());
 }
 
+// A pause met in an ending can outlive the game it stopped (the popup's continue reaches only a
+// game in play): whichever way the next game begins, its clock counts.
+TEST(Screens, EveryGameStartBeginsUnpaused) {
+    enum class Start { Play, Continue, PlayAgain };
+    for (Start start : {Start::Play, Start::Continue, Start::PlayAgain}) {
+        SCOPED_TRACE(static_cast<int>(start));
+        KitRig rig;
+        if (start == Start::Continue) rig.writeSave(savedGame("main2"));
+        rig.open();
+        if (start == Start::PlayAgain) {
+            rig.newGame();
+            rig.clip->gotoAndStop("cong");
+        }
+        rig.game->clipState().pausevar = true;
+        rig.game->pausevar = true;
+        if (start == Start::PlayAgain) {
+            rig.tap("playagnbtn");
+            rig.run(1000);
+        }
+        if (start == Start::Continue)
+            rig.continueGame();
+        else
+            rig.newGame();
+        EXPECT_FALSE(rig.game->clipState().pausevar);
+        EXPECT_FALSE(rig.game->pausevar);
+        const int before = rig.game->timeCount;
+        rig.run(2000);
+        EXPECT_EQ(rig.game->timeCount, before + 2);
+    }
+}
+
 TEST(Screens, OtherLevelsCallTheShellInTheirOwnOrder) {
     KitRig rig;
     rig.open(2);

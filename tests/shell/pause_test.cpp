@@ -102,6 +102,23 @@ TEST(PausePopup, ContinueLeavesTheLevelPausedUnderItsOwnPauseScreen) {
     EXPECT_EQ(rig.counts.soundinits, 0);
 }
 
+// The ending runs on under the popup to "cong", where no game is in play any more; the pause
+// it met goes with it, so the level's next game is not started paused.
+TEST(PausePopup, ContinueAfterTheGameEndedUnderItLeavesNothingPaused) {
+    ShellRig rig;
+    rig.toMenu();
+    rig.openLevel(1);
+    auto* level = rig.level(1);
+    level->play();
+    rig.loop.lifecycle().deactivate();
+    ASSERT_TRUE(level->clipState().pausevar);
+    level->thisAccess()->gotoAndStop("cong");
+    rig.downAt(rig.shell->pausePopup()->child("continu"));
+    EXPECT_FALSE(rig.shell->pausePopup()->visible());
+    EXPECT_FALSE(level->clipState().pausevar);
+    EXPECT_EQ(rig.counts.soundinits, 0);  // nothing plays on "cong" to bring the music back for
+}
+
 TEST(PausePopup, QuitKeepsPlayMadeUnderThePopup) {
     ShellRig rig;
     rig.toMenu();

@@ -138,3 +138,36 @@ TEST(ScriptRunner, WaitsTickAtTheFrameBoundariesInsideThem) {
         EXPECT_EQ(f.loop.ticks(), c.ticks);
     }
 }
+
+// A wait lasts the time written, fractions of a millisecond included: the clock shows whole
+// milliseconds and the rest is carried, so waits of a frame (1000/24 ms) keep to the frame grid.
+TEST(ScriptRunner, WaitsKeepTheirFractionsOfAMillisecond) {
+    auto repeated = [](const char* wait, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += std::string(wait) + "\n";
+        return text;
+    };
+    struct Case {
+        std::string waits;
+        int ticks;
+        int64_t clockMs;
+    } cases[] = {
+        {"wait 40.5\nwait 0.5", 1, 41},
+        {"wait 0.4\nwait 0.4\nwait 0.4", 0, 1},
+        {"wait 0.999", 0, 0},
+        {repeated("wait 41.6667", 24), 24, 1000},
+        {repeated("wait 41.6667", 2400), 2400, 100000},
+        {repeated("wait 41.666666666666664", 48), 48, 2000},
+        {"wait 10.25\n" + repeated("wait 41.6667", 23) + "wait 31.42", 24, 1000},
+        {"wait 10.25\n" + repeated("wait 41.6667", 23) + "wait 31.41", 23, 999},
+        {"wait 0.0000004\nwait 0.0000004\nwait 0.999999", 0, 0},  // six places: 0 + 0 + 999999 ns
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waits.substr(0, 40));
+        Fixture f;
+        auto r = f.play(c.waits);
+        EXPECT_TRUE(r.passed) << r.failure;
+        EXPECT_EQ(f.loop.ticks(), c.ticks);
+        EXPECT_EQ(f.clock.nowMs(), c.clockMs);
+    }
+}
