@@ -52,6 +52,7 @@ void RatingPrompt::show(const std::string& title, const std::string& message) {
     if (!supported_) return;
     showing_ = true;
     RatingEvent e{RatingEventKind::Shown, title, message};
+    if (shown_.size() >= kShownKept) shown_.erase(shown_.begin());
     shown_.push_back(e);
     events_.raise(RatingEventKind::Shown, e);
 }

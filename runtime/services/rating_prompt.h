@@ -41,7 +41,10 @@ public:
     // Shows the prompt: raises Shown and keeps it in shownLog(); the ui or a script answers it.
     void show(const std::string& title, const std::string& message);
     bool showing() const { return showing_; }
+    // The latest showings, oldest first: a run that finishes level after level unanswered asks
+    // at every ending, and keeps only the last kShownKept.
     const std::vector<RatingEvent>& shownLog() const { return shown_; }
+    static constexpr std::size_t kShownKept = 16;
     // The player's answer to the prompt on screen: rate (marks this version rated, saves it and
     // opens the rating page) or not now. Without a prompt on screen, nothing happens.
     void answerRate();

@@ -4,7 +4,7 @@ namespace wm::rt {
 
 bool SilentBackend::start(int voice, const SoundDesc& desc, double volume, int plays, bool forever,
                           int64_t nowMs) {
-    played_.push_back({voice, desc.name, volume, plays, forever, nowMs});
+    if (record_ == Record::Everything) played_.push_back({voice, desc.name, volume, plays, forever, nowMs});
     sounding_[voice] = {desc.name, volume};
     return true;
 }
@@ -17,13 +17,14 @@ void SilentBackend::setVolume(int voice, double volume) {
 void SilentBackend::stop(int voice, int64_t nowMs) {
     auto it = sounding_.find(voice);
     if (it == sounding_.end()) return;
-    stopped_.push_back({voice, it->second.first, nowMs, false});
+    if (record_ == Record::Everything) stopped_.push_back({voice, it->second.first, nowMs, false});
     sounding_.erase(it);
 }
 
 void SilentBackend::stopAll(int64_t nowMs) {
     ++stopAllCount_;
-    for (auto& [voice, s] : sounding_) stopped_.push_back({voice, s.first, nowMs, true});
+    if (record_ == Record::Everything)
+        for (auto& [voice, s] : sounding_) stopped_.push_back({voice, s.first, nowMs, true});
     sounding_.clear();
 }
 

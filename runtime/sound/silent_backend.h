@@ -1,5 +1,6 @@
-// A backend that makes no sound and writes down what it was asked: for tests, headless runs and
-// machines without an audio device.
+// A backend that makes no sound: for tests, headless runs and machines without an audio device.
+// Only a test asks it to write down every start and stop; a run that plays for hours keeps no
+// record that grows with each sound.
 #pragma once
 
 #include <map>
@@ -27,6 +28,9 @@ public:
         bool byStopAll;
     };
 
+    enum class Record { Nothing, Everything };
+    explicit SilentBackend(Record record = Record::Nothing) : record_(record) {}
+
     bool start(int voice, const SoundDesc& desc, double volume, int plays, bool forever,
                int64_t nowMs) override;
     void setVolume(int voice, double volume) override;
@@ -34,6 +38,7 @@ public:
     void stopAll(int64_t nowMs) override;
     void release(int voice) override;
 
+    // Empty unless made with Record::Everything.
     const std::vector<Played>& played() const { return played_; }
     const std::vector<Stopped>& stopped() const { return stopped_; }
     int stopAllCount() const { return stopAllCount_; }
@@ -42,6 +47,7 @@ public:
     void clear();
 
 private:
+    Record record_;
     std::vector<Played> played_;
     std::vector<Stopped> stopped_;
     std::map<int, std::pair<std::string, double>> sounding_;  // voice -> name, volume

@@ -13,24 +13,30 @@ namespace {
 
 constexpr int kSlots = 6;
 constexpr int kWheels = 4;
-constexpr int kFilled = 6;  // a slot at frame k + 6 holds its piece
+constexpr int kEmptyFrames = 6;  // frames 1 to 6 wait for a piece, 7 to 12 hold one
 constexpr double kTurnSeconds = 0.5;
 constexpr int kOpenDelayMs = 300;
 constexpr const char* kDownKey = "puzz16";
 constexpr const char* kTurnKey = "puzz16rotateFun";
 
 // A wheel setting that gives up one piece: the wheels' frames it needs (0: any), the piece, the
-// hole's frame with it in, and the slot frame it fits.
+// hole's frame with it in, the slot frame it fits and the slot's frame with it in. The filled
+// frames follow the pieces, not the slots they fit: the pieces for 4, 5 and 6 fill to 12, 10, 11.
 struct PieceRow {
     std::array<int, kWheels> wheels;
     const char* wheel;
     const char* piece;
     int hole;
     int fits;
+    int filled;
 };
 constexpr PieceRow kPieces[] = {
-    {{5, 3, 5, 1}, "w4", "h1", 2, 1}, {{5, 6, 0, 0}, "w2", "h2", 3, 2}, {{5, 3, 3, 0}, "w3", "h1", 4, 3},
-    {{5, 3, 6, 0}, "w3", "h2", 5, 5}, {{5, 5, 0, 0}, "w2", "h1", 6, 6}, {{2, 0, 0, 0}, "w1", "h1", 7, 4},
+    {.wheels = {5, 3, 5, 1}, .wheel = "w4", .piece = "h1", .hole = 2, .fits = 1, .filled = 7},
+    {.wheels = {5, 6, 0, 0}, .wheel = "w2", .piece = "h2", .hole = 3, .fits = 2, .filled = 8},
+    {.wheels = {5, 3, 3, 0}, .wheel = "w3", .piece = "h1", .hole = 4, .fits = 3, .filled = 9},
+    {.wheels = {5, 3, 6, 0}, .wheel = "w3", .piece = "h2", .hole = 5, .fits = 5, .filled = 10},
+    {.wheels = {5, 5, 0, 0}, .wheel = "w2", .piece = "h1", .hole = 6, .fits = 6, .filled = 11},
+    {.wheels = {2, 0, 0, 0}, .wheel = "w1", .piece = "h1", .hole = 7, .fits = 4, .filled = 12},
 };
 constexpr std::array<int, kWheels> kTransfer = {5, 3, 5, 3};
 
@@ -130,7 +136,7 @@ void SlotFilling::holeFunc() {
     for (const PieceRow& row : kPieces) {
         if (row.hole != hole->currentFrame()) continue;
         if (slot->currentFrame() != row.fits) return;
-        slot->gotoAndStop(row.fits + kFilled);
+        slot->gotoAndStop(row.filled);
         hole->gotoAndStop(1);
         return check();
     }
@@ -140,7 +146,7 @@ void SlotFilling::check() {
     rt::ClipPtr clip = clip_.lock();
     if (!clip || g_.flag("puzzlesolved64")) return;
     for (int k = 1; k <= kSlots; ++k)
-        if (frameOf(part(clip, "n", k)) <= kFilled) return;
+        if (frameOf(part(clip, "n", k)) <= kEmptyFrames) return;
     for (int w = 1; w <= kWheels; ++w) {
         kit::disarm(part(clip, "b", w), kDownKey);
         if (rt::ClipPtr wheel = part(clip, "w", w)) kit::disarm(wheel->child("hit"), kDownKey);

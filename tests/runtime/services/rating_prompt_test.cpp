@@ -76,6 +76,15 @@ TEST(RatingPrompt, AnswersComeAsEventsOnPollAndNeedAPromptOnScreen) {
     EXPECT_EQ(rig.pagesOpened, 1);
 }
 
+TEST(RatingPrompt, ARunOfUnansweredPromptsKeepsOnlyTheLatest) {
+    Rig rig;
+    auto p = rig.prompt("1.0");
+    for (int i = 0; i < 200; ++i) p->show("Rate This App", "asked " + std::to_string(i));
+    ASSERT_EQ(p->shownLog().size(), RatingPrompt::kShownKept);
+    EXPECT_EQ(p->shownLog().back().message, "asked 199");
+    EXPECT_EQ(p->shownLog().front().message, "asked " + std::to_string(200 - RatingPrompt::kShownKept));
+}
+
 TEST(RatingPrompt, UnsupportedDeviceShowsAndOpensNothing) {
     Rig rig;
     auto p = rig.prompt("1.0", false);

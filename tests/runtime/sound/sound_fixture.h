@@ -20,7 +20,7 @@ inline PackagePtr soundPackage(const std::string& file, std::vector<SoundDesc> s
 
 struct SoundRig {
     VirtualClock clock;
-    std::shared_ptr<SilentBackend> silent = std::make_shared<SilentBackend>();
+    std::shared_ptr<SilentBackend> silent = std::make_shared<SilentBackend>(SilentBackend::Record::Everything);
     std::vector<std::string> log;
     SoundSystem sound{silent, clock, [this](const std::string& l) { log.push_back(l); }};
 

@@ -118,9 +118,29 @@ TEST(SoundSystem, LatestPackageWinsAndRemovingItUncoversTheOlder) {
     EXPECT_FALSE(ch->playing());
 }
 
+// The app's silent backend plays for as long as a run lasts: it keeps what sounds now, never a
+// list of every sound it was asked for.
+TEST(SoundSystem, ASilentRunKeepsNoRecordOfWhatItPlayed) {
+    VirtualClock clock;
+    auto silent = std::make_shared<SilentBackend>();
+    SoundSystem sound(silent, clock);
+    sound.addPackage(soundPackage("p.json", {{"beep", "sine", 440, 10, 0.5}, {"music", "sine", 220, 100, 0.5}}));
+    Channel music = sound.play("music", 0.3, kLoopForever);
+    for (int i = 0; i < 500; ++i) {
+        sound.play("beep", 0.5, 1);
+        clock.advance(20);
+        sound.update();
+    }
+    EXPECT_TRUE(silent->played().empty());
+    EXPECT_DOUBLE_EQ(silent->volumeOf(music->voice()), 0.3);
+    sound.stopAll();
+    EXPECT_TRUE(silent->stopped().empty());
+    EXPECT_EQ(silent->volumeOf(music->voice()), -1);
+}
+
 TEST(SoundSystem, ChannelsOutliveTheSystemHarmlessly) {
     auto clock = std::make_unique<VirtualClock>();
-    auto silent = std::make_shared<SilentBackend>();
+    auto silent = std::make_shared<SilentBackend>(SilentBackend::Record::Everything);
     Channel ch;
     {
         SoundSystem sound(silent, *clock);

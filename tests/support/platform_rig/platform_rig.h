@@ -59,7 +59,7 @@ public:
     rt::VirtualClock clock;
     rt::Stage stage{800, 480};
     rt::MainLoop loop{clock, stage};
-    std::shared_ptr<rt::SilentBackend> audio = std::make_shared<rt::SilentBackend>();
+    std::shared_ptr<rt::SilentBackend> audio = std::make_shared<rt::SilentBackend>(rt::SilentBackend::Record::Everything);
     rt::SoundSystem sound{audio, clock, [](const std::string&) {}};
     std::unique_ptr<rt::files::PrivateFolder> folder;
     rt::Downloader downloads;

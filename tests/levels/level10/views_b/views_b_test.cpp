@@ -64,7 +64,7 @@ TEST(Level10ViewsB, TheSlotsFillOneByOneAndTheRemoteComesOut) {
     for (int k = 0; k < 4; ++k) r.turnRing();
     ASSERT_EQ(r.frameOf("puzz16/n6"), 6);
     r.pressDown("puzz16/hole");
-    EXPECT_EQ(r.frameOf("puzz16/n6"), 12);
+    EXPECT_EQ(r.frameOf("puzz16/n6"), 11) << "the piece out of w2's h1 shows at 11";
     EXPECT_EQ(r.frameOf("puzz16/hole"), 1);
 
     // that setting gives nothing more: the hole stays free for the other pieces
@@ -72,17 +72,20 @@ TEST(Level10ViewsB, TheSlotsFillOneByOneAndTheRemoteComesOut) {
     r.pressDown("puzz16/w2/hit");
     EXPECT_EQ(r.frameOf("puzz16/hole"), 1);
 
-    // the other five: each piece, then the ring turned until its slot stands at n6
+    // the other five: each piece, then the ring turned until its slot stands at n6; each piece
+    // shows its own filled picture, whatever the frame of the slot it fits
     const struct {
         std::initializer_list<int> wheels;
         int fits;
-    } pieces[] = {{{5, 3, 5, 1}, 1}, {{5, 6, 5, 3}, 2}, {{5, 3, 3, 3}, 3}, {{5, 3, 6, 3}, 5}, {{2, 3, 5, 3}, 4}};
+        int filled;
+    } pieces[] = {{{5, 3, 5, 1}, 1, 7}, {{5, 6, 5, 3}, 2, 8}, {{5, 3, 3, 3}, 3, 9}, {{5, 3, 6, 3}, 5, 10},
+                  {{2, 3, 5, 3}, 4, 12}};
     for (const auto& p : pieces) {
         movePiece(r, p.wheels);
         r.setWheels({5, 3, 5, 3});
         for (int k = 0; k < 6 && r.frameOf("puzz16/n6") != p.fits; ++k) r.turnRing();
         r.pressDown("puzz16/hole");
-        EXPECT_EQ(r.frameOf("puzz16/n6"), p.fits + 6) << "piece for " << p.fits;
+        EXPECT_EQ(r.frameOf("puzz16/n6"), p.filled) << "piece for " << p.fits;
     }
     EXPECT_TRUE(r.game->flag("puzzlesolved64"));
     EXPECT_TRUE(r.locked());
