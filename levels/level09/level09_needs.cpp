@@ -2,6 +2,7 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
+#include "levels/level09/level09_clues.h"
 #include "levels/level09/tables/level_tables.h"
 
 namespace wm::levels::level09 {
@@ -22,6 +23,8 @@ constexpr FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
 #define HOLES(path, n, first) {.path = path, .count = n, .frames = 3, .labels = {"s1", first}, .labelFrames = {1, 2}, .w = 24, .h = 24}
 
 constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
+// A view whose seeing is a lock's clue: its picture, drawn with its words (level09_clues.cpp).
+constexpr ClipNeed kClueView[] = {{.path = "downbtn"}, {.path = "clue", .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kClose[] = {{.path = "closeBtn"}};
 
 // The wire box: cover "s1", wires "s2", lever "s3", pulled by "p1" to "s4".
@@ -247,7 +250,7 @@ constexpr ClipNeed kP51[] = {{.path = "downbtn"}, {.path = "m4zoom51"}};
 
 constexpr SceneNeeds kScenes[] = {
     {"main1", kMain1}, {"main2", kMain2}, {"main3", kMain3}, {"main4", kMain4}, {"main5", {}},
-    {"zoom1", kZoom1}, {"zoom2", kBack}, {"zoom3", kLock3}, {"zoom4", kOpened4}, {"zoom5", kBack},
+    {"zoom1", kZoom1}, {"zoom2", kClueView}, {"zoom3", kLock3}, {"zoom4", kOpened4}, {"zoom5", kBack},
     {"zoom6", kDrawingBox}, {"zoom7", kOpened7}, {"zoom8", kWheels}, {"zoom9", kOpened9},
     {"zoom10", kOpened10}, {"zoom11", kOpened11}, {"zoom12", kLock12}, {"zoom13", kStaged13},
     {"zoom14", kOpened14}, {"zoom15", kP15}, {"zoom16", kP16}, {"zoom17", kP17}, {"zoom18", kP18},
@@ -273,7 +276,7 @@ constexpr kit::SceneGroup kSceneGroups[] = {allScenes};
 
 kit::LevelNeeds level09Needs() {
     return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups, .sounds = kSounds});
+                                .sceneGroups = kSceneGroups, .sounds = kSounds, .clues = clueNeeds()});
 }
 
 void registerLevel09Needs() { kit::registerLevelNeeds(kLevel, level09Needs); }

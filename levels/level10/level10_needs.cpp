@@ -2,6 +2,7 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
+#include "levels/level10/level10_clues.h"
 #include "levels/level10/rooms/rooms_needs.h"
 #include "levels/level10/tables/dial_locks.h"
 #include "levels/level10/tables/level_tables.h"
@@ -22,7 +23,7 @@ constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, vie
 
 kit::LevelNeeds level10Needs() {
     return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds});
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .clues = clueNeeds()});
 }
 
 void registerLevel10Needs() { kit::registerLevelNeeds(kLevel, level10Needs); }

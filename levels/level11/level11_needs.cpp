@@ -3,6 +3,7 @@
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level11/close_ups/close_ups_needs.h"
+#include "levels/level11/level11_clues.h"
 #include "levels/level11/garage_views/garage_views_needs.h"
 #include "levels/level11/office_views/office_views_needs.h"
 #include "levels/level11/puzzles/hex_and_slides_needs.h"
@@ -27,7 +28,7 @@ constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garag
 
 kit::LevelNeeds level11Needs() {
     return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds});
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .clues = clueNeeds()});
 }
 
 void registerLevel11Needs() { kit::registerLevelNeeds(kLevel, level11Needs); }

@@ -2,6 +2,7 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
+#include "levels/level12/level12_clues.h"
 #include "levels/level12/puzzle_views/puzzle_clips.h"
 #include "levels/level12/rooms/rooms.h"
 #include "levels/level12/tables/level_tables.h"
@@ -24,7 +25,8 @@ constexpr kit::SoundGroup kSoundGroups[] = {roomSounds, viewSoundsA, viewSoundsB
 
 kit::LevelNeeds level12Needs() {
     return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups,
+                                .clues = clueNeeds()});
 }
 
 void registerLevel12Needs() { kit::registerLevelNeeds(kLevel, level12Needs); }

@@ -11,6 +11,7 @@
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
 #include "levels/level09/rooms/room_copies.h"
+#include "levels/level09/views_1/dial_locks.h"
 #include "levels/level09/scenes/scene_table.h"
 
 namespace wm::levels::level09 {
@@ -147,6 +148,12 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> viewScenes1() { return kScenes; }
+
+std::span<const int> lockAnswer(const char* view) {
+    for (const Lock& l : kLocks)
+        if (std::strcmp(view, l.view) == 0) return std::span<const int>(l.answer, 5).subspan(1);
+    return {};
+}
 
 bool bindCopy1(GameMc9& g, const rt::ClipPtr& clip) {
     const std::string& name = clip->name();

@@ -14,6 +14,8 @@ inline constexpr int kClipFrames = 4;
 inline constexpr double kPlace = 18;
 // Every close view's back arrow.
 inline constexpr kit::ClipNeed kBack[] = {{.path = "downbtn"}};
+// The picture of a clue a view shows, drawn with its words (level10_clues.cpp).
+inline constexpr kit::ClipNeed kClue[] = {{.path = "clue", .role = kit::ClipRole::Plain}};
 // Every item close-up's close button.
 inline constexpr kit::ClipNeed kClose[] = {{.path = "closeBtn"}};
 

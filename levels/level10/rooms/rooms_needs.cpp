@@ -34,8 +34,12 @@ constexpr ClipNeed kDoor1[] = {
     {.path = "door1/zoom7", .on = kFirst},
     {.path = "door1/main2", .on = kOpen},
 };
+// the codes of zoom1's and zoom7's locks hang in the room (level10_clues.cpp)
+constexpr ClipNeed kClues1[] = {{.path = "clue1", .role = kit::ClipRole::Plain}, {.path = "clue7", .role = kit::ClipRole::Plain}};
+// what each text box tells, on its first frame only: frame 2 is the box closed
+constexpr const char* kBox1Words[] = {"Locked in! Find the way out of the house."};
 constexpr ClipNeed kBox1[] = {
-    {.path = "main1pop", .frames = 2, .w = 120, .h = 60, .overlay = true},
+    {.path = "main1pop", .frames = 2, .w = 120, .h = 60, .overlay = true, .frameWords = kBox1Words},
     {.path = "main1pop/btn", .on = kFirst},
 };
 
@@ -65,6 +69,7 @@ constexpr ClipNeed kCopies2[] = {
     {.path = "puzz22"},
     {.path = "puzz23", .frames = 5, .labels = {"a1", "a2", "a3", "a4"}, .labelFrames = {1, 2, 3, 4}},
 };
+constexpr ClipNeed kClues2[] = {{.path = "clue10", .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kDoor2[] = {
     {.path = "door2", .frames = 2, .w = 80, .h = 120},
     {.path = "door2/main3", .on = kOpen},
@@ -72,8 +77,9 @@ constexpr ClipNeed kDoor2[] = {
 
 // --- main3
 constexpr ClipNeed kHot3[] = {{.path = "zoom25"}, {.path = "main2"}, {.path = "main4"}};
+constexpr const char* kBox3Words[] = {"Look closely: the way on is hidden in this room."};
 constexpr ClipNeed kBox3[] = {
-    {.path = "main3pop", .frames = 2, .w = 120, .h = 60, .overlay = true},
+    {.path = "main3pop", .frames = 2, .w = 120, .h = 60, .overlay = true, .frameWords = kBox3Words},
     {.path = "main3pop/btn", .on = kFirst},
 };
 
@@ -161,14 +167,14 @@ constexpr ClipNeed kWire10[] = {{.path = "inpuz10", .frames = 4, .w = 160, .h = 
 constexpr ClipNeed kRope11[] = {{.path = "inpuz11", .frames = 4, .w = 160, .h = 120}, {.path = "inpuz11/mc", .on = kEnd}};
 
 constexpr SceneNeeds kScenes[] = {
-    {"main1", kHot1}, {"main1", kCopies1}, {"main1", kDoor1}, {"main1", kBox1},
-    {"main2", kHot2}, {"main2", kCopies2}, {"main2", kDoor2},
+    {"main1", kHot1}, {"main1", kCopies1}, {"main1", kDoor1}, {"main1", kBox1}, {"main1", kClues1},
+    {"main2", kHot2}, {"main2", kCopies2}, {"main2", kDoor2}, {"main2", kClues2},
     {"main3", kHot3}, {"main3", kBox3},
     {"main4", kHot4}, {"main4", kCopies4}, {"main4", kDoor3}, {"main4", kHook},
     {"main5", kHot5}, {"main5", kCopies5},
     {"main6", kTap6},
     {"iner1", kClose}, {"iner1", kWoodBox1},    {"iner2", kClose},  {"iner2", kRemote2}, {"iner3", kClose},
-    {"iner3", kBook3}, {"iner4", kClose},   {"iner4", kPaper4}, {"iner5", kClose},   {"iner6", kClose},
+    {"iner3", kBook3}, {"iner4", kClose},   {"iner4", kPaper4}, {"iner5", kClose}, {"iner5", kClue},   {"iner6", kClose},
     {"iner6", kMobile6}, {"iner7", kClose}, {"iner7", kPaper7}, {"iner8", kClose},   {"iner9", kClose},
     {"iner9", kPaper9}, {"iner10", kClose}, {"iner10", kWire10}, {"iner11", kClose}, {"iner11", kRope11},
 };

@@ -96,7 +96,7 @@ constexpr SceneNeeds kScenes[] = {
     {"zoom1", kBack},   {"zoom1", kLock1},         {"zoom2", kBack},   {"zoom2", kRing2},
     {"zoom3", kBack},   {"zoom3", kChiselSlot3},   {"zoom4", kBack},   {"zoom4", kLock4},
     {"zoom5", kBack},   {"zoom5", kScrewdriver5},  {"zoom6", kBack},   {"zoom6", kScrewBox6},
-    {"zoom7", kBack},   {"zoom7", kSocket7},       {"zoom8", kBack},   {"zoom9", kBack},
+    {"zoom7", kBack},   {"zoom7", kSocket7},       {"zoom8", kBack},  {"zoom8", kClue},   {"zoom9", kBack},
     {"zoom9", kTaps9},  {"zoom10", kBack},         {"zoom10", kLock10}, {"zoom11", kBack},
     {"zoom11", kRemoteSlot11},                     {"zoom12", kBack},  {"zoom12", kLock12},
     {"zoom13", kBack},  {"zoom13", kLock13},       {"zoom14", kBack},  {"zoom14", kKeyBox14},

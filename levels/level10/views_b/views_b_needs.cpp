@@ -111,7 +111,7 @@ constexpr SceneNeeds kScenes[] = {
     {"zoom22", kBack}, {"zoom22", kWire22},  {"zoom23", kBack}, {"zoom23", kRepair23},
     {"zoom24", kBack}, {"zoom24", kLock24},  {"zoom25", kBack}, {"zoom26", kBack},
     {"zoom27", kBack}, {"zoom28", kBack},    {"zoom29", kBack}, {"zoom30", kBack},
-    {"zoom30", kPairs30},                    {"zoom31", kBack}, {"zoom32", kBack},
+    {"zoom30", kPairs30},                    {"zoom31", kBack}, {"zoom31", kClue}, {"zoom32", kBack},
     {"zoom32", kLock32},                     {"zoom33", kBack}, {"zoom33", kLock33},
 };
 

@@ -41,7 +41,7 @@ constexpr ClipNeed kIner13[] = {{.path = "cluepaper1", .frames = 4, .labels = {"
 constexpr kit::SceneNeeds kScenes[] = {
     {"iner1", kClose}, {"iner1", kIner1}, {"iner2", kClose}, {"iner2", kIner2}, {"iner3", kClose}, {"iner3", kIner3},
     {"iner4", kClose}, {"iner4", kIner4}, {"iner5", kClose}, {"iner5", kIner5}, {"iner6", kClose}, {"iner6", kIner6},
-    {"iner7", kClose}, {"iner7", kIner7}, {"iner8", kClose}, {"iner9", kClose}, {"iner9", kIner9},
+    {"iner7", kClose}, {"iner7", kIner7}, {"iner8", kClose}, {"iner8", kClue}, {"iner9", kClose}, {"iner9", kIner9},
     {"iner10", kClose}, {"iner10", kIner10}, {"iner11", kClose}, {"iner11", kIner11},
     {"iner12", kClose}, {"iner12", kIner12}, {"iner13", kClose}, {"iner13", kIner13},
 };

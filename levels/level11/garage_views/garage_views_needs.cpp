@@ -59,7 +59,7 @@ constexpr ClipNeed kZoom33[] = {{.path = "numberboard"}};
 constexpr kit::SceneNeeds kScenes[] = {
     {"zoom15", kBack}, {"zoom15", kZoom15}, {"zoom16", kBack}, {"zoom16", kZoom16}, {"zoom17", kBack}, {"zoom17", kZoom17},
     {"zoom19", kBack}, {"zoom19", kZoom19}, {"zoom20", kBack}, {"zoom20", kZoom20}, {"zoom21", kBack}, {"zoom21", kZoom21},
-    {"zoom22", kBack}, {"zoom23", kBack},   {"zoom23", kZoom23}, {"zoom24", kBack}, {"zoom24", kZoom24},
+    {"zoom22", kBack}, {"zoom22", kClue}, {"zoom23", kBack},   {"zoom23", kZoom23}, {"zoom24", kBack}, {"zoom24", kZoom24},
     {"zoom25", kBack}, {"zoom25", kZoom25}, {"zoom26", kBack}, {"zoom26", kZoom26}, {"zoom27", kBack}, {"zoom27", kZoom27},
     {"zoom28", kBack}, {"zoom29", kBack},   {"zoom30", kBack}, {"zoom30", kZoom30}, {"zoom31", kBack}, {"zoom31", kZoom31},
     {"zoom32", kBack}, {"zoom32", kZoom32}, {"zoom33", kBack}, {"zoom33", kZoom33},

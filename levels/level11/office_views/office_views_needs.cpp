@@ -74,7 +74,7 @@ constexpr kit::SceneNeeds kScenes[] = {
     {"zoom35", kBack}, {"zoom35", kZoom35}, {"zoom36", kBack}, {"zoom36", kZoom36}, {"zoom37", kBack}, {"zoom37", kZoom37},
     {"zoom38", kBack}, {"zoom38", kZoom38}, {"zoom39", kBack}, {"zoom39", kZoom39}, {"zoom40", kBack},
     {"zoom41", kBack}, {"zoom41", kZoom41}, {"zoom42", kBack}, {"zoom42", kZoom42}, {"zoom43", kBack}, {"zoom43", kZoom43},
-    {"zoom44", kBack}, {"zoom44", kZoom44}, {"zoom45", kBack}, {"zoom45", kZoom45}, {"zoom46", kBack},
+    {"zoom44", kBack}, {"zoom44", kZoom44}, {"zoom45", kBack}, {"zoom45", kZoom45}, {"zoom46", kBack}, {"zoom46", kClue},
     {"zoom47", kBack}, {"zoom47", kZoom47}, {"zoom48", kBack}, {"zoom48", kZoom48}, {"zoom49", kBack}, {"zoom49", kZoom49},
     {"zoom50", kBack}, {"zoom50", kZoom50}, {"zoom51", kBack}, {"zoom51", kZoom51}, {"zoom53", kBack}, {"zoom53", kZoom53},
     {"zoom54", kBack}, {"zoom54", kZoom54}, {"zoom55", kBack}, {"zoom56", kBack}, {"zoom56", kZoom56},

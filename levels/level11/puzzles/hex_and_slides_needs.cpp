@@ -85,6 +85,9 @@ constexpr ClipNeed kHint67[] = {
 
 }  // namespace
 
+std::span<const char* const> hexPieceWords() { return kPieceKinds; }
+std::span<const char* const> slideTileWords() { return kSlidePictures; }
+
 std::span<const kit::SceneNeeds> hexAndSlideNeeds() {
     static const kit::SceneNeeds scenes[] = {
         {"zoom34", kBack}, {"zoom34", hexBoardNeeds()}, {"zoom63", kBack}, {"zoom63", kZoom63},

@@ -8,6 +8,10 @@
 namespace wm::levels::level11 {
 
 std::span<const kit::SceneNeeds> hexAndSlideNeeds();
+// What a hex cell shows on each frame (its picture): the kind of its piece, an empty cell nothing.
+std::span<const char* const> hexPieceWords();
+// What a slide's tile shows on each frame (its picture): its number, the empty place nothing.
+std::span<const char* const> slideTileWords();
 // The ten-tile slide of zoom67 with its skip button and the rope pulley, as the close view and the
 // store's copy have it.
 std::span<const kit::ClipNeed> slide67Needs();

@@ -142,6 +142,9 @@ constexpr ClipNeed kClips5[] = {
     {.path = "puzzle_clip2/obj37", .on = {kit::kLastFrame, kit::kLastFrame}},
 };
 
+// the code of zoom48's box, which no view gives, hangs in the office (level11_clues.cpp)
+constexpr ClipNeed kClue5[] = {{.path = "clue48", .role = kit::ClipRole::Plain}};
+
 // --- main6: its copies of zoom67's slide and zoom62's box are the close views' own (below)
 constexpr ClipNeed kHot6[] = {
     {.path = "zoom58"}, {.path = "zoom61"}, {.path = "zoom62"}, {.path = "zoom63"}, {.path = "zoom64"}, {.path = "zoom65"}, {.path = "zoom66"}, {.path = "zoom67"}, {.path = "zoom68"}, {.path = "zoom69"}, {.path = "zoom70"}, {.path = "zoom71"}, {.path = "zoom72"}, {.path = "main7"}, {.path = "main5"},
@@ -190,6 +193,7 @@ std::span<const kit::SceneNeeds> roomSceneNeeds() {
         {"main4", kClips4},
         {"main5", kHot5},
         {"main5", kClips5},
+        {"main5", kClue5},
         {"main6", kHot6},
         {"main6", kClips6},
         {"main6", slide67Needs()},

@@ -13,6 +13,8 @@ using kit::SceneNeeds;
 
 constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
 constexpr ClipNeed kClose[] = {{.path = "closeBtn"}};
+// the cassette player's close-up shows the recorder's key order (level12_clues.cpp)
+constexpr ClipNeed kOrder3[] = {{.path = "closeBtn"}, {.path = "clue", .role = kit::ClipRole::Plain}};
 
 constexpr ClipNeed kTruck[] = {
     {.path = "downbtn"},
@@ -38,7 +40,7 @@ constexpr ClipNeed kMoldingCup[] = {
 constexpr SceneNeeds kScenes[] = {
     {"zoom41", kTruck},
     {"zoom42", kKeyHolder},
-    {"iner3", kClose},
+    {"iner3", kOrder3},
     {"iner6", kMoldingCup},
     {"iner7", kClose},
 };

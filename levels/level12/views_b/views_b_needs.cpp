@@ -19,6 +19,8 @@ constexpr int kDialFrames = 10;
 
 constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
 constexpr ClipNeed kClose[] = {{.path = "closeBtn"}};
+// zoom34 holds nothing but the clue of zoom35's drawer (level12_clues.cpp)
+constexpr ClipNeed kClue34[] = {{.path = "downbtn"}, {.path = "clue", .role = kit::ClipRole::Plain}};
 
 constexpr ClipNeed kDrawer26[] = {
     {.path = "downbtn"},
@@ -120,7 +122,7 @@ constexpr ClipNeed kBox[] = {
 
 constexpr SceneNeeds kScenes[] = {
     {"zoom26", kDrawer26}, {"zoom27", kLevers},   {"zoom28", kDog},      {"zoom29", kCutter},
-    {"zoom30", kHanger},   {"zoom31", kCandle},   {"zoom32", kKeyCup},   {"zoom34", kBack},
+    {"zoom30", kHanger},   {"zoom31", kCandle},   {"zoom32", kKeyCup},   {"zoom34", kClue34},
     {"zoom35", kDrawer35}, {"zoom36", kPlayer},   {"zoom37", kSlideCup}, {"zoom38", kBricks},
     {"zoom39", kBack},     {"zoom40", kSand},     {"zoom43", kBack},     {"zoom44", kBack},
     {"iner1", kHammerWood}, {"iner2", kMirror},   {"iner4", kClose},     {"iner5", kChainWeight},

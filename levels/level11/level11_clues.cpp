@@ -1,0 +1,113 @@
+#include "levels/level11/level11_clues.h"
+
+#include <string>
+
+#include "kit/manifest/clue_words.h"
+#include "levels/level11/puzzles/hex_and_slides_needs.h"
+#include "levels/level11/tables/dial_locks.h"
+#include "levels/level11/tables/hex_board.h"
+#include "levels/level11/tables/keypad.h"
+#include "levels/level11/tables/tile_slides.h"
+
+namespace wm::levels::level11 {
+
+namespace {
+
+// Frames the clues stand on, as the scene groups' needs give them.
+constexpr int kToolboxOpen = 6;   // toolbox after k1
+constexpr int kTubeFitted = 3;    // tube1 with the manometre
+constexpr int kKeypadSolved = 5;  // computer
+constexpr int kHexPaperOpen = 3;  // iner6's cluepaper
+constexpr int kSlidePaperOpen = 4;  // iner13's cluepaper1
+constexpr int kHintOpen = 3;      // every hint button at "s3"
+constexpr int kHexRows[] = {6, 5, 6, 5, 6, 5};
+
+std::span<const int> answerOf(const char* scene) {
+    const DialLockRow* lock = dialLockOf(scene);
+    return lock ? lock->answer.subspan(1) : std::span<const int>{};
+}
+
+// "4-dial lock: 3 4 2 1"
+std::string lockCode(const char* scene) {
+    const DialLockRow* lock = dialLockOf(scene);
+    if (!lock) return std::string("no lock in ") + scene;
+    return std::to_string(lock->dials) + "-dial lock: " + kit::dialWords(answerOf(scene));
+}
+
+// One piece of a code spread over four pieces: "second digit: 4".
+std::string lockDigit(const char* scene, int dial) {
+    const std::span<const int> answer = answerOf(scene);
+    if (dial < 1 || dial > static_cast<int>(answer.size())) return std::string("no dial in ") + scene;
+    return kit::partWords(dial, "digit", std::to_string(answer[dial - 1]));
+}
+
+// A picture as its place shows it (the frame words of the cells); an empty place "empty", a place
+// the goal does not look at "any".
+std::string shown(std::span<const char* const> words, int picture, int empty) {
+    if (picture == 0) return "any";
+    if (picture == empty || picture < 1 || picture > static_cast<int>(words.size()) || !words[picture - 1]) return "empty";
+    return words[picture - 1];
+}
+
+// The hex board's goal row by row, as its cells show it.
+std::string hexGoal() {
+    const kit::SlideTable& t = hexBoard();
+    std::string out = "Board, row by row:";
+    size_t place = 1;
+    for (int cells : kHexRows) {
+        out += '\n';
+        for (int k = 0; k < cells && place < t.goal.size(); ++k, ++place) {
+            if (k > 0) out += ", ";
+            out += shown(hexPieceWords(), t.goal[place], t.empty);
+        }
+    }
+    return out;
+}
+
+// A slide's goal, place by place.
+std::string slideGoal(const kit::SlideTable& t) {
+    std::string out = "Tiles, place by place: ";
+    for (size_t place = 1; place < t.goal.size(); ++place) {
+        if (place > 1) out += ", ";
+        out += shown(slideTileWords(), t.goal[place], t.empty);
+    }
+    return out;
+}
+
+// clang-format off
+constexpr kit::ClueNeed kClues[] = {
+    // the four letters, read together in the postcard, each give their place's digit
+    {.scene = "iner1",  .path = "postcard/i1", .words = [] { return lockDigit("zoom5", 1); }},
+    {.scene = "iner1",  .path = "postcard/i2", .words = [] { return lockDigit("zoom5", 2); }},
+    {.scene = "iner1",  .path = "postcard/i3", .words = [] { return lockDigit("zoom5", 3); }},
+    {.scene = "iner1",  .path = "postcard/i4", .words = [] { return lockDigit("zoom5", 4); }},
+    {.scene = "zoom15", .path = "toolbox", .frame = kToolboxOpen, .words = [] { return lockCode("zoom16"); }},
+    {.scene = "zoom22", .path = "clue",    .words = [] { return lockCode("zoom23"); }},
+    {.scene = "zoom31", .path = "tube1",   .frame = kTubeFitted, .words = [] { return lockCode("zoom32"); }},
+    // the four paper weights likewise
+    {.scene = "iner7",  .path = "glassclue/i1", .words = [] { return lockDigit("zoom45", 1); }},
+    {.scene = "iner7",  .path = "glassclue/i2", .words = [] { return lockDigit("zoom45", 2); }},
+    {.scene = "iner7",  .path = "glassclue/i3", .words = [] { return lockDigit("zoom45", 3); }},
+    {.scene = "iner7",  .path = "glassclue/i4", .words = [] { return lockDigit("zoom45", 4); }},
+    {.scene = "zoom46", .path = "clue",    .words = [] { return lockCode("zoom47"); }},
+    {.scene = "main5",  .path = "clue48",  .words = [] { return "Box dials: " + kit::dialWords(answerOf("zoom48")); }},
+    {.scene = "zoom49", .path = "darkbox/code", .words = [] { return std::string("Keypad code: ") + kKeypadCodeDefault; }},
+    {.scene = "zoom50", .path = "computer", .frame = kKeypadSolved, .words = [] { return lockCode("zoom51"); }},
+    {.scene = "iner8",  .path = "clue",    .words = [] { return lockCode("zoom65"); }},
+    // the boards: the clue papers and the hint pages
+    {.scene = "iner6",  .path = "cluepaper", .frame = kHexPaperOpen, .words = hexGoal},
+    {.scene = "zoom34", .path = "hint_btn", .frame = kHintOpen,
+     .words = [] { return "Hint: tap a piece, then an empty cell beside it. " + hexGoal(); }},
+    {.scene = "iner13", .path = "cluepaper1", .frame = kSlidePaperOpen, .words = [] { return slideGoal(slideZoom63()); }},
+    {.scene = "zoom63", .path = "puzzle_clip3/hint_btn", .frame = kHintOpen,
+     .words = [] { return "Hint: tap a tile beside the empty place. " + slideGoal(slideZoom63()); }},
+    {.scene = "zoom67", .path = "hint_btn2", .frame = kHintOpen,
+     .words = [] { return "Hint: tap a tile beside the empty place. " + slideGoal(slideZoom67()); }},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const kit::ClueNeed> clueNeeds() { return kClues; }
+
+}  // namespace wm::levels::level11

@@ -1,0 +1,63 @@
+// What a level's clue clips say, for the levels' clue tests: every clue word a player can read,
+// and whether one of them carries a lock's answer as the dials show it.
+#pragma once
+
+#include <cctype>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "kit/manifest/clue_words.h"
+#include "kit/manifest/needs.h"
+
+namespace wm::test {
+
+// The words of every clip marked as a clue, its own and each frame's.
+inline std::vector<std::string> clueWords(const kit::Needs& needs) {
+    std::vector<std::string> out;
+    for (const kit::SceneNeed& s : needs.scenes)
+        for (const kit::Need& n : s.clips) {
+            if (!n.clue) continue;
+            if (!n.words.empty()) out.push_back(n.words);
+            for (const std::string& w : n.frameWords)
+                if (!w.empty()) out.push_back(w);
+        }
+    return out;
+}
+
+// The runs of numbers in words ("4-dial lock: 1 2 3 4" holds "4" and "1 2 3 4"), so an answer
+// is found whole and not as a piece of a longer one.
+inline std::vector<std::string> numberRuns(const std::string& words) {
+    std::vector<std::string> runs;
+    std::string run;
+    const auto digit = [&](size_t k) { return k < words.size() && std::isdigit(static_cast<unsigned char>(words[k])); };
+    for (size_t k = 0; k < words.size(); ++k) {
+        if (digit(k)) {
+            run += words[k];
+        } else if (words[k] == ' ' && !run.empty() && digit(k + 1)) {
+            run += ' ';
+        } else if (!run.empty()) {
+            runs.push_back(run);
+            run.clear();
+        }
+    }
+    if (!run.empty()) runs.push_back(run);
+    return runs;
+}
+
+// Some clue shows the whole answer, or each of its places shows its own part ("second digit: 6").
+inline bool cluesCarry(const std::vector<std::string>& clues, std::span<const int> answer, const char* part = "digit") {
+    const std::string whole = kit::dialWords(answer);
+    for (const std::string& c : clues)
+        for (const std::string& run : numberRuns(c))
+            if (run == whole) return true;
+    for (size_t k = 0; k < answer.size(); ++k) {
+        const std::string piece = kit::partWords(static_cast<int>(k) + 1, part, std::to_string(answer[k]));
+        bool found = false;
+        for (const std::string& c : clues) found = found || c == piece;
+        if (!found) return false;
+    }
+    return !answer.empty();
+}
+
+}  // namespace wm::test

@@ -1,0 +1,34 @@
+// Level 12's clue clips say what their pictures stand for, made from the lock and puzzle tables.
+#include <gtest/gtest.h>
+
+#include "kit/manifest/needs.h"
+#include "levels/level12/level12_needs.h"
+#include "levels/level12/tables/dial_locks.h"
+#include "tests/levels/clue_runs.h"
+
+namespace wm::levels::level12 {
+namespace {
+
+// Every lock's code is on a clue the player can reach, as its dials show it, so a changed answer
+// or a lost clue clip fails here.
+TEST(Level12Clues, EveryLockHasItsCodeOnAClue) {
+    const kit::Needs needs = kit::levelPackageNeeds(level12Needs());
+    EXPECT_EQ(kit::needsFaults(needs), std::vector<std::string>{});
+    const std::vector<std::string> clues = test::clueWords(needs);
+    for (const DialLockRow& lock : dialLocks())
+        EXPECT_TRUE(test::cluesCarry(clues, lock.answer.subspan(1))) << lock.scene << ": " << kit::dialWords(lock.answer.subspan(1));
+}
+
+// The recorder's order and the wheels' goal, on the views whose seeing is their puzzles' clue.
+TEST(Level12Clues, PuzzleCluesTellTheirOrderAndGoal) {
+    const kit::Needs needs = kit::levelPackageNeeds(level12Needs());
+    const kit::Need* order = needs.clip("iner3", "clue");
+    ASSERT_TRUE(order && order->clue);
+    EXPECT_EQ(order->words, "Recorder keys in order: S1, S2, S3, S4");
+    const kit::Need* dust = needs.clip("zoom20", "fzoom20_dust");
+    ASSERT_TRUE(dust && dust->clue && dust->frameWords.size() == 6u);
+    EXPECT_EQ(dust->frameWords[5], "Fill each outer wheel with one picture: wheel 1: 2, wheel 2: 3, wheel 3: 4, wheel 4: 1");
+}
+
+}  // namespace
+}  // namespace wm::levels::level12
