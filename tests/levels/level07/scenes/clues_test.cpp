@@ -51,7 +51,8 @@ TEST(Level07Clues, EveryLockHasItsAnswerOnClueClips) {
 TEST(Level07Clues, EveryHintPageSaysTheHint) {
     for (const kit::SceneNeed& s : needs().scenes)
         for (const kit::Need& c : s.clips) {
-            if (c.path.find("hint_btn") == std::string::npos || c.path.ends_with("/btn")) continue;
+            const std::string name = c.path.substr(c.path.rfind('/') + 1);
+            if (!name.starts_with("hint_btn")) continue;  // the page, not its buttons
             ASSERT_GE(c.frameWords.size(), 3u) << s.label << " " << c.path;
             EXPECT_TRUE(c.frameWords[2].starts_with("Hint: ")) << s.label << " " << c.path;
         }
