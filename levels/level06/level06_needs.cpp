@@ -2,6 +2,7 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
+#include "levels/level06/level06_clues.h"
 #include "levels/level06/scenes/scene_needs.h"
 #include "levels/level06/tables/dial_locks.h"
 #include "levels/level06/tables/level_tables.h"
@@ -17,7 +18,7 @@ constexpr const char* kLevelSounds[] = {kOpeningSound, kClickSound};
 
 kit::LevelNeeds level06Needs() {
     return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
-                                .sceneGroups = kSceneNeedGroups, .sounds = kLevelSounds});
+                                .sceneGroups = kSceneNeedGroups, .sounds = kLevelSounds, .clues = clueNeeds()});
 }
 
 void registerLevel06Needs() { kit::registerLevelNeeds(kLevel, level06Needs); }

@@ -5,6 +5,7 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
+#include "levels/level07/level07_clues.h"
 #include "levels/level07/tables/level_tables.h"
 
 namespace wm::levels::level07 {
@@ -19,6 +20,7 @@ constexpr FrameSpan kFirst{1, 1};
 constexpr FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
 constexpr FrameSpan kOpen{2, 2};    // the last frame of a room's two-frame copy
 constexpr FrameSpan kPuzzle{2, 2};  // the open puzzle of a box opened by a click
+// A clue view's picture is art only; its words say what it shows.
 
 constexpr ClipNeed kMain1[] = {
     {.path = "zoom1"},
@@ -178,6 +180,7 @@ constexpr ClipNeed kMain4[] = {
 };
 constexpr ClipNeed kZoom1[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom2[] = {
     {.path = "downbtn"},
@@ -189,7 +192,13 @@ constexpr ClipNeed kZoom2[] = {
 constexpr ClipNeed kZoom3[] = {
     {.path = "downbtn"},
     {.path = "z3puz", .frames = 4},
-    {.path = "z3puz/N", .count = 7, .frames = 2, .on = kFirst},
+    {.path = "z3puz/N1", .frames = 2, .on = kFirst, .words = "1"},
+    {.path = "z3puz/N2", .frames = 2, .on = kFirst, .words = "2"},
+    {.path = "z3puz/N3", .frames = 2, .on = kFirst, .words = "3"},
+    {.path = "z3puz/N4", .frames = 2, .on = kFirst, .words = "4"},
+    {.path = "z3puz/N5", .frames = 2, .on = kFirst, .words = "5"},
+    {.path = "z3puz/N6", .frames = 2, .on = kFirst, .words = "6"},
+    {.path = "z3puz/N7", .frames = 2, .on = kFirst, .words = "7"},
     {.path = "z3puz/obj3", .on = kEnd},
 };
 constexpr ClipNeed kZoom4[] = {
@@ -205,6 +214,7 @@ constexpr ClipNeed kZoom5[] = {
 };
 constexpr ClipNeed kZoom6[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom7[] = {
     {.path = "downbtn"},
@@ -213,6 +223,7 @@ constexpr ClipNeed kZoom7[] = {
 };
 constexpr ClipNeed kZoom8[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom9[] = {
     {.path = "downbtn"},
@@ -227,11 +238,12 @@ constexpr ClipNeed kZoom10[] = {
     {.path = "z10puz/q", .count = 16, .frames = 11, .on = kPuzzle, .w = 24, .h = 24},
     {.path = "z10puz/skip_btn", .on = kPuzzle},
     {.path = "z10puz/hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .on = kPuzzle},
-    {.path = "z10puz/hint_btn/btn", .on = {2, 3}},
+    {.path = "z10puz/hint_btn/btn", .on = {2, 3}, .words = "Hint"},
     {.path = "z10puz/obj6", .on = kEnd},
 };
 constexpr ClipNeed kZoom11[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom12[] = {
     {.path = "downbtn"},
@@ -248,6 +260,7 @@ constexpr ClipNeed kZoom13[] = {
 };
 constexpr ClipNeed kZoom14[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom15[] = {
     {.path = "downbtn"},
@@ -269,9 +282,11 @@ constexpr ClipNeed kZoom17[] = {
 };
 constexpr ClipNeed kZoom18[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom19[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom20[] = {
     {.path = "downbtn"},
@@ -304,9 +319,11 @@ constexpr ClipNeed kZoom24[] = {
 };
 constexpr ClipNeed kZoom25[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom26[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom27[] = {
     {.path = "downbtn"},
@@ -388,13 +405,14 @@ constexpr ClipNeed kZoom39[] = {
     {.path = "z39puz/i14", .frames = 7, .on = kPuzzle},
     {.path = "z39puz/n1", .on = kPuzzle},
     {.path = "z39puz/hint_btn1", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .on = kPuzzle},
-    {.path = "z39puz/hint_btn1/btn", .on = {2, 3}},
+    {.path = "z39puz/hint_btn1/btn", .on = {2, 3}, .words = "Hint"},
     {.path = "z39puz/skip_btn", .on = kPuzzle},
     {.path = "z39puz/obj27", .on = kEnd},
     {.path = "z39puz/obj26", .on = kEnd},
 };
 constexpr ClipNeed kZoom40[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom41[] = {
     {.path = "downbtn"},
@@ -411,6 +429,7 @@ constexpr ClipNeed kZoom42[] = {
 };
 constexpr ClipNeed kZoom43[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom44[] = {
     {.path = "downbtn"},
@@ -449,6 +468,7 @@ constexpr ClipNeed kZoom48[] = {
 };
 constexpr ClipNeed kZoom49[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom50[] = {
     {.path = "downbtn"},
@@ -570,7 +590,7 @@ constexpr kit::SceneGroup kSceneGroups[] = {allScenes};
 
 kit::LevelNeeds level07Needs() {
     return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups, .sounds = kSounds});
+                                .sceneGroups = kSceneGroups, .sounds = kSounds, .clues = clueNeeds()});
 }
 
 void registerLevel07Needs() { kit::registerLevelNeeds(kLevel, level07Needs); }

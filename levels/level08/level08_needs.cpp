@@ -11,6 +11,7 @@
 #include "levels/level08/common/clip_needs.h"
 #include "levels/level08/common/need_parts.h"
 #include "levels/level08/common/view_clips.h"
+#include "levels/level08/level08_clues.h"
 #include "levels/level08/tables/dial_locks.h"
 #include "levels/level08/tables/level_tables.h"
 
@@ -118,6 +119,7 @@ std::vector<SceneNeeds> views(const char* first, const char* last) {
         if (c.clip) v.push_back({c.view, clipNeeds(c.clip)});
         if (std::span<const ClipNeed> ok = confirmOf(c.view); !ok.empty()) v.push_back({c.view, ok});
         if (std::string(c.view) == "zoom39") v.push_back({c.view, kHint});
+        if (std::string(c.view) == "zoom13") v.push_back({c.view, kClueNeed});
         if (std::string(c.view) == last) break;
     }
     return v;
@@ -158,7 +160,7 @@ std::span<const kit::SceneNeeds> closeUpSceneNeeds() {
     static const std::vector<SceneNeeds> scenes = {
         {"iner1", kClose}, {"iner1", kIner1}, {"iner2", kClose}, {"iner2", kIner2},   {"iner3", kClose},
         {"iner3", kIner3}, {"iner5", kClose}, {"iner5", kIner5}, {"iner6", kClose},   {"iner6", kIner6},
-        {"iner7", kClose}, {"iner8", kClose}, {"iner8", kIner8}, {"iner9", kClose},   {"iner9", kIner9},
+        {"iner7", kClose}, {"iner7", kClueNeed}, {"iner8", kClose}, {"iner8", kIner8}, {"iner9", kClose},   {"iner9", kIner9},
         {"iner10", kClose}, {"iner10", kIner10},
     };
     return scenes;
@@ -177,7 +179,7 @@ constexpr kit::SceneGroup kGroups[] = {roomGroup, viewGroup1, viewGroup2, closeU
 
 kit::LevelNeeds level08Needs() {
     return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
-                                .sceneGroups = kGroups, .sounds = kSounds});
+                                .sceneGroups = kGroups, .sounds = kSounds, .clues = clueNeeds()});
 }
 
 void registerLevel08Needs() { kit::registerLevelNeeds(kLevel, level08Needs); }

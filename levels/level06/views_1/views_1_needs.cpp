@@ -2,7 +2,9 @@
 // to their last frame, clips opened by a drop from frame 2; rewards lie in mc on the last frame.
 // A dial of T frames rests on 1 to T - 1: one frame more than the highest answer on it.
 #include "levels/level06/common/need_parts.h"
+#include "levels/level06/common/numbered_needs.h"
 #include "levels/level06/scenes/scene_needs.h"
+#include "levels/level06/tables/puzzle_tables.h"
 
 namespace wm::levels::level06 {
 
@@ -47,10 +49,14 @@ constexpr ClipNeed kZoom14[] = {{.path = "downbtn"}, {.path = "puzz14", .frames 
 constexpr ClipNeed kZoom15[] = {
     {.path = "downbtn"},
     {.path = "puzz15", .frames = 4, .w = 240, .h = 120},
-    {.path = "puzz15/r1", .frames = 2, .on = kFirst}, {.path = "puzz15/r2", .frames = 2, .on = kFirst},
-    {.path = "puzz15/g1", .frames = 2, .on = kFirst}, {.path = "puzz15/g2", .frames = 2, .on = kFirst},
-    {.path = "puzz15/y1", .frames = 2, .on = kFirst}, {.path = "puzz15/y2", .frames = 2, .on = kFirst},
-    {.path = "puzz15/b1", .frames = 2, .on = kFirst}, {.path = "puzz15/b2", .frames = 2, .on = kFirst},
+    {.path = "puzz15/r1", .frames = 2, .on = kFirst, .words = "red"},
+    {.path = "puzz15/r2", .frames = 2, .on = kFirst, .words = "red"},
+    {.path = "puzz15/g1", .frames = 2, .on = kFirst, .words = "green"},
+    {.path = "puzz15/g2", .frames = 2, .on = kFirst, .words = "green"},
+    {.path = "puzz15/y1", .frames = 2, .on = kFirst, .words = "yellow"},
+    {.path = "puzz15/y2", .frames = 2, .on = kFirst, .words = "yellow"},
+    {.path = "puzz15/b1", .frames = 2, .on = kFirst, .words = "blue"},
+    {.path = "puzz15/b2", .frames = 2, .on = kFirst, .words = "blue"},
     {.path = "puzz15/mc", .on = kEnd},
 };
 // frame 1 the ball socket (holes i1 to i6), frame 2 the gates (inputs i1 to i4 are the same
@@ -75,7 +81,8 @@ constexpr ClipNeed kZoom19[] = {
 constexpr ClipNeed kZoom20[] = {
     {.path = "downbtn"},
     {.path = "puzz20", .frames = 13, .labels = {"a2"}, .labelFrames = {11}, .w = 200, .h = 120},
-    {.path = "puzz20/c", .count = 2, .on = {11, 11}},
+    {.path = "puzz20/c1", .on = {11, 11}, .words = "1"},
+    {.path = "puzz20/c2", .on = {11, 11}, .words = "2"},
     {.path = "puzz20/lever", .frames = 3, .on = {11, 11}},
     {.path = "puzz20/mc", .on = kEnd},
 };
@@ -142,13 +149,17 @@ constexpr ClipNeed kZoom31[] = {
 constexpr ClipNeed kZoom32[] = {
     {.path = "downbtn"},
     {.path = "puzz32", .frames = 24, .labels = {"a2"}, .labelFrames = {22}, .x = 160, .y = 40, .w = 420, .h = 300},
-    {.path = "puzz32/n", .count = 26, .on = {22, 22}, .w = 28, .h = 28},
+    {.path = "puzz32/n", .count = 26, .on = {22, 22}, .w = 28, .h = 28},  // their letters below
     {.path = "puzz32/reset", .on = {22, 22}},
     {.path = "puzz32/ok", .on = {22, 22}},
     {.path = "puzz32/txt1", .text = true, .on = {22, 22}},
     {.path = "puzz28", .frames = 4, .w = 60, .h = 40},
     {.path = "puzz28/mc", .on = kEnd},
 };
+
+// the keys say their letters
+constexpr auto kKeyNames = numberedNames<26>("puzz32/n", 1, {}, strArr);
+constexpr auto kKeys = numberedNeeds(kKeyNames, {.path = nullptr, .on = {22, 22}, .w = 28, .h = 28}, true);
 
 constexpr kit::SceneNeeds kNeeds[] = {
     {"zoom1", kZoom1},   {"zoom2", kZoom2},   {"zoom3", kZoom3},   {"zoom4", kZoom4},   {"zoom5", kZoom5},
@@ -157,6 +168,7 @@ constexpr kit::SceneNeeds kNeeds[] = {
     {"zoom16", kZoom16}, {"zoom18", kZoom18}, {"zoom19", kZoom19}, {"zoom20", kZoom20}, {"zoom21", kZoom21},
     {"zoom22", kZoom22}, {"zoom24", kZoom24}, {"zoom25", kZoom25}, {"zoom26", kZoom26}, {"zoom27", kZoom27},
     {"zoom28", kZoom28}, {"zoom29", kZoom29}, {"zoom30", kZoom30}, {"zoom31", kZoom31}, {"zoom32", kZoom32},
+    {"zoom32", kKeys},
 };
 
 }  // namespace

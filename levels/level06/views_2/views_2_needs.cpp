@@ -1,5 +1,6 @@
 // What "zoom33" to "zoom47" need of the package.
 #include "levels/level06/common/need_parts.h"
+#include "levels/level06/common/numbered_needs.h"
 #include "levels/level06/scenes/scene_needs.h"
 
 namespace wm::levels::level06 {
@@ -9,33 +10,53 @@ namespace {
 using namespace need_parts;
 using kit::ClipNeed;
 
-// Seven buttons on frame 1; the opened box with the multimeter at its end.
+// Seven numbered buttons on frame 1; the opened box with the multimeter at its end.
 constexpr ClipNeed kZoom41[] = {
     {.path = "downbtn"},
     {.path = "puzz41", .frames = 4, .w = 300, .h = 120},
     {.path = "puzz41/n", .count = 7, .on = kFirst},
     {.path = "puzz41/mc", .on = kEnd},
 };
+constexpr auto kButtonNames41 = numberedNames<7>("puzz41/n", 1);
+constexpr auto kButtons41 = numberedNeeds(kButtonNames41, {.path = nullptr, .on = kFirst}, true);
 // Four levers, children of the level clip, each pulled down over its frames.
 constexpr ClipNeed kZoom45[] = {
     {.path = "downbtn"},
     {.path = "l", .count = 4, .frames = 4, .w = 40, .h = 100},
 };
 
-// Three holes on frame 1; the maze on frame 2: 63 cells n0 to n62, each with its selection mark,
-// eight gate clips and four direction buttons; the open box with the clue paper at its end.
+// Three holes on frame 1; the maze on frame 2: 63 cells n0 to n62 in its 9 rows of 7, with a gap
+// where each wall stands, each cell with its selection mark; eight gate clips and four direction
+// buttons beside them; the open box with the clue paper at its end. A cell's frame names its ball.
+constexpr const char* kBallWords[] = {nullptr, "pink", "violet", "blue", "green", "white"};
+constexpr int kCells = 63, kColumns = 7;
+constexpr double kCellW = 36, kCellH = 28, kPitchX = 40, kPitchY = 31, kWallGap = 14;
+
+constexpr double cellX(int column) { return 6 + column * kPitchX + (column >= 2 ? kWallGap : 0) + (column >= 4 ? kWallGap : 0); }
+
+constexpr auto kCellNames = numberedNames<kCells>("puzz33/n", 0);
+constexpr auto kMarkNames = numberedNames<kCells>("puzz33/n", 0, "/mcHighLight");
+constexpr auto kCellsAndMarks = [] {
+    std::array<ClipNeed, 2 * kCells> out{};
+    for (int k = 0; k < kCells; ++k) {
+        out[2 * k] = {.path = kCellNames.paths[k].data(), .frames = 6, .on = {2, 2}, .x = cellX(k % kColumns),
+                      .y = 6 + (k / kColumns) * kPitchY, .w = kCellW, .h = kCellH, .frameWords = kBallWords};
+        // a bright strip across the top of the cell, over what it shows
+        out[2 * k + 1] = {.path = kMarkNames.paths[k].data(), .x = 0, .y = 0, .w = kCellW, .h = 7, .overlay = true,
+                          .role = kit::ClipRole::Plain};
+    }
+    return out;
+}();
 constexpr ClipNeed kZoom33[] = {
     {.path = "downbtn"},
-    {.path = "puzz33", .frames = 4, .x = 220, .y = 70, .w = 360, .h = 300},
+    {.path = "puzz33", .frames = 4, .x = 180, .y = 70, .w = 440, .h = 300},
     {.path = "puzz33/i", .count = 3, .on = kFirst},
-    {.path = "puzz33/n0", .frames = 6, .on = {2, 2}, .w = 20, .h = 20},
-    {.path = "puzz33/n", .count = 62, .frames = 6, .on = {2, 2}, .w = 20, .h = 20},
     {.path = "puzz33/b", .count = 3, .frames = 2, .on = {2, 2}, .w = 12, .h = 24},
     {.path = "puzz33/y", .count = 2, .frames = 2, .on = {2, 2}, .w = 12, .h = 24},
     {.path = "puzz33/r", .count = 2, .frames = 2, .on = {2, 2}, .w = 12, .h = 24},
     {.path = "puzz33/w1", .frames = 2, .on = {2, 2}, .w = 12, .h = 24},
-    {.path = "puzz33/s0", .on = {2, 2}}, {.path = "puzz33/s1", .on = {2, 2}},
-    {.path = "puzz33/s2", .on = {2, 2}}, {.path = "puzz33/s3", .on = {2, 2}},
+    {.path = "puzz33/s0", .on = {2, 2}, .words = "\u25c0"}, {.path = "puzz33/s1", .on = {2, 2}, .words = "\u25b6"},
+    {.path = "puzz33/s2", .on = {2, 2}, .words = "\u25b2"}, {.path = "puzz33/s3", .on = {2, 2}, .words = "\u25bc"},
     {.path = "puzz33/mc", .on = kEnd},
 };
 
@@ -90,7 +111,8 @@ constexpr kit::SceneNeeds kNeeds[] = {
     {"zoom33", kZoom33}, {"zoom34", kZoom34}, {"zoom35", kZoom35}, {"zoom36", kZoom36}, {"zoom37", kZoom37},
     {"zoom38", kZoom38}, {"zoom39", kZoom39}, {"zoom40", kZoom40}, {"zoom43", kZoom43}, {"zoom44", kZoom44},
     {"zoom46", kZoom46}, {"zoom47", kZoom47},
-    {"zoom41", kZoom41},
+    {"zoom41", kZoom41}, {"zoom41", kButtons41},
+    {"zoom33", kCellsAndMarks},
     {"zoom45", kZoom45},
 };
 

@@ -1,5 +1,6 @@
 // What "zoom48" to "zoom58" need of the package.
 #include "levels/level06/common/need_parts.h"
+#include "levels/level06/common/numbered_needs.h"
 #include "levels/level06/scenes/scene_needs.h"
 
 namespace wm::levels::level06 {
@@ -27,6 +28,8 @@ constexpr ClipNeed kZoom57[] = {
      .labelFrames = {1, 2, 3, 4, 5, 6}, .on = {2, 2}, .w = 160, .h = 20},
     {.path = "puzz57/n", .count = 5, .on = {2, 2}},
 };
+constexpr auto kRodButtonNames = numberedNames<5>("puzz57/n", 1);
+constexpr auto kRodButtons = numberedNeeds(kRodButtonNames, {.path = nullptr, .on = {2, 2}}, true);
 // Five dials and the confirm button; the handle at "a2" (frame 15); "a3", the open door, last.
 constexpr ClipNeed kZoom58[] = {
     {.path = "downbtn"},
@@ -46,7 +49,8 @@ constexpr ClipNeed kMain6Door[] = {
 constexpr ClipNeed kZoom48[] = {
     {.path = "downbtn"},
     {.path = "puzz48", .frames = 4, .w = 200, .h = 100},
-    {.path = "puzz48/c", .count = 2, .on = kFirst},
+    {.path = "puzz48/c1", .on = kFirst, .words = "1"},
+    {.path = "puzz48/c2", .on = kFirst, .words = "2"},
     {.path = "puzz48/n1", .frames = 3, .on = kFirst},
     {.path = "puzz48/mc", .on = kEnd}, {.path = "puzz48/mc1", .on = kEnd},
 };
@@ -60,6 +64,9 @@ constexpr ClipNeed kZoom49[] = {
     {.path = "puzz49/w", .count = 13, .frames = 2, .on = {3, 3}, .w = 20, .h = 8},
     {.path = "puzz49/h1", .on = {5, 5}},
 };
+// the dots say their numbers, which the dot clue names
+constexpr auto kDotNames = numberedNames<16>("puzz49/n", 1);
+constexpr auto kDots = numberedNeeds(kDotNames, {.path = nullptr, .on = {3, 3}, .w = 24, .h = 24}, true);
 constexpr ClipNeed kZoom50[] = {
     {.path = "downbtn"}, {.path = "puzz50", .frames = 4, .labels = {"a1"}, .labelFrames = {2}}, {.path = "puzz50/mc", .on = kEnd}};
 constexpr ClipNeed kZoom51[] = {
@@ -88,7 +95,8 @@ constexpr ClipNeed kZoom56[] = {{.path = "downbtn"}, {.path = "puzz56"}};
 constexpr kit::SceneNeeds kNeeds[] = {
     {"zoom48", kZoom48}, {"zoom49", kZoom49}, {"zoom50", kZoom50}, {"zoom51", kZoom51}, {"zoom52", kZoom52},
     {"zoom53", kZoom53}, {"zoom54", kZoom54}, {"zoom55", kZoom55}, {"zoom56", kZoom56},
-    {"zoom57", kZoom57},
+    {"zoom57", kZoom57}, {"zoom57", kRodButtons},
+    {"zoom49", kDots},
     {"zoom58", kZoom58},
     {"main6", kMain6Door},
 };

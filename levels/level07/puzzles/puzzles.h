@@ -25,6 +25,8 @@ const kit::SlidingTilesTable& tiles22();
 const kit::RingPuzzleTable& wheels46();
 const kit::SlideTable& tokenGraph10();
 std::span<const char* const> strokeTours13();  // name2, names2
+std::span<const int> lightsAt28();   // the dial position of light k ([0] unused)
+std::span<const int> ringGoal39();   // the piece the first ring wants at place k ([0] unused)
 
 // zoom10: tokens moved one at a time onto an empty place they are linked to.
 struct TokenGraph {

@@ -245,4 +245,6 @@ void zoom48Handler(GameMc7& g) {
         clip, [&g](const rt::ClipPtr& c) { startz48(g, c); }, [&g](const rt::ClipPtr& c) { stopz48(g, c); });
 }
 
+std::span<const int> ringGoal39() { return kGoal1; }
+
 }  // namespace wm::levels::level07

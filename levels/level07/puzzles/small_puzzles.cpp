@@ -189,4 +189,6 @@ void zoom44Handler(GameMc7& g) {
         kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz44(g, c); });
 }
 
+std::span<const int> lightsAt28() { return kLightAt; }
+
 }  // namespace wm::levels::level07

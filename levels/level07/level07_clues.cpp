@@ -1,0 +1,100 @@
+// Level 7's clues in words, made from the lock rows and the puzzle rows. A lock's clue is the view
+// or close-up that sets its clue flag; where several views together set it (a derived flag), each
+// shows its dials with their places. Hint pages say what the puzzle wants.
+#include "levels/level07/level07_clues.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/manifest/clue_words.h"
+#include "levels/level07/puzzles/puzzles.h"
+#include "levels/level07/tables/dial_locks.h"
+
+namespace wm::levels::level07 {
+
+namespace {
+
+std::span<const int> answerOf(const char* view) {
+    const DialLockRow* row = dialLockOf(view);
+    return row ? row->answer.subspan(1) : std::span<const int>{};
+}
+
+std::string code(const char* view) { return "Code: " + kit::dialWords(answerOf(view)); }
+
+// Dials first to last of the lock, one line each with its place.
+std::string dials(const char* view, int first, int last) {
+    const std::span<const int> answer = answerOf(view);
+    std::string out;
+    for (int k = first; k <= last && k <= static_cast<int>(answer.size()); ++k) {
+        if (!out.empty()) out += '\n';
+        out += kit::partWords(k, "dial", std::to_string(answer[static_cast<size_t>(k - 1)]));
+    }
+    return out;
+}
+
+// "N5N2N4N1" read as the buttons' numbers.
+std::vector<int> pressed(std::string_view taps) {
+    std::vector<int> out;
+    bool inNumber = false;
+    for (char c : taps) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inNumber) out.push_back(0);
+        if (digit) out.back() = out.back() * 10 + (c - '0');
+        inNumber = digit;
+    }
+    return out;
+}
+
+template <int Light>
+std::string light() {
+    const std::span<const int> at = lightsAt28();
+    return kit::partWords(Light, "light", "dial on " + std::to_string(at[Light]));
+}
+
+std::string tokenHint() {
+    const kit::SlideTable& t = tokenGraph10();
+    std::vector<int> goal;
+    for (size_t k = 1; k < t.goal.size() && t.goal[k] != t.empty; ++k) goal.push_back(t.goal[k]);
+    return "Hint: move the tokens until places 1 to " + std::to_string(goal.size()) + " show " + kit::dialWords(goal);
+}
+
+std::string ringHint() {
+    return "Hint: fill and turn the rings until the first ring shows " + kit::dialWords(ringGoal39().subspan(1));
+}
+
+constexpr kit::ClueNeed kClues[] = {
+    // the dial locks: zoom2's clue is spread over four views, zoom9's and zoom41's over two
+    {.scene = "zoom1", .path = "clue", .words = [] { return dials("zoom2", 1, 1); }},
+    {.scene = "zoom11", .path = "clue", .words = [] { return dials("zoom2", 2, 2); }},
+    {.scene = "zoom26", .path = "clue", .words = [] { return dials("zoom2", 3, 3); }},
+    {.scene = "zoom49", .path = "clue", .words = [] { return dials("zoom2", 4, 4); }},
+    {.scene = "zoom4", .path = "z4puz", .frame = 4, .words = [] { return code("zoom5"); }},
+    {.scene = "iner3", .path = "cluepaper", .frame = 4, .words = [] { return dials("zoom9", 1, 2); }},
+    {.scene = "zoom8", .path = "clue", .words = [] { return dials("zoom9", 3, 4); }},
+    {.scene = "zoom14", .path = "clue", .words = [] { return code("zoom15"); }},
+    {.scene = "zoom19", .path = "clue", .words = [] { return code("zoom20"); }},
+    {.scene = "iner2", .path = "book", .frame = 20, .words = [] { return code("zoom23"); }},
+    {.scene = "zoom28", .path = "z28puz", .frame = 2, .words = [] { return code("zoom29"); }},
+    {.scene = "zoom30", .path = "z30puz", .words = [] { return code("zoom31"); }},
+    {.scene = "zoom34", .path = "z34puz/s1", .frame = 5, .words = [] { return code("zoom35"); }},
+    {.scene = "iner4", .path = "clue2", .frame = 4, .words = [] { return dials("zoom41", 1, 3); }},
+    {.scene = "zoom40", .path = "clue", .words = [] { return dials("zoom41", 4, 5); }},
+    {.scene = "zoom44", .path = "z44puz", .words = [] { return code("zoom45"); }},
+    // the puzzles: zoom3's buttons on the book's open page, zoom28's lights one a view
+    {.scene = "iner2", .path = "book", .frame = 15,
+     .words = [] { return "Buttons in order: " + kit::dialWords(pressed(buttons3().answer)); }},
+    {.scene = "zoom43", .path = "clue", .words = light<1>},
+    {.scene = "zoom25", .path = "clue", .words = light<2>},
+    {.scene = "zoom18", .path = "clue", .words = light<3>},
+    {.scene = "zoom6", .path = "clue", .words = light<4>},
+    // the hint pages, open at "s3"
+    {.scene = "zoom10", .path = "z10puz/hint_btn", .frame = 3, .words = tokenHint},
+    {.scene = "zoom39", .path = "z39puz/hint_btn1", .frame = 3, .words = ringHint},
+};
+
+}  // namespace
+
+std::span<const kit::ClueNeed> clueNeeds() { return kClues; }
+
+}  // namespace wm::levels::level07

@@ -1,0 +1,83 @@
+// Level 8's clues in words, made from the lock rows and the puzzle rows. A lock's clue is where its
+// clue flag is set; zoom18's needs both zoom13 and the paper, so each shows its dials with their
+// places. The lock of zoom23 asks no clue: its own clip says its code.
+#include "levels/level08/level08_clues.h"
+
+#include <string>
+#include <vector>
+
+#include "kit/manifest/clue_words.h"
+#include "levels/level08/tables/dial_locks.h"
+#include "levels/level08/tables/puzzles/puzzle_rows.h"
+
+namespace wm::levels::level08 {
+
+namespace {
+
+std::span<const int> answerOf(const char* view) {
+    const DialLockRow* row = dialLockOf(view);
+    return row ? row->answer.subspan(1) : std::span<const int>{};
+}
+
+std::string code(const char* view) { return "Code: " + kit::dialWords(answerOf(view)); }
+
+std::string dials(const char* view, int first, int last) {
+    const std::span<const int> answer = answerOf(view);
+    std::string out;
+    for (int k = first; k <= last && k <= static_cast<int>(answer.size()); ++k) {
+        if (!out.empty()) out += '\n';
+        out += kit::partWords(k, "dial", std::to_string(answer[static_cast<size_t>(k - 1)]));
+    }
+    return out;
+}
+
+// "n1n2n3" read as the buttons' numbers.
+std::vector<int> pressed(std::string_view taps) {
+    std::vector<int> out;
+    bool inNumber = false;
+    for (char c : taps) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inNumber) out.push_back(0);
+        if (digit) out.back() = out.back() * 10 + (c - '0');
+        inNumber = digit;
+    }
+    return out;
+}
+
+std::string keypadCode() {
+    std::string out = "Keypad code: ";
+    for (const char* c = keypad10().code; c && *c; ++c) {
+        if (c != keypad10().code) out += ' ';
+        out += *c;
+    }
+    return out;
+}
+
+std::string colourHint() {
+    const kit::SwapTable& t = colourSwap39().tiles;
+    std::vector<int> goal(t.goal.begin() + 1, t.goal.end());
+    return "Hint: swap the nodes until nodes 1 to " + std::to_string(goal.size()) + " show " + kit::dialWords(goal);
+}
+
+constexpr kit::ClueNeed kClues[] = {
+    // the dial locks
+    {.scene = "zoom25", .path = "m3zoom25", .frame = 3, .words = [] { return code("zoom1"); }},
+    {.scene = "zoom33", .path = "m3zoom33", .frame = 5, .words = [] { return code("zoom6"); }},
+    {.scene = "iner2", .path = "iner2mc", .frame = 3, .words = [] { return dials("zoom18", 1, 2); }},
+    {.scene = "zoom13", .path = "clue", .words = [] { return dials("zoom18", 3, 4); }},
+    {.scene = "zoom23", .path = "m3zoom23", .frame = 1, .words = [] { return code("zoom23"); }},
+    {.scene = "iner3", .path = "iner3mc", .frame = 3, .words = [] { return code("zoom38"); }},
+    {.scene = "zoom10", .path = "m1zoom11", .frame = 3, .words = [] { return code("zoom40"); }},
+    // the puzzles: zoom4's buttons on the paper of the glass box, zoom10's keypad on the tag
+    {.scene = "iner5", .path = "iner5mc", .frame = 3,
+     .words = [] { return "Buttons in order: " + kit::dialWords(pressed(sequence4().answer)); }},
+    {.scene = "iner7", .path = "clue", .words = keypadCode},
+    // the hint page, open at "s3"
+    {.scene = "zoom39", .path = "hint_btn", .frame = 3, .words = colourHint},
+};
+
+}  // namespace
+
+std::span<const kit::ClueNeed> clueNeeds() { return kClues; }
+
+}  // namespace wm::levels::level08

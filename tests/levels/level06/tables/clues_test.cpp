@@ -1,0 +1,66 @@
+// Level 6's package needs show every lock's answer on a clue clip, as the dials show it, and give
+// the maze cells the selection mark the code shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "kit/manifest/clue_words.h"
+#include "kit/manifest/needs.h"
+#include "levels/level06/level06_needs.h"
+#include "levels/level06/tables/dial_locks.h"
+
+namespace wm::levels::level06 {
+namespace {
+
+const kit::Needs& needs() {
+    static const kit::Needs n = kit::levelPackageNeeds(level06Needs());
+    return n;
+}
+
+// Every word a clue clip shows, its own and its frames'.
+std::vector<std::string> clueWords(const kit::Needs& n) {
+    std::vector<std::string> out;
+    for (const kit::SceneNeed& s : n.scenes)
+        for (const kit::Need& c : s.clips) {
+            if (!c.clue) continue;
+            if (!c.words.empty()) out.push_back(c.words);
+            for (const std::string& w : c.frameWords)
+                if (!w.empty()) out.push_back(w);
+        }
+    return out;
+}
+
+bool endsWithWord(const std::string& words, const std::string& tail) {
+    return words.size() > tail.size() && words.ends_with(tail) && words[words.size() - tail.size() - 1] == ' ';
+}
+
+TEST(Level06Clues, EveryLockHasACluedClipWithItsAnswer) {
+    EXPECT_EQ(kit::needsFaults(needs()), std::vector<std::string>{});
+    const std::vector<std::string> words = clueWords(needs());
+    for (const DialLockRow& row : dialLocks()) {
+        const std::string answer = kit::dialWords(row.answer.subspan(1));
+        const bool whole = std::any_of(words.begin(), words.end(), [&](const std::string& w) { return endsWithWord(w, answer); });
+        // or spread over several clips, each dial with its place
+        bool parts = true;
+        for (int k = 1; k <= row.dials; ++k)
+            parts = parts && std::count(words.begin(), words.end(), kit::partWords(k, "dial", std::to_string(row.answer[k])));
+        EXPECT_TRUE(whole || parts) << row.scene << " wants " << answer;
+    }
+}
+
+TEST(Level06Clues, MazeCellsHaveTheirSelectionMarkAndKeysTheirLetters) {
+    for (int k = 0; k <= 62; ++k) {
+        const std::string cell = "puzz33/n" + std::to_string(k);
+        EXPECT_NE(needs().clip("zoom33", cell + "/mcHighLight"), nullptr) << cell;
+    }
+    const kit::Need* a = needs().clip("zoom32", "puzz32/n1");
+    const kit::Need* z = needs().clip("zoom32", "puzz32/n26");
+    ASSERT_TRUE(a && z);
+    EXPECT_EQ(a->words, "A");
+    EXPECT_EQ(z->words, "Z");
+}
+
+}  // namespace
+}  // namespace wm::levels::level06

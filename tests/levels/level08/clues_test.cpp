@@ -1,0 +1,62 @@
+// Level 8's package needs show every lock's answer on clue clips, as the dials show it (whole, or
+// dial by dial with its place over several views), and give every hint page its words.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/manifest/clue_words.h"
+#include "kit/manifest/needs.h"
+#include "levels/level08/level08_needs.h"
+#include "levels/level08/tables/dial_locks.h"
+
+namespace wm::levels::level08 {
+namespace {
+
+const kit::Needs& needs() {
+    static const kit::Needs n = kit::levelPackageNeeds(level08Needs());
+    return n;
+}
+
+// Every line a clue clip shows, of its own words and its frames'.
+std::vector<std::string> clueLines(const kit::Needs& n) {
+    std::vector<std::string> out;
+    auto add = [&](const std::string& words) {
+        std::istringstream in(words);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+    };
+    for (const kit::SceneNeed& s : n.scenes)
+        for (const kit::Need& c : s.clips) {
+            if (!c.clue) continue;
+            add(c.words);
+            for (const std::string& w : c.frameWords) add(w);
+        }
+    return out;
+}
+
+TEST(Level08Clues, EveryLockHasItsAnswerOnClueClips) {
+    EXPECT_EQ(kit::needsFaults(needs()), std::vector<std::string>{});
+    const std::vector<std::string> lines = clueLines(needs());
+    auto shown = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
+    for (const DialLockRow& row : dialLocks()) {
+        const std::string answer = kit::dialWords(row.answer.subspan(1));
+        bool parts = true;
+        for (int k = 1; k <= row.dials; ++k) parts = parts && shown(kit::partWords(k, "dial", std::to_string(row.answer[k])));
+        EXPECT_TRUE(shown("Code: " + answer) || parts) << row.view << " wants " << answer;
+    }
+}
+
+TEST(Level08Clues, EveryHintPageSaysTheHint) {
+    for (const kit::SceneNeed& s : needs().scenes)
+        for (const kit::Need& c : s.clips) {
+            const std::string name = c.path.substr(c.path.rfind('/') + 1);
+            if (!name.starts_with("hint_btn")) continue;  // the page, not its buttons
+            ASSERT_GE(c.frameWords.size(), 3u) << s.label << " " << c.path;
+            EXPECT_TRUE(c.frameWords[2].starts_with("Hint: ")) << s.label << " " << c.path;
+        }
+}
+
+}  // namespace
+}  // namespace wm::levels::level08
