@@ -21,6 +21,9 @@ public:
 
     using kit::GameMc::enterLabel;
 
+    // Binds the level clip; the drawing is forgotten whenever that clip leaves the screen.
+    void init(rt::ClipPtr levelClip, shell::ShellServices& shell) override;
+
     // The back arrow and every slot press forget a half-drawn path and erase its strokes.
     void resetFun1() override;
 

@@ -90,5 +90,26 @@ TEST(Level09Mends, TheDrawingIsErasedWhenTheLevelIsRemoved) {
     EXPECT_FALSE(layer->parent());
 }
 
+// Three strokes, Home, the level opened again and continued: the right path solves, as it does in
+// a new process. Nothing of the path drawn before Home is carried over.
+TEST(Level09Mends, ADrawingLeftByHomeIsNotGoneOnFromWhenTheLevelIsOpenedAgain) {
+    MineRig r;
+    r.continueAt("zoom6", {"puz9_Corrected"});
+    for (const char* n : {"n3", "n7", "n6", "n3"}) r.tap(std::string("m2zoom6/") + n);
+    ASSERT_EQ(r.mine().drawing.record(), "n3n7n6n3");
+    r.game->Homeclickfun();
+    EXPECT_EQ(r.mine().drawing.record(), "");
+    EXPECT_EQ(r.mine().drawing.end(), "");
+
+    r.reopen();
+    r.continueGame();
+    r.run(100);
+    ASSERT_EQ(r.label(), "zoom6");
+    for (const char* n : {"n3", "n7", "n6", "n3", "n1", "n2", "n6"}) r.tap(std::string("m2zoom6/") + n);
+    EXPECT_TRUE(r.game->flag("puz10_Corrected"));
+    r.run(2000);
+    EXPECT_EQ(r.at("m2zoom6")->currentLabel(), "s3");
+}
+
 }  // namespace
 }  // namespace wm::test
