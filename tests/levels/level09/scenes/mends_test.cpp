@@ -82,8 +82,9 @@ TEST(Level09Mends, ATapWhileAMissShowsNeitherSolvesNorBreaksThePairMatching) {
     EXPECT_EQ(r.frameOf("m4zoom44/n1"), 1);
     EXPECT_EQ(r.frameOf("m4zoom44/n12"), 2) << "the try's first tile stays up";
     r.tap("m4zoom44/n1");
-    EXPECT_FALSE(r.at("m4zoom44/n1")->hasEventListener(rt::EventType::Click, "tile")) << "1 and 12 are a pair";
-    EXPECT_FALSE(r.at("m4zoom44/n12")->hasEventListener(rt::EventType::Click, "tile"));
+    EXPECT_FALSE(r.at("m4zoom44/n1")->buttonMode()) << "1 and 12 are a pair: both go quiet";
+    EXPECT_FALSE(r.at("m4zoom44/n12")->buttonMode());
+    EXPECT_TRUE(r.at("m4zoom44/n2")->buttonMode());
 
     // every other tile turned up in misses that overlap: all eighteen face up, no solve
     const int others[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18};
