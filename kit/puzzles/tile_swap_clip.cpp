@@ -77,6 +77,10 @@ void TileSwapClip::choose(int k) {
     const bool alike = table_.samePictureCancels && puzzle_.picture(first_) == puzzle_.picture(k);
     if (alike || !puzzle_.canSwap(first_, k)) {  // the first place again, or one off its list: let it go
         glowsOff();
+        if (table_.cancelFreesAtOnce) {
+            clearChoice();
+            return host_.enabletrue();
+        }
         tweens.tween(first, {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds);
         if (k != first_)
             tweens.tween(chosen, {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds);

@@ -2,7 +2,8 @@
 // the last frame. A place is chosen (it glows), then a second: when the two may swap they slide to
 // each other's places, settle to scale 1, jump home and trade pictures, all under the input lock;
 // any other second choice (the first place again, or one off its list) lets the first go. After
-// each swap or cancel the swap stays busy a moment and ignores presses; then the solve is tested.
+// each swap, and each cancel unless the row frees it at once, the swap stays busy a moment and
+// ignores presses; then the solve is tested.
 // Solved (or skipped), the clip opens a moment later.
 #pragma once
 
@@ -36,6 +37,9 @@ struct TileSwapTable {
     double settleScale = 1;             // the settle shrinks to this; home, the places are whole again
     const char* openLabel = nullptr;    // the opening plays from this label rather than openFrame
     const char* openSound = nullptr;
+    // A cancel keeps the swap busy for busyMs under the input lock; true: the choice goes at once
+    // and the pointer is given back.
+    bool cancelFreesAtOnce = false;
 };
 
 class TileSwapClip {

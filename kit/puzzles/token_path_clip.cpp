@@ -22,8 +22,13 @@ void TokenPathClip::start(const rt::ClipPtr& clip) {
     if (host_.flag(table_.solvedFlag)) return showLastFrame(clip);
     path_.reset();
     second_.reset();
-    for (int k = 1; k <= path_.cells(); ++k)
-        if (rt::ClipPtr c = cell(k)) c->gotoAndStop(path_.picture(k));
+    for (int k = 1; k <= path_.cells(); ++k) {
+        rt::ClipPtr c = cell(k);
+        if (!c) continue;
+        c->gotoAndStop(path_.picture(k));
+        if (table_.pulled) armClick(c, kPressKey, [this, k] { pull(k); });
+    }
+    armPuzzleSkip(host_, clip, table_.skip, table_.solvedFlag, [this] { skip(); });
     for (int d = 1; d <= table_.directions; ++d) {
         rt::ClipPtr b = numbered(clip, table_.directionStem, d);
         if (!table_.onPress) {
@@ -51,19 +56,46 @@ void TokenPathClip::disarmButtons() {
         disarmClick(b, kPressKey);
         if (b) b->removeEventListener(rt::EventType::MouseDown, kPressKey);
     }
+    if (table_.pulled)
+        for (int k = 1; k <= path_.cells(); ++k) disarmClick(cell(k), kPressKey);
+    if (clip && table_.skip.child) disarmClick(clip->child(table_.skip.child), table_.skip.key);
 }
 
 // The step of each token, then the solved test. A solved path takes no more presses: its buttons
 // go quiet, and a press that still comes moves nothing.
 void TokenPathClip::press(int direction) {
+    if (table_.pressSound) host_.playsound(table_.pressSound);
     if (host_.flag(table_.solvedFlag)) return;
     move(path_, direction);
     if (table_.second) move(second_, direction);
-    if (!solved()) return;
+    if (solved()) open();
+}
+
+void TokenPathClip::pull(int k) {
+    if (table_.pressSound) host_.playsound(table_.pressSound);
+    if (host_.flag(table_.solvedFlag)) return;
+    const int from = path_.at();
+    if (!path_.pull(k)) return;
+    for (int c : {from, k})
+        if (rt::ClipPtr p = cell(c)) p->gotoAndStop(path_.picture(c));
+    if (solved()) open();
+}
+
+void TokenPathClip::skip() {
+    if (!host_.flag(table_.solvedFlag)) open();
+}
+
+void TokenPathClip::open() {
     disarmButtons();
     host_.setFlag(table_.solvedFlag);
     host_.later(table_.openDelayMs, [this, weak = clip_] {
-        if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay(table_.openFrame);
+        if (table_.openSound) host_.playsound(table_.openSound);
+        rt::ClipPtr c = weak.lock();
+        if (!c) return;
+        if (table_.openLabel)
+            c->gotoAndPlay(table_.openLabel);
+        else
+            c->gotoAndPlay(table_.openFrame);
     });
 }
 

@@ -14,6 +14,14 @@ GameMc9::GameMc9()
                      {level09::roomScenes, level09::viewScenes1, level09::viewScenes2, level09::closeUpScenes}),
       drawing(level09::drawingPaths()) {}
 
+void GameMc9::init(rt::ClipPtr levelClip, shell::ShellServices& shell) {
+    GameMc::init(levelClip, shell);
+    // The drawing lives only while its view shows: Home mid-drawing must not leave a path that the
+    // next showing would go on from.
+    if (thisAccess)
+        thisAccess->addEventListener(rt::EventType::Removed, this, "forgetDrawing", [this](rt::Event&) { resetFun1(); });
+}
+
 rt::ClipPtr GameMc9::line() {
     rt::ClipPtr layer = drawingLayer("line");
     line_ = layer;

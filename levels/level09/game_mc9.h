@@ -6,6 +6,7 @@
 
 #include "kit/puzzles/one_stroke.h"
 #include "kit/scene/scene_table.h"
+#include "levels/level09/common/puzzles.h"
 
 namespace wm::levels {
 
@@ -16,10 +17,16 @@ public:
     // The one-stroke drawing of zoom6: the path drawn so far (nm) and the point it ends at.
     kit::OneStroke drawing;
 
+    // The token path, the pair matching and the photo swap of rooms 3 and 4.
+    level09::Puzzles puzzles{*this};
+
     // The drawing's layer, on top of the stage.
     rt::ClipPtr line();
 
     using kit::GameMc::enterLabel;
+
+    // Binds the level clip; the drawing is forgotten whenever that clip leaves the screen.
+    void init(rt::ClipPtr levelClip, shell::ShellServices& shell) override;
 
     // The back arrow and every slot press forget a half-drawn path and erase its strokes.
     void resetFun1() override;

@@ -39,7 +39,9 @@ void nodeClicked(GameMc9& g, const rt::WeakClip& wbox, const rt::ClipPtr& node) 
     g.resetFun1();
 }
 
+// Every arming starts the drawing afresh: nothing drawn on an earlier showing of the view counts.
 void armDrawing(GameMc9& g, const rt::ClipPtr& box) {
+    g.resetFun1();
     rt::ClipPtr layer = g.line();
     layer->graphics().lineStyle(10, 0x66FFFF);
     rt::WeakClip wb = box;

@@ -152,12 +152,12 @@ void main4Handler(GameMc9& g) {
 }
 
 // The escape: a second after arriving, the ending scene is asked for, play ends and the
-// congratulation screen follows. It runs wherever the player is by then, unless the level is off
-// the screen (Home): a late step of the game, dropped when the level lets go.
+// congratulation screen follows, wherever the player is by then (a close-up opened from the bar).
+// Home within that second takes the step with the level, like every late step; the resume point
+// is "main5" still, so Continue brings the escape again.
 void main5Handler(GameMc9& g) {
     g.enabletrue();
     g.later(1000, [&g] {
-        if (!g.thisAccess || g.thisAccess->currentLabel() != "main5") return;
         g.shell().setPromo_finishload(true);
         g.shell().promointrolistfun();
         g.removel();

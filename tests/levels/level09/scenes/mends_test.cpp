@@ -1,6 +1,8 @@
 // The faults level 9 had, each played where it showed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "mine_rig.h"
 
 namespace wm::test {
@@ -25,26 +27,45 @@ TEST(Level09Mends, TheOpenedDialLockOfZoom6IsNotLeftArmed) {
     EXPECT_FALSE(r.at("m2zoom6/lock2")->hasEventListener(rt::EventType::Click, "dial"));
 }
 
-// The escape step's second passes while the player has gone Home: nothing of the ending follows.
-TEST(Level09Mends, TheEscapeStepDoesNothingOnceThePlayerWentHome) {
+int calls(const RecordingShell& shell, const std::string& call) {
+    return static_cast<int>(std::count(shell.calls.begin(), shell.calls.end(), call));
+}
+
+// The escape of "main5" is never lost: left within its second for a close-up, it still comes, once;
+// Home within that second takes it with the level, and Continue brings it again.
+TEST(Level09Mends, TheEscapeOfMain5ComesWhereverThePlayerIsAndAgainOnContinueAfterHome) {
+    {
+        SCOPED_TRACE("a close-up opened from the bar within the second");
+        MineRig r;
+        r.continueAt("main5", {}, {51});
+        r.shell->calls.clear();
+        r.run(400);
+        r.down("mcContent/mcContainer/i1");
+        ASSERT_EQ(r.label(), "iner3");
+        r.run(700);
+        EXPECT_EQ(r.label(), "cong");
+        EXPECT_TRUE(r.shell->promo_finishload());
+        r.run(2000);
+        EXPECT_EQ(calls(*r.shell, "promointrolistfun"), 1);
+    }
+    SCOPED_TRACE("Home within the second");
     MineRig r;
     r.continueAt("main5");
     r.shell->calls.clear();
     r.run(400);
     r.game->Homeclickfun();
     r.run(2000);
-    EXPECT_TRUE(r.shell->calls.empty() || r.shell->calls == std::vector<std::string>{"rootcallfunction"})
-        << r.shell->calls.front();
+    EXPECT_EQ(r.shell->calls, std::vector<std::string>{"rootcallfunction"});
     EXPECT_NE(r.label(), "cong");
     EXPECT_FALSE(r.shell->promo_finishload());
 
-    // and it runs when the player stays
-    MineRig s;
-    s.continueAt("main5");
-    s.shell->calls.clear();
-    s.run(1100);
-    EXPECT_EQ(s.label(), "cong");
-    EXPECT_TRUE(s.shell->promo_finishload());
+    r.reopen();
+    r.continueGame();
+    ASSERT_EQ(r.label(), "main5");
+    r.run(1100);
+    EXPECT_EQ(r.label(), "cong");
+    EXPECT_TRUE(r.shell->promo_finishload());
+    EXPECT_EQ(calls(*r.shell, "promointrolistfun"), 1);
 }
 
 // A miss of the pair matching still showing, a third tap starts the next try: it can be matched,
@@ -61,8 +82,9 @@ TEST(Level09Mends, ATapWhileAMissShowsNeitherSolvesNorBreaksThePairMatching) {
     EXPECT_EQ(r.frameOf("m4zoom44/n1"), 1);
     EXPECT_EQ(r.frameOf("m4zoom44/n12"), 2) << "the try's first tile stays up";
     r.tap("m4zoom44/n1");
-    EXPECT_FALSE(r.at("m4zoom44/n1")->hasEventListener(rt::EventType::Click, "tile")) << "1 and 12 are a pair";
-    EXPECT_FALSE(r.at("m4zoom44/n12")->hasEventListener(rt::EventType::Click, "tile"));
+    EXPECT_FALSE(r.at("m4zoom44/n1")->buttonMode()) << "1 and 12 are a pair: both go quiet";
+    EXPECT_FALSE(r.at("m4zoom44/n12")->buttonMode());
+    EXPECT_TRUE(r.at("m4zoom44/n2")->buttonMode());
 
     // every other tile turned up in misses that overlap: all eighteen face up, no solve
     const int others[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18};
@@ -88,6 +110,27 @@ TEST(Level09Mends, TheDrawingIsErasedWhenTheLevelIsRemoved) {
     r.game->Homeclickfun();
     EXPECT_TRUE(layer->graphics().segments().empty());
     EXPECT_FALSE(layer->parent());
+}
+
+// Three strokes, Home, the level opened again and continued: the right path solves, as it does in
+// a new process. Nothing of the path drawn before Home is carried over.
+TEST(Level09Mends, ADrawingLeftByHomeIsNotGoneOnFromWhenTheLevelIsOpenedAgain) {
+    MineRig r;
+    r.continueAt("zoom6", {"puz9_Corrected"});
+    for (const char* n : {"n3", "n7", "n6", "n3"}) r.tap(std::string("m2zoom6/") + n);
+    ASSERT_EQ(r.mine().drawing.record(), "n3n7n6n3");
+    r.game->Homeclickfun();
+    EXPECT_EQ(r.mine().drawing.record(), "");
+    EXPECT_EQ(r.mine().drawing.end(), "");
+
+    r.reopen();
+    r.continueGame();
+    r.run(100);
+    ASSERT_EQ(r.label(), "zoom6");
+    for (const char* n : {"n3", "n7", "n6", "n3", "n1", "n2", "n6"}) r.tap(std::string("m2zoom6/") + n);
+    EXPECT_TRUE(r.game->flag("puz10_Corrected"));
+    r.run(2000);
+    EXPECT_EQ(r.at("m2zoom6")->currentLabel(), "s3");
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ void MineRig::continueAt(const std::string& label, const std::vector<std::string
     run(100);
 }
 
+void MineRig::reopen() {
+    shell->shellClip->addChild(clip);
+    clip->gotoAndStop("start");
+}
+
 void MineRig::enter(const std::string& label) {
     go(label);
     run(50);

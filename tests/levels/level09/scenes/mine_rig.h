@@ -21,6 +21,7 @@ public:
     void continueAt(const std::string& label, const std::vector<std::string>& flags = {},
                     const std::vector<int>& items = {});
     void enter(const std::string& label);  // by its hotspot or arrow, as the dispatcher moves
+    void reopen();  // opened again after Home, as the shell does: same clip, same object, at "start"
 };
 
 }  // namespace wm::test

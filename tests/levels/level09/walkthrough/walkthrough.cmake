@@ -6,5 +6,5 @@ set(LEVEL9_SECOND_HALF route_6_rock wheels_swapped route_7_chain route_8_main4 p
                        route_9_heads photo_swapped route_10_escape)
 # start to "cong" with every lock and puzzle solved, then Home
 set(LEVEL9_WALKTHROUGH app_start open_level new_game ${LEVEL9_FIRST_HALF} ${LEVEL9_SECOND_HALF} finish)
-# 1000000 / 175 s, the whole seconds the play clock counts in that walkthrough
-set(LEVEL9_WALKTHROUGH_SCORE 5714)
+# 1000000 / 179 s, the whole seconds the play clock counts in that walkthrough
+set(LEVEL9_WALKTHROUGH_SCORE 5587)
