@@ -3,9 +3,12 @@
 // lockB is a lock clip of six frames with a confirm button Lock1, pickA a lone hotspot).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kit/scene/clue_views.h"
 #include "kit/scene/doors.h"
 #include "kit/scene/hint_button.h"
+#include "kit/scene/level_end.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
@@ -248,6 +251,54 @@ TEST(HintButton, OfferedOnceItsClueIsSeenThenOpensAndClosesAgain) {
             rig.tap(std::string("hint_btn/") + row.closeButton);
             EXPECT_EQ(rig.at("hint_btn")->currentLabel(), "s2") << round;
         }
+    }
+}
+
+}  // namespace
+}  // namespace wm::test
+
+namespace wm::test {
+namespace {
+
+// The escape step: the ending scene asked for, play stopped, the save emptied where the row says,
+// and "cong" at once or later, with input given back there whatever the row held before.
+TEST(LevelEnd, EachRowAsksForTheEndingStopsPlayAndShowsCongWhenItSays) {
+    using Input = kit::LevelEnd::Input;
+    struct Case {
+        kit::LevelEnd row;
+        bool lockedBefore;      // the step that led here held the lock
+        bool lockedUntilCong;
+    };
+    const Case kCases[] = {
+        {{.congDelayMs = 500}, true, true},
+        {{.emptiesSave = false, .congDelayMs = 200, .input = Input::GivenBack}, true, false},
+        {{.congDelayMs = 500, .input = Input::Held}, false, true},
+        {{.emptiesSave = false}, true, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.row.emptiesSave << " " << c.row.congDelayMs);
+        Rig rig([](kit::GameMc&) {});
+        rig.go("main2");
+        rig.game->setFlag("Clue6_Saw");
+        rig.game->storeData();
+        ASSERT_GT(rig.readSave().keys().size(), 0u) << "a game in play has a save";
+        if (c.lockedBefore) rig.game->enablefalse();
+        rig.shell->markEnding = true;
+        kit::endLevel(*rig.game, c.row);
+        EXPECT_NE(std::find(rig.shell->calls.begin(), rig.shell->calls.end(), "promointrolistfun ending"),
+                  rig.shell->calls.end());
+        if (c.row.congDelayMs > 0) {
+            // (the congratulation screen empties the save in any case)
+            EXPECT_EQ(rig.readSave().keys().empty(), c.row.emptiesSave);
+            EXPECT_EQ(rig.label(), "main2");
+            EXPECT_EQ(rig.locked(), c.lockedUntilCong);
+            rig.run(c.row.congDelayMs - 10);
+            EXPECT_EQ(rig.label(), "main2");
+            rig.go("main1");  // wherever the player is while this game lasts
+            rig.run(20);
+        }
+        EXPECT_EQ(rig.label(), "cong");
+        EXPECT_FALSE(rig.locked());
     }
 }
 

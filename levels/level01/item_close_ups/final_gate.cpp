@@ -1,5 +1,6 @@
 // "zoom64": the final gate behind the door of "main12". The key (item 47) found here opens it, and
 // its last frame is the level's escape: the ending scene, then the congratulation screen.
+#include "kit/scene/level_end.h"
 #include "levels/level01/close_views_1/view_steps.h"
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/item_close_ups/item_close_up_handlers.h"
@@ -39,20 +40,8 @@ void fzoom64_gatestartfun1(GameMc1& game) {
 // The escape does not wait for the ending scene, and keeps the clock's count for the score.
 void fzoom64_gatestopfun2(GameMc1& game) {
     if (rt::ClipPtr gate = game.child(kGate)) gate->stop();
-    game.shell().setPromo_finishload(true);
-    game.shell().promointrolistfun();
-    game.removel();
-    game.sharedobj() = rt::amf::Value::object();
-    game.storeData();
-    // Moves between scenes, so it runs wherever the player is while this game lasts; the drop's
-    // input lock holds until then.
-    game.later(
-        kCongDelayMs,
-        [&game] {
-            game.enabletrue();
-            if (game.thisAccess) game.thisAccess->gotoAndStop("cong");
-        },
-        kit::StepScope::Game);
+    // the drop's input lock holds until "cong"
+    kit::endLevel(game, {.congDelayMs = kCongDelayMs});
 }
 
 }  // namespace wm::levels::level01

@@ -1,6 +1,7 @@
 // zoom61: entering it is the way out of the bank. The ending scene is asked for, the level stops,
 // and the congratulation screen follows 200 ms later whether or not that scene ever arrives. The
 // save file keeps what it held: the congratulation screen empties it.
+#include "kit/scene/level_end.h"
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views_c/handlers.h"
 #include "shell/contract/shell_services.h"
@@ -13,19 +14,7 @@ constexpr int kCongDelayMs = 200;
 
 void zoom61Handler(GameMc2& g) {
     g.backFrame = "main6";
-    g.shell().setPromo_finishload(true);
-    g.shell().promointrolistfun();
-    g.removel();
-    // Moves between scenes, so it runs wherever the player is while this game lasts. Input is
-    // given back for the congratulation screen's buttons.
-    g.later(
-        kCongDelayMs,
-        [&g] {
-            if (!g.thisAccess || !g.thisAccess->hasLabel("cong")) return;
-            g.enabletrue();
-            g.thisAccess->gotoAndStop("cong");
-        },
-        kit::StepScope::Game);
+    kit::endLevel(g, {.emptiesSave = false, .congDelayMs = kCongDelayMs});
 }
 
 // Labels no hotspot leads to; the kit has recorded the resume point.

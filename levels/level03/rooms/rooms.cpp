@@ -2,6 +2,7 @@
 
 #include "kit/scene/clue_views.h"
 #include "kit/scene/doors.h"
+#include "kit/scene/level_end.h"
 #include "levels/level03/common/clip_rows.h"
 #include "levels/level03/common/stateful_rows.h"
 #include "levels/level03/common/steps.h"
@@ -173,11 +174,7 @@ void enterRope(GameMc3& g) {
         },
         [&g](const rt::ClipPtr& c) {
             c->stop();
-            g.enabletrue();
-            g.shell().setPromo_finishload(true);
-            g.shell().promointrolistfun();
-            g.removel();
-            goToRoom(g, "cong");
+            kit::endLevel(g, {.emptiesSave = false, .input = kit::LevelEnd::Input::GivenBack});
         });
 }
 

@@ -1,6 +1,7 @@
 // zoom58, the final door, and its copy in "main6": a five-dial lock that needs the clue paper of
 // the maze viewed in "iner5"; opened, the door stops at its handle ("a2", frame 15), and the
 // handle plays it to its end, the level's escape step.
+#include "kit/scene/level_end.h"
 #include "levels/level06/common/steps.h"
 #include "levels/level06/game_mc6.h"
 #include "levels/level06/tables/dial_locks.h"
@@ -36,19 +37,7 @@ void midpuzz58(GameMc6& g, const rt::ClipPtr& door) {
 // The escape step: the ending scene, the level stopped, an empty save, then "cong".
 void stoppuzz58(GameMc6& g, const rt::ClipPtr& door) {
     door->stop();
-    g.enabletrue();
-    g.shell().setPromo_finishload(true);
-    g.shell().promointrolistfun();
-    g.removel();
-    g.sharedobj() = rt::amf::Value::object();
-    g.storeData();
-    g.later(
-        kCongDelayMs,
-        [&g] {
-            g.enabletrue();
-            if (g.thisAccess && g.thisAccess->hasLabel("cong")) g.thisAccess->gotoAndStop("cong");
-        },
-        kit::StepScope::Game);
+    kit::endLevel(g, {.congDelayMs = kCongDelayMs, .input = kit::LevelEnd::Input::GivenBack});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The item close-ups iner2 to iner8, the window of zoom51 and the level's escape through it.
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/level_end.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level07/game_mc7.h"
 #include "levels/level07/scenes/scene_table.h"
@@ -118,21 +119,8 @@ constexpr WindowStage kStages[] = {
 // startMc5: the ending scene is asked for, play ends and the save file is emptied; the
 // congratulation screen follows 200 ms later, whether or not that scene ever arrives.
 void escape(GameMc7& g, const rt::ClipPtr& window) {
-    g.enabletrue();
     window->stop();
-    g.shell().setPromo_finishload(true);
-    g.shell().promointrolistfun();
-    g.removel();
-    g.sharedobj() = rt::amf::Value::object();
-    g.storeData();
-    g.later(
-        kCongDelayMs,
-        [&g] {
-            if (!g.thisAccess || !g.thisAccess->hasLabel("cong")) return;
-            g.enabletrue();
-            g.thisAccess->gotoAndStop("cong");
-        },
-        kit::StepScope::Game);
+    kit::endLevel(g, {.congDelayMs = kCongDelayMs, .input = kit::LevelEnd::Input::GivenBack});
 }
 
 void stage(GameMc7& g, const rt::ClipPtr& window, const WindowStage& s) {

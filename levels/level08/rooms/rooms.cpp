@@ -2,6 +2,7 @@
 // views' steps, so every corner shows its present state; "main4" holds the bow and "main5" the
 // flight that ends the level. The kit has recorded the resume point before these run.
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/level_end.h"
 #include "levels/level08/common/steps.h"
 #include "levels/level08/common/view_clips.h"
 #include "levels/level08/scenes/scene_table.h"
@@ -79,11 +80,7 @@ void main5Handler(GameMc8& g) {
     kit::bindFrame(flight, 1, [](const rt::ClipPtr& f) { f->gotoAndPlay(2); });
     kit::bindFrame(flight, 0, [&g](const rt::ClipPtr& f) {
         f->stop();
-        g.enabletrue();
-        g.removel();
-        g.shell().setPromo_finishload(true);
-        g.shell().promointrolistfun();
-        kit::goToRoom(g, "cong");
+        kit::endLevel(g, {.emptiesSave = false, .input = kit::LevelEnd::Input::GivenBack});
     });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/level_end.h"
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
 #include "levels/level09/rooms/room_copies.h"
@@ -157,12 +158,7 @@ void main4Handler(GameMc9& g) {
 // is "main5" still, so Continue brings the escape again.
 void main5Handler(GameMc9& g) {
     g.enabletrue();
-    g.later(1000, [&g] {
-        g.shell().setPromo_finishload(true);
-        g.shell().promointrolistfun();
-        g.removel();
-        kit::goToRoom(g, "cong");
-    }, kit::StepScope::Game);
+    g.later(1000, [&g] { kit::endLevel(g, {.emptiesSave = false}); }, kit::StepScope::Game);
 }
 
 constexpr SceneEntry kScenes[] = {

@@ -3,6 +3,7 @@
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/clue_views.h"
 #include "kit/scene/doors.h"
+#include "kit/scene/level_end.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/rooms/room_copies.h"
 #include "levels/level10/rooms/room_handlers.h"
@@ -108,11 +109,7 @@ void bindHookanim(GameMc10& g) {
 void puzzm6fun(GameMc10& g) {
     g.playsound("tvclick");
     kit::disarm(g.child("puzzm6"), "puzzm6fun");
-    g.removel();
-    g.shell().setPromo_finishload(true);
-    g.shell().promointrolistfun();
-    g.enabletrue();
-    if (g.thisAccess && g.thisAccess->hasLabel("cong")) g.thisAccess->gotoAndStop("cong");
+    kit::endLevel(g, {.emptiesSave = false});
 }
 
 }  // namespace wm::levels::level10

@@ -4,6 +4,7 @@
 #include "levels/level11/store_views/escape.h"
 
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/level_end.h"
 #include "levels/level11/game_mc11.h"
 #include "shell/contract/shell_services.h"
 
@@ -20,18 +21,7 @@ void setOnce(GameMc11& g, const char* flag) {
 // The level stops, the shell plays the ending scene, the save file is emptied, and half a second
 // later the congratulation screen shows, wherever the player is.
 void escape(GameMc11& g) {
-    g.removel();
-    g.shell().setPromo_finishload(true);
-    g.shell().promointrolistfun();
-    g.sharedobj() = rt::amf::Value::object();
-    g.storeData();
-    g.later(
-        kCongDelayMs,
-        [&g] {
-            g.enabletrue();
-            if (g.thisAccess && g.thisAccess->hasLabel("cong")) g.thisAccess->gotoAndStop("cong");
-        },
-        kit::StepScope::Game);
+    kit::endLevel(g, {.congDelayMs = kCongDelayMs});
 }
 
 }  // namespace

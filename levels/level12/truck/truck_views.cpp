@@ -1,6 +1,7 @@
 #include "levels/level12/truck/truck_views.h"
 
 #include "kit/scene/clue_views.h"
+#include "kit/scene/level_end.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
 #include "levels/level12/game_mc12.h"
@@ -60,24 +61,12 @@ constexpr SceneEntry kScenes[] = {
 
 }  // namespace
 
-// The file is emptied before the shell is asked for anything: a failed write only warns, and the
-// rest of the step still runs. The input lock holds until "cong", so nothing (the menu's Home
-// above all) can act on the stopped level in the half second before it.
+// A failed write of the emptied save only warns, and the rest of the step still runs. The input
+// lock holds until "cong", so nothing (the menu's Home above all) can act on the stopped level in
+// the half second before it.
 void lastfzoom41_car(GameMc12& g) {
     if (rt::ClipPtr car = g.child("fzoom41_car")) car->stop();
-    g.removel();
-    g.sharedobj() = rt::amf::Value::object();
-    g.storeData();
-    g.shell().setPromo_finishload(true);
-    g.shell().promointrolistfun();
-    g.enablefalse();
-    g.later(
-        kCongDelayMs,
-        [&g] {
-            if (g.thisAccess) g.thisAccess->gotoAndStop("cong");
-            g.enabletrue();
-        },
-        kit::StepScope::Game);
+    kit::endLevel(g, {.congDelayMs = kCongDelayMs, .input = kit::LevelEnd::Input::Held});
 }
 
 std::span<const SceneEntry> truckScenes() { return kScenes; }
