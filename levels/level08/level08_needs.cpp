@@ -12,6 +12,7 @@
 #include "levels/level08/common/need_parts.h"
 #include "levels/level08/common/view_clips.h"
 #include "levels/level08/level08_clues.h"
+#include "levels/level08/rooms/room_thumbs.h"
 #include "levels/level08/tables/dial_locks.h"
 #include "levels/level08/tables/level_tables.h"
 
@@ -49,13 +50,6 @@ constexpr ClipNeed kHot4[] = {
 };
 constexpr ClipNeed kHot5[] = {{.path = "flight", .frames = 8, .w = 200, .h = 100}};
 
-constexpr const char* kThumbs1[] = {"m1zoom1", "m1zoom2", "m1zoom3", "m1zoom4", "m1zoom5", "m1zoom6",
-                                    "m1zoom8", "m1zoom9", "m1zoom10", "m1zoom11"};
-constexpr const char* kThumbs2[] = {"m2zoom12", "m2zoom14", "m2zoom15", "m2zoom16", "m2zoom17",
-                                    "m2zoom18", "m2zoom19", "m2zoom20"};
-constexpr const char* kThumbs3[] = {"m3zoom23", "m3zoom24", "m3zoom25", "m3zoom26", "m3zoom27", "m3zoom28",
-                                    "m3zoom29", "m3zoom30", "m3zoom31", "m3zoom32", "m3zoom33", "m3zoom34"};
-constexpr const char* kThumbs4[] = {"m4zoom38", "m4zoom39", "m4zoom40"};
 
 // the hint button of "zoom39"
 constexpr ClipNeed kHint[] = {
@@ -126,9 +120,9 @@ std::vector<SceneNeeds> views(const char* first, const char* last) {
 }
 
 void room(std::vector<SceneNeeds>& v, const char* label, std::span<const ClipNeed> hot,
-          std::span<const char* const> thumbs) {
+          std::span<const RoomThumb> thumbs) {
     v.push_back({label, hot});
-    for (const char* t : thumbs) v.push_back({label, thumbNeeds(t)});
+    for (const RoomThumb& t : thumbs) v.push_back({label, thumbNeeds(t.clip)});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "kit/scene/level_end.h"
 #include "levels/level08/common/steps.h"
 #include "levels/level08/common/view_clips.h"
+#include "levels/level08/rooms/room_thumbs.h"
 #include "levels/level08/scenes/scene_table.h"
 #include "shell/contract/shell_services.h"
 
@@ -12,37 +13,19 @@ namespace wm::levels::level08 {
 
 namespace {
 
-using Names = const char* const[];
-
-constexpr Names kThumbs1 = {"m1zoom1", "m1zoom3", "m1zoom4", "m1zoom5", "m1zoom6",
-                            "m1zoom8", "m1zoom9", "m1zoom11", "m1zoom10"};
-constexpr Names kThumbs2 = {"m2zoom12", "m2zoom14", "m2zoom16", "m2zoom17", "m2zoom18",
-                            "m2zoom19", "m2zoom20", "m2zoom15"};
-constexpr Names kThumbs3 = {"m3zoom33", "m3zoom34", "m3zoom32", "m3zoom31", "m3zoom30",
-                            "m3zoom29", "m3zoom28", "m3zoom26", "m3zoom25", "m3zoom23"};
-constexpr Names kThumbs4 = {"m4zoom38", "m4zoom40", "m4zoom39"};
-
-void thumbs(GameMc8& g, std::span<const char* const> names) {
-    for (const char* n : names) bindCopy(g, n);
+void thumbs(GameMc8& g, std::span<const RoomThumb> list) {
+    for (const RoomThumb& t : list) {
+        if (!t.takenFlag) {
+            bindCopy(g, t.clip);
+        } else if (rt::ClipPtr c = g.child(t.clip)) {
+            c->setVisible(!g.flag(t.takenFlag));
+        }
+    }
 }
 
-// A pick-up's thumbnail in the room: gone once taken.
-void hideWhenTaken(GameMc8& g, const char* clip, const char* taken) {
-    if (rt::ClipPtr c = g.child(clip)) c->setVisible(!g.flag(taken));
-}
-
-void main1Handler(GameMc8& g) {
-    hideWhenTaken(g, "m1zoom2", "opener1_taken");
-    thumbs(g, kThumbs1);
-}
-
+void main1Handler(GameMc8& g) { thumbs(g, kThumbs1); }
 void main2Handler(GameMc8& g) { thumbs(g, kThumbs2); }
-
-void main3Handler(GameMc8& g) {
-    thumbs(g, kThumbs3);
-    hideWhenTaken(g, "m3zoom27", "brush_taken");
-    hideWhenTaken(g, "m3zoom24", "opener2_taken");
-}
+void main3Handler(GameMc8& g) { thumbs(g, kThumbs3); }
 
 // The bow: "s1" until the bow and arrow are set on it ("s2"), a click shoots (p1), and "s3"
 // leaves for the flight.
