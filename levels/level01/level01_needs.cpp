@@ -5,6 +5,7 @@
 #include "levels/level01/close_views_1/close_views_1_needs.h"
 #include "levels/level01/close_views_2/close_views_2_needs.h"
 #include "levels/level01/item_close_ups/item_close_ups_needs.h"
+#include "levels/level01/level01_clues.h"
 #include "levels/level01/rooms/rooms_needs.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/sounds.h"
@@ -27,7 +28,8 @@ constexpr kit::SoundGroup kSoundGroups[] = {closeViewSounds1, closeViewSounds2, 
 
 kit::LevelNeeds level01Needs() {
     return kit::joinLevelNeeds({.level = 1, .labels = labelTable(), .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups,
+                                .clues = clueNeeds()});
 }
 
 void registerLevel01Needs() { kit::registerLevelNeeds(1, level01Needs); }

@@ -2,6 +2,7 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
+#include "levels/level02/level02_clues.h"
 #include "levels/level02/rooms/rooms_needs.h"
 #include "levels/level02/tables/dial_locks.h"
 #include "levels/level02/tables/level_tables.h"
@@ -23,7 +24,8 @@ constexpr kit::SoundGroup kSoundGroups[] = {viewSoundsA, viewSoundsB, viewSounds
 
 kit::LevelNeeds level02Needs() {
     return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups,
+                                .clues = clueNeeds()});
 }
 
 void registerLevel02Needs() { kit::registerLevelNeeds(kLevel, level02Needs); }

@@ -3,6 +3,7 @@
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
 #include "levels/level03/close_ups/close_ups_needs.h"
+#include "levels/level03/level03_clues.h"
 #include "levels/level03/rooms/rooms_needs.h"
 #include "levels/level03/tables/level_tables.h"
 #include "levels/level03/views_1/views_1_needs.h"
@@ -22,7 +23,8 @@ constexpr kit::SoundGroup kSoundGroups[] = {viewSounds1, viewSounds2, closeUpSou
 
 kit::LevelNeeds level03Needs() {
     return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
-                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups});
+                                .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups,
+                                .clues = clueNeeds()});
 }
 
 void registerLevel03Needs() { kit::registerLevelNeeds(kLevel, level03Needs); }

@@ -17,6 +17,8 @@ constexpr kit::FrameSpan kShut{1, 1};
 constexpr kit::FrameSpan kLockOpen{kLockFrames, kLockFrames};
 
 constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
+// A view that only shows a clue: the picture, in words.
+constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 
 constexpr ClipNeed kCard[] = {{.path = "fmain1_card"}, {.path = "fmain1_card/oc"}};
 constexpr ClipNeed kBone[] = {{.path = "fmain1_bone"}, {.path = "fmain1_bone/oc"}};
@@ -32,16 +34,23 @@ constexpr ClipNeed kPower[] = {
     {.path = "fmain1_power/f", .on = kShut},
     {.path = "fmain1_power/Pwr", .frames = 6, .labels = {"a1"}, .labelFrames = {2}, .on = {10, 10}},
     {.path = "fmain1_power/Pwr/N", .count = 2, .frames = 5, .on = kShut},
+    {.path = "fmain1_power/Pwr/clue", .on = kShut, .w = 160, .h = 30, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kPowerTextBox[] = {
-    {.path = "firsttextbox", .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true},
+    {.path = "firsttextbox", .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true,
+     .words = "The power is on:\nthe board in Room 2 lights up."},
     {.path = "firsttextbox/clsbn", .x = 260, .y = 0},
 };
 
 // Buttons press in frames 2 to 4; the lid opens in frames 2 to 8.
 constexpr ClipNeed kCandy[] = {
     {.path = "fmain2_candy", .frames = 8},
-    {.path = "fmain2_candy/N", .count = 5, .frames = 4, .on = kShut},
+    // named by their number, which the card's clue names
+    {.path = "fmain2_candy/N1", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "1"},
+    {.path = "fmain2_candy/N2", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "2"},
+    {.path = "fmain2_candy/N3", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "3"},
+    {.path = "fmain2_candy/N4", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "4"},
+    {.path = "fmain2_candy/N5", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "5"},
     {.path = "fmain2_candy/oc", .on = {8, 8}},
 };
 
@@ -126,7 +135,7 @@ constexpr ClipNeed kWeight[] = {
 // Dark on frame 1, lit with the clue and its text box on frame 2.
 constexpr ClipNeed kBoard[] = {
     {.path = "fmain2_board", .frames = 2},
-    {.path = "fmain2_board/firsttextbox2", .on = {2, 2}, .w = 200, .h = 80},
+    {.path = "fmain2_board/firsttextbox2", .on = {2, 2}, .w = 200, .h = 80, .words = "The board is lit."},
     {.path = "fmain2_board/firsttextbox2/clsbn"},
 };
 
@@ -138,19 +147,19 @@ constexpr ClipNeed kSawBox[] = {
 };
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom1", kBack},  {"zoom1", kCard},      {"zoom2", kBack},   {"zoom3", kBack},
+    {"zoom1", kBack},  {"zoom1", kCard},      {"zoom2", kBack}, {"zoom2", kClue},   {"zoom3", kBack}, {"zoom3", kClue},
     {"zoom4", kBack},  {"zoom4", kBone},      {"zoom5", kBack},   {"zoom5", kPower},
-    {"zoom5", kPowerTextBox},                 {"zoom6", kBack},   {"zoom7", kBack},
+    {"zoom5", kPowerTextBox},                 {"zoom6", kBack}, {"zoom6", kClue},   {"zoom7", kBack}, {"zoom7", kClue},
     {"zoom8", kBack},  {"zoom8", kCutter},    {"zoom9", kBack},   {"zoom9", kCandy},
     {"zoom10", kBack}, {"zoom10", kBook},     {"zoom11", kBack},  {"zoom11", kNumlock},
     {"zoom12", kBack}, {"zoom12", kUmbrella}, {"zoom13", kBack},  {"zoom13", kLight},
     {"zoom14", kBack}, {"zoom14", kDrain},    {"zoom15", kBack},  {"zoom15", kNumlock2},
-    {"zoom16", kBack}, {"zoom16", kKey},      {"zoom17", kBack},  {"zoom18", kBack},
+    {"zoom16", kBack}, {"zoom16", kKey},      {"zoom17", kBack}, {"zoom17", kClue},  {"zoom18", kBack}, {"zoom18", kClue},
     {"zoom19", kBack}, {"zoom19", kDustbin},  {"zoom20", kBack},  {"zoom20", kPost},
     {"zoom21", kBack}, {"zoom21", kDog},      {"zoom22", kBack},  {"zoom22", kBoard},
-    {"zoom23", kBack}, {"zoom24", kBack},     {"zoom25", kBack},  {"zoom25", kWeight},
+    {"zoom23", kBack}, {"zoom23", kClue}, {"zoom24", kBack}, {"zoom24", kClue},     {"zoom25", kBack},  {"zoom25", kWeight},
     {"zoom26", kBack}, {"zoom26", kLock1},    {"zoom27", kBack},  {"zoom27", kLock2},
-    {"zoom28", kBack}, {"zoom29", kBack},     {"zoom29", kLock3}, {"zoom30", kBack},
+    {"zoom28", kBack}, {"zoom28", kClue}, {"zoom29", kBack},     {"zoom29", kLock3}, {"zoom30", kBack},
     {"zoom30", kLock4}, {"zoom31", kBack},    {"zoom31", kGateKey}, {"zoom32", kBack},
     {"zoom32", kMain6Lock1}, {"zoom33", kBack}, {"zoom33", kSawBox},
 };

@@ -23,4 +23,6 @@ constexpr kit::ClueView kClueViews[] = {
 
 void enterClueView(GameMc1& g, const char* view) { kit::enterClueView(g, kClueViews, view); }
 
+std::span<const kit::ClueView> clueViewRows() { return kClueViews; }
+
 }  // namespace wm::levels::level01

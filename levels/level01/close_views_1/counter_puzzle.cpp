@@ -5,6 +5,7 @@
 #include "levels/level01/close_views_1/handlers.h"
 #include "levels/level01/close_views_1/view_steps.h"
 #include "levels/level01/game_mc1.h"
+#include "levels/level01/tables/puzzle_tables.h"
 #include "levels/level01/tables/sounds.h"
 
 namespace wm::levels::level01 {
@@ -14,7 +15,7 @@ using rt::EventType;
 namespace {
 
 constexpr int kButtons = 5;
-constexpr std::array<int, kButtons + 1> kTargetCounts = {0, 5, 6, 2, 8, 3};  // [k]: button N<k>
+static_assert(kCounterPresses.size() == kButtons + 1);
 
 rt::ClipPtr button(const rt::ClipPtr& candy, int k) { return candy->child("N" + std::to_string(k)); }
 
@@ -29,7 +30,7 @@ void disarmButtons(const rt::ClipPtr& candy) {
 
 void countcheck_fun(GameMc1& g, const rt::ClipPtr& candy) {
     for (int k = 1; k <= kButtons; ++k)
-        if (g.views1.mcount(k) != kTargetCounts[k]) return;
+        if (g.views1.mcount(k) != kCounterPresses[k]) return;
     if (!g.flag("CountClue_saw1") || g.flag("num7_Corrected")) return;
     g.setFlag("num7_Corrected");
     disarmButtons(candy);

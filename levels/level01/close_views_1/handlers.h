@@ -2,6 +2,9 @@
 // Each view's own callbacks are in the file of its concept.
 #pragma once
 
+#include <span>
+
+#include "kit/scene/clue_views.h"
 #include "runtime/display/clip.h"
 
 namespace wm::levels {
@@ -14,6 +17,7 @@ namespace wm::levels::level01 {
 // click or a dial lock.
 void enterPickupView(GameMc1& g, const char* view);
 void enterClueView(GameMc1& g, const char* view);
+std::span<const kit::ClueView> clueViewRows();  // the views that record a clue on entry
 void enterStatefulView(GameMc1& g, const char* view);
 bool bindStatefulClip(GameMc1& g, const rt::ClipPtr& clip);  // false: not one of the table's
 void enterStagedView(GameMc1& g, const char* view);            // the drain, the saw box

@@ -17,7 +17,7 @@ constexpr int kDialFrames = 11;
 constexpr ClipNeed kZoom34[] = {
     {.path = "downbtn"},
     {.path = "fmain6_puz1", .frames = 10},
-    {.path = "fmain6_puz1/m", .count = 34, .frames = 2, .on = {1, 1}, .w = 20, .h = 20},
+    {.path = "fmain6_puz1/m", .count = 34, .frames = 2, .on = {1, 1}, .w = 20, .h = 20, .frameWords = kRingTileWords},
     {.path = "fmain6_puz1/n1", .on = {1, 1}},
     {.path = "fmain6_puz1/n2", .on = {1, 1}},
     {.path = "fmain6_puz1/lock1"},
@@ -27,7 +27,12 @@ constexpr ClipNeed kZoom34[] = {
 constexpr ClipNeed kZoom35[] = {
     {.path = "downbtn"},
     {.path = "fmain6_color1", .frames = 8},
-    {.path = "fmain6_color1/S", .count = 5, .frames = 4, .on = {1, 1}},
+    // the buttons are named by their number, which the order of the clue of "iner8" names
+    {.path = "fmain6_color1/S1", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "1"},
+    {.path = "fmain6_color1/S2", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "2"},
+    {.path = "fmain6_color1/S3", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "3"},
+    {.path = "fmain6_color1/S4", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "4"},
+    {.path = "fmain6_color1/S5", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "5"},
     {.path = "fmain6_color1/chesld", .frames = 14, .on = {1, 1}},
     {.path = "fmain6_color1/lock1"},
     {.path = "fmain6_color1/oc", .on = {8, 8}},
@@ -53,7 +58,9 @@ constexpr ClipNeed kZoom38[] = {
 };
 constexpr ClipNeed kZoom39[] = {{.path = "downbtn"}, {.path = "fmain8_needle"}, {.path = "fmain8_needle/oc"}};
 constexpr ClipNeed kZoom40[] = {{.path = "downbtn"}, {.path = "fmain8_squre"}, {.path = "fmain8_squre/oc"}};
-constexpr ClipNeed kDownOnly[] = {{.path = "downbtn"}};  // "zoom41", "zoom59"
+constexpr ClipNeed kDownOnly[] = {{.path = "downbtn"}};  // "zoom59"
+// A view that only shows a clue: the picture, in words.
+constexpr ClipNeed kClueView[] = {{.path = "downbtn"}, {.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kZoom42[] = {{.path = "downbtn"}, {.path = "fmain9_buttn"}, {.path = "fmain9_buttn/oc"}};
 constexpr ClipNeed kZoom44[] = {
     {.path = "downbtn"},
@@ -72,10 +79,11 @@ constexpr ClipNeed kZoom46[] = {
     {.path = "downbtn"},
     {.path = "fmain9_puz1", .frames = 20, .labels = {"a", "b", "b1", "c", "c1", "d"},
      .labelFrames = {1, 5, 6, 10, 11, 15}},
-    {.path = "fmain9_puz1/m", .count = 16, .frames = 16, .on = {1, 4}, .w = 30, .h = 30},
+    {.path = "fmain9_puz1/m", .count = 16, .frames = 16, .on = {1, 4}, .w = 30, .h = 30,
+     .frameWords = kSlidingTileWords},
     {.path = "fmain9_puz1/lock1", .on = {1, 4}},
     {.path = "fmain9_puz1/skip_btn"},
-    {.path = "fmain9_puz1/m", .on = {1, 4}},
+    {.path = "fmain9_puz1/m", .on = {1, 4}, .role = kit::ClipRole::Button, .words = "Hint"},
     {.path = "fmain9_puz1/hint_btn", .frames = 2, .on = {1, 4}},
     {.path = "fmain9_puz1/hint_btn/clsbn", .on = {2, 2}},
     {.path = "fmain9_puz1/mc1", .on = {5, 9}},
@@ -155,7 +163,7 @@ constexpr ClipNeed kZoom62[] = {
 };
 constexpr ClipNeed kZoom63[] = {
     {.path = "downbtn"},
-    {.path = "firsttextbox4", .w = 240, .h = 120},
+    {.path = "firsttextbox4", .w = 240, .h = 120, .words = "A note: the way out\nis behind the big door."},
     {.path = "firsttextbox4/clsbn", .w = 30, .h = 30},
 };
 constexpr ClipNeed kZoom65[] = {
@@ -165,7 +173,7 @@ constexpr ClipNeed kZoom65[] = {
 };
 constexpr ClipNeed kZoom66[] = {
     {.path = "downbtn"},
-    {.path = "firsttextbox6", .w = 240, .h = 120},
+    {.path = "firsttextbox6", .w = 240, .h = 120, .words = "A note: a hammer opens\nthe two small doors."},
     {.path = "firsttextbox6/clsbn", .w = 30, .h = 30},
 };
 constexpr ClipNeed kZoom67[] = {
@@ -176,7 +184,7 @@ constexpr ClipNeed kZoom67[] = {
 
 constexpr SceneNeeds kScenes[] = {
     {"zoom34", kZoom34}, {"zoom35", kZoom35}, {"zoom36", kZoom36},   {"zoom37", kZoom37}, {"zoom38", kZoom38},
-    {"zoom39", kZoom39}, {"zoom40", kZoom40}, {"zoom41", kDownOnly}, {"zoom42", kZoom42}, {"zoom44", kZoom44},
+    {"zoom39", kZoom39}, {"zoom40", kZoom40}, {"zoom41", kClueView}, {"zoom42", kZoom42}, {"zoom44", kZoom44},
     {"zoom45", kZoom45}, {"zoom46", kZoom46}, {"zoom47", kZoom47},   {"zoom48", kZoom48}, {"zoom49", kZoom49},
     {"zoom50", kZoom50}, {"zoom51", kZoom51}, {"zoom52", kZoom52},   {"zoom53", kZoom53}, {"zoom54", kZoom54},
     {"zoom55", kZoom55}, {"zoom56", kZoom56}, {"zoom57", kZoom57},   {"zoom58", kZoom58}, {"zoom59", kDownOnly},

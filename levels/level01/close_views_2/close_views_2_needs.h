@@ -16,4 +16,10 @@ std::span<const char* const> closeViewSounds2();
 // room view that shows a copy of it. Empty for a clip that is not one of them.
 std::span<const kit::ClipNeed> closeViewClipNeeds2(std::string_view clip);
 
+// What the tiles show: the ring puzzle's two pictures (frames 1, 2), and the sliding tiles'
+// fifteen pictures (frames 2 to 16) over the empty place (frame 1). Their clues say the same.
+inline constexpr const char* kRingTileWords[] = {"\u25cb", "\u25cf"};
+inline constexpr const char* kSlidingTileWords[] = {"",  "1",  "2",  "3",  "4",  "5",  "6",  "7",
+                                                    "8", "9", "10", "11", "12", "13", "14", "15"};
+
 }  // namespace wm::levels::level01

@@ -35,7 +35,8 @@ constexpr ClipNeed kMain4[] = {
     {.path = "Gatemc/Gatemc_door", .frames = 4, .w = 100, .h = 160},
     {.path = "Gatemc/Gatemc_door/zoom31"},
     {.path = "Gatemc/Gatemc_door/main6", .on = kOpen},
-    {.path = "Boytext", .frames = 2, .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true},
+    {.path = "Boytext", .frames = 2, .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true,
+     .words = "The gate is locked:\nits lock takes a blade."},
     {.path = "Boytext/clsbn", .x = 260, .y = 0},
 };
 // A door shows frame 2 when clicked: two frames, the way through on the second.
@@ -46,7 +47,8 @@ constexpr ClipNeed kMain7[] = {
     {.path = "fmain7_BDoor2/main9", .on = {2, 2}},
 };
 constexpr ClipNeed kMain8[] = {
-    {.path = "firsttextbox3", .frames = 2, .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true},
+    {.path = "firsttextbox3", .frames = 2, .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true,
+     .words = "Look closely:\na code is hidden in this room."},
     {.path = "firsttextbox3/clsbn", .x = 260, .y = 0},
 };
 constexpr ClipNeed kMain10[] = {

@@ -9,6 +9,9 @@
 
 namespace wm::levels::level01 {
 
+// Counter puzzle of "zoom9": presses of buttons N1 to N5, in any order.
+inline constexpr std::array<int, 6> kCounterPresses = {0, 5, 6, 2, 8, 3};
+
 // Ring puzzle of "zoom34": tiles m1 to m34, each on picture 1 or 2.
 inline constexpr std::array<int, 35> frmArr = {
     0, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1};

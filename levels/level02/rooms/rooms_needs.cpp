@@ -157,15 +157,19 @@ constexpr ClipNeed kHot6[] = {{.path = "zoom61"}, {.path = "dmain3"}};
 
 // --- item close-ups: each closes by closeBtn
 constexpr ClipNeed kClose[] = {{.path = "closeBtn"}};
+// A close-up that only shows a clue: the picture, in words.
+constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 // waiting on frame 1, opened from "a1" to its last frame, where the clue paper lies
 constexpr ClipNeed kWoodBox[] = {
     {.path = "puzin4", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "puzin4/mc", .on = {4, 4}},
 };
-constexpr ClipNeed kFile[] = {{.path = "puzin7", .frames = 4, .labels = {"a1"}, .labelFrames = {2}}};
+constexpr ClipNeed kFile[] = {{.path = "puzin7", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
+                              {.path = "puzin7/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kBook[] = {
     {.path = "puzin8", .frames = 5, .labels = {"a1", "a2", "a3"}, .labelFrames = {1, 3, 5}},
     {.path = "puzin8/hit", .on = {3, 3}},
+    {.path = "puzin8/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kCash[] = {
     {.path = "puzin10", .w = 300, .h = 80},
@@ -179,9 +183,9 @@ constexpr SceneNeeds kScenes[] = {
     {"main4", kHot4},   {"main4", kCopies4},
     {"main5", kHot5},   {"main5", kCopies5},
     {"main6", kHot6},
-    {"iner1", kClose},  {"iner2", kClose},   {"iner3", kClose},  {"iner4", kClose}, {"iner4", kWoodBox},
-    {"iner5", kClose},  {"iner6", kClose},   {"iner7", kClose},  {"iner7", kFile},  {"iner8", kClose},
-    {"iner8", kBook},   {"iner9", kClose},   {"iner10", kClose}, {"iner10", kCash}, {"iner11", kClose},
+    {"iner1", kClose},  {"iner1", kClue},  {"iner2", kClose},  {"iner2", kClue},   {"iner3", kClose},  {"iner4", kClose}, {"iner4", kWoodBox},
+    {"iner5", kClose},  {"iner5", kClue},  {"iner6", kClose},   {"iner7", kClose},  {"iner7", kFile},  {"iner8", kClose},
+    {"iner8", kBook},   {"iner9", kClose},  {"iner9", kClue},   {"iner10", kClose}, {"iner10", kCash}, {"iner11", kClose},
 };
 
 }  // namespace

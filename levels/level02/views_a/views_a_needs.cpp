@@ -66,15 +66,21 @@ constexpr ClipNeed kLock22[] = {
     {.path = "puzz22", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "puzz22/n", .count = 5, .frames = 8, .on = kShut},
     {.path = "puzz22/hit", .frames = 2, .on = kShut},
+    {.path = "puzz22/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain},  // opened: the clue of "zoom10"
 };
 
+// A view that only shows a clue: the picture, in words.
+constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
+
 // Click-to-open clips.
-constexpr ClipNeed kBox4[] = {{.path = "puzz4", .frames = kClipFrames, .labels = {"a1"}, .labelFrames = {2}}};
+constexpr ClipNeed kBox4[] = {{.path = "puzz4", .frames = kClipFrames, .labels = {"a1"}, .labelFrames = {2}},
+                              {.path = "puzz4/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kBox9[] = {
     {.path = "puzz9", .frames = kClipFrames, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "puzz9/mc", .on = kEnd},
 };
-constexpr ClipNeed kBox17[] = {{.path = "puzz17", .frames = kClipFrames, .labels = {"a1"}, .labelFrames = {2}}};
+constexpr ClipNeed kBox17[] = {{.path = "puzz17", .frames = kClipFrames, .labels = {"a1"}, .labelFrames = {2}},
+                               {.path = "puzz17/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kBox20[] = {
     {.path = "puzz20", .frames = kClipFrames, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "puzz20/hit", .on = kShut},
@@ -84,7 +90,8 @@ constexpr ClipNeed kBox20[] = {
 // Drop targets, played from frame 2.
 constexpr ClipNeed kKeySlot8[] = {{.path = "puzz8", .frames = kClipFrames}};
 constexpr ClipNeed kKeySlot12[] = {{.path = "puzz12", .frames = kClipFrames}, {.path = "puzz12/mc", .on = kEnd}};
-constexpr ClipNeed kRodSlot15[] = {{.path = "puzz15", .frames = kClipFrames}};
+constexpr ClipNeed kRodSlot15[] = {{.path = "puzz15", .frames = kClipFrames},
+                                   {.path = "puzz15/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kCardSlot21[] = {{.path = "puzz21", .frames = kClipFrames}};
 
 // Three coin places that play their filling; the key on the opened holder's last frame.
@@ -128,12 +135,12 @@ constexpr ClipNeed kCoinSocket[] = {
 };
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom1", kBack},  {"zoom1", kCabinet},     {"zoom2", kBack},  {"zoom3", kBack},  {"zoom3", kLock3},
+    {"zoom1", kBack},  {"zoom1", kCabinet},     {"zoom2", kBack}, {"zoom2", kClue},  {"zoom3", kBack},  {"zoom3", kLock3},
     {"zoom4", kBack},  {"zoom4", kBox4},        {"zoom5", kBack},  {"zoom5", kLock5}, {"zoom6", kBack},
     {"zoom6", kRings}, {"zoom7", kBack},        {"zoom7", kCoinHolder},               {"zoom8", kBack},
     {"zoom8", kKeySlot8},                       {"zoom9", kBack},  {"zoom9", kBox9},  {"zoom10", kBack},
     {"zoom10", kLock10},                        {"zoom11", kBack}, {"zoom11", kSlidingTiles},
-    {"zoom12", kBack}, {"zoom12", kKeySlot12},  {"zoom13", kBack}, {"zoom14", kBack}, {"zoom14", kLock14},
+    {"zoom12", kBack}, {"zoom12", kKeySlot12},  {"zoom13", kBack}, {"zoom13", kClue}, {"zoom14", kBack}, {"zoom14", kLock14},
     {"zoom15", kBack}, {"zoom15", kRodSlot15},  {"zoom16", kBack}, {"zoom16", kLock16},
     {"zoom17", kBack}, {"zoom17", kBox17},      {"zoom18", kBack}, {"zoom18", kLock18},
     {"zoom19", kBack}, {"zoom19", kCoinSocket}, {"zoom20", kBack}, {"zoom20", kBox20},

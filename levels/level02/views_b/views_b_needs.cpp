@@ -90,6 +90,7 @@ constexpr ClipNeed kShelf[] = {
 constexpr ClipNeed kBoxes[] = {
     {.path = "puzz38", .w = 400, .h = 100},
     {.path = "puzz38/p", .count = 4, .frames = 4},
+    {.path = "puzz38/clue", .w = 200, .h = 30, .role = kit::ClipRole::Plain},  // the clue of "zoom39"
 };
 
 // Waits for the finger print at "a1", for the code at "a2", opened at "a3".

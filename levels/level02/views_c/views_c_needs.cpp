@@ -83,11 +83,12 @@ constexpr ClipNeed kLock55[] = {
 // --- drop targets: the item goes in over frames 2 to the last
 constexpr ClipNeed kTarget48[] = {{.path = "puzz48", .frames = 3}, {.path = "puzz48/mc", .on = kEnd}};
 constexpr ClipNeed kTarget50[] = {{.path = "puzz50", .frames = 3}};
-constexpr ClipNeed kTarget51[] = {{.path = "puzz51", .frames = 3}};
+constexpr ClipNeed kTarget51[] = {{.path = "puzz51", .frames = 3}, {.path = "puzz51/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kTarget53[] = {{.path = "puzz53", .frames = 3}, {.path = "puzz53/mc", .on = kEnd}};
 
 // --- click-to-open clips
-constexpr ClipNeed kOpener57[] = {{.path = "puzz57", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}}};
+constexpr ClipNeed kOpener57[] = {{.path = "puzz57", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
+                                  {.path = "puzz57/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kOpener58[] = {
     {.path = "puzz58", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "puzz58/mc", .on = kEnd},

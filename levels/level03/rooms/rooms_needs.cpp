@@ -19,15 +19,18 @@ constexpr double kSmall = 16;
 
 // A text box: "s1" on frame 1, the message with btn on frame 2, closed on frame 3.
 constexpr ClipNeed kPop1[] = {
-    {.path = "pop1", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true, .words = "A note"},
+    {.path = "pop1", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true,
+     .words = "Locked in the jewellery shop.\nEvery code is written somewhere:\nlook closely at all you find."},
     {.path = "pop1/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
 };
 constexpr ClipNeed kPop2[] = {
-    {.path = "pop2", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true, .words = "A note"},
+    {.path = "pop2", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true,
+     .words = "The cabinets of this room\nopen one by one."},
     {.path = "pop2/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
 };
 constexpr ClipNeed kPop3[] = {
-    {.path = "pop3", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true, .words = "A note"},
+    {.path = "pop3", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true,
+     .words = "The way out is near."},
     {.path = "pop3/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
 };
 

@@ -2,6 +2,10 @@
 // views_1_table.cpp.
 #pragma once
 
+#include <span>
+
+#include "kit/scene/clue_views.h"
+
 namespace wm::levels {
 class GameMc3;
 }
@@ -12,5 +16,7 @@ void zoom4Handler(GameMc3& g);   // the door of "main1": the chisel, then the st
 void zoom8Handler(GameMc3& g);   // the door of "main2": the oil can, then the lever
 void zoom16Handler(GameMc3& g);  // the ten-tile swap, its hint and skip buttons
 void zoom19Handler(GameMc3& g);  // the lift and its message panel
+
+std::span<const kit::ClueView> clueViewRows1();  // the views that record a clue on entry
 
 }  // namespace wm::levels::level03

@@ -19,6 +19,8 @@ constexpr ClipNeed kLock2[] = {
     {.path = "m1zoom2/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
     {.path = "lock1", .frames = 2},
 };
+// A view that only shows a clue: the picture, in words.
+constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kStone3[] = {{.path = "m1zoom3"}};
 // the chisel at "s1" plays "p1" to "s2", the stone "p2" to "s3"
 constexpr ClipNeed kDoor4[] = {
@@ -127,16 +129,16 @@ constexpr ClipNeed kLock28[] = {
 };
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom1", kBack},  {"zoom2", kBack},  {"zoom2", kLock2},    {"zoom3", kBack},  {"zoom3", kStone3},
-    {"zoom4", kBack},  {"zoom4", kDoor4}, {"zoom5", kBack},     {"zoom6", kBack},  {"zoom6", kLock6},
+    {"zoom1", kBack}, {"zoom1", kClue},  {"zoom2", kBack},  {"zoom2", kLock2},    {"zoom3", kBack},  {"zoom3", kStone3},
+    {"zoom4", kBack},  {"zoom4", kDoor4}, {"zoom5", kBack}, {"zoom5", kClue},     {"zoom6", kBack},  {"zoom6", kLock6},
     {"zoom7", kBack},  {"zoom7", kBox7},  {"zoom8", kBack},     {"zoom8", kDoor8}, {"zoom9", kBack},
     {"zoom9", kLock9}, {"zoom10", kBack}, {"zoom10", kCode10},  {"zoom11", kBack}, {"zoom11", kScissor11},
     {"zoom12", kBack}, {"zoom12", kSlot12}, {"zoom13", kBack},  {"zoom13", kSlot13}, {"zoom14", kBack},
     {"zoom14", kSlot14}, {"zoom15", kBack}, {"zoom15", kSlot15}, {"zoom16", kBack}, {"zoom16", kTiles16},
     {"zoom17", kBack}, {"zoom17", kSlot17}, {"zoom18", kBack},  {"zoom18", kSlot18}, {"zoom19", kBack},
-    {"zoom19", kLift19}, {"zoom20", kBack}, {"zoom21", kBack},  {"zoom22", kBack}, {"zoom23", kBack},
+    {"zoom19", kLift19}, {"zoom20", kBack}, {"zoom20", kClue}, {"zoom21", kBack}, {"zoom21", kClue},  {"zoom22", kBack}, {"zoom22", kClue}, {"zoom23", kBack}, {"zoom23", kClue},
     {"zoom24", kBack}, {"zoom24", kCode24}, {"zoom25", kBack},  {"zoom25", kLock25}, {"zoom26", kBack},
-    {"zoom26", kLock26}, {"zoom27", kBack}, {"zoom28", kBack},  {"zoom28", kLock28},
+    {"zoom26", kLock26}, {"zoom27", kBack}, {"zoom27", kClue}, {"zoom28", kBack},  {"zoom28", kLock28},
 };
 
 constexpr const char* kSounds[] = {"episode1_click", "episode1_slide", "episode1_cboard", "episode1_drawer"};

@@ -60,5 +60,6 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> viewScenes1() { return kScenes; }
+std::span<const kit::ClueView> clueViewRows1() { return kClues; }
 
 }  // namespace wm::levels::level03

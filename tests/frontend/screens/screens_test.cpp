@@ -1,6 +1,7 @@
 // The game run with a script in a window on SDL's offscreen driver: its screenshots show the title
 // screen and then the level menu, drawn, with buttons marked as taking the pointer; and level 1's
-// start screen, a room, the bar with items, a lock and the congratulation screen, each its own.
+// start screen, a room, the bar with items, a lock, a clue and the congratulation screen, each its
+// own.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -104,7 +105,7 @@ TEST_F(Screens, LevelOnesScreensAreDrawnAndEachLooksItsOwn) {
         test::PngImage image;
     };
     std::vector<Shot> shots;
-    for (const char* script : {"start.txt", "room.txt", "bar.txt", "lock.txt", "cong.txt"}) {
+    for (const char* script : {"start.txt", "room.txt", "bar.txt", "lock.txt", "clue.txt", "cong.txt"}) {
         shots.push_back({script, shoot(script, LEVEL1_SCRIPTS)});
         ASSERT_EQ(shots.back().image.error, "") << script;
     }

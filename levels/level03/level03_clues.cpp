@@ -1,0 +1,124 @@
+// Each clue names its lock by the room whose close view holds it and gives the code as the dials
+// show it, their frame numbers; the four views of the code lock of "zoom24" give a dial each.
+#include "levels/level03/level03_clues.h"
+
+#include <string>
+#include <string_view>
+
+#include "kit/manifest/clue_words.h"
+#include "levels/level03/rooms/rooms_needs.h"
+#include "levels/level03/tables/locks.h"
+#include "levels/level03/tables/puzzles/puzzle_tables.h"
+#include "levels/level03/views_1/handlers.h"
+
+namespace wm::levels::level03 {
+
+namespace {
+
+std::string_view lastName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// "Room 4" for a close view whose hotspot stands in "main4".
+std::string placeOf(std::string_view view) {
+    for (const kit::SceneNeeds& room : roomSceneNeeds())
+        for (const kit::ClipNeed& c : room.clips)
+            if (lastName(c.path) == view) return "Room " + std::string(room.label).substr(4);
+    return "A";
+}
+
+std::span<const int> dialsOf(std::span<const int> answer) { return answer.subspan(1); }
+
+const DialLockRow& dialLock(std::string_view view) {
+    for (const DialLockRow& r : dialLocks())
+        if (view == r.view) return r;
+    return dialLocks().front();
+}
+
+const CodeLockRow& codeLock(std::string_view view) {
+    for (const CodeLockRow& r : codeLocks())
+        if (view == r.view) return r;
+    return codeLocks().front();
+}
+
+std::string lockCode(const char* view) {
+    return placeOf(view) + " lock: " + kit::dialWords(dialsOf(dialLock(view).answer));
+}
+
+std::string code(const char* view, const char* before = "") {
+    return std::string(before) + placeOf(view) + " code: " + kit::dialWords(dialsOf(codeLock(view).answer));
+}
+
+// The dial of a code lock whose condition the clue view records.
+std::string part(const char* view) {
+    for (const kit::ClueView& v : clueViewRows1()) {
+        if (std::string_view(v.view) != view) continue;
+        for (const CodeLockRow& row : codeLocks())
+            for (size_t k = 0; k < row.conditions.size(); ++k)
+                if (row.conditions[k] && std::string_view(row.conditions[k]) == v.clue)
+                    return placeOf(row.view) + " code, " +
+                           kit::partWords(static_cast<int>(k) + 1, "dial", std::to_string(row.answer[k + 1]));
+    }
+    return "";
+}
+
+// A goal picture by place, numbered as the tiles show their pictures.
+std::string goalWords(const char* what, std::span<const int> goal, int perLine) {
+    std::string out = what;
+    for (size_t p = 1; p < goal.size(); ++p) {
+        out += (p == 1 ? "\n" : (p - 1) % static_cast<size_t>(perLine) == 0 ? ",\n" : " ");
+        out += std::to_string(goal[p]);
+    }
+    return out;
+}
+
+std::string swapGoal(const char* what) { return goalWords(what, final_array2(), 5); }
+std::string slideGoal(const char* what) {
+    return goalWords((std::string(what) + " (" + std::to_string(kSlideEmpty) + ": empty)").c_str(), final_array7(), 8);
+}
+
+std::string pipeGoals() {
+    std::string out = "Turn the rings until the pipes' ends show:";
+    for (const Pipe& p : pipes()) out += "\nplace " + std::to_string(p.outerPlace) + ": " + std::to_string(p.goal);
+    return out;
+}
+
+using kit::ClueNeed;
+
+constexpr ClueNeed kClues[] = {
+    // dial locks
+    {.scene = "zoom1", .path = "clue", .words = [] { return lockCode("zoom2"); }},
+    {.scene = "zoom5", .path = "clue", .words = [] { return lockCode("zoom6"); }},
+    {.scene = "zoom17", .path = "m3zoom17", .frame = 4, .words = [] { return lockCode("zoom9"); }},
+    {.scene = "iner2", .path = "iner2mc/clue", .words = [] { return lockCode("zoom25"); }},
+    {.scene = "iner3", .path = "clue", .words = [] { return lockCode("zoom26"); }},
+    {.scene = "iner4", .path = "iner4mc", .frame = 14, .words = [] { return lockCode("zoom28"); }},
+    {.scene = "zoom27", .path = "clue", .words = [] { return std::string("The pamphlet: its last page tells a code"); }},
+    {.scene = "iner5", .path = "clue", .words = [] { return lockCode("zoom31"); }},
+    {.scene = "iner6", .path = "clue", .words = [] { return lockCode("zoom51"); }},
+    {.scene = "iner14", .path = "iner14mc/clue", .words = [] { return lockCode("zoom53"); }},
+    {.scene = "iner7", .path = "clue", .words = [] { return lockCode("zoom57"); }},
+    {.scene = "iner9", .path = "iner9mc/clue", .words = [] { return lockCode("zoom59"); }},
+    // code locks
+    {.scene = "zoom20", .path = "clue", .words = [] { return part("zoom20"); }},
+    {.scene = "zoom21", .path = "clue", .words = [] { return part("zoom21"); }},
+    {.scene = "zoom22", .path = "clue", .words = [] { return part("zoom22"); }},
+    {.scene = "zoom23", .path = "clue", .words = [] { return part("zoom23"); }},
+    {.scene = "zoom37", .path = "m4zoom37", .frame = 7, .words = [] { return code("zoom38", "Put in every chain and ring.\n"); }},
+    {.scene = "iner8", .path = "iner8mc/clue", .words = [] { return code("zoom47"); }},
+    {.scene = "zoom48", .path = "m5zoom48", .words = [] { return code("zoom49", "Press all four buttons.\n"); }},
+    {.scene = "iner10", .path = "iner10mc/clue", .words = [] { return code("zoom10", "The tape says: "); }},
+    // puzzles and their hint pages
+    {.scene = "iner17", .path = "iner17mc/clue", .words = [] { return swapGoal("Tiles 1 to 10:"); }},
+    {.scene = "zoom16", .path = "hint_btn", .frame = 3, .words = [] { return swapGoal("Hint: swap neighbours\nuntil tiles 1 to 10 show"); }},
+    {.scene = "iner15", .path = "iner15mc/clue", .words = [] { return slideGoal("Cells 1 to 23"); }},
+    {.scene = "zoom50", .path = "hint_btn", .frame = 3, .words = [] { return slideGoal("Hint: slide the pictures\ninto cells 1 to 23"); }},
+    {.scene = "iner16", .path = "iner16mc/clue", .words = pipeGoals},
+};
+
+}  // namespace
+
+std::span<const kit::ClueNeed> clueNeeds() { return kClues; }
+
+}  // namespace wm::levels::level03

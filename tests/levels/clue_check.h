@@ -1,0 +1,60 @@
+// Reading a level's joined needs for its clues: what a lock's dials show on its answer, and whether
+// the clue clips' words carry it, whole ("Room 5 lock: 1 3 4 2") or a dial a view ("third dial: 4").
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kit/manifest/clue_words.h"
+#include "kit/manifest/needs.h"
+
+namespace wm::test {
+
+// The words of every clue clip of the needs, its own and each frame's.
+inline std::vector<std::string> clueWords(const kit::Needs& needs) {
+    std::vector<std::string> out;
+    for (const kit::SceneNeed& s : needs.scenes)
+        for (const kit::Need& n : s.clips) {
+            if (!n.clue) continue;
+            if (!n.words.empty()) out.push_back(n.words);
+            for (const std::string& w : n.frameWords)
+                if (!w.empty()) out.push_back(w);
+        }
+    return out;
+}
+
+// What the dial at path in scene shows on frame f: its own words for the frame, else the number.
+inline std::string dialShows(const kit::Needs& needs, const std::string& scene, const std::string& path, int f) {
+    const kit::Need* dial = needs.clip(scene, path);
+    if (dial && f >= 1 && f <= static_cast<int>(dial->frameWords.size()) && !dial->frameWords[f - 1].empty())
+        return dial->frameWords[f - 1];
+    return std::to_string(f);
+}
+
+// True when "what" stands in words after ": " and ends there (at the end, a line's end or a comma).
+inline bool saysAfterColon(const std::string& words, const std::string& what) {
+    for (size_t at = words.find(": " + what); at != std::string::npos; at = words.find(": " + what, at + 1)) {
+        const size_t end = at + 2 + what.size();
+        if (end == words.size() || words[end] == '\n' || words[end] == ',' || words[end] == '.') return true;
+    }
+    return false;
+}
+
+// The clues carry the code shown (one entry a dial): one clue gives it whole, or each dial has a
+// clue that gives its place and value.
+inline bool cluesCarry(const std::vector<std::string>& clues, const std::vector<std::string>& shown) {
+    std::string whole;
+    for (const std::string& s : shown) whole += (whole.empty() ? "" : " ") + s;
+    for (const std::string& c : clues)
+        if (saysAfterColon(c, whole)) return true;
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const std::string part = kit::ordinalWord(static_cast<int>(k) + 1) + " dial";
+        bool found = false;
+        for (const std::string& c : clues)
+            found = found || (c.find(part + ": " + shown[k]) != std::string::npos && saysAfterColon(c, shown[k]));
+        if (!found) return false;
+    }
+    return true;
+}
+
+}  // namespace wm::test

@@ -1,0 +1,38 @@
+// Every dial lock of level 1 has a clue that shows its code as its dials do, and the clues are
+// made from the tables: the package a player sees cannot hide or misstate a code.
+#include <gtest/gtest.h>
+
+#include "kit/manifest/needs.h"
+#include "levels/level01/level01_needs.h"
+#include "levels/level01/tables/level01_tables.h"
+#include "tests/levels/clue_check.h"
+
+namespace wm::levels::level01 {
+namespace {
+
+TEST(Level1Clues, EveryDialLockHasAClueWithItsCode) {
+    const kit::Needs needs = kit::levelPackageNeeds(level01Needs());
+    EXPECT_EQ(kit::needsFaults(needs), std::vector<std::string>{});
+    const std::vector<std::string> clues = test::clueWords(needs);
+    for (const DialLockRow& row : dialLocks()) {
+        SCOPED_TRACE(row.answerName);
+        const std::string lock = std::string(row.clip) + "/N";
+        std::vector<std::string> shown;
+        for (int k = 1; k <= row.dials; ++k)
+            shown.push_back(test::dialShows(needs, row.scene, lock + std::to_string(k), row.answer[k]));
+        EXPECT_TRUE(test::cluesCarry(clues, shown)) << "no clue shows " << ::testing::PrintToString(shown);
+    }
+}
+
+// The check itself: a code only in part, or inside a longer one, is not carried.
+TEST(Level1Clues, ACodeCountsWholeOrADialAView) {
+    const std::vector<std::string> spread = {"Box lock, first dial: 5", "Box lock, second dial: 6"};
+    EXPECT_TRUE(test::cluesCarry(spread, {"5", "6"}));
+    EXPECT_FALSE(test::cluesCarry(spread, {"5", "6", "8"}));
+    EXPECT_TRUE(test::cluesCarry({"Room 2 lock: 1 9 8 10"}, {"1", "9", "8", "10"}));
+    EXPECT_FALSE(test::cluesCarry({"Room 2 lock: 1 9 8 10"}, {"9", "8"}));
+    EXPECT_FALSE(test::cluesCarry({"Room 2 lock: 1 9 8 10"}, {"1", "9", "8", "1"}));
+}
+
+}  // namespace
+}  // namespace wm::levels::level01

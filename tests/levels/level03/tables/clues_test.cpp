@@ -1,0 +1,47 @@
+// Every dial lock and code lock of level 3 has a clue that shows its code as its dials do, made
+// from the lock tables; the hint pages carry their puzzle's goal.
+#include <gtest/gtest.h>
+
+#include "kit/manifest/needs.h"
+#include "levels/level03/level03_needs.h"
+#include "levels/level03/tables/locks.h"
+#include "tests/levels/clue_check.h"
+
+namespace wm::levels::level03 {
+namespace {
+
+struct Lock {
+    const char* view;
+    const char* clip;
+    std::span<const int> answer;
+};
+
+TEST(Level3Clues, EveryLockHasAClueWithItsCode) {
+    const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
+    EXPECT_EQ(kit::needsFaults(needs), std::vector<std::string>{});
+    const std::vector<std::string> clues = test::clueWords(needs);
+    std::vector<Lock> locks;
+    for (const DialLockRow& r : dialLocks()) locks.push_back({r.view, r.clip, r.answer});
+    for (const CodeLockRow& r : codeLocks()) locks.push_back({r.view, r.clip, r.answer});
+    for (const Lock& lock : locks) {
+        SCOPED_TRACE(lock.view);
+        std::vector<std::string> shown;
+        for (size_t k = 1; k < lock.answer.size(); ++k)
+            shown.push_back(test::dialShows(needs, lock.view, std::string(lock.clip) + "/n" + std::to_string(k),
+                                            lock.answer[k]));
+        EXPECT_TRUE(test::cluesCarry(clues, shown)) << "no clue shows " << ::testing::PrintToString(shown);
+    }
+}
+
+TEST(Level3Clues, HintPagesHaveWords) {
+    const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
+    for (const char* view : {"zoom16", "zoom50"}) {
+        const kit::Need* hint = needs.clip(view, "hint_btn");
+        ASSERT_TRUE(hint) << view;
+        ASSERT_EQ(hint->frameWords.size(), 3u) << view;  // its open page, "s3"
+        EXPECT_NE(hint->frameWords[2].find("Hint: "), std::string::npos) << view;
+    }
+}
+
+}  // namespace
+}  // namespace wm::levels::level03
