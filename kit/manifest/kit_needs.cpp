@@ -25,7 +25,10 @@ constexpr ClipNeed kStart[] = {
     {.path = "facebook_btn", .x = 490, .y = 340, .w = 120, .h = 44, .words = "Facebook"},
     {.path = "twitter_btn", .x = 640, .y = 340, .w = 120, .h = 44, .words = "Twitter"},
 };
-constexpr ClipNeed kBoy[] = {{.path = "BoyAnim", .frames = 6, .x = 600, .y = 110, .w = 120, .h = 160, .role = Plain}};
+// Art only, but a bare box would look like a button: it says what it stands for.
+constexpr const char* kBoyWords = "The boy";
+constexpr ClipNeed kBoy[] = {
+    {.path = "BoyAnim", .frames = 6, .x = 600, .y = 110, .w = 120, .h = 160, .role = Plain, .words = kBoyWords}};
 
 constexpr ClipNeed kInst[] = {{.path = "backbtn", .frames = kIntroFrames, .role = Back, .words = "Go on"}};
 
@@ -33,6 +36,9 @@ constexpr ClipNeed kInst[] = {{.path = "backbtn", .frames = kIntroFrames, .role 
 constexpr FrameSpan kMenuOpen{30, 30};
 // The open menu's buttons in a row under the menu button.
 constexpr double kMenuRow = 52, kMenuStep = 94, kMenuW = 88, kBand = 44;
+
+// A sound switch and its sign stand on frame 1 while the sound plays, on frame 2 while it is off.
+constexpr const char* kOnOff[] = {"On", "Off"};
 
 // The play screen: a band along the top (menu, links, the item name, the clock) and the bar along
 // the bottom; the scenes have the play area between them.
@@ -62,35 +68,40 @@ constexpr ClipNeed kPlay[] = {
     {.path = "menuclip/twitter_btn", .on = kMenuOpen, .x = 7 * kMenuStep, .y = kMenuRow, .w = kMenuW, .h = kBand,
      .words = "Twitter"},
     {.path = "tuvolibtn", .x = 100, .y = 4, .w = 96, .h = kBand, .words = "Website"},
-    {.path = "mcNewGameInfo", .x = 204, .y = 4, .w = 220, .h = kBand, .role = Plain},
-    {.path = "mcNewGameInfo/mcNewGameInfotxt", .text = true, .x = 4, .y = 12, .w = 212, .h = 20},
-    {.path = "txtObject", .text = true, .x = 432, .y = 14, .w = 200, .h = 20},
-    {.path = "WalkThroughMc", .x = 640, .y = 4, .w = 30, .h = kBand, .role = Plain},
-    {.path = "commentMc", .x = 676, .y = 4, .w = 30, .h = kBand, .role = Plain},
-    {.path = "timeText", .text = true, .x = 712, .y = 14, .w = 84, .h = 20},
-    // beside the bar's last slot
-    {.path = "_mcScrollbar", .x = 784, .y = 328},
-    {.path = "_mcScrollbar/track", .x = 0, .y = 0, .w = 12, .h = 88},
-    {.path = "_mcScrollbar/thumb", .x = 0, .y = 0, .w = 12, .h = 20},
+    {.path = "mcNewGameInfo", .x = 204, .y = 4, .w = 190, .h = kBand, .role = Plain},
+    {.path = "mcNewGameInfo/mcNewGameInfotxt", .text = true, .x = 4, .y = 12, .w = 182, .h = 20},
+    {.path = "txtObject", .text = true, .x = 400, .y = 14, .w = 150, .h = 20},
+    // the level's walkthrough and comment pages
+    {.path = "WalkThroughMc", .x = 556, .y = 4, .w = 100, .h = kBand, .words = "Walkthrough"},
+    {.path = "commentMc", .x = 662, .y = 4, .w = 82, .h = kBand, .words = "Comments"},
+    {.path = "timeText", .text = true, .x = 748, .y = 14, .w = 48, .h = 20},
+    // beside the bar's last slot; the track's arrows tell that the thumb on it is dragged up and down
+    {.path = "_mcScrollbar", .x = 778, .y = 328},
+    {.path = "_mcScrollbar/track", .x = 0, .y = 0, .w = 20, .h = 88, .role = Plain, .words = "\u25b2\n\u25bc"},
+    {.path = "_mcScrollbar/thumb", .x = 0, .y = 0, .w = 20, .h = 20, .role = Plain},
     // popups over the scene, hidden until asked for; the fly-in waits off the play area, for it
     // has a picture on every frame
     {.path = "_tween", .frames = kPictureFrames, .x = -100, .y = -100, .w = 44, .h = 44, .overlay = true},
     {.path = "pauseMc", .frames = 3, .shownFrom = 2, .x = 250, .y = 100, .w = 300, .h = 180, .overlay = true,
      .words = "Paused"},
-    {.path = "pauseMc/boy", .frames = 6, .on = {2, 2}, .role = Plain},
+    {.path = "pauseMc/boy", .frames = 6, .on = {2, 2}, .role = Plain, .words = kBoyWords},
     {.path = "pauseMc/MC", .on = {2, 2}, .x = 106, .y = 120, .w = 88, .h = kBand, .words = "Continue"},
-    {.path = "pauseMc/boy2", .frames = 6, .on = {3, 3}, .role = Plain},
+    {.path = "pauseMc/boy2", .frames = 6, .on = {3, 3}, .role = Plain, .words = kBoyWords},
     {.path = "infrm", .frames = 2, .shownFrom = 2, .x = 200, .y = 80, .w = 400, .h = 240, .overlay = true,
      .words = "Tap things to look closer and to take them; drag an item from the bar onto where it is "
               "used.\n\nTap here to close."},
     {.path = "_soundmc", .x = 220, .y = 100, .w = 360, .h = 150, .overlay = true},
-    {.path = "_soundmc/volumeslider", .x = 20, .y = 20, .w = 320, .h = 16, .role = Plain},
+    // the knob slides along the track, from quiet on the left to loud on the right
+    {.path = "_soundmc/volumeslider", .x = 20, .y = 20, .w = 320, .h = 16, .role = Plain,
+     .words = "\u25c0 quieter \u00b7 Volume \u00b7 louder \u25b6"},
     {.path = "_soundmc/volumeslider/mc", .x = 0, .y = 0, .w = 16, .h = 16, .role = Plain},
     {.path = "_soundmc/bgsoundBtn", .frames = 2, .x = 20, .y = 60, .w = 88, .h = kBand, .words = "Music"},
-    {.path = "_soundmc/musicMc", .frames = 2, .x = 112, .y = 60, .w = 30, .h = kBand, .role = Plain},
-    {.path = "_soundmc/effectsoundBtn", .frames = 2, .x = 160, .y = 60, .w = 88, .h = kBand, .words = "Effects"},
-    {.path = "_soundmc/effectMc", .frames = 2, .x = 252, .y = 60, .w = 30, .h = kBand, .role = Plain},
-    {.path = "_soundmc/_closeBtn", .x = 260, .y = 100, .w = 88, .h = kBand, .role = Back, .words = "Close"},
+    {.path = "_soundmc/musicMc", .frames = 2, .x = 112, .y = 60, .w = 44, .h = kBand, .role = Plain,
+     .frameWords = kOnOff},
+    {.path = "_soundmc/effectsoundBtn", .frames = 2, .x = 176, .y = 60, .w = 88, .h = kBand, .words = "Effects"},
+    {.path = "_soundmc/effectMc", .frames = 2, .x = 268, .y = 60, .w = 44, .h = kBand, .role = Plain,
+     .frameWords = kOnOff},
+    {.path = "_soundmc/_closeBtn", .x = 260, .y = 104, .w = 88, .h = kBand, .role = Back, .words = "Close"},
 };
 // Over everything while it plays; code takes the pointer from it. It rests on its first frame until
 // the first fade and on its last after each, and shows on neither.

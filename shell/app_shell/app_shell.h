@@ -140,6 +140,7 @@ private:
     void titleScript();
     void levelsScript();
     void armShellButton(const rt::ClipPtr& button, void (AppShell::*action)());
+    void markChosenIcon();
 
     void pauseSteps();
     void writeLevelSave();
@@ -163,6 +164,8 @@ private:
 
     rt::ClipPtr frameChild(const std::string& name) const;  // a child of the "Levels" frame
     void setInfo(const std::string& text);
+    // What txtInfo says while a level's scene or package downloads, and only then.
+    static constexpr const char* kLoadingWords = "load game";
     int levelNumber() const;  // str as a number, 0 when no level is open
     // Handlers that go quiet once the shell is gone (the lifecycle, the registry and clips may
     // outlive it).

@@ -32,6 +32,7 @@ void AppShell::loadGraphics(const std::string& level) {
         return;
     }
     if (!Main_gamearr[n]) {
+        setInfo(kLoadingWords);  // again: the intro scene that came before took it away
         startLevelDownload(n);
         addOnTop(shellClip, loadimg);
         loadimg->gotoAndStop(1);
@@ -183,6 +184,7 @@ void AppShell::initLevel(const rt::ClipPtr& rootOrStoredClip) {
     }
     if (auto picture = frameChild("icon_clip2")) picture->setVisible(false);
     openingLevel_ = false;
+    setInfo("");  // loaded: the word would stay over the play screen
 }
 
 // The shield lies over the menu and under the level, so a tap that the level does not take (its

@@ -5,6 +5,12 @@
 #include "shell/app_shell/app_shell.h"
 
 namespace wm::shell {
+namespace {
+
+// An icon's frame 2 marks the level the picture shows, the one a press on the picture opens.
+constexpr int kIconPlain = 1, kIconChosen = 2;
+
+}  // namespace
 
 void AppShell::selectGame() {
     auto page = frameChild("icon_clip1");
@@ -17,6 +23,7 @@ void AppShell::selectGame() {
                                onEvent([this, n](rt::Event&) { gameSelected(n); }));
         icon->stop();
     }
+    markChosenIcon();
 }
 
 void AppShell::gameSelected(int id) {
@@ -24,6 +31,19 @@ void AppShell::gameSelected(int id) {
     if (!picture) return;
     picture->gotoAndStop(id);
     if (auto mc = picture->child("mc")) mc->stop();
+    markChosenIcon();
+}
+
+// Only the page shown has icons; a page turned to comes back marked by selectGame.
+void AppShell::markChosenIcon() {
+    auto page = frameChild("icon_clip1");
+    auto picture = frameChild("icon_clip2");
+    if (!page || !picture) return;
+    const int chosen = picture->currentFrame();
+    for (int n = 1; n <= numTotalLevels; ++n) {
+        auto icon = page->child("a" + std::to_string(n));
+        if (icon && icon->totalFrames() >= kIconChosen) icon->gotoAndStop(n == chosen ? kIconChosen : kIconPlain);
+    }
 }
 
 void AppShell::funNavigate(const rt::ClipPtr& arrow) {
@@ -51,7 +71,7 @@ void AppShell::loadGame() {
     if (openingLevel_) return;
     auto picture = frameChild("icon_clip2");
     if (!picture) return;
-    setInfo("load game");
+    setInfo(kLoadingWords);
     selectedLevel = picture->currentFrame();
     str = std::to_string(selectedLevel);
     if (loadimg) loadimg->setVisible(true);

@@ -104,6 +104,7 @@ void AppShell::promographicsLoaded(const std::string& url, const std::vector<uin
 
 void AppShell::promoinitLevel(const rt::ClipPtr& sceneRoot) {
     temproclip = sceneRoot;
+    if (promo_autoload) setInfo("");  // the level's intro has come and plays; its package comes next
     temproclip->setY(kSceneY);
     addOnTop(shellClip, temproclip);
     record(temprocliparr, temproclip);

@@ -50,6 +50,32 @@ TEST(LevelOpening, FirstOpeningPlaysTheIntroThenBindsTheLevel) {
     EXPECT_FALSE(rig.shell->loadingIndicator()->parent());
 }
 
+// "load game" says that something is on its way: the intro scene, then the level's package. It is
+// gone while the intro plays and once the level shows.
+TEST(LevelOpening, TheLoadingWordShowsOnlyWhileSomethingLoads) {
+    ShellRig rig;
+    rig.toMenu();
+    auto info = rig.find("txtInfo");
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first opening" : "opened again");
+        rig.downAt(rig.find("icon_clip2"));
+        EXPECT_EQ(info->text(), "load game");
+        ASSERT_TRUE(rig.runUntil([&] { return introOf(rig) != nullptr; }));
+        EXPECT_EQ(info->text(), "");
+        rig.shell->promoskipfun1();
+        if (first) {  // the package is on its way; a level opened before shows at once
+            EXPECT_EQ(rig.shell->onScreenLevelClip(), nullptr);
+            EXPECT_EQ(info->text(), "load game");
+        }
+        ASSERT_TRUE(rig.runUntil([&] { return rig.shell->onScreenLevelClip() != nullptr; }));
+        EXPECT_EQ(info->text(), "");
+        rig.level(1)->play();
+        rig.run(5000);
+        EXPECT_EQ(info->text(), "");
+        rig.level(1)->goHome();
+    }
+}
+
 TEST(LevelOpening, TheSkipButtonWorksFromFrame101Only) {
     ShellRig rig;
     rig.toMenu();

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes assets/shell.json: the shell's stand-in art (title, level menu, popup, episode list,
 loading indicator). Every clip the shell's code names is here; the shapes are plain boxes sized so
-that taps land where a player would tap. Run from anywhere; the output path is fixed."""
+that taps land where a player would tap, all inside the 800 x 480 stage. Run from anywhere; an
+argument writes to that file instead (the freshness test compares it with assets/shell.json)."""
 import json
 import pathlib
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-OUT = ROOT / "assets" / "shell.json"
+OUT = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "assets" / "shell.json"
 
 LEVELS = 12
 ICONS_PER_PAGE = 6
@@ -62,9 +64,10 @@ sym("AppShell", frames=4,
         place("PreImage", "pre_img", frame=3, x=500, y=200),
         # in the corner of the band the level leaves free, where it stays while a level plays
         place("InfoText", "txtInfo", frame=3, x=576, y=4),
+        # under the picture and no wider than it
         place("dfsgfhj_copy7_17", "rateBtn", frame=3, x=430, y=420),
-        place("Symbol287copy_173", "storePageBtn", frame=3, x=560, y=420),
-        place("dfsgfhj_copy8_66", "messageBtn", frame=3, x=690, y=420),
+        place("Symbol287copy_173", "storePageBtn", frame=3, x=548, y=420),
+        place("dfsgfhj_copy8_66", "messageBtn", frame=3, x=666, y=420),
     ])
 
 # The intro animation: a bar that grows over its frames.
@@ -79,11 +82,21 @@ sym("Titlecontinue", shape=box(140, 50), color="#d0a040",
     children=[place("ContinueLabel", x=0, y=12)])
 label_text("ContinueLabel", "Continue", 140, 26, 18, "#000000")
 
-# Level menu: pages of icons a1..a12, two arrows, the large picture with its child mc.
+# Level menu: pages of icons a1..a12, two arrows, the large picture with its child mc. An icon's
+# frame 2 marks it as the chosen level: lighter, in a white frame, with a word under its number.
+ICON_W, ICON_H, RING = 100, 90, 5
+sym("IconChosenFill", shape=box(ICON_W, ICON_H), color="#5a9cc8")
+sym("IconRingH", shape=box(ICON_W, RING), color="#ffffff")
+sym("IconRingV", shape=box(RING, ICON_H), color="#ffffff")
+label_text("IconChosenWord", "chosen", ICON_W, 20, 14)
+icon_mark = [place("IconChosenFill", frame=2),
+             place("IconRingH", frame=2), place("IconRingH", frame=2, y=ICON_H - RING),
+             place("IconRingV", frame=2), place("IconRingV", frame=2, x=ICON_W - RING),
+             place("IconChosenWord", frame=2, y=62)]
 for n in range(1, LEVELS + 1):
-    sym(f"Icon{n}", frames=2, shape=box(100, 90), color="#3c6e91",
-        children=[place(f"IconNumber{n}", x=0, y=30)])
-    label_text(f"IconNumber{n}", str(n), 100, 30, 24)
+    sym(f"Icon{n}", frames=2, shape=box(ICON_W, ICON_H), color="#3c6e91",
+        children=icon_mark + [place(f"IconNumber{n}", x=0, y=30)])
+    label_text(f"IconNumber{n}", str(n), ICON_W, 30, 24)
 icon_children = []
 for n in range(1, LEVELS + 1):
     page = (n - 1) // ICONS_PER_PAGE + 1
@@ -93,12 +106,13 @@ sym("IconPages", frames=pages, shape=None, children=icon_children)
 sym("ArrowPrev", shape=box(100, 44), color="#d0a040", label=words("\u25c0 Prev", 16, "#141414"))
 sym("ArrowNext", shape=box(100, 44), color="#d0a040", label=words("Next \u25b6", 16, "#141414"))
 
+# Frame n names level n, the one a tap opens, whatever page of icons shows.
 picture_children = [place("PictureGlow", "mc", x=0, y=0)]
 for n in range(1, LEVELS + 1):
     label_text(f"PictureTitle{n}", f"Level {n}", 320, 40, 28)
-    picture_children.append(place(f"PictureTitle{n}", frame=n, x=10, y=120))
-picture_children.append(place("PictureHint", x=10, y=190))
-label_text("PictureHint", "Tap the picture to play", 320, 30, 18, "#e8e4d8")
+    label_text(f"PictureHint{n}", f"Tap here to play level {n} \u25b6", 320, 30, 18, "#e8e4d8")
+    picture_children += [place(f"PictureTitle{n}", frame=n, x=10, y=120),
+                         place(f"PictureHint{n}", frame=n, x=10, y=190)]
 sym("PictureGlow", frames=24, shape=box(340, 280), color="#26506e")
 sym("LevelPictures", frames=LEVELS, shape=None, children=picture_children)
 sym("PreImage", shape=box(200, 60), color="#000000", children=[place("PreImageText", y=18)])
@@ -108,8 +122,8 @@ sym("InfoText", shape=box(220, 20), text=text("", 12, "#b8c4d0", "right"))
 # The rate, store-page and message buttons arm themselves on their first frame.
 for cls, caption in (("dfsgfhj_copy7_17", "Rate"), ("Symbol287copy_173", "Store"),
                      ("dfsgfhj_copy8_66", "Message")):
-    sym(cls, shape=box(110, 40), color="#5a8f3c", children=[place(cls + "Caption", y=10)])
-    label_text(cls + "Caption", caption, 110, 22, 16)
+    sym(cls, shape=box(104, 40), color="#5a8f3c", children=[place(cls + "Caption", y=10)])
+    label_text(cls + "Caption", caption, 104, 22, 16)
 
 # Pause popup, drawn round its origin (the shell puts the origin at 395.35, 276.85).
 sym("popupMc", shape=box(300, 200, -150, -100), color="#202020",
@@ -147,4 +161,4 @@ sym("Loadimg", frames=100, shape=box(220, 40), color="#000000",
 package = {"format": "wickmoor-package", "version": 1, "root": "AppShell", "symbols": symbols,
            "sounds": {}}
 OUT.write_text(json.dumps(package, indent=1) + "\n")
-print(f"wrote {OUT.relative_to(ROOT)}")
+print(f"wrote {OUT}")
