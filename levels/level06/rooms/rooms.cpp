@@ -3,10 +3,10 @@
 // the close views' groups (views_*/room_copies).
 #include <string>
 
+#include "kit/scene/doors.h"
 #include "levels/level06/common/steps.h"
 #include "levels/level06/game_mc6.h"
 #include "levels/level06/rooms/room_handlers.h"
-#include "levels/level06/rooms/room_restore.h"
 #include "levels/level06/rooms/rooms_data.h"
 #include "levels/level06/views/room_copies.h"
 
@@ -18,25 +18,15 @@ void markHotspots(GameMc6& g, const RoomRow& room) {
     for (const char* h : room.hotspots) markButton(g.child(h));
 }
 
-// A door of "main2" opens without the input lock once its close view's drop is in; its last
-// frame records it and shows the way on.
-void bindDoor(GameMc6& g, const char* name, const char* hitFlag, const char* openFlag, const char* way) {
-    bindEnds(
-        g.child(name),
-        [&g, hitFlag, openFlag](const rt::ClipPtr& door) {  // startpendoor, startkeydoor
-            door->stop();
-            if (g.flag(openFlag))
-                showLastFrame(door);
-            else if (g.flag(hitFlag))
-                door->gotoAndPlay(2);
-        },
-        [&g, openFlag, way](const rt::ClipPtr& door) {  // stoppendoor, stopkeydoor
-            door->stop();
-            g.enabletrue();
-            g.setFlag(openFlag);
-            markButton(door->child(way));
-        });
-}
+// The doors of "main2" open without the input lock once their close views' drops are in; the
+// last frame records it and shows the way on.
+constexpr kit::Door kDoorRows[] = {
+    {.room = "main2", .clip = "pendoor", .openedFlag = "puzzlesolved7", .openHotspot = "main3",
+     .trigger = "violetpendrive_hit"},
+    {.room = "main2", .clip = "keydoor", .openedFlag = "puzzlesolved9", .openHotspot = "main4",
+     .trigger = "yellowkey_hit"},
+};
+constexpr kit::Doors kDoors{.rows = kDoorRows, .wholeButtons = true, .oneFrameRunsBoth = true};
 
 // puzz53 of "main4": at "a2" once its spanners are in, else each spanner where it stands.
 void restoreSpanners(GameMc6& g) {
@@ -57,23 +47,10 @@ void restoreSpanners(GameMc6& g) {
     if (g.flag("puzzlesolved38")) showLastFrame(clip);
 }
 
-// The levers of puzz45 in "main4", each down once pulled.
-void restoreLevers(GameMc6& g) {
-    rt::ClipPtr clip = g.child("puzz45");
-    if (!clip) return;
-    clip->stop();
-    for (int k = 1; k <= 4; ++k) {
-        rt::ClipPtr lever = clip->child("l" + std::to_string(k));
-        if (!lever) continue;
-        lever->stop();
-        if (g.flag("puzzlesolved" + std::to_string(27 + k))) showLastFrame(lever);
-    }
-}
-
 void enterRoom(GameMc6& g, const char* label) {
     if (const RoomRow* room = roomRow(label)) {
         markHotspots(g, *room);
-        restoreRoomClips(g, room->clips);
+        kit::showRoomCopies(g, room->clips);
     }
 }
 
@@ -81,8 +58,7 @@ void enterRoom(GameMc6& g, const char* label) {
 
 void main2Handler(GameMc6& g) {
     bindRoomCopies(g, "main2");
-    bindDoor(g, "pendoor", "violetpendrive_hit", "puzzlesolved7", "main3");
-    bindDoor(g, "keydoor", "yellowkey_hit", "puzzlesolved9", "main4");
+    kit::enterDoors(g, kDoors, "main2");
     enterRoom(g, "main2");
 }
 
@@ -94,7 +70,6 @@ void main3Handler(GameMc6& g) {
 void main4Handler(GameMc6& g) {
     bindRoomCopies(g, "main4");
     enterRoom(g, "main4");
-    restoreLevers(g);
     restoreSpanners(g);
 }
 
