@@ -1,6 +1,6 @@
 // The room views "main2" to "main6": their hotspots, their doors and the pictures of their close
 // views' clips. Clips whose close-view callbacks the room binds to its own copies are bound by
-// the close views' groups (views_*/room_copies).
+// the close views' groups (bindRoomCopies1 to 3).
 #include <string>
 
 #include "kit/scene/doors.h"
@@ -8,7 +8,9 @@
 #include "levels/level06/game_mc6.h"
 #include "levels/level06/rooms/room_handlers.h"
 #include "levels/level06/rooms/rooms_data.h"
-#include "levels/level06/views/room_copies.h"
+#include "levels/level06/views_1/views_1.h"
+#include "levels/level06/views_2/views_2.h"
+#include "levels/level06/views_3/views_3.h"
 
 namespace wm::levels::level06 {
 
@@ -47,40 +49,24 @@ void restoreSpanners(GameMc6& g) {
     if (g.flag("puzzlesolved38")) showLastFrame(clip);
 }
 
+}  // namespace
+
+// Each room binds its own copies of the clips whose close-view steps it shares first, then its
+// doors, hotspots and the pictures of the rest.
 void enterRoom(GameMc6& g, const char* label) {
+    bindRoomCopies1(g, label);
+    bindRoomCopies2(g, label);
+    bindRoomCopies3(g, label);
+    kit::enterDoors(g, kDoors, label);
     if (const RoomRow* room = roomRow(label)) {
         markHotspots(g, *room);
         kit::showRoomCopies(g, room->clips);
     }
 }
 
-}  // namespace
-
-void main2Handler(GameMc6& g) {
-    bindRoomCopies(g, "main2");
-    kit::enterDoors(g, kDoors, "main2");
-    enterRoom(g, "main2");
-}
-
-void main3Handler(GameMc6& g) {
-    bindRoomCopies(g, "main3");
-    enterRoom(g, "main3");
-}
-
 void main4Handler(GameMc6& g) {
-    bindRoomCopies(g, "main4");
     enterRoom(g, "main4");
     restoreSpanners(g);
-}
-
-void main5Handler(GameMc6& g) {
-    bindRoomCopies(g, "main5");
-    enterRoom(g, "main5");
-}
-
-void main6Handler(GameMc6& g) {
-    enterRoom(g, "main6");
-    bindRoomCopies(g, "main6");
 }
 
 }  // namespace wm::levels::level06
