@@ -106,6 +106,7 @@ void SequenceClip::open() {
     auto opening = [this, weak = clip_] {
         rt::ClipPtr clip = weak.lock();
         if (table_.opens != SequenceOpens::GoToRoom && !clip) return;
+        if (table_.locksAtOpening) host_.enablefalse();
         if (table_.openSound) host_.playsound(table_.openSound);
         switch (table_.opens) {
             case SequenceOpens::PlayFromFrame2: clip->gotoAndPlay(2); break;

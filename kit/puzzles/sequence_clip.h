@@ -48,6 +48,7 @@ struct SequenceTable {
     const char* pressShows = nullptr;
     int pressShowsMs = 0;
     PuzzleReward secondReward{};          // a second pick-up of the last frame
+    bool locksAtOpening = false;          // the input lock goes on as the opening plays (its end lifts it)
 };
 
 class SequenceClip {

@@ -22,6 +22,13 @@ constexpr kit::SlidingTilesTable kTiles30{
     .openDelayMs = 300, .reward = {"mc", 48, "finlever", 1}, .takesOut = 27, .instantMoves = true,
     .lockWhileOpening = false, .secondReward = {"mc1", 29, "reversecluecard", 2}};
 
+// Seven buttons in order once zoom39's chain has ended; the opening plays under the input lock.
+constexpr kit::SequenceTable kButtons41{
+    .name = "puzz41", .view = "zoom41", .answer = puzz41strs.data(), .buttonStem = "n", .buttons = 7,
+    .handCursor = true, .solveGate = "puzzlesolved23", .solvedFlag = "puzzlesolved24", .stepButtons = false,
+    .openDelayMs = 300, .opens = kit::SequenceOpens::PlayFromFrame2, .reward = {"mc", 33, "voltmeter", 1},
+    .locksAtOpening = true};
+
 // The display n1 shows each press for 600 ms under the input lock; the 24 taps count once the
 // battery box is full.
 constexpr kit::SequenceTable kButtons48{
@@ -34,6 +41,7 @@ constexpr kit::SequenceTable kButtons48{
 
 const kit::SequenceTable& leverTaps20() { return kLever20; }
 const kit::SlidingTilesTable& tiles30() { return kTiles30; }
+const kit::SequenceTable& buttons41() { return kButtons41; }
 const kit::SequenceTable& twoButtons48() { return kButtons48; }
 
 }  // namespace wm::levels::level06

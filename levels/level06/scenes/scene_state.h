@@ -18,7 +18,6 @@ struct SceneState {
     LogicGates puzz16;                // puzz16count1/2, puzz16st1 and the pieces
     LetterKeypad puzz32;              // arr1
     BallMaze puzz33;                  // mcMoving and the balls
-    kit::SequenceEntry puzz41{puzz41strs, "n"};
     DotPath puzz49;                   // puzz49count
     std::string puzz49str;
     kit::SequenceEntry puzz57{puzz57strs, "n"};  // the rod's entered text

@@ -84,14 +84,19 @@ TEST(SequenceClipRows, AConfirmedCodeWaitsForItsClueAndItsCloseView) {
     EXPECT_EQ(rig.level->currentLabel(), "other");
 }
 
-// Each press shows on a child for a moment under the input lock; the solve opens onto two rewards.
+// Each press shows on a child for a moment under the input lock; the solve opens under the lock
+// onto two rewards.
 constexpr SequenceTable kShownCode{
     .name = "code", .view = "view", .answer = "b2b1", .buttonStem = "b", .buttons = 2, .handCursor = true,
     .solvedFlag = "coded", .stepButtons = false, .opens = SequenceOpens::PlayFromFrame2,
     .reward = {"gift", 7, "gift_taken"}, .pressShows = "shows", .pressShowsMs = 100,
     .secondReward = {"gift2", 8, "gift2_taken", 2}};
+// One press opens it, under the lock.
+constexpr SequenceTable kLockedCode{
+    .name = "code", .view = "view", .answer = "b1", .buttonStem = "b", .buttons = 2, .handCursor = true,
+    .solvedFlag = "coded", .stepButtons = false, .opens = SequenceOpens::PlayFromFrame2, .locksAtOpening = true};
 
-TEST(SequenceClipRows, APressShowsForAMomentUnderTheLockAndTheSolveOffersTwoRewards) {
+TEST(SequenceClipRows, APressShowsForAMomentUnderTheLockAndTheOpeningLocksOntoTwoRewards) {
     test::PuzzleRig rig{package(), "Level"};
     SequenceClip code{rig, kShownCode};
     rig.handlers["room"] = rig.handlers["view"] = [&] { code.bind(rig.at("code")); };
@@ -118,6 +123,17 @@ TEST(SequenceClipRows, APressShowsForAMomentUnderTheLockAndTheSolveOffersTwoRewa
     EXPECT_EQ(rig.pickups[1].picture, 8);
     EXPECT_EQ(rig.pickups[1].reg, 2);
     EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
+
+    test::PuzzleRig other{package(), "Level"};
+    SequenceClip locked{other, kLockedCode};
+    other.handlers["view"] = [&] { locked.bind(other.at("code")); };
+    other.go("view");
+    other.tap("code/b1");
+    EXPECT_EQ(other.at("code")->currentFrame(), 2) << "the opening plays";
+    EXPECT_TRUE(other.locked());
+    other.run(150);
+    EXPECT_EQ(other.at("code")->currentFrame(), 3);
+    EXPECT_FALSE(other.locked()) << "its end lifts the lock";
 }
 
 // Tiles that jump at once, a board that opens on the first click after its clue is seen, an
