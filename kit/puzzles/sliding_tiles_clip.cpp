@@ -47,6 +47,7 @@ bool SlidingTilesClip::start(const rt::ClipPtr& clip) {
 }
 
 void SlidingTilesClip::press(int k) {
+    if (table_.instantMoves) return jump(k);
     if (moving_ != 0) return;  // a move is running
     if (table_.pressSound) host_.playsound(table_.pressSound);
     if (table_.glowOnClick)
@@ -89,6 +90,16 @@ void SlidingTilesClip::press(int k) {
         ended_ = 1;  // one tween only
     else
         slide(to, a, done);
+}
+
+// Every click tests the solve, moved or not: a board solved before its clue was seen opens on the
+// next click once it has been.
+void SlidingTilesClip::jump(int k) {
+    const int to = puzzle_.target(k);
+    if (to != 0 && puzzle_.move(k))
+        for (int j : {k, to})
+            if (rt::ClipPtr p = place(j)) p->gotoAndStop(puzzle_.picture(j));
+    if (!table_.confirmButton) check();
 }
 
 void SlidingTilesClip::lockForMove(bool on) {
@@ -139,7 +150,7 @@ void SlidingTilesClip::open() {
     if (clip && table_.confirmButton) disarmClick(clip->child(table_.confirmButton), kConfirmKey);
     for (int k = 1; k <= puzzle_.places(); ++k) disarmClick(place(k), kPressKey);
     if (table_.takesOut) host_.visiblefalse(table_.takesOut);
-    host_.enablefalse();
+    if (table_.lockWhileOpening) host_.enablefalse();
     host_.setFlag(table_.solvedFlag);
     auto play = [this, weak = rt::WeakClip(clip)] {
         rt::ClipPtr c = weak.lock();
@@ -159,6 +170,7 @@ void SlidingTilesClip::open() {
 void SlidingTilesClip::stop(const rt::ClipPtr& clip) {
     clip_ = clip;
     endPuzzle(host_, clip, table_.reward);
+    offerPuzzleReward(host_, clip, table_.secondReward);
 }
 
 }  // namespace wm::kit

@@ -42,6 +42,9 @@ struct SlidingTilesTable {
     bool lockClipOnly = false;              // a move refuses the pointer on the puzzle clip, not the level
     const char* openLabel = nullptr;        // the opening plays from here; nullptr: frame 2
     int takesOut = 0;                       // an item that leaves the bar as the puzzle is solved; 0: none
+    bool instantMoves = false;              // a tile jumps at once: no slide, glow or input lock
+    bool lockWhileOpening = true;           // the input lock holds from the solve to the last frame
+    PuzzleReward secondReward{};            // a second pick-up of the last frame
 };
 
 class SlidingTilesClip {
@@ -67,6 +70,7 @@ public:
 private:
     rt::ClipPtr place(int k) const;
     void moveEnded();
+    void jump(int place);
     void lockForMove(bool on);
     void open();
 

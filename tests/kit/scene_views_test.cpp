@@ -10,6 +10,7 @@
 #include "kit/scene/hint_button.h"
 #include "kit/scene/level_end.h"
 #include "kit/scene/pickup_views.h"
+#include "kit/scene/room_copies.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "tests/support/level_rig/kit_rig.h"
@@ -163,6 +164,35 @@ TEST(Doors, ADoorOpensOnAClickOrInFrontOfThePlayerOnceTriggeredAndThenStandsOpen
     EXPECT_FALSE(rig.locked());
     EXPECT_TRUE(rig.game->flag("main2_door_open"));
     EXPECT_EQ(rig.at("clickA")->currentFrame(), 3) << "stands open";
+    EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
+}
+
+// A copy's named children (or the copy itself) hide as their items are taken, but only once every
+// step holds; hole flags may end in more than their number.
+TEST(RoomCopies, TakenChildrenWaitForEveryStepAndHoleFlagsTakeTheirEnding) {
+    constexpr kit::RoomCopy kCopies[] = {
+        {.clip = "clickA", .steps = {kit::copyAtFrame("Clue1_Saw", 2), kit::copyAtLast("Clue6_Saw")},
+         .takenChildren = {{{"f", "card_taken1"}}}},
+        {.clip = "lockB", .places = kit::CopyPlaces::FrameWhenFilled, .placeStem = "N", .placeFlagStem = "i",
+         .placeFlagFrom = 5, .placeCount = 4, .placeFrame = 11, .placeFlagEnd = "_Hit"},
+        {.clip = "pickA", .takenChildren = {{{nullptr, "bone_taken1"}}}},
+    };
+    Rig rig([&](kit::GameMc& g) { kit::showRoomCopies(g, kCopies); });
+    for (const char* f : {"card_taken1", "bone_taken1", "Clue1_Saw", "i6_Hit", "i8_Hit"}) rig.game->setFlag(f);
+    rig.reenter();
+    EXPECT_EQ(rig.at("clickA")->currentFrame(), 2);
+    EXPECT_TRUE(rig.at("clickA/f")->visible()) << "the chain is not through yet";
+    EXPECT_FALSE(rig.at("pickA")->visible()) << "no steps: hidden once taken";
+    const int frames[] = {1, 11, 1, 11};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(rig.at("lockB/N" + std::to_string(k))->currentFrame(), frames[k - 1]) << k;
+        EXPECT_FALSE(rig.at("lockB/N" + std::to_string(k))->isPlaying()) << k;
+    }
+
+    rig.game->setFlag("Clue6_Saw");
+    rig.reenter();
+    EXPECT_EQ(rig.at("clickA")->currentFrame(), 4);
+    EXPECT_FALSE(rig.at("clickA/f")->visible());
     EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
 }
 
