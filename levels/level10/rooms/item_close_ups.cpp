@@ -13,8 +13,6 @@ namespace {
 
 using kit::Opens;
 
-constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); }
-
 // stopinpuz6: the paper is armed directly, not through a pick-up register (inpuz6click).
 void offerCluePaper6(kit::GameMc& g, const rt::ClipPtr& clip) {
     rt::ClipPtr paper = clip->child("mc");

@@ -1,12 +1,6 @@
 // The scene handlers of "zoom1" to "zoom15", listed by viewScenesA().
 #pragma once
 
-#include "runtime/display/clip.h"
-
-namespace wm::kit {
-class GameMc;
-}
-
 namespace wm::levels {
 class GameMc10;
 }
@@ -17,8 +11,5 @@ void enterStatefulViewA(GameMc10& g, const char* view);  // the views that are r
 void zoom2Handler(GameMc10& g);   // the twelve-tile ring
 void zoom8Handler(GameMc10& g);   // looking here is the gate of zoom9
 void zoom9Handler(GameMc10& g);   // the two tap buttons
-
-// zoom15's arrow dial, its row's own step at its end.
-void armArrowDial15(kit::GameMc& g, const rt::ClipPtr& clip);
 
 }  // namespace wm::levels::level10

@@ -1,6 +1,7 @@
 // The close views of rooms 1 and 2 with steps of their own.
 #include "kit/scene/clip_steps.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_a/handlers.h"
 

@@ -4,6 +4,7 @@
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_a/handlers.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 using kit::ConfirmLook;
 using kit::Opens;
-
-constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); }
 
 // A solved lock shows clip and confirm button at their last frames.
 constexpr kit::StatefulClip kViews[] = {

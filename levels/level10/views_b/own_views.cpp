@@ -6,6 +6,7 @@
 #include "kit/puzzles/puzzle_steps.h"
 #include "kit/scene/clip_steps.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_b/handlers.h"
 

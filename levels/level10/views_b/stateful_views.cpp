@@ -7,6 +7,7 @@
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_b/handlers.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 using kit::ConfirmLook;
 using kit::Opens;
-
-constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); }
 
 constexpr kit::StatefulClip kViews[] = {
     // the remote's place, then at "a2" the on button; the ten tap buttons at the end

@@ -1,12 +1,6 @@
 // The scene handlers of "zoom34" to "zoom67", listed by viewScenesC().
 #pragma once
 
-#include "runtime/display/clip.h"
-
-namespace wm::kit {
-class GameMc;
-}
-
 namespace wm::levels {
 class GameMc10;
 }
@@ -24,9 +18,5 @@ void zoom51Handler(GameMc10& g);  // the sixteen-tile swap
 void zoom54Handler(GameMc10& g);  // looking is half the clue of zoom55
 void zoom55Handler(GameMc10& g);  // the knife's lock
 void backArrowOnlyC(GameMc10& g, const char* view);  // zoom57 to zoom67
-
-// Own steps of the rows: zoom46's glass buttons armed while unsolved, zoom52's slide at its stage.
-void armGlass46(kit::GameMc& g, const rt::ClipPtr& clip);
-void startSlide52(kit::GameMc& g, const rt::ClipPtr& clip);
 
 }  // namespace wm::levels::level10

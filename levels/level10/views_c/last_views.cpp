@@ -2,6 +2,7 @@
 // lock. The drop targets and the spanner's clip are rows of stateful_views.cpp.
 #include "kit/scene/clip_steps.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_c/handlers.h"
 

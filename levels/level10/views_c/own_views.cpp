@@ -7,6 +7,7 @@
 #include "kit/scene/hint_button.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_c/handlers.h"
 #include "shell/contract/shell_services.h"

@@ -3,6 +3,7 @@
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_c/handlers.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 using kit::ConfirmLook;
 using kit::Opens;
-
-constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); }
 
 // A lock whose clue paper was read takes it out of the bar as it offers its reward.
 constexpr kit::StatefulClip kViews[] = {
