@@ -104,8 +104,11 @@ void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const
     const StatefulClip* r = &row;
     const StatefulClips* s = &set;
     // bound before the ends, so a stop on the first or last frame gives way to them
-    if (row.stop.label) bindAtLabel(clip, row.stop.label, [&g, s, r](const rt::ClipPtr& c) { atStop(g, *s, *r, c); });
-    else if (row.stop.frame > 0) bindFrame(clip, row.stop.frame, [&g, s, r](const rt::ClipPtr& c) { atStop(g, *s, *r, c); });
+    ClipStep stop = [&g, s, r](const rt::ClipPtr& c) { atStop(g, *s, *r, c); };
+    if (row.stop.label)
+        bindAtLabel(clip, row.stop.label, std::move(stop));
+    else if (row.stop.frame > 0)
+        bindFrame(clip, row.stop.frame, std::move(stop));
     ClipStep first = [&g, s, r](const rt::ClipPtr& c) { firstFrame(g, *s, *r, c); };
     ClipStep last = [&g, s, r](const rt::ClipPtr& c) { lastFrame(g, *s, *r, c); };
     if (row.opens == Opens::PlaysItself) {
