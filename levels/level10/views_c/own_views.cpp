@@ -17,8 +17,11 @@ namespace wm::levels::level10 {
 namespace {
 
 constexpr const char* kPressKey = "sumFun";
-constexpr kit::HintButton kHint37 = {.clueFlag = "puzzlesolved57", .openKey = "hint_btnclk", .closeKey = "hint_btnclk1"};
 constexpr const char* kClickKey = "clickfun";
+
+// zoom37's hint, offered once the clue paper of iner5 was read
+constexpr kit::HintButton kHint37 = {
+    .clueFlag = "puzzlesolved57", .openKey = "hint_btnclk", .closeKey = "hint_btnclk1"};
 
 // --- zoom34: five counters to 4, 4, 2, 1, 3; then the two colour buttons, each pressed once
 
