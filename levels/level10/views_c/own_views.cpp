@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kPressKey = "sumFun";
 constexpr const char* kClickKey = "clickfun";
 
-// zoom37's hint, offered once the clue paper of iner5 was read
+// zoom37's hint, offered once iner5 was looked at
 constexpr kit::HintButton kHint37 = {
     .clueFlag = "puzzlesolved57", .openKey = "hint_btnclk", .closeKey = "hint_btnclk1"};
 
