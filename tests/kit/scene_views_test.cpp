@@ -104,6 +104,78 @@ TEST(StatefulViews, AClipOfOneFrameRunsBothStepsOrOnlyItsLastAsTheSetSays) {
     }
 }
 
+// clickA, once dropped on (i18_Hit), waits again at its frame 2 until a click on f plays it on;
+// clickB opens on a click, and its stop at frame 2 sends the player back to main2.
+void clueAtEnd(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue6_Saw"); }
+constexpr kit::StatefulClip kStopping[] = {
+    {.view = "main1", .clip = "clickA", .doneFlag = "i18_Hit",
+     .stop = {.frame = 2, .doneFlag = "postclick_squre", .opens = Opens::ByClick, .clickArea = "f", .openLabel = "a1"},
+     .atLast = clueAtEnd},
+    {.view = "main1", .clip = "clickB", .opens = Opens::ByClick, .doneFlag = "Clue1_Saw", .clickArea = "f",
+     .stop = {.frame = 2, .returnsTo = "main2"}},
+};
+
+TEST(StatefulViews, AClipDoneWithItsFirstWaitIsRestoredAtItsStopWhichGoesOnByItsOwnClickOrLeadsBack) {
+    const kit::StatefulClips set{.rows = kStopping};
+    Rig rig([&set](kit::GameMc& g) { kit::enterStatefulView(g, set, "main1"); });
+    EXPECT_EQ(rig.at("clickA")->currentFrame(), 1);
+    rig.game->setFlag("i18_Hit");  // as the drop rule does
+    rig.reenter();
+    rt::ClipPtr clip = rig.at("clickA");
+    EXPECT_EQ(clip->currentFrame(), 2) << "restored at its stop";
+    EXPECT_FALSE(rig.game->flag("Clue6_Saw"));
+
+    rig.tap("clickA/f");
+    rig.run(1000);
+    EXPECT_EQ(clip->currentFrame(), clip->totalFrames());
+    EXPECT_TRUE(rig.game->flag("postclick_squre"));
+    EXPECT_TRUE(rig.game->flag("Clue6_Saw")) << "the level's own step at the end";
+    EXPECT_FALSE(rig.locked());
+    rig.reenter();
+    EXPECT_EQ(rig.at("clickA")->currentFrame(), rig.at("clickA")->totalFrames()) << "both waits done";
+
+    rig.tap("clickB/f");
+    rig.run(1000);
+    EXPECT_EQ(rig.label(), "main2") << "its stop leads back";
+    EXPECT_FALSE(rig.locked());
+    rig.go("main1");
+    EXPECT_EQ(rig.label(), "main2") << "opened, it leads back at once";
+    EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
+}
+
+// zoom58's socket shows its holes from dinkhit1 to dinkhit6 while it waits, with a step of the
+// level's own; its end shows the box in the bar again and runs another.
+void waitStep(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue8_Saw"); }
+void endStep(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue9_Saw"); }
+constexpr kit::StatefulClip kSocket[] = {
+    {.view = "zoom58", .clip = "fmain11_squrehit", .doneFlag = "dinksolved1",
+     .holes = {.flagStem = "dinkhit", .count = 6}, .whileWaiting = waitStep, .bringsBack = kBox, .atLast = endStep},
+};
+
+TEST(StatefulViews, AWaitingSocketShowsItsFilledHolesAndItsEndBringsAnItemBack) {
+    KitRig rig;
+    rig.writeSave(savedGame("zoom58", {"dinkhit2", "dinkhit5"}, {kBox}));
+    rig.open();
+    const kit::StatefulClips set{.rows = kSocket};
+    rig.spy->onScene = [&set](kit::GameMc& g, const std::string& label) { kit::enterStatefulView(g, set, label); };
+    rig.continueGame();
+    ASSERT_EQ(rig.label(), "zoom58");
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(rig.at("fmain11_squrehit/i" + std::to_string(k))->alpha(), k == 2 || k == 5 ? 1 : 0) << k;
+    EXPECT_TRUE(rig.game->flag("Clue8_Saw"));
+    EXPECT_FALSE(rig.game->flag("Clue9_Saw"));
+
+    rig.game->visiblefalse(kBox);  // as a drop that keeps the item does
+    ASSERT_FALSE(rig.shows(kBox));
+    rig.game->setFlag("dinksolved1");
+    rig.go("main1");
+    rig.go("zoom58");
+    EXPECT_EQ(rig.at("fmain11_squrehit")->currentFrame(), rig.at("fmain11_squrehit")->totalFrames());
+    EXPECT_TRUE(rig.shows(kBox));
+    EXPECT_TRUE(rig.game->flag("Clue9_Saw"));
+    EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
+}
+
 // zoom14's drain: stages a to d, with their transitions a1 to c1 and a hit area f.
 void ownStageStep(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue8_Saw"); }
 constexpr kit::StagedClip kStaged[] = {
