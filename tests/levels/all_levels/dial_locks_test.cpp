@@ -3,6 +3,7 @@
 // lock's view. A lock that asks for a frame its dial never shows can never open.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <span>
 #include <string>
@@ -33,6 +34,8 @@ constexpr LevelLocks kLevels[] = {
     {6, levels::level06::dialLocks},  {7, levels::level07::dialLocks},  {8, levels::level08::dialLocks},
     {10, levels::level10::dialLocks}, {11, levels::level11::dialLocks}, {12, levels::level12::dialLocks},
 };
+
+void PrintTo(const LevelLocks& l, std::ostream* os) { *os << "level " << l.level; }
 
 class EveryLevelsLocks : public ::testing::TestWithParam<LevelLocks> {
 protected:
