@@ -36,6 +36,9 @@ struct TileSwapTable {
     double settleScale = 1;             // the settle shrinks to this; home, the places are whole again
     const char* openLabel = nullptr;    // the opening plays from this label rather than openFrame
     const char* openSound = nullptr;
+    bool lockClipOnly = false;          // a swap refuses the pointer on the puzzle clip (its skip too), not the level
+    const char* goesTo = nullptr;       // the solve leads to this room after openDelayMs; the clip stays as it is
+    bool replaysSolved = false;         // every visit starts afresh, solved or not, and a solve counts again
 };
 
 class TileSwapClip {
@@ -65,6 +68,8 @@ private:
     void busyFor(bool afterSwap);
     void check();
     void open();
+    void lockForSwap(bool on);
+    bool done() const;  // solved, and a visit shows it so
 
     PuzzleHost& host_;
     const TileSwapTable& table_;
