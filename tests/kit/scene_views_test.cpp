@@ -7,6 +7,7 @@
 #include "kit/scene/doors.h"
 #include "kit/scene/hint_button.h"
 #include "kit/scene/pickup_views.h"
+#include "kit/scene/room_shows.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "tests/support/level_rig/kit_rig.h"
@@ -179,6 +180,23 @@ TEST(PickupViews, TheClipOrItsChildIsOfferedUntilTaken) {
     EXPECT_FALSE(rig.at("pickA")->visible());
     EXPECT_TRUE(rig.at("clickA/f")->visible());
     EXPECT_EQ(rig.game->pickups[0].Object_curfrm, 18);
+}
+
+// A room's picture of a finished close view offers what lies in it, and only once that is done.
+TEST(RoomShows, AnOfferRowOffersItsChildsItemOnceItsFlagIsSetUntilTaken) {
+    constexpr kit::RoomRow kRows[] = {
+        {.room = "main1", .clip = "clickA", .show = kit::RoomShow::Offer, .when = "i18_Hit", .name = "f", .picture = kBox},
+    };
+    Rig rig([&](kit::GameMc& g) { kit::showRoom(g, kRows, "main1"); });
+    EXPECT_TRUE(rig.game->pickups[0].Object_vstr.empty()) << "not done yet";
+    rig.game->setFlag("i18_Hit");
+    rig.reenter();
+    EXPECT_EQ(rig.game->pickups[0].Object_curfrm, kBox);
+    rig.tap("clickA/f");
+    rig.run(2000);
+    EXPECT_TRUE(rig.game->flag("holebox_taken1")) << "under the item table's taken flag";
+    rig.reenter();
+    EXPECT_FALSE(rig.at("clickA/f")->visible());
 }
 
 TEST(ClueViews, AClueIsRecordedOnEntryOnceEveryFlagItNeedsIsSet) {
