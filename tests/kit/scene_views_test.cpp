@@ -111,6 +111,23 @@ constexpr kit::StagedClip kStaged[] = {
                  {.label = "d", .setsFlag = "Clue9_Saw"}}}},
 };
 
+// A drop's played child is held still with its clip, and once done shows its own last frame.
+TEST(StatefulViews, AHeldChildStandsStillWithItsClipAndEndsWithIt) {
+    constexpr kit::StatefulClip kPlain[] = {{.view = "main1", .clip = "lockB", .doneFlag = "i18_Hit"}};
+    constexpr kit::StatefulClip kHeld[] = {{.view = "main1", .clip = "lockB", .doneFlag = "i18_Hit", .heldChild = "Lock1"}};
+    const kit::StatefulClips plain{.rows = kPlain};
+    Rig loose([&](kit::GameMc& g) { kit::enterStatefulView(g, plain, "main1"); });
+    EXPECT_TRUE(loose.at("lockB/Lock1")->isPlaying()) << "no held child: left as it is";
+    const kit::StatefulClips held{.rows = kHeld};
+    Rig rig([&](kit::GameMc& g) { kit::enterStatefulView(g, held, "main1"); });
+    EXPECT_FALSE(rig.at("lockB/Lock1")->isPlaying());
+    EXPECT_EQ(rig.at("lockB/Lock1")->currentFrame(), 1);
+    rig.game->setFlag("i18_Hit");
+    rig.reenter();
+    EXPECT_EQ(rig.at("lockB")->currentFrame(), 6);
+    EXPECT_EQ(rig.at("lockB/Lock1")->currentFrame(), 3);
+}
+
 TEST(StagedViews, DoneStagesGoOnAtOnceAndTheFirstWaitingOneArmsWhatPlaysItOn) {
     KitRig rig;
     rig.open();

@@ -20,7 +20,7 @@ using kit::RoomShow;
 
 // The room's pictures of close views that need no steps of their own: the doors of zoom4 and
 // zoom8 and the lift by their stages, with the way on once through; the ten-tile box and the
-// rings, open with their item once solved.
+// rings, open with their item once solved; the rest at their last frame once done.
 // clang-format off
 constexpr kit::RoomRow kShows[] = {
     {.room = "main1", .clip = "m1zoom4",  .show = RoomShow::Frame, .frame = 1},
@@ -41,6 +41,26 @@ constexpr kit::RoomRow kShows[] = {
     {.room = "main3", .clip = "m3zoom16", .show = RoomShow::Mark,  .name = "zoom16"},
     {.room = "main3", .clip = "m3zoom16", .show = RoomShow::LastFrame, .when = "puz20_Corrected"},
     {.room = "main3", .clip = "m3zoom16", .show = RoomShow::Offer, .when = "puz20_Corrected", .name = "obj1", .picture = 12},
+    // copies that only show how far their close view has come, their item gone once taken
+    {.room = "main4", .clip = "m4zoom29", .show = RoomShow::Stop},
+    {.room = "main4", .clip = "m4zoom29", .show = RoomShow::LastFrame, .when = "i18_hit"},
+    {.room = "main4", .clip = "m4zoom29", .show = RoomShow::HideChild, .when = "button1_taken", .name = "obj1"},
+    {.room = "main4", .clip = "m4zoom30", .show = RoomShow::Stop},
+    {.room = "main4", .clip = "m4zoom30", .show = RoomShow::LastFrame, .when = "i48_hit"},
+    {.room = "main4", .clip = "m4zoom30", .show = RoomShow::HideChild, .when = "picock_taken", .name = "obj1"},
+    {.room = "main4", .clip = "m4zoom39", .show = RoomShow::Stop},
+    {.room = "main4", .clip = "m4zoom39", .show = RoomShow::LastFrame, .when = "i26_hit"},
+    {.room = "main4", .clip = "m4zoom39", .show = RoomShow::HideChild, .when = "scale_taken", .name = "obj1"},
+    {.room = "main4", .clip = "m4zoom46", .show = RoomShow::Stop},
+    {.room = "main4", .clip = "m4zoom46", .show = RoomShow::LastFrame, .when = "i32_hit"},
+    {.room = "main4", .clip = "m5zoom55", .show = RoomShow::Stop},
+    {.room = "main4", .clip = "m5zoom55", .show = RoomShow::LastFrame, .when = "puz15_Corrected"},
+    {.room = "main4", .clip = "m5zoom55", .show = RoomShow::HideChild, .when = "cluepaper2_taken", .name = "obj1"},
+    {.room = "main5", .clip = "m5zoom54", .show = RoomShow::Stop},
+    {.room = "main5", .clip = "m5zoom54", .show = RoomShow::LastFrame, .when = "i39_hit"},
+    {.room = "main5", .clip = "m5zoom58", .show = RoomShow::Stop},
+    {.room = "main5", .clip = "m5zoom58", .show = RoomShow::LastFrame, .when = "i33_hit"},
+    {.room = "main5", .clip = "m5zoom58", .show = RoomShow::HideChild, .when = "locket_taken", .name = "obj1"},
     {.room = "main5", .clip = "m5zoom56", .show = RoomShow::Stop},
     {.room = "main5", .clip = "m5zoom56", .show = RoomShow::LastFrame, .when = "puz21_Corrected"},
     {.room = "main5", .clip = "m5zoom56", .show = RoomShow::Offer, .when = "puz21_Corrected", .name = "obj1", .picture = 41},
@@ -83,8 +103,6 @@ void enterRoom(GameMc3& g, const char* room) {
         }
         kit::bindStatefulCopy(g, statefulClips(), g.child(c));
     }
-    for (const StillCopy& s : row->stills)
-        if (s.clip) showStill(g, s.clip, s.doneFlag, s.takenFlag);
     if (row->gone.clip)
         if (rt::ClipPtr c = g.child(row->gone.clip)) c->setVisible(!g.flag(row->gone.takenFlag));
     kit::showRoom(g, kShows, room);
