@@ -19,11 +19,14 @@ void showSolvedLook(const StatefulClip& row, const rt::ClipPtr& button) {
 void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
     if (row.opens == Opens::PlaysItself) return;
     clip->stop();
+    const rt::ClipPtr held = row.heldChild ? clip->child(row.heldChild) : nullptr;
+    if (held) held->stop();
     std::optional<LockSpec> lock;
     if (row.opens == Opens::ByLock) lock = findLock(g, set.lockOf, row);
     const char* done = row.doneFlag ? row.doneFlag : lock ? lock->solvedFlag : nullptr;
     if (done && g.flag(done)) {
         if (lock) showSolvedLook(row, confirmButton(g, *lock, row.confirm, clip));
+        showLastFrame(held);
         if (row.stop.label) return clip->gotoAndStop(row.stop.label);
         if (row.stop.frame > 0) return clip->gotoAndStop(row.stop.frame);
         return showLastFrame(clip);

@@ -129,6 +129,9 @@ struct StatefulClip {
     OwnStep atLast = nullptr;  // the level's own step, after the kit's, before any return
     const StatefulClip* inside = nullptr;  // a clip within it (a lock behind its door), bound by
                                            // its own row of the same set at the last frame
+    // A child that plays before the clip does (a drop rule's played child): held still on the
+    // first frame, and shown at its own last frame once the clip is done.
+    const char* heldChild = nullptr;
 };
 
 using LockLookup = std::optional<LockSpec> (*)(const StatefulClip& row);

@@ -11,6 +11,7 @@
 #include "kit/scene/level_end.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/room_copies.h"
+#include "kit/scene/room_shows.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "tests/support/level_rig/kit_rig.h"
@@ -186,6 +187,23 @@ constexpr kit::StagedClip kStaged[] = {
                  {.label = "d", .setsFlag = "Clue9_Saw"}}}},
 };
 
+// A drop's played child is held still with its clip, and once done shows its own last frame.
+TEST(StatefulViews, AHeldChildStandsStillWithItsClipAndEndsWithIt) {
+    constexpr kit::StatefulClip kPlain[] = {{.view = "main1", .clip = "lockB", .doneFlag = "i18_Hit"}};
+    constexpr kit::StatefulClip kHeld[] = {{.view = "main1", .clip = "lockB", .doneFlag = "i18_Hit", .heldChild = "Lock1"}};
+    const kit::StatefulClips plain{.rows = kPlain};
+    Rig loose([&](kit::GameMc& g) { kit::enterStatefulView(g, plain, "main1"); });
+    EXPECT_TRUE(loose.at("lockB/Lock1")->isPlaying()) << "no held child: left as it is";
+    const kit::StatefulClips held{.rows = kHeld};
+    Rig rig([&](kit::GameMc& g) { kit::enterStatefulView(g, held, "main1"); });
+    EXPECT_FALSE(rig.at("lockB/Lock1")->isPlaying());
+    EXPECT_EQ(rig.at("lockB/Lock1")->currentFrame(), 1);
+    rig.game->setFlag("i18_Hit");
+    rig.reenter();
+    EXPECT_EQ(rig.at("lockB")->currentFrame(), 6);
+    EXPECT_EQ(rig.at("lockB/Lock1")->currentFrame(), 3);
+}
+
 TEST(StagedViews, DoneStagesGoOnAtOnceAndTheFirstWaitingOneArmsWhatPlaysItOn) {
     KitRig rig;
     rig.open();
@@ -284,6 +302,23 @@ TEST(PickupViews, TheClipOrItsChildIsOfferedUntilTaken) {
     EXPECT_FALSE(rig.at("pickA")->visible());
     EXPECT_TRUE(rig.at("clickA/f")->visible());
     EXPECT_EQ(rig.game->pickups[0].Object_curfrm, 18);
+}
+
+// A room's picture of a finished close view offers what lies in it, and only once that is done.
+TEST(RoomShows, AnOfferRowOffersItsChildsItemOnceItsFlagIsSetUntilTaken) {
+    constexpr kit::RoomRow kRows[] = {
+        {.room = "main1", .clip = "clickA", .show = kit::RoomShow::Offer, .when = "i18_Hit", .name = "f", .picture = kBox},
+    };
+    Rig rig([&](kit::GameMc& g) { kit::showRoom(g, kRows, "main1"); });
+    EXPECT_TRUE(rig.game->pickups[0].Object_vstr.empty()) << "not done yet";
+    rig.game->setFlag("i18_Hit");
+    rig.reenter();
+    EXPECT_EQ(rig.game->pickups[0].Object_curfrm, kBox);
+    rig.tap("clickA/f");
+    rig.run(2000);
+    EXPECT_TRUE(rig.game->flag("holebox_taken1")) << "under the item table's taken flag";
+    rig.reenter();
+    EXPECT_FALSE(rig.at("clickA/f")->visible());
 }
 
 TEST(ClueViews, AClueIsRecordedOnEntryOnceEveryFlagItNeedsIsSet) {

@@ -19,7 +19,7 @@ constexpr kit::SequenceTable kLever20{
 constexpr kit::SlidingTilesTable kTiles30{
     .name = "puzz30", .view = "zoom30", .tiles = puzz30tiles, .placeStem = "n", .moveSeconds = 0, .glow = {},
     .solvedFlag = "puzzlesolved45", .clueFlag = "puzzlesolved42", .skip = {"skip_btn", "puzzlesolved42", "skip"},
-    .openDelayMs = 300, .reward = {"mc", 48, "finlever", 1}, .takesOut = 27, .instantMoves = true,
+    .openDelayMs = 300, .reward = {"mc", 48, "finlever", 1}, .takesOut = 27, .testsEveryClick = true,
     .lockWhileOpening = false, .secondReward = {"mc1", 29, "reversecluecard", 2}};
 
 // Seven buttons in order once zoom39's chain has ended; the opening plays under the input lock.

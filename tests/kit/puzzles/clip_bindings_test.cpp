@@ -144,7 +144,7 @@ constexpr PlaceList kJumpLinks[] = {{}, {2}, {1, 3}, {2}};
 constexpr SlidingTilesTable kJumpRow{
     .name = "swap", .view = "view", .tiles = {kJumpStart, kJumpGoal, kJumpLinks, 1}, .placeStem = "p",
     .moveSeconds = 0, .glow = {}, .solvedFlag = "slid", .clueFlag = "clue", .openDelayMs = 100,
-    .reward = {"gift", 9, "gift_taken"}, .instantMoves = true, .lockWhileOpening = false,
+    .reward = {"gift", 9, "gift_taken"}, .testsEveryClick = true, .lockWhileOpening = false,
     .secondReward = {"gift2", 10, "gift2_taken", 2}};
 
 TEST(SlidingTilesClipRows, InstantTilesJumpAndTheFirstClickAfterTheClueOpensWithInputFree) {
