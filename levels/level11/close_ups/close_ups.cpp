@@ -1,5 +1,6 @@
 #include "levels/level11/close_ups/close_ups.h"
 
+#include "kit/drop/socket_holes.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level11/common/view_steps.h"
@@ -105,7 +106,7 @@ void iner5Handler(GameMc11& g) {
     kit::bindFrame(box, 1, [&g](const rt::ClipPtr& c) {  // startiner5
         c->stop();
         if (g.flag("i50_hit")) return c->gotoAndStop(12);
-        bindSocketHoles(g, c, 4, "sym_hit");
+        kit::bindSocketHoles(g, c, kit::socketHoles(g.tables().dropRules, "box10"));
     });
     kit::bindFrame(box, 12, [&g](const rt::ClipPtr& c) {  // midiner5
         g.enabletrue();

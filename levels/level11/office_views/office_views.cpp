@@ -3,6 +3,7 @@
 // the keypad.
 #include "levels/level11/office_views/office_views.h"
 
+#include "kit/drop/socket_holes.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
@@ -76,7 +77,7 @@ void zoom39Handler(GameMc11& g) {
         [&g](const rt::ClipPtr& c) {  // startz39
             c->stop();
             if (g.flag("puzzlesolved22")) return kit::showLastFrame(c);
-            bindSocketHoles(g, c, 2, "circle_hit");
+            kit::bindSocketHoles(g, c, kit::socketHoles(g.tables().dropRules, "box3"));
         },
         [&g](const rt::ClipPtr& c) {  // stopz39
             g.enabletrue();
