@@ -36,6 +36,13 @@ struct TileSwapTable {
     double settleScale = 1;             // the settle shrinks to this; home, the places are whole again
     const char* openLabel = nullptr;    // the opening plays from this label rather than openFrame
     const char* openSound = nullptr;
+    // A board of pieces and empty places (the tiles go intoEmpty): a piece as the second choice
+    // lets the first go at once; an empty place off the first's list is refused as a cancel is.
+    const char* targetMark = nullptr;   // the second place's child shown at frame 2 in place of its glow
+    bool lockClipOnly = false;          // the clip refuses the pointer rather than the level
+    bool ownScale = false;              // home, a place takes the scale it was first found at, not 1
+    double cancelScale = 1;             // a cancel tweens both places to this, then puts them home
+    int swapBusyMs = -1;                // the busy spell after a swap; -1: busyMs
 };
 
 class TileSwapClip {
@@ -54,11 +61,15 @@ public:
     void skip();                         // the shell's skip: opens unless solved already
 
     const TileSwap& puzzle() const { return puzzle_; }
+    bool busy() const { return busy_; }
 
 private:
     rt::ClipPtr place(int k) const { return numbered(clip_.lock(), table_.placeStem, k); }
     void glowsOff();
     void clearChoice();
+    void lock(bool on);
+    void putHome(int k);
+    void cancel(int second);
     std::function<void()> inVisit(std::function<void()> step);
     void slid();
     void settled();
@@ -71,6 +82,8 @@ private:
     rt::WeakClip clip_;
     TileSwap puzzle_;
     std::vector<rt::Point> homes_;
+    std::vector<double> scales_;  // each place's scale as first found on homesOn_
+    rt::WeakClip homesOn_;        // the clip whose places homes_ holds
     int first_ = 0, second_ = 0;  // the places chosen; 0: none
     bool busy_ = false;           // a swap or a cancel is finishing
     int ended_ = 0;               // finished tweens of the slide, then of the settle
