@@ -10,6 +10,7 @@ int TileSwap::picture(int place) const { return place >= 1 && place <= places() 
 
 bool TileSwap::canSwap(int first, int second) const {
     if (first == second || picture(first) == 0 || picture(second) == 0 || isEmpty(first)) return false;
+    if (table_.intoEmpty && !isEmpty(second)) return false;
     if (table_.swaps.empty()) return true;
     if (first >= static_cast<int>(table_.swaps.size())) return false;
     for (int n : table_.swaps[first]) {

@@ -16,6 +16,7 @@ struct SwapTable {
     std::span<const int> goal;         // goal picture by place; 0: that place is not looked at
     std::span<const PlaceList> swaps;  // by place; none at all: any two places swap
     int empty = 0;                     // the picture of an empty place; 0: none
+    bool intoEmpty = false;            // a piece goes only into an empty place (a board of pieces)
 };
 
 class TileSwap {

@@ -1,5 +1,7 @@
 #include "kit/puzzles/tile_swap_clip.h"
 
+#include <memory>
+
 #include "kit/puzzles/puzzle_host.h"
 #include "kit/scene/clip_steps.h"
 #include "runtime/tween/tween.h"
@@ -22,6 +24,26 @@ void TileSwapClip::clearChoice() {
     busy_ = false;
 }
 
+// Under the input lock, or with only the clip refusing the pointer.
+void TileSwapClip::lock(bool on) {
+    if (!table_.lockClipOnly) return on ? host_.enablefalse() : host_.enabletrue();
+    if (rt::ClipPtr clip = clip_.lock()) {
+        clip->setMouseEnabled(!on);
+        clip->setMouseChildren(!on);
+    }
+}
+
+void TileSwapClip::putHome(int k) {
+    rt::ClipPtr p = place(k);
+    if (!p || k >= static_cast<int>(homes_.size())) return;
+    p->setX(homes_[k].x);
+    p->setY(homes_[k].y);
+    // a shrunk place left so would stay a speck for the rest of the puzzle
+    const double scale = table_.ownScale && k < static_cast<int>(scales_.size()) ? scales_[k] : 1;
+    p->setScaleX(scale);
+    p->setScaleY(scale);
+}
+
 void TileSwapClip::glowsOff() {
     for (int k = 1; k <= puzzle_.places(); ++k)
         if (rt::ClipPtr p = place(k)) p->filters().clear();
@@ -29,21 +51,35 @@ void TileSwapClip::glowsOff() {
 
 bool TileSwapClip::start(const rt::ClipPtr& clip) {
     clip->stop();
+    // started again on the same clip, a place may still be displaced or shrunk by a swap this
+    // start cut off: its home and scale stay those it was first found at
+    const bool sameClip = homesOn_.lock() == clip && !homes_.empty();
     clip_ = clip;
     ++visit_;
     clearChoice();
+    if (table_.lockClipOnly) lock(false);  // a clip that stayed on screen since a swap cut off
     if (done()) {
         showLastFrame(clip);
         return false;
     }
     puzzle_.reset();
-    if (table_.lockClipOnly) lockForSwap(false);  // a clip that stayed on screen since a swap cut off
-    const auto setUp = [this](const rt::ClipPtr& p, int k) {
+    if (!sameClip) scales_.assign(puzzle_.places() + 1, 1);
+    const auto setUp = [this, sameClip](const rt::ClipPtr& p, int k) {
+        host_.tweens().cancel(p);
+        if (!sameClip) scales_[k] = p->scaleX();
         p->filters().clear();
         p->gotoAndStop(puzzle_.picture(k));
+        if (table_.targetMark)
+            if (rt::ClipPtr mark = p->child(table_.targetMark)) mark->gotoAndStop(1);
         armClick(p, kChooseKey, [this, k] { choose(k); });
     };
+    const std::vector<rt::Point> firstHomes = sameClip ? homes_ : std::vector<rt::Point>{};
     homes_ = placeHomes(host_, clip, table_.name, table_.placeStem, puzzle_.places(), setUp);
+    homesOn_ = clip;
+    if (sameClip && firstHomes.size() == homes_.size()) {
+        homes_ = firstHomes;
+        for (int k = 1; k <= puzzle_.places(); ++k) putHome(k);
+    }
     armPuzzleSkip(host_, clip, table_.skip, table_.solvedFlag, [this] { skip(); });
     return true;
 }
@@ -55,7 +91,7 @@ std::function<void()> TileSwapClip::inVisit(std::function<void()> step) {
     return host_.inThisScene(std::move(step), [this, visit] {
         if (visit != visit_) return;
         clearChoice();
-        lockForSwap(false);
+        lock(false);
     });
 }
 
@@ -69,9 +105,17 @@ void TileSwapClip::choose(int k) {
         if (chosen) chosen->filters() = {table_.glow};
         return;
     }
+    if (table_.tiles.intoEmpty && !puzzle_.isEmpty(k)) {  // a piece again, or another: let the first go
+        glowsOff();
+        return clearChoice();
+    }
     second_ = k;
-    if (chosen) chosen->filters() = {table_.glow};
-    lockForSwap(true);
+    if (!table_.targetMark) {
+        if (chosen) chosen->filters() = {table_.glow};
+    } else if (rt::ClipPtr mark = chosen ? chosen->child(table_.targetMark) : nullptr) {
+        mark->gotoAndStop(2);
+    }
+    lock(true);
     busy_ = true;
     rt::Tweens& tweens = host_.tweens();
     const rt::ClipPtr first = place(first_);
@@ -80,11 +124,9 @@ void TileSwapClip::choose(int k) {
         glowsOff();
         if (table_.cancelFreesAtOnce) {
             clearChoice();
-            return host_.enabletrue();
+            return lock(false);
         }
-        tweens.tween(first, {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds);
-        if (k != first_)
-            tweens.tween(chosen, {{rt::TweenProp::ScaleX, 1}, {rt::TweenProp::ScaleY, 1}}, table_.moveSeconds);
+        cancel(k);
         return busyFor(false);
     }
     const auto done = inVisit([this] { slid(); });
@@ -93,6 +135,35 @@ void TileSwapClip::choose(int k) {
                  done);
     tweens.tween(chosen, {{rt::TweenProp::X, a.x}, {rt::TweenProp::Y, a.y}}, table_.moveSeconds, rt::Ease::QuadOut,
                  done);
+}
+
+// Both places tween to the cancel's scale; one that shrinks them comes home once both are there
+// (or the player has left).
+void TileSwapClip::cancel(int k) {
+    rt::Tweens& tweens = host_.tweens();
+    const double to = table_.cancelScale;
+    const int a = first_;
+    std::function<void()> done;
+    if (to != 1) {
+        const int visit = visit_;
+        const auto home = [this, a, k, visit] {
+            if (visit != visit_) return;
+            putHome(a);
+            putHome(k);
+        };
+        auto ended = std::make_shared<int>(0);
+        const int count = k != a ? 2 : 1;
+        done = host_.inThisScene(
+            [ended, count, home] {
+                if (++*ended == count) home();
+            },
+            home);
+    }
+    tweens.tween(place(a), {{rt::TweenProp::ScaleX, to}, {rt::TweenProp::ScaleY, to}}, table_.moveSeconds,
+                 rt::Ease::QuadOut, done);
+    if (k != a)
+        tweens.tween(place(k), {{rt::TweenProp::ScaleX, to}, {rt::TweenProp::ScaleY, to}}, table_.moveSeconds,
+                     rt::Ease::QuadOut, done);
 }
 
 void TileSwapClip::slid() {
@@ -111,16 +182,10 @@ void TileSwapClip::settled() {
     ended_ = 0;
     puzzle_.swap(first_, second_);
     for (int k : {first_, second_}) {
-        rt::ClipPtr p = place(k);
-        if (!p) continue;
-        p->setX(homes_[k].x);
-        p->setY(homes_[k].y);
-        // a shrunk place left so would stay a speck for the rest of the puzzle
-        p->setScaleX(1);
-        p->setScaleY(1);
-        p->gotoAndStop(puzzle_.picture(k));
+        putHome(k);
+        if (rt::ClipPtr p = place(k)) p->gotoAndStop(puzzle_.picture(k));
     }
-    lockForSwap(false);
+    lock(false);
     busyFor(true);
 }
 
@@ -130,16 +195,20 @@ void TileSwapClip::busyFor(bool afterSwap) {
     const bool solves = afterSwap && puzzle_.solved() && (!table_.clueFlag || host_.flag(table_.clueFlag));
     const int visit = visit_;
     host_.later(
-        table_.busyMs,
+        afterSwap && table_.swapBusyMs >= 0 ? table_.swapBusyMs : table_.busyMs,
         host_.inThisScene(
             [this, afterSwap] {
                 clearChoice();
-                lockForSwap(false);
+                lock(false);
                 if (afterSwap) check();
             },
             [this, solves, afterSwap, visit] {
-                if (solves && !done()) host_.setFlag(table_.solvedFlag);
-                if (!afterSwap && visit == visit_) lockForSwap(false);
+                if (solves && !done()) {
+                    host_.setFlag(table_.solvedFlag);
+                    // the solve counts: the item it uses goes with it, as an opening's would
+                    if (table_.usedItem) host_.visiblefalse(table_.usedItem);
+                }
+                if (!afterSwap && visit == visit_) lock(false);
             }),
         StepScope::Game);
 }
@@ -154,20 +223,6 @@ void TileSwapClip::skip() {
 }
 
 bool TileSwapClip::done() const { return !table_.replaysSolved && host_.flag(table_.solvedFlag); }
-
-void TileSwapClip::lockForSwap(bool on) {
-    if (!table_.lockClipOnly) {
-        if (on)
-            host_.enablefalse();
-        else
-            host_.enabletrue();
-        return;
-    }
-    if (rt::ClipPtr clip = clip_.lock()) {
-        clip->setMouseEnabled(!on);
-        clip->setMouseChildren(!on);
-    }
-}
 
 // The solve, swapped or skipped: the places and the skip go quiet and the flag is set, so a player
 // who leaves before the clip opens finds it open on return.

@@ -43,6 +43,12 @@ struct TileSwapTable {
     bool lockClipOnly = false;          // a swap refuses the pointer on the puzzle clip (its skip too), not the level
     const char* goesTo = nullptr;       // the solve leads to this room after openDelayMs; the clip stays as it is
     bool replaysSolved = false;         // every visit starts afresh, solved or not, and a solve counts again
+    // A board of pieces and empty places (the tiles go intoEmpty): a piece as the second choice
+    // lets the first go at once; an empty place off the first's list is refused as a cancel is.
+    const char* targetMark = nullptr;   // the second place's child shown at frame 2 in place of its glow
+    bool ownScale = false;              // home, a place takes the scale it was first found at, not 1
+    double cancelScale = 1;             // a cancel tweens both places to this, then puts them home
+    int swapBusyMs = -1;                // the busy spell after a swap; -1: busyMs
 };
 
 class TileSwapClip {
@@ -61,18 +67,21 @@ public:
     void skip();                         // the shell's skip: opens unless solved already
 
     const TileSwap& puzzle() const { return puzzle_; }
+    bool busy() const { return busy_; }
 
 private:
     rt::ClipPtr place(int k) const { return numbered(clip_.lock(), table_.placeStem, k); }
     void glowsOff();
     void clearChoice();
+    void lock(bool on);
+    void putHome(int k);
+    void cancel(int second);
     std::function<void()> inVisit(std::function<void()> step);
     void slid();
     void settled();
     void busyFor(bool afterSwap);
     void check();
     void open();
-    void lockForSwap(bool on);
     bool done() const;  // solved, and a visit shows it so
 
     PuzzleHost& host_;
@@ -80,6 +89,8 @@ private:
     rt::WeakClip clip_;
     TileSwap puzzle_;
     std::vector<rt::Point> homes_;
+    std::vector<double> scales_;  // each place's scale as first found on homesOn_
+    rt::WeakClip homesOn_;        // the clip whose places homes_ holds
     int first_ = 0, second_ = 0;  // the places chosen; 0: none
     bool busy_ = false;           // a swap or a cancel is finishing
     int ended_ = 0;               // finished tweens of the slide, then of the settle

@@ -15,8 +15,13 @@ namespace wm::kit {
 
 class GameMc;
 
+// A stage that stands on the clip's last frame rather than at a label.
+inline constexpr int kLastFrameStage = -1;
+
 struct Stage {
-    const char* label = nullptr;     // the stage label; nullptr ends the clip's stages
+    const char* label = nullptr;     // the stage label; nullptr (and no frame) ends the clip's stages
+    // A stage on a frame with no stage label of its own (1, or kLastFrameStage): bound there instead.
+    int frame = 0;
     const char* doneFlag = nullptr;  // set: on to the next stage at once (ByLock: nullptr means the
                                      // lock's solved flag); the last stage has none
     Opens opens = Opens::ByDrop;     // what plays it on otherwise (a drop rule, a click, a lock)

@@ -31,9 +31,9 @@ void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, co
         if (row.stop.frame > 0) return clip->gotoAndStop(row.stop.frame);
         return showLastFrame(clip);
     }
-    for (int k = 1; k <= row.holes.count; ++k)
-        if (rt::ClipPtr hole = clip->child(row.holes.stem + std::to_string(k)))
-            hole->setAlpha(g.flag(row.holes.flagStem + std::to_string(k)) ? 1 : 0);
+    for (int k = 1; k <= holeCount(row.holes); ++k)
+        if (rt::ClipPtr hole = clip->child(row.holes.holeStem + std::to_string(k)))
+            hole->setAlpha(g.flag(holeFlag(row.holes, k)) ? 1 : 0);
     if (row.whileWaiting) row.whileWaiting(g, clip);
     if (row.armedOnceSet && !g.flag(row.armedOnceSet)) {
         if (lock)

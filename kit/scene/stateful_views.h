@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "kit/drop/socket_holes.h"
 #include "runtime/display/clip.h"
 
 namespace wm::kit {
@@ -86,14 +87,6 @@ struct WaitStop {
     const char* returnsTo = nullptr;  // then the level goes back to this room (only from the view itself)
 };
 
-// A socket's holes stem + 1 to stem + count, shown on the first frame while the clip waits: opaque
-// once flagStem + k is set (a piece dropped there), transparent before.
-struct SocketHoles {
-    const char* stem = "i";
-    const char* flagStem = nullptr;
-    int count = 0;
-};
-
 struct StatefulClip {
     const char* view;             // the close view or item close-up that binds it
     const char* back = nullptr;   // where that view's back arrow leads; nullptr: left as it is
@@ -110,7 +103,9 @@ struct StatefulClip {
     const char* confirm = "lock1";    // the confirm button, a child of the clip
     ConfirmLook solvedLook = ConfirmLook::AsItIs;
     const char* armedOnceSet = nullptr;  // armed only once this is set; before, its dials rest on frame 1
-    SocketHoles holes{};              // the first frame while not done
+    // A socket's holes, shown on the first frame while the clip waits: opaque once the hole's flag
+    // is set (a piece dropped there), transparent before.
+    SocketHoles holes{};
     OwnStep whileWaiting = nullptr;   // the first frame while not done, before the kit arms its opener
     WaitStop stop{};                  // a second wait between the ends
     // the middle frame (none when the clip is not longer than it)

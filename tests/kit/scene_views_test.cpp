@@ -150,7 +150,7 @@ void waitStep(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue8_Saw"); }
 void endStep(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue9_Saw"); }
 constexpr kit::StatefulClip kSocket[] = {
     {.view = "zoom58", .clip = "fmain11_squrehit", .doneFlag = "dinksolved1",
-     .holes = {.flagStem = "dinkhit", .count = 6}, .whileWaiting = waitStep, .bringsBack = kBox, .atLast = endStep},
+     .holes = {.flagStem = "dinkhit", .holes = 6}, .whileWaiting = waitStep, .bringsBack = kBox, .atLast = endStep},
 };
 
 TEST(StatefulViews, AWaitingSocketShowsItsFilledHolesAndItsEndBringsAnItemBack) {
@@ -221,6 +221,46 @@ TEST(StagedViews, DoneStagesGoOnAtOnceAndTheFirstWaitingOneArmsWhatPlaysItOn) {
     EXPECT_EQ(drain->currentLabel(), "c");
     EXPECT_TRUE(rig.game->flag("Clue8_Saw")) << "its own step ran, and it waits there";
     EXPECT_FALSE(rig.game->flag("Clue9_Saw"));
+    EXPECT_FALSE(rig.locked());
+}
+
+// Stages on frames with no stage label: frame 1 (where "a" stands too) and the last frame, 12.
+constexpr kit::StagedClip kFrameStaged[] = {
+    {.view = "zoom14", .clip = "fmain2_drain",
+     .stages = {{{.frame = 1, .doneFlag = "i16_Hit"},
+                 {.label = "b", .doneFlag = "i6_Hit"},
+                 {.frame = kit::kLastFrameStage, .setsFlag = "Clue9_Saw"}}}},
+};
+
+TEST(StagedViews, StagesOnTheFirstAndLastFramesRestoreAndActAsLabelledOnesDo) {
+    struct Case {
+        std::vector<const char*> done;
+        int frame;
+        bool last;
+    };
+    const Case cases[] = {{{}, 1, false}, {{"i16_Hit"}, 4, false}, {{"i16_Hit", "i6_Hit"}, 12, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        KitRig rig;
+        rig.open();
+        const kit::StagedClips set{.rows = kFrameStaged};
+        rig.spy->onScene = [&set](kit::GameMc& g, const std::string& label) { kit::enterStagedView(g, set, label); };
+        rig.newGame();
+        for (const char* f : c.done) rig.game->setFlag(f);
+        rig.tap("zoom14");
+        EXPECT_EQ(rig.frameOf("fmain2_drain"), c.frame);
+        EXPECT_EQ(rig.game->flag("Clue9_Saw"), c.last) << "the last frame's stage acts there";
+    }
+    KitRig rig;  // played on, the clip stops at the next stage, there input comes back
+    rig.open();
+    const kit::StagedClips set{.rows = kFrameStaged};
+    rig.spy->onScene = [&set](kit::GameMc& g, const std::string& label) { kit::enterStagedView(g, set, label); };
+    rig.newGame();
+    rig.tap("zoom14");
+    rig.game->enablefalse();
+    rig.at("fmain2_drain")->gotoAndPlay("a1");
+    rig.run(1000);
+    EXPECT_EQ(rig.frameOf("fmain2_drain"), 4);
     EXPECT_FALSE(rig.locked());
 }
 

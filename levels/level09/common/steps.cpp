@@ -1,5 +1,6 @@
 #include "levels/level09/common/steps.h"
 
+#include "kit/drop/socket_holes.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/stateful_views.h"
 #include "kit/tables/row_named.h"
@@ -28,26 +29,7 @@ void goStage(const rt::ClipPtr& clip, const char* stage) {
 }
 
 void bindSockets(GameMc9& g, const rt::ClipPtr& clip, std::span<const char* const> flags, const char* full) {
-    bool done = true;
-    for (const char* f : flags) done = done && g.flag(f);
-    if (done) return goStage(clip, full);
-    rt::WeakClip wc = clip;
-    const int n = static_cast<int>(flags.size());
-    for (int k = 1; k <= n; ++k) {
-        const char* f = flags[k - 1];
-        const bool last = k == n;
-        kit::bindFirstAndLast(
-            clip->child("a" + std::to_string(k)),
-            [&g, f](const rt::ClipPtr& a) {
-                a->stop();
-                if (g.flag(f)) kit::showLastFrame(a);
-            },
-            [&g, wc, last, full](const rt::ClipPtr& a) {
-                a->stop();
-                g.enabletrue();
-                if (last) goStage(wc.lock(), full);
-            });
-    }
+    kit::bindSocketHoles(g, clip, {.flags = flags, .holeStem = "a", .fullStage = full});
 }
 
 bool enterBoundView(GameMc9& g, std::span<const BoundView> rows, const char* view) {

@@ -3,6 +3,7 @@
 // "zoom34", "zoom44" and "zoom50" have steps of their own (views_2/puzzles.cpp).
 #include <cstring>
 
+#include "kit/drop/socket_holes.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
@@ -82,34 +83,12 @@ constexpr kit::PickupView kPickups[] = {
     {.view = "zoom51", .back = "main4", .clip = "m4zoom51", .picture = 50, .takenFlag = "stone_taken", .child = nullptr},
 };
 
-constexpr const char* kSymbols[] = {"i15_hit", "i16_hit", "i17_hit", "i18_hit", "i19_hit", "i20_hit"};
-constexpr const char* kHeads[] = {"i29_hit", "i30_hit", "i31_hit", "i32_hit", "i33_hit"};
-
-bool allOf(const GameMc9& g, std::span<const char* const> flags) {
-    for (const char* f : flags)
-        if (!g.flag(f)) return false;
-    return true;
-}
-
-// The holes of a socket view: each restores itself from its flag; the last one's end moves the view
-// on (the drop rules fill them in order).
-void bindHoles(GameMc9& g, const rt::ClipPtr& view, std::span<const char* const> flags, void (*filled)(GameMc9&, const rt::ClipPtr&)) {
-    rt::WeakClip wv = view;
-    for (size_t k = 0; k < flags.size(); ++k) {
-        const char* f = flags[k];
-        const bool last = k + 1 == flags.size();
-        kit::bindFirstAndLast(
-            view->child("a" + std::to_string(k + 1)),
-            [&g, f](const rt::ClipPtr& c) {
-                c->stop();
-                if (g.flag(f)) kit::showLastFrame(c);
-            },
-            [&g, wv, last, filled, flags](const rt::ClipPtr& c) {
-                c->stop();
-                g.enabletrue();
-                if (rt::ClipPtr v = wv.lock(); v && filled && (last || allOf(g, flags))) filled(g, v);
-            });
-    }
+// A socket's holes as the drop rules fill them, and how it moves on once full.
+kit::SocketHoles holesOf(const GameMc9& g, const rt::ClipPtr& socket, const char* fullStage, const char* fullPlaysFrom) {
+    kit::SocketHoles row = kit::socketHoles(g.tables().dropRules, socket->name());
+    row.fullStage = fullStage;
+    row.fullPlaysFrom = fullPlaysFrom;
+    return row;
 }
 
 // The symbol door: a click opens its panel, six symbols fill it, and the ladder lies behind.
@@ -125,8 +104,7 @@ void symbolDoor(GameMc9& g, const rt::ClipPtr& door, const std::string& s) {
             goStage(d, "s2");
         });
     } else if (s == "s2") {
-        if (allOf(g, kSymbols)) return goStage(door, "s3");
-        bindHoles(g, door, kSymbols, [](GameMc9&, const rt::ClipPtr& v) { goStage(v, "s3"); });
+        kit::bindSocketHoles(g, door, holesOf(g, door, "s3", nullptr));
     } else if (s == "s3") {
         kit::disarm(door, "door");
         g.enabletrue();
@@ -144,10 +122,7 @@ void bindHeads(GameMc9& g, const rt::ClipPtr& clip) {
         clip,
         [&g](const rt::ClipPtr& c) {
             c->stop();
-            if (allOf(g, kHeads)) return kit::showLastFrame(c);
-            bindHoles(g, c, kHeads, [](GameMc9& g, const rt::ClipPtr& v) {
-                if (allOf(g, kHeads)) v->gotoAndPlay("p1");
-            });
+            kit::bindSocketHoles(g, c, holesOf(g, c, nullptr, "p1"));
         },
         [&g](const rt::ClipPtr& c) {
             c->stop();

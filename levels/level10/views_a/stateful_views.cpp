@@ -26,7 +26,7 @@ constexpr kit::StatefulClip kViews[] = {
     // the coin socket, then at frame 2 the door's ten-dial lock; the first opening sends the
     // player back to see the door
     {.view = "zoom7", .back = "main1", .clip = "puzz7", .doneFlag = "puzzlesolved3",
-     .solvedLook = ConfirmLook::LastFrame, .holes = {.flagStem = "colorcoin_hit", .count = 3},
+     .solvedLook = ConfirmLook::LastFrame, .holes = {.flagStem = "colorcoin_hit", .holes = 3},
      .stop = {.frame = 2, .opens = Opens::ByLock},
      .returnTo = {.room = "main1", .whileUnset = "puzzlesolved48", .sets = "puzzlesolved48"}},
     {.view = "zoom10", .back = "main2", .clip = "puzz10", .opens = Opens::ByLock,

@@ -20,7 +20,7 @@ constexpr kit::StatefulClip kViews[] = {
     {.view = "zoom37", .back = "main4", .clip = "puzz37", .opens = Opens::ByLock,
      .solvedLook = ConfirmLook::LastFrame, .takesOut = {21}, .rewards = inMc(22)},
     {.view = "zoom38", .back = "main4", .clip = "puzz38", .doneFlag = "puzzlesolved22",
-     .holes = {.flagStem = "diamond_hit", .count = 4}, .rewards = inMc(23)},
+     .holes = {.flagStem = "diamond_hit", .holes = 4}, .rewards = inMc(23)},
     {.view = "zoom41", .back = "main5", .clip = "puzz41", .opens = Opens::ByLock,
      .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(24)},
     {.view = "zoom42", .back = "main5", .clip = "puzz42", .opens = Opens::ByLock,

@@ -1,44 +1,45 @@
 #include "levels/level11/close_ups/close_ups.h"
 
+#include "kit/drop/socket_holes.h"
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
-#include "levels/level11/common/view_steps.h"
 #include "levels/level11/game_mc11.h"
 
 namespace wm::levels::level11 {
 
 namespace {
 
-// Clues opened by a tap.
-constexpr kit::StatefulClip kTapped[] = {
+// Clues opened by a tap, and items that take another and hand out what the two make.
+constexpr kit::StatefulClip kOpened[] = {
     {.view = "iner6", .clip = "cluepaper", .opens = kit::Opens::ByClick, .doneFlag = "puzzlesolved27", .sound = "epi1click", .openLabel = "a1"},
     {.view = "iner12", .clip = "card4", .opens = kit::Opens::ByClick, .doneFlag = "puzzlesolved14", .sound = "epi1slide", .openLabel = "a1"},
     {.view = "iner13", .clip = "cluepaper1", .opens = kit::Opens::ByClick, .doneFlag = "puzzlesolved43", .sound = "epi1click", .openLabel = "a2"},
+    {.view = "iner2", .clip = "hook1", .doneFlag = "i9_hit", .rewards = {{{"obj17", 17, "obj17_taken"}}}},
+    {.view = "iner3", .clip = "keyhole4", .doneFlag = "i39_hit", .rewards = {{{"obj57", 57, "obj57_taken"}}}},
+    {.view = "iner4", .clip = "box9", .doneFlag = "i25_hit", .rewards = {{{"obj58", 58, "obj58_taken"}}}},
+    {.view = "iner9", .clip = "carjack", .doneFlag = "i16_hit", .rewards = {{{"obj18", 18, "obj18_taken"}}}},
 };
-constexpr kit::StatefulClips kTappedSet{.rows = kTapped};
+constexpr kit::StatefulClips kOpenedSet{.rows = kOpened};
 
-void tapped(GameMc11& g, const char* view) { kit::enterStatefulView(g, kTappedSet, view); }
-
-// Items that take another and hand out what the two make.
-struct Joined {
-    const char* view;
-    const char* clip;
-    const char* hitFlag;
-    kit::Reward reward;
+// The Jerry Can: its cap tapped open (on to "a2"), the funnel ("a3"), the Jerry Can 52, then a
+// Jerry Can and a piece to take. The gas cylinder: the tube (to "a2"), the Broco (to its last
+// frame, where the gas tube rod lies: "a3" short of it would never offer the rod).
+constexpr kit::StagedClip kStaged[] = {
+    {.view = "iner10", .clip = "petrolcan3",
+     .stages = {{{.frame = 1, .doneFlag = "puzzlesolved17", .opens = kit::Opens::ByClick, .openLabel = "a1", .sound = "epi1slide"},
+                 {.label = "a2", .doneFlag = "i43_hit"},
+                 {.label = "a3", .doneFlag = "i52_hit"},
+                 {.frame = kit::kLastFrameStage, .rewards = {{{"obj56", 56, "obj56_taken"}, {"obj61", 61, "obj61_taken", 2}}}}}}},
+    {.view = "iner11", .clip = "cylinder1",
+     .stages = {{{.frame = 1, .doneFlag = "i40_hit"},
+                 {.label = "a2", .doneFlag = "i38_hit"},
+                 {.frame = kit::kLastFrameStage, .rewards = {{{"obj46", 46, "obj46_taken"}}}}}}},
 };
-constexpr Joined kJoined[] = {
-    {"iner2", "hook1", "i9_hit", {"obj17", 17, "obj17_taken"}},
-    {"iner3", "keyhole4", "i39_hit", {"obj57", 57, "obj57_taken"}},
-    {"iner4", "box9", "i25_hit", {"obj58", 58, "obj58_taken"}},
-    {"iner9", "carjack", "i16_hit", {"obj18", 18, "obj18_taken"}},
-};
+constexpr kit::StagedClips kStagedSet{.rows = kStaged};
 
-void joined(GameMc11& g, const char* view) {
-    for (const Joined& row : kJoined) {
-        if (std::string(view) != row.view) continue;
-        const Joined* r = &row;
-        bindDropTarget(g, g.child(row.clip), row.hitFlag, [&g, r](const rt::ClipPtr& c) { kit::offerReward(g, c, r->reward); });
-    }
+void rowView(GameMc11& g, const char* view) {
+    if (!kit::enterStatefulView(g, kOpenedSet, view)) kit::enterStagedView(g, kStagedSet, view);
 }
 
 // The four pieces of a clue shown as they are taken (the second piece is the child i3, the third
@@ -105,7 +106,7 @@ void iner5Handler(GameMc11& g) {
     kit::bindFrame(box, 1, [&g](const rt::ClipPtr& c) {  // startiner5
         c->stop();
         if (g.flag("i50_hit")) return c->gotoAndStop(12);
-        bindSocketHoles(g, c, 4, "sym_hit");
+        kit::bindSocketHoles(g, c, kit::socketHoles(g.tables().dropRules, "box10"));
     });
     kit::bindFrame(box, 12, [&g](const rt::ClipPtr& c) {  // midiner5
         g.enabletrue();
@@ -121,65 +122,11 @@ void iner5Handler(GameMc11& g) {
     });
 }
 
-// The Jerry Can: its cap tapped open ("a1" on to "a2", frame 13), the funnel ("a3", frame 24),
-// the Jerry Can 52, then a Jerry Can and a piece to take.
-void iner10Handler(GameMc11& g) {
-    rt::ClipPtr can = g.child("petrolcan3");
-    if (!can) return;
-    can->stop();
-    auto goOn = [](const rt::ClipPtr& c, const char* label) {
-        if (c->hasLabel(label)) c->gotoAndStop(label);
-    };
-    kit::bindFrame(can, 1, [&g, goOn](const rt::ClipPtr& c) {  // start10
-        c->stop();
-        if (g.flag("puzzlesolved17")) return goOn(c, "a2");
-        g.Click_Movefun(c, nullptr, "puzzlesolved17", "a1", "epi1slide");
-    });
-    kit::bindFrame(can, 13, [&g, goOn](const rt::ClipPtr& c) {  // startiner10
-        g.enabletrue();
-        c->stop();
-        if (g.flag("i43_hit")) goOn(c, "a3");
-    });
-    kit::bindFrame(can, 24, [&g](const rt::ClipPtr& c) {  // midiner10
-        g.enabletrue();
-        c->stop();
-        if (g.flag("i52_hit")) kit::showLastFrame(c);
-    });
-    kit::bindFrame(can, 0, [&g](const rt::ClipPtr& c) {  // stopiner10
-        g.enabletrue();
-        c->stop();
-        kit::offerReward(g, c, {"obj56", 56, "obj56_taken"});
-        kit::offerReward(g, c, {"obj61", 61, "obj61_taken", 2});
-    });
-}
-
-// The gas cylinder: the tube (to "a2", frame 9), the Broco (to "a3", its last frame, where the gas
-// tube rod lies: were "a3" short of it, the rod would never be offered).
-void iner11Handler(GameMc11& g) {
-    rt::ClipPtr cylinder = g.child("cylinder1");
-    if (!cylinder) return;
-    cylinder->stop();
-    kit::bindFrame(cylinder, 1, [&g](const rt::ClipPtr& c) {  // startiner11
-        c->stop();
-        if (g.flag("i40_hit") && c->hasLabel("a2")) c->gotoAndStop("a2");
-    });
-    kit::bindFrame(cylinder, 9, [&g](const rt::ClipPtr& c) {  // midiner11
-        g.enabletrue();
-        c->stop();
-        if (g.flag("i38_hit")) kit::showLastFrame(c);
-    });
-    kit::bindFrame(cylinder, 0, [&g](const rt::ClipPtr& c) {  // stopiner11
-        g.enabletrue();
-        c->stop();
-        kit::offerReward(g, c, {"obj46", 46, "obj46_taken"});
-    });
-}
-
 constexpr SceneEntry kScenes[] = {
-    {"iner1", iner1Handler},       {"iner2", nullptr, joined}, {"iner3", nullptr, joined}, {"iner4", nullptr, joined},
-    {"iner5", iner5Handler},       {"iner6", nullptr, tapped}, {"iner7", iner7Handler},    {"iner8", iner8Handler},
-    {"iner9", nullptr, joined},    {"iner10", iner10Handler},  {"iner11", iner11Handler},  {"iner12", nullptr, tapped},
-    {"iner13", nullptr, tapped},
+    {"iner1", iner1Handler},       {"iner2", nullptr, rowView},  {"iner3", nullptr, rowView},  {"iner4", nullptr, rowView},
+    {"iner5", iner5Handler},       {"iner6", nullptr, rowView},  {"iner7", iner7Handler},      {"iner8", iner8Handler},
+    {"iner9", nullptr, rowView},   {"iner10", nullptr, rowView}, {"iner11", nullptr, rowView}, {"iner12", nullptr, rowView},
+    {"iner13", nullptr, rowView},
 };
 
 }  // namespace

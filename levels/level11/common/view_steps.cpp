@@ -22,23 +22,6 @@ void bindDropTarget(GameMc11& g, const rt::ClipPtr& clip, const char* doneFlag,
         });
 }
 
-void bindSocketHoles(GameMc11& g, const rt::ClipPtr& socket, int count, const std::string& hitStem) {
-    if (!socket) return;
-    for (int k = 1; k <= count; ++k) {
-        const std::string hit = hitStem + std::to_string(k);
-        kit::bindFirstAndLast(
-            socket->child("i" + std::to_string(k)),
-            [&g, hit](const rt::ClipPtr& hole) {
-                hole->stop();
-                if (g.flag(hit)) kit::showLastFrame(hole);
-            },
-            [&g](const rt::ClipPtr& hole) {
-                g.enabletrue();
-                hole->stop();
-            });
-    }
-}
-
 void armDialLock(GameMc11& g, const DialLockRow& row, const rt::ClipPtr& clip) {
     if (!clip) return;
     rt::ClipPtr button = row.confirmButton ? g.child(row.confirmButton) : nullptr;

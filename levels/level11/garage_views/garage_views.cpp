@@ -26,6 +26,16 @@ constexpr kit::PickupView kLoose[] = {
 
 void loose(GameMc11& g, const char* view) { kit::enterPickupView(g, kLoose, view); }
 
+// Opened by a dropped item. The keyhole to the workshop, turned, leads back to the garage, where
+// the way on shows.
+constexpr kit::StatefulClip kDropped[] = {
+    {.view = "zoom17", .back = kGarage, .clip = "box1", .doneFlag = "plier_hit3", .rewards = {{{"oc", 14, "carjack_taken1"}}}},
+    {.view = "zoom25", .back = kGarage, .clip = "keyhole1", .doneFlag = "i19_hit", .returnTo = {.room = kGarage}},
+    {.view = "zoom31", .back = "main4", .clip = "tube1", .doneFlag = "tube1_hit"},
+};
+constexpr kit::StatefulClips kDroppedSet{.rows = kDropped};
+void dropped(GameMc11& g, const char* view) { kit::enterStatefulView(g, kDroppedSet, view); }
+
 // The toolbox opens on k1, whose tap is the clue of the cover lock of zoom16.
 void zoom15Handler(GameMc11& g) {
     g.backFrame = kGarage;
@@ -79,12 +89,6 @@ void zoom16Handler(GameMc11& g) {
         c->stop();
         kit::offerReward(g, c, {"oc", 13, "plier_taken2"});
     });
-}
-
-void zoom17Handler(GameMc11& g) {
-    g.backFrame = kGarage;
-    bindDropTarget(g, g.child("box1"), "plier_hit3",
-                   [&g](const rt::ClipPtr& c) { kit::offerReward(g, c, {"oc", 14, "carjack_taken1"}); });
 }
 
 // The car: lifted by the jack to frame 11 ("s2"), then its box opened by a tap ("s22" on to "s4").
@@ -213,29 +217,16 @@ void zoom24Handler(GameMc11& g) {
     });
 }
 
-// The keyhole to the workshop: turned, it leads back to the garage, where the way on shows.
-void zoom25Handler(GameMc11& g) {
-    g.backFrame = kGarage;
-    bindDropTarget(g, g.child("keyhole1"), "i19_hit", [&g](const rt::ClipPtr&) {
-        if (kit::levelShows(g, "zoom25")) kit::goToRoom(g, kGarage);
-    });
-}
-
 void zoom28Handler(GameMc11& g) { g.backFrame = kGarage; }
-
-void zoom31Handler(GameMc11& g) {
-    g.backFrame = "main4";
-    bindDropTarget(g, g.child("tube1"), "tube1_hit", nullptr);
-}
 
 void zoom18Handler(GameMc11&) {}  // a stub: it sets neither the resume point nor the back arrow
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom15", zoom15Handler}, {"zoom16", zoom16Handler}, {"zoom17", zoom17Handler}, {"zoom18", zoom18Handler},
+    {"zoom15", zoom15Handler}, {"zoom16", zoom16Handler}, {"zoom17", nullptr, dropped}, {"zoom18", zoom18Handler},
     {"zoom19", zoom19Handler}, {"zoom20", nullptr, loose}, {"zoom21", zoom21Handler}, {"zoom22", zoom22Handler},
-    {"zoom23", zoom23Handler}, {"zoom24", zoom24Handler}, {"zoom25", zoom25Handler}, {"zoom26", nullptr, loose},
+    {"zoom23", zoom23Handler}, {"zoom24", zoom24Handler}, {"zoom25", nullptr, dropped}, {"zoom26", nullptr, loose},
     {"zoom27", nullptr, loose}, {"zoom28", zoom28Handler}, {"zoom29", zoom28Handler}, {"zoom30", nullptr, loose},
-    {"zoom31", zoom31Handler}, {"zoom32", zoom32Handler}, {"zoom33", nullptr, loose},
+    {"zoom31", nullptr, dropped}, {"zoom32", zoom32Handler}, {"zoom33", nullptr, loose},
 };
 
 }  // namespace

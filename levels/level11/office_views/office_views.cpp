@@ -3,6 +3,7 @@
 // the keypad.
 #include "levels/level11/office_views/office_views.h"
 
+#include "kit/drop/socket_holes.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
@@ -33,37 +34,18 @@ constexpr kit::PickupView kLoose[] = {
 void loose(GameMc11& g, const char* view) { kit::enterPickupView(g, kLoose, view); }
 
 // Boxes opened by a dropped item, whose last frame holds what they kept.
-struct DroppedOpen {
-    const char* view;
-    const char* back;
-    const char* clip;
-    const char* doneFlag;
-    kit::Reward reward;
-    kit::Reward second{};
-    const char* setsFlag = nullptr;
-};
-
-constexpr DroppedOpen kDroppedOpen[] = {
-    {"zoom36", kWorkshop, "bucket2", "i24_hit", {"obj25", 25, "obj25_taken"}},
-    {"zoom38", kWorkshop, "cupboard1", "glass_hit", {"obj27", 27, "obj27_taken"}},
+constexpr kit::StatefulClip kDroppedOpen[] = {
+    {.view = "zoom36", .back = kWorkshop, .clip = "bucket2", .doneFlag = "i24_hit", .rewards = {{{"obj25", 25, "obj25_taken"}}}},
+    {.view = "zoom38", .back = kWorkshop, .clip = "cupboard1", .doneFlag = "glass_hit", .rewards = {{{"obj27", 27, "obj27_taken"}}}},
     // nothing plays the dark box: lit once the second lightgear is in, it is the keypad's clue
-    {"zoom49", kOffice, "darkbox", "i35_hit", {}, {}, "puzzlesolved11"},
-    {"zoom53", kOffice, "box5", "i37_hit", {"obj38", 38, "obj38_taken"}, {"obj39", 39, "obj39_taken", 2}},
-    {"zoom58", "main6", "keyhole2", "i27_hit", {"obj43", 43, "obj43_taken"}},
+    {.view = "zoom49", .back = kOffice, .clip = "darkbox", .doneFlag = "i35_hit", .setsFlag = "puzzlesolved11"},
+    {.view = "zoom53", .back = kOffice, .clip = "box5", .doneFlag = "i37_hit",
+     .rewards = {{{"obj38", 38, "obj38_taken"}, {"obj39", 39, "obj39_taken", 2}}}},
+    {.view = "zoom58", .back = "main6", .clip = "keyhole2", .doneFlag = "i27_hit", .rewards = {{{"obj43", 43, "obj43_taken"}}}},
 };
+constexpr kit::StatefulClips kDroppedOpenSet{.rows = kDroppedOpen};
 
-void droppedOpen(GameMc11& g, const char* view) {
-    for (const DroppedOpen& row : kDroppedOpen) {
-        if (std::string(view) != row.view) continue;
-        g.backFrame = row.back;
-        const DroppedOpen* r = &row;
-        bindDropTarget(g, g.child(row.clip), row.doneFlag, [&g, r](const rt::ClipPtr& c) {
-            kit::offerReward(g, c, r->reward);
-            kit::offerReward(g, c, r->second);
-            if (r->setsFlag && !g.flag(r->setsFlag)) g.setFlag(r->setsFlag);
-        });
-    }
-}
+void droppedOpen(GameMc11& g, const char* view) { kit::enterStatefulView(g, kDroppedOpenSet, view); }
 
 // The circle socket: the drops fill its holes; full, the box opens on the button.
 void zoom39Handler(GameMc11& g) {
@@ -76,7 +58,7 @@ void zoom39Handler(GameMc11& g) {
         [&g](const rt::ClipPtr& c) {  // startz39
             c->stop();
             if (g.flag("puzzlesolved22")) return kit::showLastFrame(c);
-            bindSocketHoles(g, c, 2, "circle_hit");
+            kit::bindSocketHoles(g, c, kit::socketHoles(g.tables().dropRules, "box3"));
         },
         [&g](const rt::ClipPtr& c) {  // stopz39
             g.enabletrue();

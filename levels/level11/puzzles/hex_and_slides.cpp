@@ -3,11 +3,12 @@
 #include "levels/level11/game_mc11.h"
 #include "levels/level11/puzzles/hint_button.h"
 #include "levels/level11/puzzles/tile_slides_view.h"
+#include "levels/level11/tables/hex_board.h"
 
 namespace wm::levels::level11 {
 
 HexAndSlides::HexAndSlides(kit::GameMc& level)
-    : host(level), hex34(host), slide63(host, slidingTiles63()), slide67(host, slidingTiles67()) {}
+    : host(level), hex34(host, hexSwap()), slide63(host, slidingTiles63()), slide67(host, slidingTiles67()) {}
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "kit/puzzles/game_puzzle_host.h"
 #include "kit/puzzles/sliding_tiles_clip.h"
-#include "levels/level11/puzzles/hex_board.h"
+#include "kit/puzzles/tile_swap_clip.h"
 #include "levels/level11/scenes/scene_table.h"
 
 namespace wm::levels::level11 {
@@ -13,7 +13,7 @@ struct HexAndSlides {
     explicit HexAndSlides(kit::GameMc& level);
 
     kit::GamePuzzleHost host;
-    HexBoard hex34;                 // zoom34
+    kit::TileSwapClip hex34;        // zoom34
     kit::SlidingTilesClip slide63;  // zoom63
     kit::SlidingTilesClip slide67;  // zoom67
 };

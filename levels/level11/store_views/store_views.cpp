@@ -30,18 +30,13 @@ void loose(GameMc11& g, const char* view) { kit::enterPickupView(g, kLoose, view
 constexpr kit::StatefulClip kBoxes[] = {
     {.view = "zoom68", .back = kStore, .clip = "box8", .opens = kit::Opens::ByClick, .doneFlag = "puzzlesolved15",
      .sound = "epi1slide", .openLabel = "a1", .rewards = {{{"obj50", 50, "obj50_taken"}}}},
+    // the door lock of the office: turned the first time, it leads back to the office, which then
+    // records the door open
+    {.view = "zoom60", .back = "main5", .clip = "keyhole3", .doneFlag = "i58_hit",
+     .returnTo = {.room = "main5", .whileUnset = "puzzlesolved35"}},  // stopz60
 };
 constexpr kit::StatefulClips kBoxSet{.rows = kBoxes};
 void boxes(GameMc11& g, const char* view) { kit::enterStatefulView(g, kBoxSet, view); }
-
-// The door lock of the office: turned the first time, it leads back to the office, which then
-// records the door open.
-void zoom60Handler(GameMc11& g) {
-    g.backFrame = "main5";
-    bindDropTarget(g, g.child("keyhole3"), "i58_hit", [&g](const rt::ClipPtr&) {  // stopz60
-        if (!g.flag("puzzlesolved35") && kit::levelShows(g, "zoom60")) kit::goToRoom(g, "main5");
-    });
-}
 
 // The key hole inside the opened box, which gives the file.
 void bindInnerLock(GameMc11& g, const rt::ClipPtr& box) {
@@ -152,7 +147,7 @@ void zoom76Handler(GameMc11& g) {
 }
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom60", zoom60Handler}, {"zoom61", nullptr, loose}, {"zoom62", zoom62Handler}, {"zoom64", zoom64Handler},
+    {"zoom60", nullptr, boxes}, {"zoom61", nullptr, loose}, {"zoom62", zoom62Handler}, {"zoom64", zoom64Handler},
     {"zoom65", zoom65Handler}, {"zoom66", nullptr, loose}, {"zoom68", nullptr, boxes}, {"zoom69", nullptr, loose},
     {"zoom70", nullptr, loose}, {"zoom71", nullptr, loose}, {"zoom72", nullptr, loose}, {"zoom74", zoom74Handler},
     {"zoom75", zoom75Handler}, {"zoom76", zoom76Handler}, {"zoom77", zoom77Handler},

@@ -38,8 +38,17 @@ constexpr PlaceList adjarr1[] = {
 
 constexpr kit::SlideTable kHexBoard{arrs1, goal, adjarr1, 1};
 
+constexpr kit::TileSwapTable kHexSwap{
+    .name = "puzzle_clip1", .tiles = {.start = arrs1, .goal = goal, .swaps = adjarr1, .empty = 1, .intoEmpty = true},
+    .placeStem = "N", .moveSeconds = 0.3, .glow = {.color = 0xffffff, .alpha = 1, .blurX = 10, .blurY = 10, .inner = true},
+    .busyMs = 100, .solvedFlag = "puzzlesolved42_2", .skip = {.child = "skip_btn", .clueFlag = "puzzlesolved27", .key = "skipclkfun1"},
+    .lockWhileOpening = false, .openFrame = 2, .reward = {.child = "obj22", .picture = 22, .takenFlag = "obj22_taken"},
+    .clueFlag = "puzzlesolved27", .usedItem = 63, .chooseSound = "epi1click", .settleScale = 0.13,
+    .lockClipOnly = true, .targetMark = "m", .ownScale = true, .cancelScale = 0.13, .swapBusyMs = 10};
+
 }  // namespace
 
 const kit::SlideTable& hexBoard() { return kHexBoard; }
+const kit::TileSwapTable& hexSwap() { return kHexSwap; }
 
 }  // namespace wm::levels::level11

@@ -15,7 +15,13 @@ namespace {
 
 constexpr const char* kYard = "main1";
 
-// The opened boxes of the yard: a tap opens them, their last frame holds what they keep.
+// The cutter (5) and the hook with chain (17) each serve two targets: back in the bar after the
+// first, gone after the second.
+constexpr kit::MultiUse kCutter{5, {"plier_hit1", "plier_hit2"}};
+constexpr kit::MultiUse kHook{17, {"hook_hit1", "hook_hit2"}};
+
+// The opened boxes of the yard: a tap or a dropped item opens them, their last frame holds what
+// they keep.
 constexpr kit::StatefulClip kOpeners[] = {
     {.view = "zoom1", .back = kYard, .clip = "letterbox1", .opens = kit::Opens::ByClick, .doneFlag = "open_play1",
      .sound = "epi1slide", .openLabel = "s11", .rewards = {{{"oc", 1, "card_taken1"}}}},
@@ -23,6 +29,12 @@ constexpr kit::StatefulClip kOpeners[] = {
      .sound = "", .openLabel = "s11", .rewards = {{{"oc1", 8, "rope_taken1"}, {"oc2", 9, "chain_taken1", 2}}}},
     {.view = "zoom10", .back = kYard, .clip = "bucket1", .opens = kit::Opens::ByClick, .doneFlag = "open_play3",
      .sound = "epi1click", .openLabel = "s11", .rewards = {{{"oc", 10, "hook_taken1"}}}},
+    {.view = "zoom7", .back = kYard, .clip = "tire1", .doneFlag = "plier_hit2", .rewards = {{{"oc1", 6, "tire_taken1"}}},
+     .multiUseAtEnd = &kCutter},  // tire1_fun2
+    {.view = "zoom11", .back = kYard, .clip = "cap1", .doneFlag = "hook_hit1", .rewards = {{{"oc", 11, "tire_taken3"}}},
+     .multiUseAtEnd = &kHook},  // cap1_fun2
+    {.view = "zoom12", .back = kYard, .clip = "tire3", .doneFlag = "hook_hit2", .rewards = {{{"oc", 12, "tire_taken4"}}},
+     .multiUseAtEnd = &kHook},  // tire3_fun2
 };
 constexpr kit::StatefulClips kOpenerSet{.rows = kOpeners};
 
@@ -64,37 +76,12 @@ void zoom5Handler(GameMc11& g) {
     });
 }
 
-// The wall and the tyre's fastening take the cutter, which serves them both.
+// The wall takes the cutter; its last frame shows the way to zoom9.
 void zoom6Handler(GameMc11& g) {
     g.backFrame = kYard;
     bindDropTarget(g, g.child("wall1"), "plier_hit1", [&g](const rt::ClipPtr& c) {  // wall1_fun2
-        g.multiUseStep(5, {"plier_hit1", "plier_hit2"});
+        g.multiUseStep(kCutter.picture, {kCutter.uses[0], kCutter.uses[1]});
         kit::markButton(c->child("zoom9"));
-    });
-}
-
-void zoom7Handler(GameMc11& g) {
-    g.backFrame = kYard;
-    bindDropTarget(g, g.child("tire1"), "plier_hit2", [&g](const rt::ClipPtr& c) {  // tire1_fun2
-        g.multiUseStep(5, {"plier_hit1", "plier_hit2"});
-        kit::offerReward(g, c, {"oc1", 6, "tire_taken1"});
-    });
-}
-
-// The cap and the stuck tyre take the hook with chain, which serves them both.
-void zoom11Handler(GameMc11& g) {
-    g.backFrame = kYard;
-    bindDropTarget(g, g.child("cap1"), "hook_hit1", [&g](const rt::ClipPtr& c) {  // cap1_fun2
-        g.multiUseStep(17, {"hook_hit1", "hook_hit2"});
-        kit::offerReward(g, c, {"oc", 11, "tire_taken3"});
-    });
-}
-
-void zoom12Handler(GameMc11& g) {
-    g.backFrame = kYard;
-    bindDropTarget(g, g.child("tire3"), "hook_hit2", [&g](const rt::ClipPtr& c) {  // tire3_fun2
-        g.multiUseStep(17, {"hook_hit1", "hook_hit2"});
-        kit::offerReward(g, c, {"oc", 12, "tire_taken4"});
     });
 }
 
@@ -121,8 +108,8 @@ void zoom14Handler(GameMc11& g) { g.backFrame = kYard; }
 constexpr SceneEntry kScenes[] = {
     {"zoom1", nullptr, opener},  {"zoom2", nullptr, loose},   {"zoom3", nullptr, loose},
     {"zoom4", nullptr, loose},   {"zoom5", zoom5Handler},     {"zoom6", zoom6Handler},
-    {"zoom7", zoom7Handler},     {"zoom8", nullptr, loose},   {"zoom9", nullptr, opener},
-    {"zoom10", nullptr, opener}, {"zoom11", zoom11Handler},   {"zoom12", zoom12Handler},
+    {"zoom7", nullptr, opener},     {"zoom8", nullptr, loose},   {"zoom9", nullptr, opener},
+    {"zoom10", nullptr, opener}, {"zoom11", nullptr, opener},   {"zoom12", nullptr, opener},
     {"zoom13", zoom13Handler},   {"zoom14", zoom14Handler},
 };
 

@@ -261,5 +261,110 @@ TEST(TileSwapClipRows, TheSkipShowsWithItsClueAndGoesWithTheSolve) {
     EXPECT_EQ(rig.at("swap")->currentFrame(), 12);
 }
 
+// A board of three cells drawn at half size, each with a target mark m: pieces go into empty
+// cells on their lists. "away" is another scene.
+rt::PackagePtr boardPackage() {
+    PackageBuilder b;
+    b.box("Mark", 10, 10, 2);
+    rt::SymbolDesc& cell = b.symbol("Cell", 3);
+    PackageBuilder::place(cell, "Mark", "m", 1, 3, 0, 0);
+    rt::SymbolDesc& board = b.symbol("Board", 6);
+    for (int k = 1; k <= 3; ++k) {
+        PackageBuilder::place(board, "Cell", "c" + std::to_string(k), 1, 1, k * 60, 0);
+        board.children.back().scaleX = board.children.back().scaleY = 0.5;
+    }
+    rt::SymbolDesc& lvl = b.symbol("Level", 3);
+    lvl.labels = {{"blank", 1}, {"view", 2}, {"away", 3}};
+    PackageBuilder::place(lvl, "Board", "board", 2, 2, 0, 0);
+    b.pkg->root = "Level";
+    return b.done();
+}
+
+constexpr int kBoardStart[] = {0, 2, 1, 3};  // cell 2 empty
+constexpr int kBoardGoal[] = {0, 1, 2, 0};
+constexpr PlaceList kBoardLists[] = {{}, {2}, {1, 3}, {}};
+constexpr TileSwapTable kBoardRow{
+    .name = "board", .tiles = {kBoardStart, kBoardGoal, kBoardLists, 1, true}, .placeStem = "c", .moveSeconds = 0.2,
+    .glow = {.color = 0xffffff}, .busyMs = 100, .solvedFlag = "solved", .lockWhileOpening = false, .openFrame = 2,
+    .usedItem = 7, .settleScale = 0.1, .lockClipOnly = true, .targetMark = "m", .ownScale = true, .cancelScale = 0.1,
+    .swapBusyMs = 10};
+
+struct BoardRig : test::PuzzleRig {
+    TileSwapClip board{*this, kBoardRow};
+    BoardRig() : PuzzleRig(boardPackage(), "Level") {
+        handlers["view"] = [this] { board.bind(at("board")); };
+        go("view");
+    }
+    bool boardTakesPointer() { return at("board")->mouseEnabled(); }
+};
+
+TEST(TileSwapClipRows, ABoardLetsAPieceGoAtOnceAndRefusesAnEmptyCellOffTheListWithAShrink) {
+    BoardRig rig;
+    rig.tap("board/c1");
+    EXPECT_FALSE(rig.at("board/c1")->filters().empty());
+    rig.tap("board/c3");  // a piece: both let go, nothing else
+    EXPECT_TRUE(rig.at("board/c1")->filters().empty());
+    EXPECT_TRUE(rig.at("board/c3")->filters().empty());
+    EXPECT_FALSE(rig.board.busy());
+    EXPECT_TRUE(rig.boardTakesPointer());
+
+    rig.tap("board/c3");
+    rig.tap("board/c2");  // empty, but off cell 3's list
+    EXPECT_EQ(rig.at("board/c2/m")->currentFrame(), 2) << "the target is marked";
+    EXPECT_TRUE(rig.at("board/c3")->filters().empty());
+    EXPECT_FALSE(rig.boardTakesPointer());
+    EXPECT_FALSE(rig.locked()) << "only the board refuses the pointer";
+    rig.run(50);
+    EXPECT_LT(rig.at("board/c3")->scaleX(), 0.5);
+    rig.run(70);
+    EXPECT_TRUE(rig.boardTakesPointer()) << "the busy spell is over";
+    rig.run(300);
+    for (const char* c : {"board/c2", "board/c3"}) EXPECT_EQ(rig.at(c)->scaleX(), 0.5) << c << " home at its own scale";
+    EXPECT_EQ(rig.at("board/c3")->currentFrame(), 3);
+    EXPECT_EQ(rig.at("board/c2")->currentFrame(), 1);
+}
+
+TEST(TileSwapClipRows, ABoardMoveComesHomeAtTheOwnScaleAndAStartMidMovePutsItBack) {
+    BoardRig rig;
+    const rt::ClipPtr c1 = rig.at("board/c1");
+    const double homeX = c1->x();
+    rig.tap("board/c1");
+    rig.tap("board/c2");
+    rig.run(300);  // slid, settling
+    ASSERT_NE(c1->x(), homeX);
+    rig.board.start(rig.at("board"));
+    EXPECT_EQ(c1->x(), homeX) << "the start puts the cut-off move back";
+    EXPECT_EQ(c1->scaleX(), 0.5);
+    EXPECT_EQ(rig.at("board/c2/m")->currentFrame(), 1);
+    rig.run(1000);
+    EXPECT_EQ(c1->x(), homeX) << "the cut-off move's completions change nothing";
+    EXPECT_FALSE(rig.board.busy());
+
+    rig.tap("board/c1");
+    rig.tap("board/c2");
+    EXPECT_FALSE(rig.at("board/c1")->filters().empty());
+    EXPECT_TRUE(rig.at("board/c2")->filters().empty()) << "marked, not glowing";
+    rig.run(420);
+    EXPECT_EQ(rig.at("board/c2")->currentFrame(), 2);
+    EXPECT_EQ(rig.at("board/c2")->scaleX(), 0.5);
+    EXPECT_FALSE(rig.flag("solved")) << "busy for 10 ms after a swap";
+    rig.run(20);
+    EXPECT_TRUE(rig.flag("solved"));
+    EXPECT_EQ(rig.removed, std::vector<int>{7});
+}
+
+TEST(TileSwapClipRows, LeavingAsASolvingSwapEndsStillSolvesAndTakesTheUsedItem) {
+    BoardRig rig;
+    rig.tap("board/c1");
+    rig.tap("board/c2");
+    rig.run(420);  // the swap is done, its busy spell runs
+    ASSERT_EQ(rig.at("board/c2")->currentFrame(), 2);
+    ASSERT_FALSE(rig.flag("solved"));
+    rig.go("away");
+    rig.run(100);
+    EXPECT_TRUE(rig.flag("solved"));
+    EXPECT_EQ(rig.removed, std::vector<int>{7});
+}
+
 }  // namespace
 }  // namespace wm::kit

@@ -63,10 +63,11 @@ rt::PackagePtr level01TestPackage() {
     hint.children.push_back(at("Hot", "btn1", 2, 2, 0, 0));
     hint.children.push_back(at("Hot", "btn", 2, 3, 30, 0));
     add(hint);
-    // a socket of six holes, each hole two frames
+    // a socket of six holes, each hole two frames; full, it stands at "s2" or plays on to frame 3
     SymbolDesc hole = box("Hole", 30, 30, 2);
     add(hole);
-    SymbolDesc socket = box("Socket", 300, 60, 2);
+    SymbolDesc socket = box("Socket", 300, 60, 3, {1, 3});
+    socket.labels = {{"s1", 1}, {"s2", 2}};
     for (int k = 1; k <= 6; ++k) socket.children.push_back(at("Hole", "i" + std::to_string(k), 1, 2, 10 + 48 * (k - 1), 10));
     add(socket);
 
