@@ -5,9 +5,11 @@
 #include <map>
 
 #include "tools/levelpkg/engine/clip_tree.h"
+#include "tools/levelpkg/engine/clue_look.h"
 #include "tools/levelpkg/engine/look.h"
 #include "tools/levelpkg/engine/spread.h"
 #include "tools/levelpkg/engine/stand_in.h"
+#include "tools/levelpkg/engine/words.h"
 
 namespace wm::tools {
 
@@ -41,6 +43,8 @@ private:
                     bool pictures);
     void ownFrameWords(rt::SymbolDesc& s, const std::string& name, const kit::Need& need, double x, double y,
                        double size, uint32_t fill);
+    void clueWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& clue, const Box& box, uint32_t fill,
+                   int first, int last);
     void fault(std::string line) { out_.faults.push_back(std::move(line)); }
 
     const kit::Needs& needs_;
@@ -276,6 +280,33 @@ void Builder::ownFrameWords(rt::SymbolDesc& s, const std::string& name, const ki
     }
 }
 
+// A clue's words along the top of its box: its own on every shown frame, under them each frame's
+// on that frame only. Words alone, so they take no tap from what lies below.
+void Builder::clueWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& clue, const Box& box, uint32_t fill,
+                        int first, int last) {
+    rt::Package& pkg = out_.package;
+    auto put = [&](const std::string& text, const std::string& symbol, double y, int from, int to) {
+        rt::SymbolDesc words;
+        words.name = symbol;
+        words.label = rt::TextDesc{text, clue.size, wordsOn(fill), "center"};
+        pkg.symbols[symbol] = words;
+        rt::PlacementDesc p;
+        p.symbol = symbol;
+        p.first = from;
+        p.last = to;
+        p.x = box.w / 2;
+        p.y = y;
+        s.children.push_back(p);
+    };
+    if (!clue.own.empty()) put(clue.own, name + "#clue", kCluePad + clue.ownH / 2, first, last);
+    for (int f = first; f <= std::min(last, static_cast<int>(clue.frames.size())); ++f) {
+        const std::string& text = clue.frames[static_cast<size_t>(f - 1)];
+        if (text.empty()) continue;
+        const double high = static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1) * clue.size * kLineHeight;
+        put(text, name + "#clue" + std::to_string(f), kCluePad + clue.ownH + high / 2, f, f);
+    }
+}
+
 // The symbol of one clip and, below it, its children's. A clip of a named class shares that
 // class's symbol, made once. behind: the colour the clip is drawn over, for its text.
 std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_t behind) {
@@ -286,8 +317,9 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
 
     const Marking& mark = node.mark;
     const RoleLook look = lookOf(mark.role, mark.words);
-    uint32_t fill = look.fill ? look.fill : standInColor(name);
-    if (mark.role == Role::Container) fill = mix(fill, kBackdropColour, 0.75);  // what it holds stands out
+    const std::optional<ClueLook> clue = mark.role == Role::Copy ? std::nullopt : clueLook(need);
+    uint32_t fill = look.fill ? look.fill : clue ? kCluePaper : standInColor(name);
+    if (mark.role == Role::Container && !clue) fill = mix(fill, kBackdropColour, 0.75);  // what it holds stands out
     if (mark.role == Role::Copy) fill = mix(fill, kBackdropColour, 0.7);  // state only: dim, no words
 
     rt::SymbolDesc s;
@@ -309,8 +341,10 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
                                      : rt::RectDesc{0, 0, node.box.w, node.box.h};
     // a clip holding others shows its words only when they were given for it (a popup's title)
     std::optional<rt::TextDesc> words;
-    if (!mark.words.empty() && (node.children.empty() || !need.words.empty()))
+    // (a clue's words are drawn in a band of their own)
+    if (!mark.words.empty() && (node.children.empty() || !need.words.empty()) && !clue)
         words = rt::TextDesc{mark.words, look.wordsSize, wordsOn(fill), "center"};
+    int shownFirst = 1, shownLast = s.frames;
     if (need.text) {
         s.shape = own;
         s.text = rt::TextDesc{"", 14, wordsOn(behind), "left"};
@@ -331,8 +365,8 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
         pkg.symbols[art.name] = art;
         rt::PlacementDesc p;
         p.symbol = art.name;
-        p.first = need.shownFrom;
-        p.last = need.shownTo > 0 ? need.shownTo : need.shownTo < 0 ? s.frames + 1 + need.shownTo : s.frames;
+        p.first = shownFirst = need.shownFrom;
+        p.last = shownLast = need.shownTo > 0 ? need.shownTo : need.shownTo < 0 ? s.frames + 1 + need.shownTo : s.frames;
         s.children.push_back(p);
     } else {
         s.shape = own;
@@ -341,7 +375,12 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     // a dial shows its frame's number, unless its need gives each frame words of its own
     if (mark.role == Role::Dial && need.frameWords.empty())
         frameWords(s, "Dial", node.box.w / 2, node.box.h / 2, look.wordsSize, fill, false);
-    ownFrameWords(s, name, need, node.box.w / 2, node.box.h / 2, look.wordsSize, fill);
+    if (!clue) ownFrameWords(s, name, need, node.box.w / 2, node.box.h / 2, look.wordsSize, fill);
+    if (clue && !clueFits(need, *clue))
+        fault("clip \"" + need.path + "\": its clue's words need " + std::to_string(int(clue->w)) + " by " +
+              std::to_string(int(clue->h)) + " at " + std::to_string(int(clue->size)) + " px, its box is " +
+              std::to_string(int(node.box.w)) + " by " + std::to_string(int(node.box.h)) +
+              "; give it a larger size or none");
     if (mark.role == Role::Picture) frameWords(s, "Picture", 0, 0, look.wordsSize, fill, true);
     pkg.symbols[name] = s;  // before the children, so that a cycle of classes ends here
 
@@ -362,6 +401,8 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     }
     rt::SymbolDesc& placed = pkg.symbols[name];
     placed.children.insert(placed.children.end(), children.begin(), children.end());
+    // last, so that nothing the clip holds is drawn over them
+    if (clue) clueWords(placed, name, *clue, node.box, fill, shownFirst, shownLast);
     return name;
 }
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levelpkg/engine/words.h"
+
 namespace wm::tools {
 
 namespace {
 
 constexpr uint32_t kLight = 0xf4f1e6, kDark = 0x141414;
-constexpr double kCharWidth = 0.6;  // of the font size, for sizing a box to its words
 
 double channel(uint32_t rgb, int shift) {
     const double c = ((rgb >> shift) & 0xff) / 255.0;
@@ -16,20 +17,6 @@ double channel(uint32_t rgb, int shift) {
 }
 
 double luminance(uint32_t rgb) { return 0.2126 * channel(rgb, 16) + 0.7152 * channel(rgb, 8) + 0.0722 * channel(rgb, 0); }
-
-// The widest line of the words, in characters (a UTF-8 sequence counts once).
-double widestLine(const std::string& words) {
-    double widest = 0, line = 0;
-    for (unsigned char c : words) {
-        if (c == '\n') {
-            widest = std::max(widest, line);
-            line = 0;
-        } else if ((c & 0xc0) != 0x80) {
-            ++line;
-        }
-    }
-    return std::max(widest, line);
-}
 
 }  // namespace
 
@@ -69,7 +56,7 @@ RoleLook lookOf(Role role, const std::string& words) {
     }
     // a box wide enough for its words
     if (!words.empty() && role != Role::Popup && role != Role::Text)
-        l.w = std::max(l.w, std::ceil(widestLine(words) * l.wordsSize * kCharWidth) + 12);
+        l.w = std::max(l.w, std::ceil(static_cast<double>(widestLine(words)) * l.wordsSize * kCharWidth) + 12);
     return l;
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "kit/navigation/dispatcher.h"
+#include "tools/levelpkg/engine/words.h"
 
 namespace wm::tools {
 
@@ -88,29 +89,6 @@ Marking fromDispatch(int level, const std::string& name) {
     return {};
 }
 
-// Lines of at most width characters, broken at spaces where it can.
-std::vector<std::string> wrapWords(const std::string& text, size_t width) {
-    std::vector<std::string> lines;
-    std::string line;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(start, end - start);
-        start = end + 1;
-        while (word.size() > width) {
-            if (!line.empty()) lines.push_back(std::move(line)), line.clear();
-            lines.push_back(word.substr(0, width));
-            word = word.substr(width);
-        }
-        if (word.empty()) continue;
-        if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(std::move(line)), line.clear();
-        line += (line.empty() ? "" : " ") + word;
-    }
-    if (!line.empty()) lines.push_back(std::move(line));
-    return lines;
-}
-
 }  // namespace
 
 bool isHotspot(Role r) {
@@ -189,7 +167,8 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
     if (need.text) return {Role::Text, need.words};
     if (need.rests) return {Role::Picture, ""};
     if (need.overlay && !parent) return {Role::Popup, need.words};
-    if (!need.words.empty()) return {Role::Button, need.words};
+    // a clue's words are drawn as a clue, not as a button's
+    if (!need.words.empty() && !need.clue) return {Role::Button, need.words};
 
     const bool top = parent == nullptr;
     const bool dropTarget = top && std::any_of(needs_.dropTargets.begin(), needs_.dropTargets.end(),
