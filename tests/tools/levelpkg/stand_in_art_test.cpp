@@ -3,6 +3,8 @@
 // names, and words that read against what they are drawn on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 
@@ -81,9 +83,9 @@ TEST(StandInArt, EveryRoleIsDrawnWithItsMarkingAndWords) {
         tools::Role role;
         const char* words;
     } cases[] = {
-        {"main1", "main2", tools::Role::Way, "\u2192 main2"},
-        {"main2", "main1", tools::Role::Way, "\u2192 main1"},
-        {"main1", "zoom1", tools::Role::Look, "Look"},
+        {"main1", "main2", tools::Role::Way, "\u2192 Room 2"},
+        {"main2", "main1", tools::Role::Way, "\u2192 Room 1"},
+        {"main1", "zoom1", tools::Role::Look, "Look:\nBrass key"},
         {"zoom1", "downbtn", tools::Role::Back, "Back"},
         {"iner1", "closeBtn", tools::Role::Back, "Close"},
         {"zoom1", "fmain1_lock/lock1", tools::Role::Confirm, "OK"},
@@ -291,14 +293,14 @@ TEST(StandInArt, EveryLevelsFormBuildsAndMarksItsOwnWays) {
             const rt::SymbolDesc& s = clipSymbol(g.package, frame, c.path);
             EXPECT_EQ(s.label ? s.label->text : "", m.words) << c.path;
             if (m.role == tools::Role::Way) {
-                EXPECT_EQ(m.words.rfind("\u2192 main", 0), 0u) << c.path;
+                EXPECT_EQ(m.words.rfind("\u2192 Room ", 0), 0u) << c.path;
             }
         }
     }
     const kit::Needs two = kit::levelPackageNeeds({.level = 2, .labels = kRooms, .scenes = kOne});
-    EXPECT_EQ(tools::RoleRules(two).mark("main1", *two.clip("main1", "dmain3"), nullptr, {}).words, "\u2192 main3");
+    EXPECT_EQ(tools::RoleRules(two).mark("main1", *two.clip("main1", "dmain3"), nullptr, {}).words, "\u2192 Room 3");
     const kit::Needs one = kit::levelPackageNeeds({.level = 1, .labels = kRooms, .scenes = kOne});
-    EXPECT_EQ(tools::RoleRules(one).mark("main1", *one.clip("main1", "bmain7"), nullptr, {}).words, "\u2192 main7");
+    EXPECT_EQ(tools::RoleRules(one).mark("main1", *one.clip("main1", "bmain7"), nullptr, {}).words, "\u2192 Room 7");
 }
 
 }  // namespace
@@ -361,6 +363,57 @@ TEST(StandInArt, APickUpNamedByItsPictureSaysWhatItGives) {
     EXPECT_EQ(key.label->text, "Take\nBrass key");
     const rt::SymbolDesc& none = clipSymbol(g.package, zoom1, "box/obj9");
     EXPECT_FALSE(none.label && none.label->text.starts_with("Take")) << "picture 9 is no item of the table";
+}
+
+}  // namespace
+}  // namespace wm::test
+
+namespace wm::test {
+namespace {
+
+// What a hotspot says of where it leads: the view's item, its dials, the clip an item is used on,
+// the level's own words; a room by its number. No label anywhere is a bare "Look" or a name of
+// the level clip's labels.
+TEST(StandInArt, HotspotsSayWhatTheyLeadToInAPlayersWords) {
+    static constexpr ClipNeed kRoom[] = {{.path = "main2"}, {.path = "zoom1"}, {.path = "zoom2"},
+                                         {.path = "zoom3"}, {.path = "zoom4", .words = "drawer"}, {.path = "zoom5"}};
+    static constexpr ClipNeed kLock[] = {{.path = "downbtn"}, {.path = "box"}, {.path = "box/N", .count = 3, .frames = 11}};
+    static constexpr ClipNeed kDog[] = {{.path = "downbtn"}, {.path = "fmain1_dog"}};
+    static constexpr ClipNeed kBare[] = {{.path = "downbtn"}, {.path = "mc3"}};
+    static constexpr kit::LabelRange kRooms[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 2}, {"zoom", 1, 5}, {"cong"}};
+    static constexpr kit::SceneNeeds kScenes[] = {{"main1", kRoom}, {"zoom2", kLock}, {"zoom3", kDog}, {"zoom5", kBare}};
+    kit::Needs n = kit::levelPackageNeeds({.level = 1, .labels = kRooms, .pictures = 3, .scenes = kScenes});
+    n.items = {{"", ""}, {"umbrella", "zoom1"}, {"chinese lantern", "zoom1"}};
+    n.dropTargets = {{"zoom3", "fmain1_dog"}};
+    tools::Generated g = tools::generatePackage(n);
+    ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+    const std::pair<const char*, const char*> cases[] = {{"main2", "\u2192 Room 2"},
+                                                         {"zoom1", "Look:\numbrella,\nchinese\nlantern"},
+                                                         {"zoom2", "Look:\ndial lock"},
+                                                         {"zoom3", "Look: dog"},
+                                                         {"zoom4", "Look:\ndrawer"},
+                                                         {"zoom5", "Look closer"}};
+    const int main1 = labelFrame(levelSymbol(g.package), "main1");
+    for (auto [path, words] : cases) {
+        const rt::SymbolDesc& s = clipSymbol(g.package, main1, path);
+        ASSERT_TRUE(s.label) << path;
+        EXPECT_EQ(s.label->text, words) << path;
+    }
+    for (const rt::Package* pkg : {&g.package, &package()})
+        for (const auto& [name, s] : pkg->symbols) {
+            if (!s.label) continue;
+            EXPECT_NE(s.label->text, "Look") << name;
+            std::string word;
+            for (char c : s.label->text + " ") {
+                if (std::isalnum(static_cast<unsigned char>(c))) {
+                    word += c;
+                    continue;
+                }
+                const bool internal = word == "mc3" || std::find(n.labels.begin(), n.labels.end(), word) != n.labels.end();
+                EXPECT_FALSE(internal) << name << ": " << s.label->text;
+                word.clear();
+            }
+        }
 }
 
 }  // namespace

@@ -19,9 +19,24 @@ constexpr double kSceneGap = 8;
 // A room's copy of a close view's clip only shows state: it is drawn small, as is the art of a
 // crowded scene.
 constexpr double kSmallScale = 0.5;
+constexpr double kSmallerScale = 0.35;  // ... and in a scene crowded even so
 constexpr const char* kRoot = "Main";
 constexpr const char* kLevel = "Level";
 constexpr const char* kBackdrop = "Backdrop";
+
+constexpr size_t kNarrowLine = 8;  // characters
+constexpr size_t kNarrowLines = 3;
+
+// The words on lines of a few characters, the last cut short where more would follow.
+std::string narrowWords(std::string words) {
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    std::vector<std::string> lines = wrapWords(words, kNarrowLine);
+    if (lines.size() > kNarrowLines) {
+        lines.resize(kNarrowLines);
+        lines.back() += "\u2026";
+    }
+    return joinLines(lines);
+}
 
 class Builder {
 public:
@@ -37,7 +52,7 @@ private:
     void levelClip();
     void scene(const kit::SceneNeed& scene, std::vector<rt::PlacementDesc>& overlays);
     Box sceneArea(bool onPlayScreen) const;
-    std::string placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken) const;
+    std::string placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken, bool lastTry = false) const;
     std::string emit(ClipNode& node, const std::string& symbolName, uint32_t behind);
     void frameWords(rt::SymbolDesc& s, const char* stem, double x, double y, double size, uint32_t fill,
                     bool pictures);
@@ -135,7 +150,7 @@ Box Builder::sceneArea(bool onPlayScreen) const {
 
 // Places the scene's clips that have no place of their own around those that have, into taken;
 // the name of the first clip with no room, or empty. Sizes are scaled by each clip's scale.
-std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken) const {
+std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken, bool lastTry) const {
     auto sized = [](const ClipNode& c) { return Box{c.box.x, c.box.y, c.box.w * c.scale, c.box.h * c.scale}; };
     auto clear = [&](const Box& b) {
         const bool inside = b.x >= 0 && b.y >= 0 && b.right() <= kPlayWidth && b.bottom() <= kPlayHeight;
@@ -168,14 +183,21 @@ std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vec
         free.push_back(&c);
     }
     std::vector<Box> sizes;
-    for (const ClipNode* c : free) sizes.push_back(sized(*c));
-    const std::vector<Box> spread = spreadOver(sizes, area, kSceneGap);
+    std::vector<bool> late;
+    for (const ClipNode* c : free) {
+        sizes.push_back(sized(*c));
+        late.push_back(c->need.overlay);
+    }
+    const std::vector<Box> spread = spreadOver(sizes, area, kSceneGap, late);
     for (size_t k = 0; k < free.size(); ++k) {
         ClipNode& c = *free[k];
         const Box size = sizes[k];
         std::optional<Box> at = spread[k];
         if (!clear(*at) || at->x < area.x || at->right() > area.right()) at = findRoom(size.w, size.h, area, taken, kSceneGap);
         if (!at) at = findRoom(size.w, size.h, Box{0, 0, kPlayWidth, kPlayHeight}, taken, kSceneGap);
+        // a popup may cover what the scene shows: on the last try it stands in the middle
+        if (!at && c.need.overlay && lastTry)
+            at = Box{area.x + std::max(0.0, (area.w - size.w) / 2), area.y + std::max(0.0, (area.h - size.h) / 2), size.w, size.h};
         if (!at) return c.name;
         c.box.x = at->x;
         c.box.y = at->y;
@@ -206,6 +228,18 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
             if (!isHotspot(c.mark.role) && c.need.w <= 0 && c.need.h <= 0) c.scale = kSmallScale;
         taken = before;
         crowded = placeScene(clips, area, taken);
+    }
+    if (!crowded.empty()) {
+        // still crowded: the words of its close views' hotspots on narrow lines, art smaller yet
+        for (ClipNode& c : clips) {
+            if (c.mark.role == Role::Look && c.need.w <= 0) {
+                c.mark.words = narrowWords(c.mark.words);
+                measure(c);
+            }
+            if (c.scale < 1) c.scale = kSmallerScale;
+        }
+        taken = before;
+        crowded = placeScene(clips, area, taken, true);
     }
     if (!crowded.empty()) {
         const ClipNode& c = *std::find_if(clips.begin(), clips.end(), [&](const ClipNode& n) { return n.name == crowded; });

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "kit/navigation/dispatcher.h"
+#include "tools/levelpkg/engine/view_words.h"
 #include "tools/levelpkg/engine/words.h"
 
 namespace wm::tools {
@@ -76,17 +77,26 @@ kit::NavStep dispatchOf(int level, const std::string& name) {
     return step;
 }
 
-Marking fromDispatch(int level, const std::string& name) {
-    const kit::NavStep step = dispatchOf(level, name);
+Marking fromDispatch(const kit::Needs& needs, const std::string& name) {
+    const kit::NavStep step = dispatchOf(needs.level, name);
     switch (step.kind) {
         case kit::NavStep::Kind::Back: return {Role::Back, "Back"};
         case kit::NavStep::Kind::Close: return {Role::Back, "Close"};
         case kit::NavStep::Kind::Go:
-            if (step.zoomRule || isCloseView(step.to)) return {Role::Look, "Look"};
-            return {Role::Way, "\u2192 " + step.to};
+            if (step.zoomRule || isCloseView(step.to)) return {Role::Look, lookWords(needs, step.to)};
+            return {Role::Way, wayWords(step.to)};
         case kit::NavStep::Kind::None: break;
     }
     return {};
+}
+
+// A close view's hotspot: the level's own words for it, else what its view holds.
+std::string lookWordsFor(const kit::Needs& needs, const std::string& name, const std::string& words) {
+    if (words.empty()) {
+        const Marking nav = fromDispatch(needs, name);
+        return nav.role == Role::Look ? nav.words : "Look closer";
+    }
+    return words.rfind("Look", 0) == 0 ? words : tools::lookAt(words);
 }
 
 }  // namespace
@@ -154,8 +164,8 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
     switch (need.role) {
         case ClipRole::ByName: break;
         case ClipRole::Plain: return {Role::Plain, need.words};
-        case ClipRole::Way: return {Role::Way, need.words.empty() ? fromDispatch(needs_.level, name).words : need.words};
-        case ClipRole::Look: return {Role::Look, need.words.empty() ? "Look" : need.words};
+        case ClipRole::Way: return {Role::Way, need.words.empty() ? fromDispatch(needs_, name).words : need.words};
+        case ClipRole::Look: return {Role::Look, lookWordsFor(needs_, name, need.words)};
         case ClipRole::Back: return {Role::Back, need.words.empty() ? "Back" : need.words};
         case ClipRole::Pickup: return {Role::Pickup, need.words.empty() ? pickupWords(scene) : need.words};
         case ClipRole::DropTarget: return {Role::DropTarget, need.words.empty() ? "Use an item here" : need.words};
@@ -168,7 +178,10 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
     if (need.rests) return {Role::Picture, ""};
     if (need.overlay && !parent) return {Role::Popup, need.words};
     // a clue's words are drawn as a clue, not as a button's
-    if (!need.words.empty() && !need.clue) return {Role::Button, need.words};
+    if (!need.words.empty() && !need.clue) {
+        if (fromDispatch(needs_, name).role == Role::Look) return {Role::Look, lookWordsFor(needs_, name, need.words)};
+        return {Role::Button, need.words};
+    }
 
     const bool top = parent == nullptr;
     const bool dropTarget = top && std::any_of(needs_.dropTargets.begin(), needs_.dropTargets.end(),
@@ -176,7 +189,7 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
     if (top && !dropTarget && isCopy(scene, need.path)) return {Role::Copy, ""};
     if (const char* w = backWords(name)) return {Role::Back, w};
     if (name.find("skip") != std::string::npos) return {Role::Button, "Skip \u25b6"};
-    if (Marking nav = fromDispatch(needs_.level, name); nav.role != Role::Plain) return nav;
+    if (Marking nav = fromDispatch(needs_, name); nav.role != Role::Plain) return nav;
     if (dropTarget) return {Role::DropTarget, "Use an item here"};
     if (parent && parent->role == Role::DropTarget && name == "f") return {Role::DropTarget, "Use an item here"};
     if (pickupName(name)) return {Role::Pickup, pickupWords(scene)};
