@@ -14,6 +14,7 @@
 #include "tools/levelpkg/engine/generate.h"
 #include "tools/levelpkg/engine/look.h"
 #include "tools/levelpkg/engine/roles.h"
+#include "tools/levelpkg/engine/words.h"
 
 namespace wm::test {
 namespace {
@@ -210,15 +211,15 @@ TEST(StandInArt, HotspotsStandApartAndAreLargeEnoughToTap) {
     EXPECT_GE(slot.shape->h, 40);
 }
 
-// The slots, the fly-in and the drag clip: frame n shows picture n's number and the item table's
-// name, on every frame, drawn round the clip's origin so the fly-in lands on the slot's middle.
+// The slots, the fly-in and the drag clip: frame n shows the item table's name of picture n, on
+// every frame, drawn round the clip's origin so the fly-in lands on the slot's middle.
 TEST(StandInArt, PicturesShowTheItemTableOnEveryFrameRoundTheirOrigin) {
     rt::Package& pkg = package();
     const int main1 = frameOf("main1");
     const rt::SymbolDesc* pictures[] = {&clipSymbol(pkg, main1, "mcContent/mcContainer/i1"),
                                         &clipSymbol(pkg, main1, "_tween"),
                                         &pkg.symbols.at(kit::levelPackageNeeds({.level = 1}).classes.front().path)};
-    const char* expected[] = {"", "1\nCard", "2\nBrass key", "3\ncutting\nplier"};
+    const char* expected[] = {"", "Card", "Brass\nkey", "cutt-\ning\nplier"};
     for (const rt::SymbolDesc* s : pictures) {
         SCOPED_TRACE(s->name);
         ASSERT_TRUE(s->shape) << "art on every frame, the first included";
@@ -230,7 +231,13 @@ TEST(StandInArt, PicturesShowTheItemTableOnEveryFrameRoundTheirOrigin) {
             for (const rt::PlacementDesc& p : s->children)
                 if (p.first <= f && f <= p.last) words = &p;
             ASSERT_NE(words, nullptr) << f;
-            EXPECT_EQ(pkg.symbols.at(words->symbol).label->text, expected[f]);
+            const rt::TextDesc& label = *pkg.symbols.at(words->symbol).label;
+            EXPECT_EQ(label.text, expected[f]);
+            // no number, at least 12 px, and every line inside the slot
+            EXPECT_GE(label.size, 12);
+            const double lines = static_cast<double>(std::count(label.text.begin(), label.text.end(), '\n') + 1);
+            EXPECT_LE(lines * label.size * 1.164, s->shape->h) << label.text;  // the font's line height
+            EXPECT_LE(static_cast<double>(tools::widestLine(label.text)) * label.size * 0.6, s->shape->w - 4) << label.text;
         }
     }
 }

@@ -44,7 +44,7 @@ RoleLook lookOf(Role role, const std::string& words) {
         case Role::Container: break;
         case Role::Text: l = {0, 160, 20, 14}; break;
         case Role::Popup: l = {0x1c2430, 300, 160, 16}; break;
-        case Role::Picture: l = {0xe8dcb0, 42, 42, 9}; break;
+        case Role::Picture: l = {0xe8dcb0, 42, 42, 12}; break;
         case Role::Copy: break;
         case Role::Way: l = {0x24683f, 96, 48, 15}; break;
         case Role::Look: l = {0x2f5f9f, 64, 48, 12}; break;

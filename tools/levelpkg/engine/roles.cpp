@@ -11,8 +11,9 @@ namespace wm::tools {
 
 namespace {
 
-constexpr size_t kPictureLine = 9;  // characters of an item's name on one line of a slot
-constexpr size_t kPictureLines = 2;
+// An item's name in a 42 px slot at 12 px: five characters a line, three lines.
+constexpr size_t kPictureLine = 5;
+constexpr size_t kPictureLines = 3;
 
 std::string lastName(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -130,14 +131,14 @@ std::string RoleRules::itemName(int picture) const {
 }
 
 std::string RoleRules::pictureWords(int picture) const {
-    std::string out = std::to_string(picture);
     std::vector<std::string> lines = wrapWords(itemName(picture), kPictureLine);
-    for (size_t k = 0; k < lines.size() && k < kPictureLines; ++k) {
-        std::string line = lines[k];
-        if (k + 1 == kPictureLines && lines.size() > kPictureLines) line = line.substr(0, kPictureLine - 1) + "\u2026";
-        out += "\n" + line;
+    if (lines.size() > kPictureLines) {
+        lines.resize(kPictureLines);
+        std::string& last = lines.back();
+        if (!last.empty() && last.back() == '-') last.pop_back();
+        last += "\u2026";
     }
-    return out;
+    return joinLines(lines);
 }
 
 bool RoleRules::isCopy(const std::string& scene, const std::string& path) const {
