@@ -46,7 +46,10 @@ std::span<const ClipNeed> hexBoardNeeds() {
         n.push_back({.path = "puzzle_clip1/skip_btn", .on = kFirst, .x = kBoardWidth + 10, .y = 5});
         n.push_back({.path = "puzzle_clip1/obj22", .on = kEnd});
         // the hint button: closed (s1), offered (s2, its open button), open (s3, its close)
-        n.push_back({.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}});
+        // (the board is large: the hint lies over it, its words on a page while it is open)
+        n.push_back({.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3},
+                     .overlay = true});
+        n.push_back({.path = "hint_btn/page", .on = {3, 3}});
         n.push_back({.path = "hint_btn/btn1", .on = {2, 2}});
         n.push_back({.path = "hint_btn/btn", .on = {3, 3}});
         return n;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/levelpkg/engine/clue_look.h"
 #include "tools/levelpkg/engine/look.h"
 
 namespace wm::tools {
@@ -66,9 +67,12 @@ void measure(ClipNode& node) {
     const kit::Need& need = node.need;
     for (ClipNode& c : node.children) measure(c);
 
+    // a clue's words take a band along the top; children are laid out below it
+    const std::optional<ClueLook> clue = node.mark.role == Role::Copy ? std::nullopt : clueLook(need);
+    const double band = clue ? clue->h : 0;
     // fixed children first, then the rest wherever they fit around them
     const double wrap = need.w > 0 ? std::max(kBoxSize, need.w - 2 * kPad) : kWrapWidth;
-    const Box inner{kPad, kPad, wrap, 1e9};
+    const Box inner{kPad, kPad + band, wrap, 1e9};
     std::vector<Box> taken;
     double right = 0, bottom = 0;
     for (ClipNode& c : node.children) {
@@ -95,6 +99,11 @@ void measure(ClipNode& node) {
     double w = need.w, h = need.h;
     if (w <= 0) w = need.text ? kTextW : node.children.empty() ? ownW : std::max(right, 1.0);
     if (h <= 0) h = need.text ? kTextH : node.children.empty() ? ownH : std::max(bottom, 1.0);
+    // a clue is there to be read: a box its words do not fit grows to them
+    if (clue) {
+        w = std::max(w, clue->w);
+        h = std::max(h, clue->h);
+    }
     if (isHotspot(node.mark.role) && node.children.empty()) {
         w = std::max(w, kMinHotspot);
         h = std::max(h, kMinHotspot);
