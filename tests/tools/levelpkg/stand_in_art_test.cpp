@@ -167,9 +167,22 @@ TEST(StandInArt, BackButtonsShareOneColourAndOnePlace) {
 }
 
 // Every hotspot of every scene, where it lies on the level clip, at least 44 by 44, none on
-// another. The slots of the bar are at least 40.
+// another that can be shown with it (two children of one clip on frames apart never are). The
+// slots of the bar are at least 40.
 TEST(StandInArt, HotspotsStandApartAndAreLargeEnoughToTap) {
     const tools::RoleRules rules(needs());
+    // each clip of a path, outermost first, with the frames it stands on in its parent; two clips
+    // can be shown together unless, where their paths part, the two clips' frames do
+    struct Step {
+        std::string name;
+        int first, last;
+    };
+    using Spans = std::vector<Step>;
+    auto together = [](const Spans& a, const Spans& b) {
+        for (size_t k = 0; k < std::min(a.size(), b.size()); ++k)
+            if (a[k].name != b[k].name) return a[k].first <= b[k].last && b[k].first <= a[k].last;
+        return true;
+    };
     for (const kit::SceneNeed& scene : needs().scenes) {
         if (scene.playScreen) continue;
         const int frame = frameOf(scene.label);
@@ -177,33 +190,41 @@ TEST(StandInArt, HotspotsStandApartAndAreLargeEnoughToTap) {
         for (const kit::Need& n : needs().scene("game", true)->clips) clips.push_back(n);
         std::vector<tools::ClipNode> tree = tools::clipTree(clips);
         tools::markTree(tree, rules, scene.label);
-        std::vector<std::pair<std::string, tools::Box>> spots;
+        struct Spot {
+            std::string path;
+            tools::Box box;
+            Spans spans;
+        };
+        std::vector<Spot> spots;
         std::function<void(const std::vector<tools::ClipNode>&, rt::SymbolDesc&, int, double, double, double,
-                           const std::string&)>
+                           const std::string&, const Spans&)>
             walk = [&](const std::vector<tools::ClipNode>& nodes, rt::SymbolDesc& parent, int at, double x,
-                       double y, double scale, const std::string& path) {
+                       double y, double scale, const std::string& path, const Spans& outer) {
                 for (const tools::ClipNode& n : nodes) {
                     rt::PlacementDesc* p = placementOn(parent, n.name, at);
                     if (!p) p = placementOn(parent, n.name, n.need.on.firstOn(parent.frames));
                     if (!p || n.mark.role == tools::Role::Copy || n.need.overlay) continue;
                     rt::SymbolDesc& s = package().symbols.at(p->symbol);
                     const double sx = x + p->x * scale, sy = y + p->y * scale, sc = scale * p->scaleX;
+                    Spans spans = outer;
+                    // (the level clip's children all stand on the scene's frame)
+                    spans.push_back({n.name, outer.empty() ? frame : p->first, outer.empty() ? frame : p->last});
                     if (tools::isHotspot(n.mark.role) && s.shape) {
                         const tools::Box b{sx + s.shape->x * sc, sy + s.shape->y * sc, s.shape->w * sc, s.shape->h * sc};
                         EXPECT_GE(b.w, tools::kMinHotspot) << scene.label << " " << path + n.name;
                         EXPECT_GE(b.h, tools::kMinHotspot) << scene.label << " " << path + n.name;
                         // a hit area lies inside the clip it belongs to
-                        for (const auto& [other, ob] : spots) {
-                            if (path.rfind(other + "/", 0) != 0) {
-                                EXPECT_FALSE(tools::overlaps(b, ob)) << scene.label << ": " << path + n.name << " on " << other;
+                        for (const Spot& other : spots) {
+                            if (path.rfind(other.path + "/", 0) != 0 && together(spans, other.spans)) {
+                                EXPECT_FALSE(tools::overlaps(b, other.box)) << scene.label << ": " << path + n.name << " on " << other.path;
                             }
                         }
-                        spots.emplace_back(path + n.name, b);
+                        spots.push_back({path + n.name, b, spans});
                     }
-                    walk(n.children, s, 1, sx, sy, sc, path + n.name + "/");
+                    walk(n.children, s, 1, sx, sy, sc, path + n.name + "/", spans);
                 }
             };
-        walk(tree, levelSymbol(package()), frame, 0, 0, 1, "");
+        walk(tree, levelSymbol(package()), frame, 0, 0, 1, "", {});
     }
     const rt::SymbolDesc& slot = clipSymbol(package(), frameOf("main1"), "mcContent/mcContainer/i34");
     ASSERT_TRUE(slot.shape);

@@ -247,6 +247,22 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
               std::to_string(int(c.box.h)) + ") in the 800 by 420 play area; give it a place or a smaller size");
     }
     if (s.playScreen) playTaken_ = taken;
+    // what the level placed may still cover a tap target or a clue that grew to its words
+    for (size_t a = 0; a < clips.size(); ++a) {
+        const ClipNode& c = clips[a];
+        for (const std::string& f : overlapFaults(c)) fault(where + f);
+        if (c.need.overlay) continue;
+        const Box box{c.box.x, c.box.y, c.box.w * c.scale, c.box.h * c.scale};
+        if (!s.playScreen && std::any_of(before.begin(), before.end(), [&](const Box& t) { return overlaps(box, t); }))
+            fault(where + "clip \"" + c.name + "\" stands over the play screen's bar or buttons; give it a place or a size inside the " +
+                  std::to_string(int(area.w)) + " by " + std::to_string(int(area.h)) + " area at y " + std::to_string(int(area.y)));
+        for (size_t b = a + 1; b < clips.size(); ++b) {
+            const ClipNode& o = clips[b];
+            if (o.need.overlay || !(mustStandClear(c) || mustStandClear(o))) continue;
+            if (overlaps(box, Box{o.box.x, o.box.y, o.box.w * o.scale, o.box.h * o.scale}))
+                fault(where + "clips \"" + c.name + "\" and \"" + o.name + "\" overlap; give them places apart");
+        }
+    }
 
     rt::SymbolDesc& lv = out_.package.symbols[kLevel];
     for (ClipNode& c : clips) {
@@ -359,9 +375,7 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     rt::SymbolDesc s;
     s.name = name;
     s.color = fill;
-    s.frames = std::max({need.frames, need.shownFrom, static_cast<int>(need.labels.size())});
-    for (const ClipNode& c : node.children) s.frames = std::max({s.frames, c.need.on.first, c.need.on.last});
-    for (const kit::LabelNeed& l : need.labels) s.frames = std::max(s.frames, l.frame);
+    s.frames = framesOf(node);
     const bool framed = !need.labels.empty() && need.labels.front().frame > 0;
     const int n = static_cast<int>(need.labels.size());
     for (int i = 0; i < n; ++i)
