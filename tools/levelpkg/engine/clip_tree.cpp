@@ -77,7 +77,9 @@ void measure(ClipNode& node) {
 
     // a clue's words take a band along the top; children are laid out below it
     const std::optional<ClueLook> clue = node.mark.role == Role::Copy ? std::nullopt : clueLook(need);
-    const double band = clue ? clue->h : 0;
+    // ... and a lock that does not answer yet says so below them
+    const std::optional<ClueLook> locked = lockedLook(need, node.mark.role == Role::Copy ? kCopyScale : 1);
+    const double band = (clue ? clue->h : 0) + (locked ? locked->h : 0);
     // fixed children first, then the rest wherever they fit around them
     const double wrap = need.w > 0 ? std::max(kBoxSize, need.w - 2 * kPad) : kWrapWidth;
     const Box inner{kPad, kPad + band, wrap, 1e9};
@@ -130,10 +132,9 @@ void measure(ClipNode& node) {
     w = std::max(w, laidRight);
     h = std::max(h, laidBottom);
     // a clue is there to be read: a box its words do not fit grows to them
-    if (clue) {
-        w = std::max(w, clue->w);
-        h = std::max(h, clue->h);
-    }
+    if (clue) w = std::max(w, clue->w);
+    if (locked) w = std::max(w, locked->w);
+    h = std::max(h, band);
     if (isHotspot(node.mark.role) && node.children.empty()) {
         w = std::max(w, kMinHotspot);
         h = std::max(h, kMinHotspot);

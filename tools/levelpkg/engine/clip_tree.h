@@ -11,6 +11,8 @@
 
 namespace wm::tools {
 
+inline constexpr double kCopyScale = 0.5;  // a room's copy of a close view's clip is drawn so
+
 struct ClipNode {
     std::string name;   // instance name
     kit::Need need;     // as declared, or the defaults of a parent the paths only imply

@@ -42,6 +42,14 @@ bool clueFits(const kit::Need& need, const ClueLook& look) {
     return (need.w <= 0 || look.w <= need.w) && (need.h <= 0 || look.h <= need.h);
 }
 
+std::optional<ClueLook> lockedLook(const kit::Need& need, double scale) {
+    if (need.waitsFor.empty()) return std::nullopt;
+    kit::Need words;
+    words.w = need.w;
+    words.words = "Locked until " + need.waitsFor;
+    return lookAt(words, kLockedWordsSize / scale);
+}
+
 std::optional<ClueLook> clueLook(const kit::Need& need) {
     if (!need.clue || need.text) return std::nullopt;
     ClueLook l = lookAt(need, kClueWordsSize);

@@ -15,6 +15,8 @@ inline constexpr double kClueWordsSize = 16;
 inline constexpr double kMinClueWordsSize = 14;  // a fixed box too small for the larger words
 inline constexpr double kCluePad = 6;
 inline constexpr uint32_t kCluePaper = 0xf3ecd2;  // what a clue's words are written on
+inline constexpr double kLockedWordsSize = 13;
+inline constexpr double kLockedDim = 0.45;  // a lock that does not answer yet: its fill this far to the backdrop
 
 struct ClueLook {
     double size = kClueWordsSize;
@@ -28,6 +30,10 @@ struct ClueLook {
 // fixed width breaks its lines there; a fixed box the words do not fit even at the smaller size
 // grows to them (the layout sees to that).
 std::optional<ClueLook> clueLook(const kit::Need& need);
+// The look of a lock's "Locked until ..." words, in a band below its clue's (if any), or nothing
+// for a clip that waits for nothing. scale: what the clip is drawn at (a room's copy is small;
+// its words are larger in its own space, so as large as any on the screen).
+std::optional<ClueLook> lockedLook(const kit::Need& need, double scale = 1);
 // Whether the words fit the box the need gives (a box of no given size always fits).
 bool clueFits(const kit::Need& need, const ClueLook& look);
 

@@ -60,6 +60,8 @@ private:
                        double size, uint32_t fill);
     void clueWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& clue, const Box& box, uint32_t fill,
                    int first, int last);
+    void lockedWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, const ClueLook& look, double top,
+                     uint32_t fill);
     void fault(std::string line) { out_.faults.push_back(std::move(line)); }
 
     const kit::Needs& needs_;
@@ -218,7 +220,7 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
     const Box area = s.playScreen ? Box{0, 0, kPlayWidth, kPlayHeight} : sceneArea(onPlayScreen);
     for (ClipNode& c : clips) {
         measure(c);
-        if (c.mark.role == Role::Copy) c.scale = kSmallScale;
+        if (c.mark.role == Role::Copy) c.scale = kCopyScale;
     }
     std::vector<Box> taken = before;
     std::string crowded = placeScene(clips, area, taken);
@@ -357,6 +359,34 @@ void Builder::clueWords(rt::SymbolDesc& s, const std::string& name, const ClueLo
     }
 }
 
+// A lock's "Locked until ..." in its band, on the frames its controls (dials, buttons, OK) stand
+// on (all its frames when it holds none), so that the words go once it opens. Words alone: they take no tap.
+void Builder::lockedWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, const ClueLook& look,
+                          double top, uint32_t fill) {
+    int first = 0, last = 0;
+    for (const ClipNode& c : node.children) {
+        if (c.mark.role != Role::Dial && c.mark.role != Role::Confirm && c.mark.role != Role::Button) continue;
+        const int from = c.need.on.firstOn(s.frames), to = c.need.on.lastOn(s.frames);
+        first = first ? std::min(first, from) : from;
+        last = std::max(last, to);
+    }
+    if (!first) {
+        first = 1;
+        last = s.frames;
+    }
+    rt::SymbolDesc words;
+    words.name = name + "#locked";
+    words.label = rt::TextDesc{look.own, look.size, wordsOn(fill), "center"};
+    out_.package.symbols[words.name] = words;
+    rt::PlacementDesc p;
+    p.symbol = words.name;
+    p.first = first;
+    p.last = last;
+    p.x = node.box.w / 2;
+    p.y = top + kCluePad + look.ownH / 2;
+    s.children.push_back(p);
+}
+
 // The symbol of one clip and, below it, its children's. A clip of a named class shares that
 // class's symbol, made once. behind: the colour the clip is drawn over, for its text.
 std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_t behind) {
@@ -371,6 +401,8 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     uint32_t fill = look.fill ? look.fill : clue ? kCluePaper : standInColor(name);
     if (mark.role == Role::Container && !clue) fill = mix(fill, kBackdropColour, 0.75);  // what it holds stands out
     if (mark.role == Role::Copy) fill = mix(fill, kBackdropColour, 0.7);  // state only: dim, no words
+    const std::optional<ClueLook> locked = lockedLook(need, mark.role == Role::Copy ? kCopyScale : 1);
+    if (locked) fill = mix(fill, kBackdropColour, kLockedDim);
 
     rt::SymbolDesc s;
     s.name = name;
@@ -446,6 +478,7 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     placed.children.insert(placed.children.end(), children.begin(), children.end());
     // last, so that nothing the clip holds is drawn over them
     if (clue) clueWords(placed, name, *clue, node.box, fill, shownFirst, shownLast);
+    if (locked) lockedWords(placed, name, node, *locked, clue ? clue->h : 0, fill);
     return name;
 }
 
