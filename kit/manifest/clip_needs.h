@@ -79,6 +79,16 @@ struct ClueNeed {
     std::string (*words)() = nullptr;
 };
 
+// A lock or control that does not answer yet: it waits for its clue to be seen or an item to be
+// put in place. The stand-in art cannot know when that is, so it says so on the lock while its
+// controls show ("Locked until its clue is found"), dimmed, so that a player does not take it for
+// broken. Made from the level's lock rows.
+struct WaitNeed {
+    const char* scene;            // the scene's label ("zoom11")
+    const char* path;             // the lock clip's path there
+    const char* until = nullptr;  // what it waits for: "its clue is found"
+};
+
 struct LevelNeeds {
     int level;
     std::span<const LabelRange> labels{};        // the level's label table, in order
@@ -88,6 +98,7 @@ struct LevelNeeds {
     std::span<const char* const> sounds{};
     std::span<const ClipNeed> classes{};         // library symbols the code makes by name
     std::span<const ClueNeed> clues{};           // words of the clips that show a clue
+    std::span<const WaitNeed> waits{};           // locks that do not answer yet
 };
 
 }  // namespace wm::kit

@@ -38,7 +38,8 @@ LevelNeeds joinLevelNeeds(const LevelNeedParts& parts) {
             .pictures = static_cast<int>(parts.items.size()) - 1,
             .scenes = at->second.scenes,
             .sounds = at->second.sounds,
-            .clues = parts.clues};
+            .clues = parts.clues,
+            .waits = parts.waits};
 }
 
 }  // namespace wm::kit

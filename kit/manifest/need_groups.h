@@ -27,6 +27,7 @@ struct LevelNeedParts {
     std::span<const char* const> sounds{};      // the level's own, before the groups'
     std::span<const SoundGroup> soundGroups{};
     std::span<const ClueNeed> clues{};          // the words of the level's clue clips
+    std::span<const WaitNeed> waits{};          // its locks that do not answer yet
 };
 
 // The level's needs with its groups joined. They are joined on the level's first call and kept

@@ -105,24 +105,33 @@ const Need* Needs::libraryClass(const std::string& name) const {
 
 namespace {
 
-void addClue(Needs& into, const ClueNeed& c) {
-    const std::string where = std::string("clue \"") + (c.path ? c.path : "") + "\" in scene \"" +
-                              (c.scene ? c.scene : "") + "\": ";
-    if (!c.scene || !c.path || !c.words) {
+// The need a clue or wait row names, or null with a fault said.
+Need* namedNeed(Needs& into, const char* what, const char* sceneLabel, const char* path, bool complete) {
+    const std::string where = std::string(what) + " \"" + (path ? path : "") + "\" in scene \"" +
+                              (sceneLabel ? sceneLabel : "") + "\": ";
+    if (!sceneLabel || !path || !complete) {
         into.clueFaults.push_back(where + "needs a scene, a path and its words");
-        return;
+        return nullptr;
     }
     SceneNeed* scene = nullptr;
     for (SceneNeed& s : into.scenes)
-        if (s.label == c.scene) scene = &s;
-    Need* need = nullptr;
+        if (s.label == sceneLabel) scene = &s;
     if (scene)
         for (Need& n : scene->clips)
-            if (n.path == c.path) need = &n;
-    if (!need) {
-        into.clueFaults.push_back(where + "no such clip is needed");
-        return;
-    }
+            if (n.path == path) return &n;
+    into.clueFaults.push_back(where + "no such clip is needed");
+    return nullptr;
+}
+
+void addWait(Needs& into, const WaitNeed& w) {
+    if (Need* need = namedNeed(into, "lock", w.scene, w.path, w.until && *w.until)) need->waitsFor = w.until;
+}
+
+void addClue(Needs& into, const ClueNeed& c) {
+    const std::string where = std::string("clue \"") + (c.path ? c.path : "") + "\" in scene \"" +
+                              (c.scene ? c.scene : "") + "\": ";
+    Need* need = namedNeed(into, "clue", c.scene, c.path, c.words != nullptr);
+    if (!need) return;
     if (c.frame < 0 || c.frame > need->frames) {
         into.clueFaults.push_back(where + "frame " + std::to_string(c.frame) + " is not one of its " +
                                   std::to_string(need->frames));
@@ -168,6 +177,7 @@ void addNeeds(Needs& into, const LevelNeeds& level) {
     for (const ClipNeed& c : level.classes) expand(c, into.pictures, classes);
     for (Need& n : classes) putClip(into.classes, std::move(n));
     for (const ClueNeed& c : level.clues) addClue(into, c);
+    for (const WaitNeed& w : level.waits) addWait(into, w);
 }
 
 Needs levelPackageNeeds(const LevelNeeds& level) {

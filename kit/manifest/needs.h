@@ -32,6 +32,7 @@ struct Need {
     std::string words;
     std::vector<std::string> frameWords;  // from frame 1; empty words: none on that frame
     bool clue = false;                    // its words tell a clue (ClueNeed): drawn to be read
+    std::string waitsFor;                 // a lock that does not answer yet: until what (WaitNeed)
 };
 
 // Picture n of the item table, as the stand-in art shows it.
@@ -62,7 +63,7 @@ struct Needs {
     // From the level's tables, for the stand-in art's words and markings; may be empty.
     std::vector<ItemNeed> items;  // [n] is picture n; [0] the empty entry
     std::vector<DropTargetNeed> dropTargets;
-    // Clues whose clip the needs do not hold, one line each (reported by needsFaults).
+    // Clues and waits whose clip the needs do not hold, one line each (reported by needsFaults).
     std::vector<std::string> clueFaults;
 
     const SceneNeed* scene(const std::string& label, bool playScreen = false) const;

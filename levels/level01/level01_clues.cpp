@@ -10,6 +10,7 @@
 #include "kit/manifest/clue_words.h"
 #include "levels/level01/close_views_1/handlers.h"
 #include "levels/level01/close_views_2/close_views_2_needs.h"
+#include "levels/level01/rooms/room_table.h"
 #include "levels/level01/rooms/rooms_needs.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/puzzle_tables.h"
@@ -129,5 +130,29 @@ constexpr ClueNeed kClues[] = {
 }  // namespace
 
 std::span<const kit::ClueNeed> clueNeeds() { return kClues; }
+
+std::span<const kit::WaitNeed> waitNeeds() {
+    static const std::vector<kit::WaitNeed> waits = [] {
+        struct Lock {
+            const char* scene;
+            const char* clip;
+            const char* until;
+        };
+        // the counter waits for the card's clue (its flag lies in its handler, not a table)
+        std::vector<Lock> locks{{"zoom9", "fmain2_candy", "its clue is found"}};
+        for (const DialLockRow& row : dialLocks())
+            if (row.clues[0]) locks.push_back({row.scene, row.clip, row.clues[1] ? "its four clues are found" : "its clue is found"});
+        std::vector<kit::WaitNeed> out;
+        for (const Lock& l : locks) {
+            out.push_back({.scene = l.scene, .path = l.clip, .until = l.until});
+            // a room binds its copy with the close view's steps: it answers there as well
+            for (const RoomRow& room : roomTable())
+                for (const char* copy : room.copies)
+                    if (std::string_view(copy) == l.clip) out.push_back({.scene = room.label, .path = l.clip, .until = l.until});
+        }
+        return out;
+    }();
+    return waits;
+}
 
 }  // namespace wm::levels::level01

@@ -9,5 +9,8 @@
 namespace wm::levels::level01 {
 
 std::span<const kit::ClueNeed> clueNeeds();
+// Its locks that do not answer before their clue was seen: each dial lock with a clue and the
+// counter of "zoom9", in their close views and in the rooms that show (and arm) them.
+std::span<const kit::WaitNeed> waitNeeds();
 
 }  // namespace wm::levels::level01

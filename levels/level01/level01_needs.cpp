@@ -29,7 +29,7 @@ constexpr kit::SoundGroup kSoundGroups[] = {closeViewSounds1, closeViewSounds2, 
 kit::LevelNeeds level01Needs() {
     return kit::joinLevelNeeds({.level = 1, .labels = labelTable(), .items = strInventoryObject(),
                                 .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups,
-                                .clues = clueNeeds()});
+                                .clues = clueNeeds(), .waits = waitNeeds()});
 }
 
 void registerLevel01Needs() { kit::registerLevelNeeds(1, level01Needs); }

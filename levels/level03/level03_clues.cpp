@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/manifest/clue_words.h"
+#include "levels/level03/rooms/room_table.h"
 #include "levels/level03/rooms/rooms_needs.h"
 #include "levels/level03/tables/locks.h"
 #include "levels/level03/tables/puzzles/puzzle_rows.h"
@@ -124,5 +126,32 @@ constexpr ClueNeed kClues[] = {
 }  // namespace
 
 std::span<const kit::ClueNeed> clueNeeds() { return kClues; }
+
+std::span<const kit::WaitNeed> waitNeeds() {
+    static const std::vector<kit::WaitNeed> waits = [] {
+        std::vector<kit::WaitNeed> out;
+        auto add = [&](const char* view, const char* clip, const char* until) {
+            if (until) out.push_back({.scene = view, .path = clip, .until = until});
+            for (const RoomRow& room : roomRows())
+                for (const char* copy : room.copies)
+                    if (copy && std::string_view(copy) == clip)
+                        out.push_back({.scene = room.room, .path = clip, .until = "you look at it up close"});
+        };
+        for (const DialLockRow& row : dialLocks()) add(row.view, row.clip, row.clueFlag ? "its clue is found" : nullptr);
+        for (const CodeLockRow& row : codeLocks()) {
+            // items put in place ("i21_hit") or clues and buttons seen to
+            int items = 0, others = 0;
+            for (const char* c : row.conditions) {
+                if (!c) continue;
+                (std::string_view(c).ends_with("_hit") ? items : others) += 1;
+            }
+            add(row.view, row.clip, items + others == 0 ? nullptr
+                                    : items && !others ? (items > 1 ? "its items are in place" : "its item is in place")
+                                    : others > 1 ? "its clues are found" : "its clue is found");
+        }
+        return out;
+    }();
+    return waits;
+}
 
 }  // namespace wm::levels::level03

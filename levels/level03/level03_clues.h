@@ -9,5 +9,8 @@
 namespace wm::levels::level03 {
 
 std::span<const kit::ClueNeed> clueNeeds();
+// Its dial and code locks that wait for a clue or their items before they answer, in their close
+// views; and their room copies, whose dials only turn (the room arms no confirm button).
+std::span<const kit::WaitNeed> waitNeeds();
 
 }  // namespace wm::levels::level03

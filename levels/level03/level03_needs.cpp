@@ -24,7 +24,7 @@ constexpr kit::SoundGroup kSoundGroups[] = {viewSounds1, viewSounds2, closeUpSou
 kit::LevelNeeds level03Needs() {
     return kit::joinLevelNeeds({.level = kLevel, .labels = labelTable(), .items = strInventoryObject(),
                                 .sceneGroups = kSceneGroups, .sounds = kLevelSounds, .soundGroups = kSoundGroups,
-                                .clues = clueNeeds()});
+                                .clues = clueNeeds(), .waits = waitNeeds()});
 }
 
 void registerLevel03Needs() { kit::registerLevelNeeds(kLevel, level03Needs); }

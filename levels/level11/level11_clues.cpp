@@ -96,7 +96,7 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "iner8",  .path = "clue",    .words = [] { return lockCode("zoom65"); }},
     // the boards: the clue papers and the hint pages
     {.scene = "iner6",  .path = "cluepaper", .frame = kHexPaperOpen, .words = hexGoal},
-    {.scene = "zoom34", .path = "hint_btn", .frame = kHintOpen,
+    {.scene = "zoom34", .path = "hint_btn/page",
      .words = [] { return "Hint: tap a piece, then an empty cell beside it. " + hexGoal(); }},
     {.scene = "iner13", .path = "cluepaper1", .frame = kSlidePaperOpen, .words = [] { return slideGoal(slideZoom63()); }},
     {.scene = "zoom63", .path = "puzzle_clip3/hint_btn", .frame = kHintOpen,

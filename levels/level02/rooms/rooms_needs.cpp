@@ -172,7 +172,7 @@ constexpr ClipNeed kBook[] = {
     {.path = "puzin8/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kCash[] = {
-    {.path = "puzin10", .w = 300, .h = 80},
+    {.path = "puzin10"},  // sized to its notes
     {.path = "puzin10/m", .count = 4, .frames = 2},
 };
 

@@ -148,7 +148,7 @@ constexpr ClipNeed kZoom31[] = {
 // the card's slot on frame 1, the keypad at "a2" (frame 22); zoom28's lock clip as it stands
 constexpr ClipNeed kZoom32[] = {
     {.path = "downbtn"},
-    {.path = "puzz32", .frames = 24, .labels = {"a2"}, .labelFrames = {22}, .x = 160, .y = 40, .w = 420, .h = 300},
+    {.path = "puzz32", .frames = 24, .labels = {"a2"}, .labelFrames = {22}, .x = 160, .y = 58, .w = 420, .h = 256},
     {.path = "puzz32/n", .count = 26, .on = {22, 22}, .w = 28, .h = 28},  // their letters below
     {.path = "puzz32/reset", .on = {22, 22}},
     {.path = "puzz32/ok", .on = {22, 22}},

@@ -30,7 +30,7 @@ constexpr ClipNeed kZoom45[] = {
 // buttons beside them; the open box with the clue paper at its end. A cell's frame names its ball.
 constexpr const char* kBallWords[] = {nullptr, "pink", "violet", "blue", "green", "white"};
 constexpr int kCells = 63, kColumns = 7;
-constexpr double kCellW = 36, kCellH = 28, kPitchX = 40, kPitchY = 31, kWallGap = 14;
+constexpr double kCellW = 36, kCellH = 26, kPitchX = 40, kPitchY = 28, kWallGap = 14;
 
 constexpr double cellX(int column) { return 6 + column * kPitchX + (column >= 2 ? kWallGap : 0) + (column >= 4 ? kWallGap : 0); }
 
@@ -49,7 +49,7 @@ constexpr auto kCellsAndMarks = [] {
 }();
 constexpr ClipNeed kZoom33[] = {
     {.path = "downbtn"},
-    {.path = "puzz33", .frames = 4, .x = 180, .y = 70, .w = 440, .h = 300},
+    {.path = "puzz33", .frames = 4, .x = 180, .y = 58, .w = 440, .h = 256},  // between the top buttons and the bar
     {.path = "puzz33/i", .count = 3, .on = kFirst},
     {.path = "puzz33/b", .count = 3, .frames = 2, .on = {2, 2}, .w = 12, .h = 24},
     {.path = "puzz33/y", .count = 2, .frames = 2, .on = {2, 2}, .w = 12, .h = 24},

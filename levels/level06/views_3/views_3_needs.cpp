@@ -57,8 +57,8 @@ constexpr ClipNeed kZoom48[] = {
 // opened at "a1" by hit; 16 dots and 13 lines at "a2"; opened on at "a3" by h1
 constexpr ClipNeed kZoom49[] = {
     {.path = "downbtn"},
-    {.path = "puzz49", .frames = 8, .labels = {"a1", "a2", "a3", "a4"}, .labelFrames = {1, 3, 5, 8}, .x = 200, .y = 50,
-     .w = 380, .h = 300},
+    {.path = "puzz49", .frames = 8, .labels = {"a1", "a2", "a3", "a4"}, .labelFrames = {1, 3, 5, 8}, .x = 200, .y = 58,
+     .w = 380, .h = 256},
     {.path = "puzz49/hit", .on = {1, 1}},
     {.path = "puzz49/n", .count = 16, .on = {3, 3}, .w = 24, .h = 24},
     {.path = "puzz49/w", .count = 13, .frames = 2, .on = {3, 3}, .w = 20, .h = 8},

@@ -12,7 +12,7 @@ using namespace need_parts;
 constexpr ClipNeed kClose[] = {{.path = "closeBtn"}};
 
 // clang-format off
-constexpr ClipNeed kIner1[] = {{.path = "postcard", .w = 240, .h = 120}, {.path = "postcard/i", .count = 4}};
+constexpr ClipNeed kIner1[] = {{.path = "postcard"}, {.path = "postcard/i", .count = 4}};  // sized to its letters
 constexpr ClipNeed kIner2[] = {{.path = "hook1", .frames = 3}, {.path = "hook1/obj17", .on = kEnd}};
 constexpr ClipNeed kIner3[] = {{.path = "keyhole4", .frames = 3}, {.path = "keyhole4/obj57", .on = kEnd}};
 constexpr ClipNeed kIner4[] = {{.path = "box9", .frames = 3}, {.path = "box9/obj58", .on = kEnd}};

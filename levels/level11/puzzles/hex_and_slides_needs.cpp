@@ -31,7 +31,7 @@ std::span<const ClipNeed> hexBoardNeeds() {
         return p;
     }();
     static const std::vector<ClipNeed> needs = [] {
-        std::vector<ClipNeed> n{{.path = "puzzle_clip1", .frames = 4, .x = 230, .y = 52, .w = kBoardWidth + 110, .h = kBoardHeight}};
+        std::vector<ClipNeed> n{{.path = "puzzle_clip1", .frames = 4, .x = 4, .y = 52, .w = kBoardWidth + 110, .h = kBoardHeight}};
         int k = 0;
         for (int row = 0; row < 6; ++row) {
             const bool six = row % 2 == 0;
@@ -46,7 +46,10 @@ std::span<const ClipNeed> hexBoardNeeds() {
         n.push_back({.path = "puzzle_clip1/skip_btn", .on = kFirst, .x = kBoardWidth + 10, .y = 5});
         n.push_back({.path = "puzzle_clip1/obj22", .on = kEnd});
         // the hint button: closed (s1), offered (s2, its open button), open (s3, its close)
-        n.push_back({.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}});
+        // (beside the board, its words on a page while it is open)
+        n.push_back({.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3},
+                     .x = kBoardWidth + 110 + 12, .y = 52});
+        n.push_back({.path = "hint_btn/page", .on = {3, 3}});
         n.push_back({.path = "hint_btn/btn1", .on = {2, 2}});
         n.push_back({.path = "hint_btn/btn", .on = {3, 3}});
         return n;
@@ -61,7 +64,7 @@ constexpr const char* kSlidePictures[] = {nullptr, "2", "3", "4", "5", "6", "7",
 // zoom63: a cover on frame 1 (its tap plays from "a1"), the board on frame 2 with its own skip and
 // hint buttons (one button opens and closes the hint), the key on the last frame.
 constexpr ClipNeed kZoom63[] = {
-    {.path = "puzzle_clip3", .frames = 5, .labels = {"a1"}, .labelFrames = {1}, .w = 300, .h = 200},
+    {.path = "puzzle_clip3", .frames = 5, .labels = {"a1"}, .labelFrames = {1}, .w = 560},  // the tiles in a row, the hint below
     {.path = "puzzle_clip3/i", .count = 13, .frames = 13, .on = kBoard, .w = 36, .h = 36, .frameWords = kSlidePictures},
     {.path = "puzzle_clip3/skip_btn", .on = kBoard},
     {.path = "puzzle_clip3/hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .on = kBoard},

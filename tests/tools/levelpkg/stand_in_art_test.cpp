@@ -3,6 +3,8 @@
 // names, and words that read against what they are drawn on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 
@@ -12,6 +14,7 @@
 #include "tools/levelpkg/engine/generate.h"
 #include "tools/levelpkg/engine/look.h"
 #include "tools/levelpkg/engine/roles.h"
+#include "tools/levelpkg/engine/words.h"
 
 namespace wm::test {
 namespace {
@@ -81,9 +84,9 @@ TEST(StandInArt, EveryRoleIsDrawnWithItsMarkingAndWords) {
         tools::Role role;
         const char* words;
     } cases[] = {
-        {"main1", "main2", tools::Role::Way, "\u2192 main2"},
-        {"main2", "main1", tools::Role::Way, "\u2192 main1"},
-        {"main1", "zoom1", tools::Role::Look, "Look"},
+        {"main1", "main2", tools::Role::Way, "\u2192 Room 2"},
+        {"main2", "main1", tools::Role::Way, "\u2192 Room 1"},
+        {"main1", "zoom1", tools::Role::Look, "Look:\nBrass key"},
         {"zoom1", "downbtn", tools::Role::Back, "Back"},
         {"iner1", "closeBtn", tools::Role::Back, "Close"},
         {"zoom1", "fmain1_lock/lock1", tools::Role::Confirm, "OK"},
@@ -164,9 +167,22 @@ TEST(StandInArt, BackButtonsShareOneColourAndOnePlace) {
 }
 
 // Every hotspot of every scene, where it lies on the level clip, at least 44 by 44, none on
-// another. The slots of the bar are at least 40.
+// another that can be shown with it (two children of one clip on frames apart never are). The
+// slots of the bar are at least 40.
 TEST(StandInArt, HotspotsStandApartAndAreLargeEnoughToTap) {
     const tools::RoleRules rules(needs());
+    // each clip of a path, outermost first, with the frames it stands on in its parent; two clips
+    // can be shown together unless, where their paths part, the two clips' frames do
+    struct Step {
+        std::string name;
+        int first, last;
+    };
+    using Spans = std::vector<Step>;
+    auto together = [](const Spans& a, const Spans& b) {
+        for (size_t k = 0; k < std::min(a.size(), b.size()); ++k)
+            if (a[k].name != b[k].name) return a[k].first <= b[k].last && b[k].first <= a[k].last;
+        return true;
+    };
     for (const kit::SceneNeed& scene : needs().scenes) {
         if (scene.playScreen) continue;
         const int frame = frameOf(scene.label);
@@ -174,33 +190,41 @@ TEST(StandInArt, HotspotsStandApartAndAreLargeEnoughToTap) {
         for (const kit::Need& n : needs().scene("game", true)->clips) clips.push_back(n);
         std::vector<tools::ClipNode> tree = tools::clipTree(clips);
         tools::markTree(tree, rules, scene.label);
-        std::vector<std::pair<std::string, tools::Box>> spots;
+        struct Spot {
+            std::string path;
+            tools::Box box;
+            Spans spans;
+        };
+        std::vector<Spot> spots;
         std::function<void(const std::vector<tools::ClipNode>&, rt::SymbolDesc&, int, double, double, double,
-                           const std::string&)>
+                           const std::string&, const Spans&)>
             walk = [&](const std::vector<tools::ClipNode>& nodes, rt::SymbolDesc& parent, int at, double x,
-                       double y, double scale, const std::string& path) {
+                       double y, double scale, const std::string& path, const Spans& outer) {
                 for (const tools::ClipNode& n : nodes) {
                     rt::PlacementDesc* p = placementOn(parent, n.name, at);
                     if (!p) p = placementOn(parent, n.name, n.need.on.firstOn(parent.frames));
                     if (!p || n.mark.role == tools::Role::Copy || n.need.overlay) continue;
                     rt::SymbolDesc& s = package().symbols.at(p->symbol);
                     const double sx = x + p->x * scale, sy = y + p->y * scale, sc = scale * p->scaleX;
+                    Spans spans = outer;
+                    // (the level clip's children all stand on the scene's frame)
+                    spans.push_back({n.name, outer.empty() ? frame : p->first, outer.empty() ? frame : p->last});
                     if (tools::isHotspot(n.mark.role) && s.shape) {
                         const tools::Box b{sx + s.shape->x * sc, sy + s.shape->y * sc, s.shape->w * sc, s.shape->h * sc};
                         EXPECT_GE(b.w, tools::kMinHotspot) << scene.label << " " << path + n.name;
                         EXPECT_GE(b.h, tools::kMinHotspot) << scene.label << " " << path + n.name;
                         // a hit area lies inside the clip it belongs to
-                        for (const auto& [other, ob] : spots) {
-                            if (path.rfind(other + "/", 0) != 0) {
-                                EXPECT_FALSE(tools::overlaps(b, ob)) << scene.label << ": " << path + n.name << " on " << other;
+                        for (const Spot& other : spots) {
+                            if (path.rfind(other.path + "/", 0) != 0 && together(spans, other.spans)) {
+                                EXPECT_FALSE(tools::overlaps(b, other.box)) << scene.label << ": " << path + n.name << " on " << other.path;
                             }
                         }
-                        spots.emplace_back(path + n.name, b);
+                        spots.push_back({path + n.name, b, spans});
                     }
-                    walk(n.children, s, 1, sx, sy, sc, path + n.name + "/");
+                    walk(n.children, s, 1, sx, sy, sc, path + n.name + "/", spans);
                 }
             };
-        walk(tree, levelSymbol(package()), frame, 0, 0, 1, "");
+        walk(tree, levelSymbol(package()), frame, 0, 0, 1, "", {});
     }
     const rt::SymbolDesc& slot = clipSymbol(package(), frameOf("main1"), "mcContent/mcContainer/i34");
     ASSERT_TRUE(slot.shape);
@@ -208,15 +232,15 @@ TEST(StandInArt, HotspotsStandApartAndAreLargeEnoughToTap) {
     EXPECT_GE(slot.shape->h, 40);
 }
 
-// The slots, the fly-in and the drag clip: frame n shows picture n's number and the item table's
-// name, on every frame, drawn round the clip's origin so the fly-in lands on the slot's middle.
+// The slots, the fly-in and the drag clip: frame n shows the item table's name of picture n, on
+// every frame, drawn round the clip's origin so the fly-in lands on the slot's middle.
 TEST(StandInArt, PicturesShowTheItemTableOnEveryFrameRoundTheirOrigin) {
     rt::Package& pkg = package();
     const int main1 = frameOf("main1");
     const rt::SymbolDesc* pictures[] = {&clipSymbol(pkg, main1, "mcContent/mcContainer/i1"),
                                         &clipSymbol(pkg, main1, "_tween"),
                                         &pkg.symbols.at(kit::levelPackageNeeds({.level = 1}).classes.front().path)};
-    const char* expected[] = {"", "1\nCard", "2\nBrass key", "3\ncutting\nplier"};
+    const char* expected[] = {"", "Card", "Brass\nkey", "cutt-\ning\nplier"};
     for (const rt::SymbolDesc* s : pictures) {
         SCOPED_TRACE(s->name);
         ASSERT_TRUE(s->shape) << "art on every frame, the first included";
@@ -228,7 +252,13 @@ TEST(StandInArt, PicturesShowTheItemTableOnEveryFrameRoundTheirOrigin) {
             for (const rt::PlacementDesc& p : s->children)
                 if (p.first <= f && f <= p.last) words = &p;
             ASSERT_NE(words, nullptr) << f;
-            EXPECT_EQ(pkg.symbols.at(words->symbol).label->text, expected[f]);
+            const rt::TextDesc& label = *pkg.symbols.at(words->symbol).label;
+            EXPECT_EQ(label.text, expected[f]);
+            // no number, at least 12 px, and every line inside the slot
+            EXPECT_GE(label.size, 12);
+            const double lines = static_cast<double>(std::count(label.text.begin(), label.text.end(), '\n') + 1);
+            EXPECT_LE(lines * label.size * 1.164, s->shape->h) << label.text;  // the font's line height
+            EXPECT_LE(static_cast<double>(tools::widestLine(label.text)) * label.size * 0.6, s->shape->w - 4) << label.text;
         }
     }
 }
@@ -291,14 +321,14 @@ TEST(StandInArt, EveryLevelsFormBuildsAndMarksItsOwnWays) {
             const rt::SymbolDesc& s = clipSymbol(g.package, frame, c.path);
             EXPECT_EQ(s.label ? s.label->text : "", m.words) << c.path;
             if (m.role == tools::Role::Way) {
-                EXPECT_EQ(m.words.rfind("\u2192 main", 0), 0u) << c.path;
+                EXPECT_EQ(m.words.rfind("\u2192 Room ", 0), 0u) << c.path;
             }
         }
     }
     const kit::Needs two = kit::levelPackageNeeds({.level = 2, .labels = kRooms, .scenes = kOne});
-    EXPECT_EQ(tools::RoleRules(two).mark("main1", *two.clip("main1", "dmain3"), nullptr, {}).words, "\u2192 main3");
+    EXPECT_EQ(tools::RoleRules(two).mark("main1", *two.clip("main1", "dmain3"), nullptr, {}).words, "\u2192 Room 3");
     const kit::Needs one = kit::levelPackageNeeds({.level = 1, .labels = kRooms, .scenes = kOne});
-    EXPECT_EQ(tools::RoleRules(one).mark("main1", *one.clip("main1", "bmain7"), nullptr, {}).words, "\u2192 main7");
+    EXPECT_EQ(tools::RoleRules(one).mark("main1", *one.clip("main1", "bmain7"), nullptr, {}).words, "\u2192 Room 7");
 }
 
 }  // namespace
@@ -361,6 +391,57 @@ TEST(StandInArt, APickUpNamedByItsPictureSaysWhatItGives) {
     EXPECT_EQ(key.label->text, "Take\nBrass key");
     const rt::SymbolDesc& none = clipSymbol(g.package, zoom1, "box/obj9");
     EXPECT_FALSE(none.label && none.label->text.starts_with("Take")) << "picture 9 is no item of the table";
+}
+
+}  // namespace
+}  // namespace wm::test
+
+namespace wm::test {
+namespace {
+
+// What a hotspot says of where it leads: the view's item, its dials, the clip an item is used on,
+// the level's own words; a room by its number. No label anywhere is a bare "Look" or a name of
+// the level clip's labels.
+TEST(StandInArt, HotspotsSayWhatTheyLeadToInAPlayersWords) {
+    static constexpr ClipNeed kRoom[] = {{.path = "main2"}, {.path = "zoom1"}, {.path = "zoom2"},
+                                         {.path = "zoom3"}, {.path = "zoom4", .words = "drawer"}, {.path = "zoom5"}};
+    static constexpr ClipNeed kLock[] = {{.path = "downbtn"}, {.path = "box"}, {.path = "box/N", .count = 3, .frames = 11}};
+    static constexpr ClipNeed kDog[] = {{.path = "downbtn"}, {.path = "fmain1_dog"}};
+    static constexpr ClipNeed kBare[] = {{.path = "downbtn"}, {.path = "mc3"}};
+    static constexpr kit::LabelRange kRooms[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 2}, {"zoom", 1, 5}, {"cong"}};
+    static constexpr kit::SceneNeeds kScenes[] = {{"main1", kRoom}, {"zoom2", kLock}, {"zoom3", kDog}, {"zoom5", kBare}};
+    kit::Needs n = kit::levelPackageNeeds({.level = 1, .labels = kRooms, .pictures = 3, .scenes = kScenes});
+    n.items = {{"", ""}, {"umbrella", "zoom1"}, {"chinese lantern", "zoom1"}};
+    n.dropTargets = {{"zoom3", "fmain1_dog"}};
+    tools::Generated g = tools::generatePackage(n);
+    ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+    const std::pair<const char*, const char*> cases[] = {{"main2", "\u2192 Room 2"},
+                                                         {"zoom1", "Look:\numbrella,\nchinese\nlantern"},
+                                                         {"zoom2", "Look:\ndial lock"},
+                                                         {"zoom3", "Look: dog"},
+                                                         {"zoom4", "Look:\ndrawer"},
+                                                         {"zoom5", "Look closer"}};
+    const int main1 = labelFrame(levelSymbol(g.package), "main1");
+    for (auto [path, words] : cases) {
+        const rt::SymbolDesc& s = clipSymbol(g.package, main1, path);
+        ASSERT_TRUE(s.label) << path;
+        EXPECT_EQ(s.label->text, words) << path;
+    }
+    for (const rt::Package* pkg : {&g.package, &package()})
+        for (const auto& [name, s] : pkg->symbols) {
+            if (!s.label) continue;
+            EXPECT_NE(s.label->text, "Look") << name;
+            std::string word;
+            for (char c : s.label->text + " ") {
+                if (std::isalnum(static_cast<unsigned char>(c))) {
+                    word += c;
+                    continue;
+                }
+                const bool internal = word == "mc3" || std::find(n.labels.begin(), n.labels.end(), word) != n.labels.end();
+                EXPECT_FALSE(internal) << name << ": " << s.label->text;
+                word.clear();
+            }
+        }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/levelpkg/engine/clue_look.h"
 #include "tools/levelpkg/engine/look.h"
 
 namespace wm::tools {
@@ -62,31 +63,61 @@ void markTree(std::vector<ClipNode>& nodes, const RoleRules& rules, const std::s
     }
 }
 
+int framesOf(const ClipNode& node) {
+    const kit::Need& need = node.need;
+    int frames = std::max({need.frames, need.shownFrom, static_cast<int>(need.labels.size())});
+    for (const ClipNode& c : node.children) frames = std::max({frames, c.need.on.first, c.need.on.last});
+    for (const kit::LabelNeed& l : need.labels) frames = std::max(frames, l.frame);
+    return frames;
+}
+
 void measure(ClipNode& node) {
     const kit::Need& need = node.need;
     for (ClipNode& c : node.children) measure(c);
 
+    // a clue's words take a band along the top; children are laid out below it
+    const std::optional<ClueLook> clue = node.mark.role == Role::Copy ? std::nullopt : clueLook(need);
+    // ... and a lock that does not answer yet says so below them
+    const std::optional<ClueLook> locked = lockedLook(need, node.mark.role == Role::Copy ? kCopyScale : 1);
+    const double band = (clue ? clue->h : 0) + (locked ? locked->h : 0);
     // fixed children first, then the rest wherever they fit around them
     const double wrap = need.w > 0 ? std::max(kBoxSize, need.w - 2 * kPad) : kWrapWidth;
-    const Box inner{kPad, kPad, wrap, 1e9};
-    std::vector<Box> taken;
-    double right = 0, bottom = 0;
+    const Box inner{kPad, kPad + band, wrap, 1e9};
+    // what each child keeps clear of: the siblings placed before it that share a frame with it
+    const int frames = framesOf(node);
+    struct Taken {
+        Box box;
+        int first, last;
+    };
+    std::vector<Taken> taken;
+    auto clearOf = [&](const ClipNode& c) {
+        std::vector<Box> out;
+        const int first = c.need.on.firstOn(frames), last = c.need.on.lastOn(frames);
+        for (const Taken& t : taken)
+            if (t.first <= last && first <= t.last) out.push_back(t.box);
+        return out;
+    };
+    auto take = [&](const ClipNode& c) { taken.push_back({c.box, c.need.on.firstOn(frames), c.need.on.lastOn(frames)}); };
+    double right = 0, bottom = 0, laidRight = 0, laidBottom = 0;
     for (ClipNode& c : node.children) {
         if (!c.need.x) continue;
         c.box.x = *c.need.x;
         c.box.y = *c.need.y;
-        if (!c.need.overlay) taken.push_back(c.box);
+        if (!c.need.overlay) take(c);
     }
     for (ClipNode& c : node.children) {
         if (c.need.x) continue;
         // a child wider than the wrap still gets a row of its own
         const Box area{inner.x, inner.y, std::max(inner.w, c.box.w), inner.h};
-        if (auto at = findRoom(c.box.w, c.box.h, area, taken, kGap)) c.box = *at;
-        taken.push_back(c.box);
+        if (auto at = findRoom(c.box.w, c.box.h, area, clearOf(c), kGap)) c.box = *at;
+        take(c);
     }
     for (const ClipNode& c : node.children) {
         right = std::max(right, c.box.right() + (c.need.x ? 0 : kPad));
         bottom = std::max(bottom, c.box.bottom() + (c.need.x ? 0 : kPad));
+        if (c.need.x) continue;
+        laidRight = std::max(laidRight, c.box.right() + kPad);
+        laidBottom = std::max(laidBottom, c.box.bottom() + kPad);
     }
 
     const RoleLook look = lookOf(node.mark.role, node.mark.words);
@@ -95,12 +126,42 @@ void measure(ClipNode& node) {
     double w = need.w, h = need.h;
     if (w <= 0) w = need.text ? kTextW : node.children.empty() ? ownW : std::max(right, 1.0);
     if (h <= 0) h = need.text ? kTextH : node.children.empty() ? ownH : std::max(bottom, 1.0);
+    // a box given a size that the children laid out in it outgrow (a clue grown to its words)
+    // grows to hold them, so that none stands over what lies beside it; a child given a place
+    // stands where the level put it (a menu opening beside its button)
+    w = std::max(w, laidRight);
+    h = std::max(h, laidBottom);
+    // a clue is there to be read: a box its words do not fit grows to them
+    if (clue) w = std::max(w, clue->w);
+    if (locked) w = std::max(w, locked->w);
+    h = std::max(h, band);
     if (isHotspot(node.mark.role) && node.children.empty()) {
         w = std::max(w, kMinHotspot);
         h = std::max(h, kMinHotspot);
     }
     node.box.w = w;
     node.box.h = h;
+}
+
+bool mustStandClear(const ClipNode& node) {
+    return isHotspot(node.mark.role) || (node.need.clue && node.mark.role != Role::Copy);
+}
+
+std::vector<std::string> overlapFaults(const ClipNode& node) {
+    std::vector<std::string> out;
+    const int frames = framesOf(node);
+    const std::vector<ClipNode>& kids = node.children;
+    for (size_t a = 0; a < kids.size(); ++a) {
+        for (size_t b = a + 1; b < kids.size(); ++b) {
+            const kit::Need &na = kids[a].need, &nb = kids[b].need;
+            if (na.overlay || nb.overlay || !(mustStandClear(kids[a]) || mustStandClear(kids[b]))) continue;
+            const bool together = na.on.firstOn(frames) <= nb.on.lastOn(frames) && nb.on.firstOn(frames) <= na.on.lastOn(frames);
+            if (together && overlaps(kids[a].box, kids[b].box))
+                out.push_back("clips \"" + na.path + "\" and \"" + nb.path + "\" overlap; give them places apart, or a parent large enough to hold both");
+        }
+        for (std::string& f : overlapFaults(kids[a])) out.push_back(std::move(f));
+    }
+    return out;
 }
 
 }  // namespace wm::tools

@@ -11,6 +11,8 @@
 
 namespace wm::tools {
 
+inline constexpr double kCopyScale = 0.5;  // a room's copy of a close view's clip is drawn so
+
 struct ClipNode {
     std::string name;   // instance name
     kit::Need need;     // as declared, or the defaults of a parent the paths only imply
@@ -27,8 +29,19 @@ std::vector<ClipNode> clipTree(const std::vector<kit::Need>& clips);
 void markTree(std::vector<ClipNode>& nodes, const RoleRules& rules, const std::string& scene,
               const Marking* parent = nullptr);
 
+// The frames of the node's symbol: its need's, and as many as its labels and children's spans ask.
+int framesOf(const ClipNode& node);
+
 // Sizes the node from its need, its marking or its children, placing the children inside it. A
-// hotspot is never smaller than the minimum.
+// hotspot is never smaller than the minimum. Children on frames apart may share a place.
 void measure(ClipNode& node);
+
+// Where, inside the measured node or below it, a clip a player taps or reads (a hotspot, a clue)
+// and a sibling shown with it overlap: one line naming both, by their paths. Only clips the level
+// gave a place can.
+std::vector<std::string> overlapFaults(const ClipNode& node);
+
+// Whether the clip is one a player taps or reads, which nothing beside it may cover.
+bool mustStandClear(const ClipNode& node);
 
 }  // namespace wm::tools

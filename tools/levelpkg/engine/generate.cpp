@@ -5,9 +5,11 @@
 #include <map>
 
 #include "tools/levelpkg/engine/clip_tree.h"
+#include "tools/levelpkg/engine/clue_look.h"
 #include "tools/levelpkg/engine/look.h"
 #include "tools/levelpkg/engine/spread.h"
 #include "tools/levelpkg/engine/stand_in.h"
+#include "tools/levelpkg/engine/words.h"
 
 namespace wm::tools {
 
@@ -17,9 +19,24 @@ constexpr double kSceneGap = 8;
 // A room's copy of a close view's clip only shows state: it is drawn small, as is the art of a
 // crowded scene.
 constexpr double kSmallScale = 0.5;
+constexpr double kSmallerScale = 0.35;  // ... and in a scene crowded even so
 constexpr const char* kRoot = "Main";
 constexpr const char* kLevel = "Level";
 constexpr const char* kBackdrop = "Backdrop";
+
+constexpr size_t kNarrowLine = 8;  // characters
+constexpr size_t kNarrowLines = 3;
+
+// The words on lines of a few characters, the last cut short where more would follow.
+std::string narrowWords(std::string words) {
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    std::vector<std::string> lines = wrapWords(words, kNarrowLine);
+    if (lines.size() > kNarrowLines) {
+        lines.resize(kNarrowLines);
+        lines.back() += "\u2026";
+    }
+    return joinLines(lines);
+}
 
 class Builder {
 public:
@@ -35,12 +52,16 @@ private:
     void levelClip();
     void scene(const kit::SceneNeed& scene, std::vector<rt::PlacementDesc>& overlays);
     Box sceneArea(bool onPlayScreen) const;
-    std::string placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken) const;
+    std::string placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken, bool lastTry = false) const;
     std::string emit(ClipNode& node, const std::string& symbolName, uint32_t behind);
     void frameWords(rt::SymbolDesc& s, const char* stem, double x, double y, double size, uint32_t fill,
                     bool pictures);
     void ownFrameWords(rt::SymbolDesc& s, const std::string& name, const kit::Need& need, double x, double y,
                        double size, uint32_t fill);
+    void clueWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& clue, const Box& box, uint32_t fill,
+                   int first, int last);
+    void lockedWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, const ClueLook& look, double top,
+                     uint32_t fill);
     void fault(std::string line) { out_.faults.push_back(std::move(line)); }
 
     const kit::Needs& needs_;
@@ -131,7 +152,7 @@ Box Builder::sceneArea(bool onPlayScreen) const {
 
 // Places the scene's clips that have no place of their own around those that have, into taken;
 // the name of the first clip with no room, or empty. Sizes are scaled by each clip's scale.
-std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken) const {
+std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken, bool lastTry) const {
     auto sized = [](const ClipNode& c) { return Box{c.box.x, c.box.y, c.box.w * c.scale, c.box.h * c.scale}; };
     auto clear = [&](const Box& b) {
         const bool inside = b.x >= 0 && b.y >= 0 && b.right() <= kPlayWidth && b.bottom() <= kPlayHeight;
@@ -164,14 +185,21 @@ std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vec
         free.push_back(&c);
     }
     std::vector<Box> sizes;
-    for (const ClipNode* c : free) sizes.push_back(sized(*c));
-    const std::vector<Box> spread = spreadOver(sizes, area, kSceneGap);
+    std::vector<bool> late;
+    for (const ClipNode* c : free) {
+        sizes.push_back(sized(*c));
+        late.push_back(c->need.overlay);
+    }
+    const std::vector<Box> spread = spreadOver(sizes, area, kSceneGap, late);
     for (size_t k = 0; k < free.size(); ++k) {
         ClipNode& c = *free[k];
         const Box size = sizes[k];
         std::optional<Box> at = spread[k];
         if (!clear(*at) || at->x < area.x || at->right() > area.right()) at = findRoom(size.w, size.h, area, taken, kSceneGap);
         if (!at) at = findRoom(size.w, size.h, Box{0, 0, kPlayWidth, kPlayHeight}, taken, kSceneGap);
+        // a popup may cover what the scene shows: on the last try it stands in the middle
+        if (!at && c.need.overlay && lastTry)
+            at = Box{area.x + std::max(0.0, (area.w - size.w) / 2), area.y + std::max(0.0, (area.h - size.h) / 2), size.w, size.h};
         if (!at) return c.name;
         c.box.x = at->x;
         c.box.y = at->y;
@@ -192,7 +220,7 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
     const Box area = s.playScreen ? Box{0, 0, kPlayWidth, kPlayHeight} : sceneArea(onPlayScreen);
     for (ClipNode& c : clips) {
         measure(c);
-        if (c.mark.role == Role::Copy) c.scale = kSmallScale;
+        if (c.mark.role == Role::Copy) c.scale = kCopyScale;
     }
     std::vector<Box> taken = before;
     std::string crowded = placeScene(clips, area, taken);
@@ -204,11 +232,39 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
         crowded = placeScene(clips, area, taken);
     }
     if (!crowded.empty()) {
+        // still crowded: the words of its close views' hotspots on narrow lines, art smaller yet
+        for (ClipNode& c : clips) {
+            if (c.mark.role == Role::Look && c.need.w <= 0) {
+                c.mark.words = narrowWords(c.mark.words);
+                measure(c);
+            }
+            if (c.scale < 1) c.scale = kSmallerScale;
+        }
+        taken = before;
+        crowded = placeScene(clips, area, taken, true);
+    }
+    if (!crowded.empty()) {
         const ClipNode& c = *std::find_if(clips.begin(), clips.end(), [&](const ClipNode& n) { return n.name == crowded; });
         fault(where + "no room for clip \"" + c.name + "\" (" + std::to_string(int(c.box.w)) + " by " +
               std::to_string(int(c.box.h)) + ") in the 800 by 420 play area; give it a place or a smaller size");
     }
     if (s.playScreen) playTaken_ = taken;
+    // what the level placed may still cover a tap target or a clue that grew to its words
+    for (size_t a = 0; a < clips.size(); ++a) {
+        const ClipNode& c = clips[a];
+        for (const std::string& f : overlapFaults(c)) fault(where + f);
+        if (c.need.overlay) continue;
+        const Box box{c.box.x, c.box.y, c.box.w * c.scale, c.box.h * c.scale};
+        if (!s.playScreen && std::any_of(before.begin(), before.end(), [&](const Box& t) { return overlaps(box, t); }))
+            fault(where + "clip \"" + c.name + "\" stands over the play screen's bar or buttons; give it a place or a size inside the " +
+                  std::to_string(int(area.w)) + " by " + std::to_string(int(area.h)) + " area at y " + std::to_string(int(area.y)));
+        for (size_t b = a + 1; b < clips.size(); ++b) {
+            const ClipNode& o = clips[b];
+            if (o.need.overlay || !(mustStandClear(c) || mustStandClear(o))) continue;
+            if (overlaps(box, Box{o.box.x, o.box.y, o.box.w * o.scale, o.box.h * o.scale}))
+                fault(where + "clips \"" + c.name + "\" and \"" + o.name + "\" overlap; give them places apart");
+        }
+    }
 
     rt::SymbolDesc& lv = out_.package.symbols[kLevel];
     for (ClipNode& c : clips) {
@@ -276,6 +332,61 @@ void Builder::ownFrameWords(rt::SymbolDesc& s, const std::string& name, const ki
     }
 }
 
+// A clue's words along the top of its box: its own on every shown frame, under them each frame's
+// on that frame only. Words alone, so they take no tap from what lies below.
+void Builder::clueWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& clue, const Box& box, uint32_t fill,
+                        int first, int last) {
+    rt::Package& pkg = out_.package;
+    auto put = [&](const std::string& text, const std::string& symbol, double y, int from, int to) {
+        rt::SymbolDesc words;
+        words.name = symbol;
+        words.label = rt::TextDesc{text, clue.size, wordsOn(fill), "center"};
+        pkg.symbols[symbol] = words;
+        rt::PlacementDesc p;
+        p.symbol = symbol;
+        p.first = from;
+        p.last = to;
+        p.x = box.w / 2;
+        p.y = y;
+        s.children.push_back(p);
+    };
+    if (!clue.own.empty()) put(clue.own, name + "#clue", kCluePad + clue.ownH / 2, first, last);
+    for (int f = first; f <= std::min(last, static_cast<int>(clue.frames.size())); ++f) {
+        const std::string& text = clue.frames[static_cast<size_t>(f - 1)];
+        if (text.empty()) continue;
+        const double high = static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1) * clue.size * kLineHeight;
+        put(text, name + "#clue" + std::to_string(f), kCluePad + clue.ownH + high / 2, f, f);
+    }
+}
+
+// A lock's "Locked until ..." in its band, on the frames its controls (dials, buttons, OK) stand
+// on (all its frames when it holds none), so that the words go once it opens. Words alone: they take no tap.
+void Builder::lockedWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, const ClueLook& look,
+                          double top, uint32_t fill) {
+    int first = 0, last = 0;
+    for (const ClipNode& c : node.children) {
+        if (c.mark.role != Role::Dial && c.mark.role != Role::Confirm && c.mark.role != Role::Button) continue;
+        const int from = c.need.on.firstOn(s.frames), to = c.need.on.lastOn(s.frames);
+        first = first ? std::min(first, from) : from;
+        last = std::max(last, to);
+    }
+    if (!first) {
+        first = 1;
+        last = s.frames;
+    }
+    rt::SymbolDesc words;
+    words.name = name + "#locked";
+    words.label = rt::TextDesc{look.own, look.size, wordsOn(fill), "center"};
+    out_.package.symbols[words.name] = words;
+    rt::PlacementDesc p;
+    p.symbol = words.name;
+    p.first = first;
+    p.last = last;
+    p.x = node.box.w / 2;
+    p.y = top + kCluePad + look.ownH / 2;
+    s.children.push_back(p);
+}
+
 // The symbol of one clip and, below it, its children's. A clip of a named class shares that
 // class's symbol, made once. behind: the colour the clip is drawn over, for its text.
 std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_t behind) {
@@ -286,16 +397,17 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
 
     const Marking& mark = node.mark;
     const RoleLook look = lookOf(mark.role, mark.words);
-    uint32_t fill = look.fill ? look.fill : standInColor(name);
-    if (mark.role == Role::Container) fill = mix(fill, kBackdropColour, 0.75);  // what it holds stands out
+    const std::optional<ClueLook> clue = mark.role == Role::Copy ? std::nullopt : clueLook(need);
+    uint32_t fill = look.fill ? look.fill : clue ? kCluePaper : standInColor(name);
+    if (mark.role == Role::Container && !clue) fill = mix(fill, kBackdropColour, 0.75);  // what it holds stands out
     if (mark.role == Role::Copy) fill = mix(fill, kBackdropColour, 0.7);  // state only: dim, no words
+    const std::optional<ClueLook> locked = lockedLook(need, mark.role == Role::Copy ? kCopyScale : 1);
+    if (locked) fill = mix(fill, kBackdropColour, kLockedDim);
 
     rt::SymbolDesc s;
     s.name = name;
     s.color = fill;
-    s.frames = std::max({need.frames, need.shownFrom, static_cast<int>(need.labels.size())});
-    for (const ClipNode& c : node.children) s.frames = std::max({s.frames, c.need.on.first, c.need.on.last});
-    for (const kit::LabelNeed& l : need.labels) s.frames = std::max(s.frames, l.frame);
+    s.frames = framesOf(node);
     const bool framed = !need.labels.empty() && need.labels.front().frame > 0;
     const int n = static_cast<int>(need.labels.size());
     for (int i = 0; i < n; ++i)
@@ -309,8 +421,10 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
                                      : rt::RectDesc{0, 0, node.box.w, node.box.h};
     // a clip holding others shows its words only when they were given for it (a popup's title)
     std::optional<rt::TextDesc> words;
-    if (!mark.words.empty() && (node.children.empty() || !need.words.empty()))
+    // (a clue's words are drawn in a band of their own)
+    if (!mark.words.empty() && (node.children.empty() || !need.words.empty()) && !clue)
         words = rt::TextDesc{mark.words, look.wordsSize, wordsOn(fill), "center"};
+    int shownFirst = 1, shownLast = s.frames;
     if (need.text) {
         s.shape = own;
         s.text = rt::TextDesc{"", 14, wordsOn(behind), "left"};
@@ -331,8 +445,8 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
         pkg.symbols[art.name] = art;
         rt::PlacementDesc p;
         p.symbol = art.name;
-        p.first = need.shownFrom;
-        p.last = need.shownTo > 0 ? need.shownTo : need.shownTo < 0 ? s.frames + 1 + need.shownTo : s.frames;
+        p.first = shownFirst = need.shownFrom;
+        p.last = shownLast = need.shownTo > 0 ? need.shownTo : need.shownTo < 0 ? s.frames + 1 + need.shownTo : s.frames;
         s.children.push_back(p);
     } else {
         s.shape = own;
@@ -341,7 +455,7 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     // a dial shows its frame's number, unless its need gives each frame words of its own
     if (mark.role == Role::Dial && need.frameWords.empty())
         frameWords(s, "Dial", node.box.w / 2, node.box.h / 2, look.wordsSize, fill, false);
-    ownFrameWords(s, name, need, node.box.w / 2, node.box.h / 2, look.wordsSize, fill);
+    if (!clue) ownFrameWords(s, name, need, node.box.w / 2, node.box.h / 2, look.wordsSize, fill);
     if (mark.role == Role::Picture) frameWords(s, "Picture", 0, 0, look.wordsSize, fill, true);
     pkg.symbols[name] = s;  // before the children, so that a cycle of classes ends here
 
@@ -362,6 +476,9 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     }
     rt::SymbolDesc& placed = pkg.symbols[name];
     placed.children.insert(placed.children.end(), children.begin(), children.end());
+    // last, so that nothing the clip holds is drawn over them
+    if (clue) clueWords(placed, name, *clue, node.box, fill, shownFirst, shownLast);
+    if (locked) lockedWords(placed, name, node, *locked, clue ? clue->h : 0, fill);
     return name;
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levelpkg/engine/words.h"
+
 namespace wm::tools {
 
 namespace {
 
 constexpr uint32_t kLight = 0xf4f1e6, kDark = 0x141414;
-constexpr double kCharWidth = 0.6;  // of the font size, for sizing a box to its words
+constexpr double kBoxCharWidth = 0.6;  // a button's words may come near its edges
 
 double channel(uint32_t rgb, int shift) {
     const double c = ((rgb >> shift) & 0xff) / 255.0;
@@ -16,20 +18,6 @@ double channel(uint32_t rgb, int shift) {
 }
 
 double luminance(uint32_t rgb) { return 0.2126 * channel(rgb, 16) + 0.7152 * channel(rgb, 8) + 0.0722 * channel(rgb, 0); }
-
-// The widest line of the words, in characters (a UTF-8 sequence counts once).
-double widestLine(const std::string& words) {
-    double widest = 0, line = 0;
-    for (unsigned char c : words) {
-        if (c == '\n') {
-            widest = std::max(widest, line);
-            line = 0;
-        } else if ((c & 0xc0) != 0x80) {
-            ++line;
-        }
-    }
-    return std::max(widest, line);
-}
 
 }  // namespace
 
@@ -56,10 +44,10 @@ RoleLook lookOf(Role role, const std::string& words) {
         case Role::Container: break;
         case Role::Text: l = {0, 160, 20, 14}; break;
         case Role::Popup: l = {0x1c2430, 300, 160, 16}; break;
-        case Role::Picture: l = {0xe8dcb0, 42, 42, 9}; break;
+        case Role::Picture: l = {0xe8dcb0, 42, 42, 12}; break;
         case Role::Copy: break;
         case Role::Way: l = {0x24683f, 96, 48, 15}; break;
-        case Role::Look: l = {0x2f5f9f, 64, 48, 14}; break;
+        case Role::Look: l = {0x2f5f9f, 64, 48, 12}; break;
         case Role::Back: l = {0x9a3030, 120, 44, 16}; break;
         case Role::Pickup: l = {0xd9a62e, 88, 52, 13}; break;
         case Role::DropTarget: l = {0x7a4f9f, 96, 52, 13}; break;
@@ -68,8 +56,11 @@ RoleLook lookOf(Role role, const std::string& words) {
         case Role::Button: l = {0xd0a040, 96, 44, 14}; break;
     }
     // a box wide enough for its words
-    if (!words.empty() && role != Role::Popup && role != Role::Text)
-        l.w = std::max(l.w, std::ceil(widestLine(words) * l.wordsSize * kCharWidth) + 12);
+    if (!words.empty() && role != Role::Popup && role != Role::Text) {
+        l.w = std::max(l.w, std::ceil(static_cast<double>(widestLine(words)) * l.wordsSize * kBoxCharWidth) + 12);
+        const double lines = static_cast<double>(std::count(words.begin(), words.end(), '\n') + 1);
+        l.h = std::max(l.h, std::ceil(lines * l.wordsSize * kLineHeight) + 8);
+    }
     return l;
 }
 

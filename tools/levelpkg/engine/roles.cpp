@@ -4,13 +4,16 @@
 #include <cctype>
 
 #include "kit/navigation/dispatcher.h"
+#include "tools/levelpkg/engine/view_words.h"
+#include "tools/levelpkg/engine/words.h"
 
 namespace wm::tools {
 
 namespace {
 
-constexpr size_t kPictureLine = 9;  // characters of an item's name on one line of a slot
-constexpr size_t kPictureLines = 2;
+// An item's name in a 42 px slot at 12 px: five characters a line, three lines.
+constexpr size_t kPictureLine = 5;
+constexpr size_t kPictureLines = 3;
 
 std::string lastName(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -75,40 +78,26 @@ kit::NavStep dispatchOf(int level, const std::string& name) {
     return step;
 }
 
-Marking fromDispatch(int level, const std::string& name) {
-    const kit::NavStep step = dispatchOf(level, name);
+Marking fromDispatch(const kit::Needs& needs, const std::string& name) {
+    const kit::NavStep step = dispatchOf(needs.level, name);
     switch (step.kind) {
         case kit::NavStep::Kind::Back: return {Role::Back, "Back"};
         case kit::NavStep::Kind::Close: return {Role::Back, "Close"};
         case kit::NavStep::Kind::Go:
-            if (step.zoomRule || isCloseView(step.to)) return {Role::Look, "Look"};
-            return {Role::Way, "\u2192 " + step.to};
+            if (step.zoomRule || isCloseView(step.to)) return {Role::Look, lookWords(needs, step.to)};
+            return {Role::Way, wayWords(step.to)};
         case kit::NavStep::Kind::None: break;
     }
     return {};
 }
 
-// Lines of at most width characters, broken at spaces where it can.
-std::vector<std::string> wrapWords(const std::string& text, size_t width) {
-    std::vector<std::string> lines;
-    std::string line;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(start, end - start);
-        start = end + 1;
-        while (word.size() > width) {
-            if (!line.empty()) lines.push_back(std::move(line)), line.clear();
-            lines.push_back(word.substr(0, width));
-            word = word.substr(width);
-        }
-        if (word.empty()) continue;
-        if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(std::move(line)), line.clear();
-        line += (line.empty() ? "" : " ") + word;
+// A close view's hotspot: the level's own words for it, else what its view holds.
+std::string lookWordsFor(const kit::Needs& needs, const std::string& name, const std::string& words) {
+    if (words.empty()) {
+        const Marking nav = fromDispatch(needs, name);
+        return nav.role == Role::Look ? nav.words : "Look closer";
     }
-    if (!line.empty()) lines.push_back(std::move(line));
-    return lines;
+    return words.rfind("Look", 0) == 0 ? words : tools::lookAt(words);
 }
 
 }  // namespace
@@ -142,14 +131,14 @@ std::string RoleRules::itemName(int picture) const {
 }
 
 std::string RoleRules::pictureWords(int picture) const {
-    std::string out = std::to_string(picture);
     std::vector<std::string> lines = wrapWords(itemName(picture), kPictureLine);
-    for (size_t k = 0; k < lines.size() && k < kPictureLines; ++k) {
-        std::string line = lines[k];
-        if (k + 1 == kPictureLines && lines.size() > kPictureLines) line = line.substr(0, kPictureLine - 1) + "\u2026";
-        out += "\n" + line;
+    if (lines.size() > kPictureLines) {
+        lines.resize(kPictureLines);
+        std::string& last = lines.back();
+        if (!last.empty() && last.back() == '-') last.pop_back();
+        last += "\u2026";
     }
-    return out;
+    return joinLines(lines);
 }
 
 bool RoleRules::isCopy(const std::string& scene, const std::string& path) const {
@@ -176,8 +165,8 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
     switch (need.role) {
         case ClipRole::ByName: break;
         case ClipRole::Plain: return {Role::Plain, need.words};
-        case ClipRole::Way: return {Role::Way, need.words.empty() ? fromDispatch(needs_.level, name).words : need.words};
-        case ClipRole::Look: return {Role::Look, need.words.empty() ? "Look" : need.words};
+        case ClipRole::Way: return {Role::Way, need.words.empty() ? fromDispatch(needs_, name).words : need.words};
+        case ClipRole::Look: return {Role::Look, lookWordsFor(needs_, name, need.words)};
         case ClipRole::Back: return {Role::Back, need.words.empty() ? "Back" : need.words};
         case ClipRole::Pickup: return {Role::Pickup, need.words.empty() ? pickupWords(scene) : need.words};
         case ClipRole::DropTarget: return {Role::DropTarget, need.words.empty() ? "Use an item here" : need.words};
@@ -189,7 +178,11 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
     if (need.text) return {Role::Text, need.words};
     if (need.rests) return {Role::Picture, ""};
     if (need.overlay && !parent) return {Role::Popup, need.words};
-    if (!need.words.empty()) return {Role::Button, need.words};
+    // a clue's words are drawn as a clue, not as a button's
+    if (!need.words.empty() && !need.clue) {
+        if (fromDispatch(needs_, name).role == Role::Look) return {Role::Look, lookWordsFor(needs_, name, need.words)};
+        return {Role::Button, need.words};
+    }
 
     const bool top = parent == nullptr;
     const bool dropTarget = top && std::any_of(needs_.dropTargets.begin(), needs_.dropTargets.end(),
@@ -197,7 +190,7 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
     if (top && !dropTarget && isCopy(scene, need.path)) return {Role::Copy, ""};
     if (const char* w = backWords(name)) return {Role::Back, w};
     if (name.find("skip") != std::string::npos) return {Role::Button, "Skip \u25b6"};
-    if (Marking nav = fromDispatch(needs_.level, name); nav.role != Role::Plain) return nav;
+    if (Marking nav = fromDispatch(needs_, name); nav.role != Role::Plain) return nav;
     if (dropTarget) return {Role::DropTarget, "Use an item here"};
     if (parent && parent->role == Role::DropTarget && name == "f") return {Role::DropTarget, "Use an item here"};
     if (pickupName(name)) return {Role::Pickup, pickupWords(scene)};

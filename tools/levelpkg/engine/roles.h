@@ -48,7 +48,8 @@ public:
 
     // The player's name of picture n ("" when the tables give none).
     std::string itemName(int picture) const;
-    // "3\nCard": what a slot, the fly-in and the drag clip show on picture n's frame.
+    // "Card": what a slot, the fly-in and the drag clip show on picture n's frame, in lines that
+    // fit a slot.
     std::string pictureWords(int picture) const;
 
 private:

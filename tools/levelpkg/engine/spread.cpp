@@ -5,7 +5,7 @@
 
 namespace wm::tools {
 
-std::vector<Box> spreadOver(const std::vector<Box>& sizes, const Box& area, double gap) {
+std::vector<Box> spreadOver(const std::vector<Box>& sizes, const Box& area, double gap, const std::vector<bool>& late) {
     std::vector<Box> out(sizes);
     if (sizes.empty() || area.w <= 0 || area.h <= 0) return out;
     // about as many columns as the area is wider than high, for boxes of a like size
@@ -29,12 +29,29 @@ std::vector<Box> spreadOver(const std::vector<Box>& sizes, const Box& area, doub
     double height = -gap;
     for (const Row& r : rows) height += gap + r.h;
     if (height > area.h) {
-        // no room to spread: packed rows, as close as the gap allows
-        std::vector<Box> taken;
-        for (size_t k = 0; k < sizes.size(); ++k) {
-            if (auto at = findRoom(sizes[k].w, sizes[k].h, area, taken, gap)) out[k] = *at;
-            taken.push_back(out[k]);
-        }
+        // no room to spread: packed rows, as close as the gap allows; where some do not fit in
+        // their own order, the tallest first, so that the short ones fill the room beside them
+        // (popups, marked late, after all others)
+        auto pack = [&](const std::vector<size_t>& order) {
+            std::vector<Box> taken;
+            bool all = true;
+            for (size_t k : order) {
+                if (auto at = findRoom(sizes[k].w, sizes[k].h, area, taken, gap)) out[k] = *at;
+                else all = false;
+                taken.push_back(out[k]);
+            }
+            return all;
+        };
+        std::vector<size_t> order(sizes.size());
+        for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+        if (pack(order)) return out;
+        auto isLate = [&](size_t k) { return k < late.size() && late[k]; };
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            if (isLate(a) != isLate(b)) return isLate(b);
+            return !isLate(a) && sizes[a].h > sizes[b].h;
+        });
+        out = sizes;
+        pack(order);
         return out;
     }
     const double dy = (area.h - height) / static_cast<double>(rows.size() + 1);

@@ -9,7 +9,10 @@
 namespace wm::tools {
 
 // A place for each box (only its size is read), in the same order. Boxes that do not fit the area
-// side by side come out packed from the top left instead; the caller checks what they overlap.
-std::vector<Box> spreadOver(const std::vector<Box>& sizes, const Box& area, double gap);
+// side by side come out packed from the top left instead, the tallest first and those marked late
+// (popups, which keep out of the way of what opens over the scene) after all others; the caller
+// checks what they overlap.
+std::vector<Box> spreadOver(const std::vector<Box>& sizes, const Box& area, double gap,
+                            const std::vector<bool>& late = {});
 
 }  // namespace wm::tools

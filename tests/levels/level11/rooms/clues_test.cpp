@@ -25,20 +25,34 @@ TEST(Level11Clues, EveryLockHasItsCodeOnAClue) {
 }
 
 // The hint pages of the hex board and the two slides have words, and tell the goal as the cells
-// show it: the hex board's first row is empty, 1, 1, 2, 2, empty.
+// show it: the hex board's first row is empty, 1, 1, 2, 2, empty. A hint's words stand on its
+// button's open frame, or (the hex board's, beside a large board) on a page of the button shown
+// only on that frame.
 TEST(Level11Clues, HintPagesTellTheGoal) {
+    constexpr int kOpen = 3;
     const kit::Needs needs = kit::levelPackageNeeds(level11Needs());
-    const std::pair<const char*, const char*> kHints[] = {
-        {"zoom34", "hint_btn"}, {"zoom63", "puzzle_clip3/hint_btn"}, {"zoom67", "hint_btn2"}};
-    for (auto [scene, path] : kHints) {
-        const kit::Need* hint = needs.clip(scene, path);
-        ASSERT_TRUE(hint && hint->clue) << scene;
-        ASSERT_EQ(hint->frameWords.size(), 3u) << scene;
-        EXPECT_NE(hint->frameWords[2].find("Hint: "), std::string::npos) << scene;
-    }
-    EXPECT_NE(needs.clip("zoom34", "hint_btn")->frameWords[2].find("\nempty, 1, 1, 2, 2, empty\n"), std::string::npos);
-    EXPECT_NE(needs.clip("zoom67", "hint_btn2")->frameWords[2].find("place by place: empty, 5, 3, 6, 4, 7, 2, 6, 3, 5"),
-              std::string::npos);
+    struct Hint {
+        const char* scene;
+        const char* button;
+        const char* page;  // nullptr: the words are the button's own, on its open frame
+    };
+    constexpr Hint kHints[] = {
+        {"zoom34", "hint_btn", "hint_btn/page"}, {"zoom63", "puzzle_clip3/hint_btn", nullptr}, {"zoom67", "hint_btn2", nullptr}};
+    auto wordsOf = [&](const Hint& h) {
+        const kit::Need* button = needs.clip(h.scene, h.button);
+        EXPECT_TRUE(button && button->frames == kOpen) << h.scene;
+        const kit::Need* words = needs.clip(h.scene, h.page ? h.page : h.button);
+        if (!words || !words->clue) return std::string();
+        if (h.page) {
+            EXPECT_EQ(words->on.firstOn(kOpen), kOpen) << h.scene;
+            EXPECT_EQ(words->on.lastOn(kOpen), kOpen) << h.scene;
+            return words->words;
+        }
+        return words->frameWords.size() == kOpen ? words->frameWords[kOpen - 1] : std::string();
+    };
+    for (const Hint& h : kHints) EXPECT_NE(wordsOf(h).find("Hint: "), std::string::npos) << h.scene;
+    EXPECT_NE(wordsOf(kHints[0]).find("\nempty, 1, 1, 2, 2, empty\n"), std::string::npos);
+    EXPECT_NE(wordsOf(kHints[2]).find("place by place: empty, 5, 3, 6, 4, 7, 2, 6, 3, 5"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// Words broken into lines that fit a width, by an estimate of the window's font: the generator
+// sizes boxes to their words and breaks lines itself, so words drawn without a box of their own
+// (a dial's number, a slot's item name) still stay inside the clip they are drawn on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace wm::tools {
+
+// The advance of a character of the window's font (DejaVu Sans) in a line of words, as a share of
+// the font size: a digit's, above the average of a line of letters and spaces.
+inline constexpr double kCharWidth = 0.64;
+// The height of a line of words, as a share of the font size.
+inline constexpr double kLineHeight = 1.2;
+
+// Lines of at most width characters, broken at spaces where it can; a word longer than a line is
+// broken with a hyphen. Newlines in the text are kept.
+std::vector<std::string> wrapWords(const std::string& text, size_t width);
+// The lines joined by newlines.
+std::string joinLines(const std::vector<std::string>& lines);
+// Characters of the widest line (a UTF-8 sequence counts once).
+size_t widestLine(const std::string& words);
+// Characters (UTF-8 sequences) in the text.
+size_t charCount(const std::string& text);
+
+}  // namespace wm::tools
