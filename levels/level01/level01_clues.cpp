@@ -141,7 +141,7 @@ std::span<const kit::WaitNeed> waitNeeds() {
         // the counter waits for the card's clue (its flag lies in its handler, not a table)
         std::vector<Lock> locks{{"zoom9", "fmain2_candy", "its clue is found"}};
         for (const DialLockRow& row : dialLocks())
-            if (row.clues[0]) locks.push_back({row.scene, row.clip, row.clues[1] ? "its four clues are found" : "its clue is found"});
+            if (row.clues[0]) locks.push_back({row.view, row.clip, row.clues[1] ? "its four clues are found" : "its clue is found"});
         std::vector<kit::WaitNeed> out;
         for (const Lock& l : locks) {
             out.push_back({.scene = l.scene, .path = l.clip, .until = l.until});
