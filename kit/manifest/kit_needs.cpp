@@ -1,5 +1,6 @@
 // What the kit itself fetches by name in every level, by screen, with the family's differences.
 #include <algorithm>
+#include <string>
 
 #include "kit/family/level_form.h"
 #include "kit/manifest/needs.h"
@@ -30,7 +31,13 @@ constexpr const char* kBoyWords = "The boy";
 constexpr ClipNeed kBoy[] = {
     {.path = "BoyAnim", .frames = 6, .x = 600, .y = 110, .w = 120, .h = 160, .role = Plain, .words = kBoyWords}};
 
-constexpr ClipNeed kInst[] = {{.path = "backbtn", .frames = kIntroFrames, .role = Back, .words = "Go on"}};
+// The instructions: what a player does, in words, above the button that goes on. Art only.
+constexpr ClipNeed kInst[] = {
+    {.path = "howto", .x = 120, .y = 40, .w = 560, .h = 200, .role = Plain,
+     .words = "How to play: tap a thing in the room to look at it closer, and Back to step back. "
+              "Tap what you can take: it goes to the bar below. Drag an item from the bar onto where "
+              "it is used. Clues tell the codes of the locks: tap a dial to turn it, then OK."},
+    {.path = "backbtn", .frames = kIntroFrames, .role = Back, .words = "Go on"}};
 
 // The menu stands shut on frame 1, slides open ("s11") to frame 30 and shut ("s22") to its end.
 constexpr FrameSpan kMenuOpen{30, 30};
@@ -138,6 +145,10 @@ Needs kitNeeds(int level, int pictures) {
     const LevelForm& form = levelForm(level);
 
     addScene(needs, "start", kStart);
+    // which level this is, in words on its Play button
+    for (SceneNeed& s : needs.scenes)
+        for (Need& n : s.clips)
+            if (s.label == "start" && n.path == "btnPlay") n.words = "Play level " + std::to_string(level);
     if (form.boyAnimation) addScene(needs, "start", kBoy);
     addScene(needs, "inst", kInst);
     addScene(needs, "game", kPlay, true);

@@ -80,7 +80,7 @@ label_text("IntroTitle", "Wickmoor", 400, 60, 40)
 label_text("TitleText", "Wickmoor", 400, 80, 48)
 sym("Titlecontinue", shape=box(140, 50), color="#d0a040",
     children=[place("ContinueLabel", x=0, y=12)])
-label_text("ContinueLabel", "Continue", 140, 26, 18, "#000000")
+label_text("ContinueLabel", "Start", 140, 26, 18, "#000000")
 
 # Level menu: pages of icons a1..a12, two arrows, the large picture with its child mc. An icon's
 # frame 2 marks it as the chosen level: lighter, in a white frame, with a word under its number.

@@ -94,7 +94,7 @@ TEST(StandInArt, EveryRoleIsDrawnWithItsMarkingAndWords) {
         {"zoom2", "fmain1_card/oc", tools::Role::Pickup, "Take\nCard"},
         {"zoom3", "fmain1_box/f", tools::Role::DropTarget, "Use an item here"},
         {"zoom3", "fmain1_puz/skip_btn", tools::Role::Button, "Skip \u25b6"},
-        {"start", "btnPlay", tools::Role::Button, "Play"},
+        {"start", "btnPlay", tools::Role::Button, "Play level 1"},
         {"start", "btnContinue", tools::Role::Button, "Continue"},
         {"cong", "playagnbtn", tools::Role::Button, "Play again"},
         {"cong", "Final_Share", tools::Role::Button, "Share"},
