@@ -2,7 +2,6 @@
 
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/stateful_views.h"
-#include "kit/tables/row_named.h"
 #include "levels/level09/game_mc9.h"
 
 namespace wm::levels::level09 {
@@ -48,14 +47,6 @@ void bindSockets(GameMc9& g, const rt::ClipPtr& clip, std::span<const char* cons
                 if (last) goStage(wc.lock(), full);
             });
     }
-}
-
-bool enterBoundView(GameMc9& g, std::span<const BoundView> rows, const char* view) {
-    const BoundView* row = kit::rowNamed<BoundView>(rows, &BoundView::view, view);
-    if (!row) return false;
-    g.backFrame = row->back;
-    row->bind(g, g.child(row->clip));
-    return true;
 }
 
 }  // namespace wm::levels::level09

@@ -89,12 +89,16 @@ void rowView(GameMc9& g, const char* label) {
     kit::enterClueView(g, kClues, label);
 }
 
+// clang-format off
 constexpr BoundView kBound[] = {
-    {"zoom1", "main1", "m1zoom1", bindWireBox},       {"zoom6", "main2", "m2zoom6", bindDrawingBox},
-    {"zoom8", "main2", "m2zoom8", bindWheels},        {"zoom11", "main2", "m2zoom11", bindLanternNook},
-    {"zoom20", "main2", "m2zoom20", bindWheelSwap},
+    {.view = "zoom1",  .back = "main1", .clip = "m1zoom1",  .bind = bindWireBox},
+    {.view = "zoom6",  .back = "main2", .clip = "m2zoom6",  .bind = bindDrawingBox},
+    {.view = "zoom8",  .back = "main2", .clip = "m2zoom8",  .bind = bindWheels},
+    {.view = "zoom11", .back = "main2", .clip = "m2zoom11", .bind = bindLanternNook},
+    {.view = "zoom20", .back = "main2", .clip = "m2zoom20", .bind = bindWheelSwap},
 };
-void boundView(GameMc9& g, const char* label) { enterBoundView(g, kBound, label); }
+// clang-format on
+void boundView(GameMc9& g, const char* label) { kit::enterBoundView(g, kBound, label); }
 
 constexpr SceneEntry kScenes[] = {
     {"zoom1", nullptr, boundView},  {"zoom2", nullptr, rowView},    {"zoom3", nullptr, rowView},
@@ -112,11 +116,8 @@ constexpr SceneEntry kScenes[] = {
 std::span<const SceneEntry> viewScenes1() { return kScenes; }
 
 bool bindCopy1(GameMc9& g, const rt::ClipPtr& clip) {
-    const std::string& name = clip->name();
-    if (name == "m2zoom6") return bindDrawingBox(g, clip), true;
-    if (name == "m2zoom11") return bindLanternNook(g, clip), true;
-    if (name == "m2zoom20") return bindWheelSwap(g, clip), true;
-    return kit::bindStatefulCopy(g, kOpenedSet, clip) || kit::bindStagedCopy(g, kStagedSet, clip);
+    return kit::bindBoundCopy(g, kBound, clip) || kit::bindStatefulCopy(g, kOpenedSet, clip) ||
+           kit::bindStagedCopy(g, kStagedSet, clip);
 }
 
 }  // namespace wm::levels::level09
