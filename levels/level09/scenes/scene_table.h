@@ -2,7 +2,6 @@
 // four.
 #pragma once
 
-#include "kit/scene/bound_views.h"
 #include "kit/scene/scene_table.h"
 
 namespace wm::levels {
@@ -12,7 +11,6 @@ class GameMc9;
 namespace wm::levels::level09 {
 
 using SceneEntry = kit::SceneEntry<GameMc9>;
-using BoundView = kit::BoundView<GameMc9>;
 
 std::span<const SceneEntry> roomScenes();     // rooms/: main1 .. main5, cong's neighbour the escape
 std::span<const SceneEntry> viewScenes1();    // views_1/: zoom1 .. zoom23

@@ -1,6 +1,7 @@
 // The close views of the first two stations, "zoom1" to "zoom23": the wire box, two clue views,
 // two four-dial locks, clips that open when an item is used on them, and pick-ups. The puzzles of
 // "zoom6" and "zoom20" and the wheels of "zoom8" have steps of their own (common/).
+#include "kit/scene/bound_views.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/clue_views.h"
 #include "kit/scene/lock_of_row.h"
@@ -90,7 +91,7 @@ void rowView(GameMc9& g, const char* label) {
 }
 
 // clang-format off
-constexpr BoundView kBound[] = {
+constexpr kit::BoundView<GameMc9> kBound[] = {
     {.view = "zoom1",  .back = "main1", .clip = "m1zoom1",  .bind = bindWireBox},
     {.view = "zoom6",  .back = "main2", .clip = "m2zoom6",  .bind = bindDrawingBox},
     {.view = "zoom8",  .back = "main2", .clip = "m2zoom8",  .bind = bindWheels},

@@ -1,6 +1,7 @@
 // The close views of rooms 3 and 4, "zoom24" to "zoom51": pick-ups, clips that open when an item
 // is used on them, the rock, the chain, the symbol door and the statue heads. The puzzles of
 // "zoom34", "zoom44" and "zoom50" have steps of their own (views_2/puzzles.cpp).
+#include "kit/scene/bound_views.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
@@ -160,7 +161,7 @@ void rowView(GameMc9& g, const char* label) {
 }
 
 // clang-format off
-constexpr BoundView kBound[] = {
+constexpr kit::BoundView<GameMc9> kBound[] = {
     {.view = "zoom34", .back = "main3", .clip = "m3zoom34", .bind = bindTokenPath},
     {.view = "zoom41", .back = "main4", .clip = "m4zoom41", .bind = bindSymbolDoor},
     {.view = "zoom44", .back = "main4", .clip = "m4zoom44", .bind = bindPairMatching},

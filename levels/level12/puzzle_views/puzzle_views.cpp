@@ -12,7 +12,7 @@ using kit::FrameSpan;
 using kit::kLastFrame;
 
 // clang-format off
-constexpr BoundView kViews[] = {
+constexpr kit::BoundView<GameMc12> kViews[] = {
     {.view = "zoom12", .back = "main2", .clip = "fzoom12_rotpuz", .bind = [](GameMc12& g, const rt::ClipPtr& c) { g.puzzles.ring.bind(c); }},
     {.view = "zoom22", .back = "main3", .clip = "fzoom22_swap",   .bind = [](GameMc12& g, const rt::ClipPtr& c) { g.puzzles.wheels.bind(c); }},
     {.view = "zoom33", .back = "main4", .clip = "twopuz",         .bind = [](GameMc12& g, const rt::ClipPtr& c) { g.puzzles.discs.bind(c); }},
@@ -72,7 +72,7 @@ constexpr kit::SceneNeeds kNeeds[] = {{"zoom12", kRing}, {"zoom22", kWheels}, {"
 }  // namespace
 
 std::span<const SceneEntry> puzzleScenes() { return kScenes; }
-std::span<const BoundView> puzzleViews() { return kViews; }
+std::span<const kit::BoundView<GameMc12>> puzzleViews() { return kViews; }
 std::span<const kit::SceneNeeds> puzzleSceneNeeds() { return kNeeds; }
 std::span<const char* const> puzzleSounds() { return {}; }
 
