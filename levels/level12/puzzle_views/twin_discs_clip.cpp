@@ -2,10 +2,10 @@
 // (disc 1 to 2) and s2 with the travelling piece mc; the transfer button swapmc; the skip button
 // once the plate's close-up was seen. A turn is a quarter-turn tween of 1 s under the input lock;
 // a transfer holds the lock from its press to its animation's last frame.
-#include "kit/puzzles/own_puzzle.h"
 #include "kit/puzzles/puzzle_host.h"
 #include "kit/scene/clip_steps.h"
 #include "levels/level12/puzzle_views/puzzle_clips.h"
+#include "levels/level12/tables/puzzle_tables.h"
 #include "runtime/tween/tween.h"
 
 namespace wm::levels::level12 {
@@ -14,10 +14,7 @@ namespace {
 constexpr const char* kSlideKey = "swapfun_rot";
 constexpr const char* kTurnKey = "rclk_rot";
 constexpr const char* kTransferKey = "swapmc_fun";
-constexpr const char* kClue = "twopuz_solvd_clue";
-constexpr kit::OwnPuzzle kDiscs{.clip = "twopuz", .solvedFlag = "twopuz_solvd",
-                                .skip = {.child = "skip_btn", .clueFlag = kClue, .key = "skipclkfun3"},
-                                .reward = {.child = "oc", .picture = 29, .takenFlag = "liter_taken1"}};
+const kit::OwnPuzzle& kDiscs = twinDiscsFrame();
 constexpr int kPlate = 39;
 constexpr double kTurnSeconds = 1;
 
@@ -123,7 +120,7 @@ void TwinDiscsClip::landed() {
 }
 
 void TwinDiscsClip::check() {
-    if (!host_.flag(kDiscs.solvedFlag) && puzzle_.solved(host_.flag(kClue))) solve();
+    if (!host_.flag(kDiscs.solvedFlag) && puzzle_.solved(host_.flag(kDiscs.skip.clueFlag))) solve();
 }
 
 void TwinDiscsClip::disarmAll() {

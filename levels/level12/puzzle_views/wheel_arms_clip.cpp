@@ -2,20 +2,17 @@
 // and the skip button once the dust's clue is seen. A turn is instant; an arm swings under the
 // input lock from its press to its rest at "s2" or back at "s1", and its piece lands at "c1" or
 // "c2". The goal is tested after every turn, press and landing.
-#include "kit/puzzles/own_puzzle.h"
 #include "kit/puzzles/puzzle_host.h"
 #include "kit/scene/clip_steps.h"
 #include "levels/level12/puzzle_views/puzzle_clips.h"
+#include "levels/level12/tables/puzzle_tables.h"
 
 namespace wm::levels::level12 {
 
 namespace {
 constexpr const char* kTurnKey = "rotateFun";
 constexpr const char* kArmKey = "swapclickFun";
-constexpr const char* kClue = "Clue6_Saw";
-constexpr kit::OwnPuzzle kWheels{.clip = "fzoom22_swap", .solvedFlag = "swap_rot",
-                                 .skip = {.child = "skip_btn", .clueFlag = kClue, .key = "skipclkfun2"},
-                                 .reward = {.child = "oc", .picture = 18, .takenFlag = "symbol_taken4"}};
+const kit::OwnPuzzle& kWheels = wheelArmsFrame();
 constexpr int kArmButtons = 5;  // a5 is there, and joins nothing
 }  // namespace
 
@@ -90,7 +87,7 @@ void WheelArmsClip::landed() {
 }
 
 void WheelArmsClip::check() {
-    if (!host_.flag(kWheels.solvedFlag) && puzzle_.solved(host_.flag(kClue))) solve();
+    if (!host_.flag(kWheels.solvedFlag) && puzzle_.solved(host_.flag(kWheels.skip.clueFlag))) solve();
 }
 
 void WheelArmsClip::solve() {
