@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "kit/scene/bound_views.h"
 #include "kit/scene/clue_views.h"
 #include "kit/scene/doors.h"
 #include "kit/scene/hint_button.h"
@@ -359,6 +360,39 @@ TEST(RoomShows, AnOfferRowOffersItsChildsItemOnceItsFlagIsSetUntilTaken) {
     EXPECT_TRUE(rig.game->flag("holebox_taken1")) << "under the item table's taken flag";
     rig.reenter();
     EXPECT_FALSE(rig.at("clickA/f")->visible());
+}
+
+// A bound view's row leads its back arrow and hands its clip to the level's binder; a room's copy
+// of that clip, found by its name, goes to the same binder.
+TEST(BoundViews, TheViewAndTheRoomsCopyOfItsClipGoToTheRowsBinder) {
+    static std::vector<std::string> bound;
+    bound.clear();
+    constexpr kit::BoundView<kit::GameMc> kRows[] = {
+        {.view = "main1", .back = "main2", .clip = "clickA",
+         .bind = [](kit::GameMc&, const rt::ClipPtr& c) { bound.push_back(c ? c->name() : "null"); }},
+        {.view = "main3", .clip = "noSuchClip",
+         .bind = [](kit::GameMc&, const rt::ClipPtr& c) { bound.push_back(c ? c->name() : "null"); }},
+    };
+    bool entered = false, other = true;
+    Rig rig([&](kit::GameMc& g) {
+        entered = kit::enterBoundView(g, kRows, "main1");
+        other = kit::enterBoundView(g, kRows, "main2");
+    });
+    EXPECT_TRUE(entered);
+    EXPECT_FALSE(other) << "no row is main2's";
+    EXPECT_EQ(rig.game->backFrame, "main2");
+    EXPECT_EQ(bound, std::vector<std::string>{"clickA"});
+
+    bound.clear();
+    EXPECT_TRUE(kit::enterBoundView(*rig.game, kRows, "main3"));
+    EXPECT_EQ(rig.game->backFrame, "main2") << "a row without a back arrow leaves it";
+    EXPECT_EQ(bound, std::vector<std::string>{"null"}) << "the binder hears of the missing clip";
+
+    bound.clear();
+    EXPECT_TRUE(kit::bindBoundCopy(*rig.game, kRows, rig.at("clickA")));
+    EXPECT_FALSE(kit::bindBoundCopy(*rig.game, kRows, rig.at("pickA")));
+    EXPECT_FALSE(kit::bindBoundCopy(*rig.game, kRows, nullptr));
+    EXPECT_EQ(bound, std::vector<std::string>{"clickA"});
 }
 
 TEST(ClueViews, AClueIsRecordedOnEntryOnceEveryFlagItNeedsIsSet) {

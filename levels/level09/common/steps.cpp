@@ -3,7 +3,6 @@
 #include "kit/drop/socket_holes.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/stateful_views.h"
-#include "kit/tables/row_named.h"
 #include "levels/level09/game_mc9.h"
 
 namespace wm::levels::level09 {
@@ -30,14 +29,6 @@ void goStage(const rt::ClipPtr& clip, const char* stage) {
 
 void bindSockets(GameMc9& g, const rt::ClipPtr& clip, std::span<const char* const> flags, const char* full) {
     kit::bindSocketHoles(g, clip, {.flags = flags, .holeStem = "a", .fullStage = full});
-}
-
-bool enterBoundView(GameMc9& g, std::span<const BoundView> rows, const char* view) {
-    const BoundView* row = kit::rowNamed<BoundView>(rows, &BoundView::view, view);
-    if (!row) return false;
-    g.backFrame = row->back;
-    row->bind(g, g.child(row->clip));
-    return true;
 }
 
 }  // namespace wm::levels::level09

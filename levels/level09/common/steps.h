@@ -27,16 +27,6 @@ void goStage(const rt::ClipPtr& clip, const char* stage);
 // set the clip goes there at once.
 void bindSockets(GameMc9& g, const rt::ClipPtr& clip, std::span<const char* const> flags, const char* full);
 
-// A close view whose clip a binder of the level's own binds.
-struct BoundView {
-    const char* view;
-    const char* back;  // its back arrow's room
-    const char* clip;
-    void (*bind)(GameMc9& g, const rt::ClipPtr& clip);
-};
-// The view's row: its back arrow, then its clip bound. False when no row is the view's.
-bool enterBoundView(GameMc9& g, std::span<const BoundView> rows, const char* view);
-
 // The wire box m1zoom1, the same in "main1" and "zoom1".
 void bindWireBox(GameMc9& g, const rt::ClipPtr& box);
 // The trolley's wheels m2zoom8 at "s2" and "s3", in "zoom8" and in "main2".

@@ -1,31 +1,42 @@
 // The close views of the first two stations, "zoom1" to "zoom23": the wire box, two clue views,
 // two four-dial locks, clips that open when an item is used on them, and pick-ups. The puzzles of
 // "zoom6" and "zoom20" and the wheels of "zoom8" have steps of their own (common/).
-#include <cstring>
-
+#include "kit/scene/bound_views.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/clue_views.h"
+#include "kit/scene/lock_of_row.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
 #include "levels/level09/rooms/room_copies.h"
-#include "levels/level09/views_1/dial_locks.h"
 #include "levels/level09/scenes/scene_table.h"
+#include "levels/level09/tables/dial_locks.h"
 
 namespace wm::levels::level09 {
 
 namespace {
 
+using kit::ConfirmLook;
 using kit::MultiUse;
-using kit::Reward;
+using kit::Opens;
 using kit::StatefulClip;
 
 constexpr MultiUse kPickAxe{35, {"i35_hit", "i35_hit1"}};
 constexpr MultiUse kHammer{38, {"i38_hit1", "i38_hit"}};
 
+std::optional<kit::LockSpec> lockOfView(const StatefulClip& row) {
+    return kit::lockSpecOf(dialLockOf(row.view), {.playLabel = kLockOpens, .clickSound = kDialClick});
+}
+
 constexpr StatefulClip kOpened[] = {
+    // the dial locks: an opened one's button rests pressed in
+    {.view = "zoom3",  .back = "main2", .clip = "m2zoom3",  .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
+     .rewards = {{{"obj1", 1, "spanner_taken", 1}, {"obj2", 57, "operner_taken", 2}}}},
+    {.view = "zoom12", .back = "main2", .clip = "m2zoom12", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
+     .rewards = {{{"obj1", 9, "scale1_taken", 1}}}},
+    // opened by a drop rule
     {.view = "zoom4",  .back = "main2", .clip = "m2zoom4",  .doneFlag = "i1_hit",  .rewards = {{{"obj1", 2, "wheel1_taken"}}}},
     {.view = "zoom7",  .back = "main2", .clip = "m2zoom7",  .doneFlag = "i6_hit",  .rewards = {{{"obj1", 3, "wheel2_taken"}}}},
     {.view = "zoom9",  .back = "main2", .clip = "m2zoom9",  .doneFlag = "i7_hit",  .returnTo = {.room = "main2"}},
@@ -33,7 +44,7 @@ constexpr StatefulClip kOpened[] = {
      .multiUseAtEnd = &kPickAxe},
     {.view = "zoom14", .back = "main2", .clip = "m2zoom14", .doneFlag = "i12_hit", .rewards = {{{"obj1", 14, "handle_taken"}}}},
 };
-constexpr kit::StatefulClips kOpenedSet{.rows = kOpened};
+constexpr kit::StatefulClips kOpenedSet{.rows = kOpened, .lockOf = lockOfView, .dialStem = kDialStem};
 
 constexpr kit::StagedClip kStaged[] = {
     {.view = "zoom13", .back = "main2", .clip = "m2zoom13",
@@ -59,46 +70,6 @@ constexpr kit::ClueView kClues[] = {
     {.view = "zoom5", .back = "main2", .clue = "clue_saw2"},
 };
 
-// The two four-dial locks; their confirm buttons are children of the level clip.
-constexpr int ansarr1[] = {0, 7, 4, 5, 6};
-constexpr int ansarr2[] = {0, 5, 7, 9, 2};
-
-struct Lock {
-    const char* view;
-    const char* clip;
-    const int* answer;
-    const char* clue;
-    const char* solved;
-    const char* button;
-    const char* sound;
-    Reward rewards[2];
-};
-constexpr Lock kLocks[] = {
-    {"zoom3", "m2zoom3", ansarr1, "clue_saw1", "puz1_Corrected", "lock1", "sambric_slide",
-     {{"obj1", 1, "spanner_taken", 1}, {"obj2", 57, "operner_taken", 2}}},
-    {"zoom12", "m2zoom12", ansarr2, "i54_hit", "puz2_Corrected", "lock2", "sambric_cboard",
-     {{"obj1", 9, "scale1_taken", 1}, {}}},
-};
-
-void bindLock(GameMc9& g, const Lock& l, const rt::ClipPtr& clip) {
-    rt::ClipPtr button = g.child(l.button);
-    if (button) button->gotoAndStop(g.flag(l.solved) ? 2 : 1);
-    rt::WeakClip wb = button;
-    kit::bindFirstAndLast(
-        clip,
-        [&g, &l, wb](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag(l.solved)) return kit::showLastFrame(c);
-            g.openLock1(c, "n", 4, std::span<const int>(l.answer, 5), l.clue, l.solved, "p1", wb.lock(), l.sound,
-                        "sambric_click");
-        },
-        [&g, &l](const rt::ClipPtr& c) {
-            g.enabletrue();
-            c->stop();
-            for (const Reward& r : l.rewards) kit::offerReward(g, c, r);
-        });
-}
-
 // The lantern may be brought to zoom11 again and again: each time its light plays and the clip
 // waits for it once more, until the lantern has served at the rock too.
 constexpr MultiUse kLantern{54, {"i54_hit", "i54_hit1"}};
@@ -112,14 +83,6 @@ void bindLanternNook(GameMc9& g, const rt::ClipPtr& clip) {
                           });
 }
 
-void lockView(GameMc9& g, const char* label) {
-    for (const Lock& l : kLocks)
-        if (std::strcmp(l.view, label) == 0) {
-            g.backFrame = "main2";
-            bindLock(g, l, g.child(l.clip));
-        }
-}
-
 void rowView(GameMc9& g, const char* label) {
     if (kit::enterStatefulView(g, kOpenedSet, label)) return;
     if (kit::enterStagedView(g, kStagedSet, label)) return;
@@ -127,18 +90,22 @@ void rowView(GameMc9& g, const char* label) {
     kit::enterClueView(g, kClues, label);
 }
 
-constexpr BoundView kBound[] = {
-    {"zoom1", "main1", "m1zoom1", bindWireBox},       {"zoom6", "main2", "m2zoom6", bindDrawingBox},
-    {"zoom8", "main2", "m2zoom8", bindWheels},        {"zoom11", "main2", "m2zoom11", bindLanternNook},
-    {"zoom20", "main2", "m2zoom20", bindWheelSwap},
+// clang-format off
+constexpr kit::BoundView<GameMc9> kBound[] = {
+    {.view = "zoom1",  .back = "main1", .clip = "m1zoom1",  .bind = bindWireBox},
+    {.view = "zoom6",  .back = "main2", .clip = "m2zoom6",  .bind = bindDrawingBox},
+    {.view = "zoom8",  .back = "main2", .clip = "m2zoom8",  .bind = bindWheels},
+    {.view = "zoom11", .back = "main2", .clip = "m2zoom11", .bind = bindLanternNook},
+    {.view = "zoom20", .back = "main2", .clip = "m2zoom20", .bind = bindWheelSwap},
 };
-void boundView(GameMc9& g, const char* label) { enterBoundView(g, kBound, label); }
+// clang-format on
+void boundView(GameMc9& g, const char* label) { kit::enterBoundView(g, kBound, label); }
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom1", nullptr, boundView},  {"zoom2", nullptr, rowView},    {"zoom3", nullptr, lockView},
+    {"zoom1", nullptr, boundView},  {"zoom2", nullptr, rowView},    {"zoom3", nullptr, rowView},
     {"zoom4", nullptr, rowView},    {"zoom5", nullptr, rowView},    {"zoom6", nullptr, boundView},
     {"zoom7", nullptr, rowView},    {"zoom8", nullptr, boundView},  {"zoom9", nullptr, rowView},
-    {"zoom10", nullptr, rowView},   {"zoom11", nullptr, boundView}, {"zoom12", nullptr, lockView},
+    {"zoom10", nullptr, rowView},   {"zoom11", nullptr, boundView}, {"zoom12", nullptr, rowView},
     {"zoom13", nullptr, rowView},   {"zoom14", nullptr, rowView},   {"zoom15", nullptr, rowView},
     {"zoom16", nullptr, rowView},   {"zoom17", nullptr, rowView},   {"zoom18", nullptr, rowView},
     {"zoom19", nullptr, rowView},   {"zoom20", nullptr, boundView}, {"zoom21", nullptr, rowView},
@@ -149,20 +116,9 @@ constexpr SceneEntry kScenes[] = {
 
 std::span<const SceneEntry> viewScenes1() { return kScenes; }
 
-std::span<const int> lockAnswer(const char* view) {
-    for (const Lock& l : kLocks)
-        if (std::strcmp(view, l.view) == 0) return std::span<const int>(l.answer, 5).subspan(1);
-    return {};
-}
-
 bool bindCopy1(GameMc9& g, const rt::ClipPtr& clip) {
-    const std::string& name = clip->name();
-    for (const Lock& l : kLocks)
-        if (name == l.clip) return bindLock(g, l, clip), true;
-    if (name == "m2zoom6") return bindDrawingBox(g, clip), true;
-    if (name == "m2zoom11") return bindLanternNook(g, clip), true;
-    if (name == "m2zoom20") return bindWheelSwap(g, clip), true;
-    return kit::bindStatefulCopy(g, kOpenedSet, clip) || kit::bindStagedCopy(g, kStagedSet, clip);
+    return kit::bindBoundCopy(g, kBound, clip) || kit::bindStatefulCopy(g, kOpenedSet, clip) ||
+           kit::bindStagedCopy(g, kStagedSet, clip);
 }
 
 }  // namespace wm::levels::level09

@@ -1,9 +1,8 @@
 // The close views of rooms 3 and 4, "zoom24" to "zoom51": pick-ups, clips that open when an item
 // is used on them, the rock, the chain, the symbol door and the statue heads. The puzzles of
 // "zoom34", "zoom44" and "zoom50" have steps of their own (views_2/puzzles.cpp).
-#include <cstring>
-
 #include "kit/drop/socket_holes.h"
+#include "kit/scene/bound_views.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
@@ -136,12 +135,16 @@ void rowView(GameMc9& g, const char* label) {
     kit::enterPickupView(g, kPickups, label);
 }
 
-constexpr BoundView kBound[] = {
-    {"zoom34", "main3", "m3zoom34", bindTokenPath},    {"zoom41", "main4", "m4zoom41", bindSymbolDoor},
-    {"zoom44", "main4", "m4zoom44", bindPairMatching}, {"zoom49", "main4", "m4zoom49", bindHeads},
-    {"zoom50", "main4", "m4zoom50", bindPhotoSwap},
+// clang-format off
+constexpr kit::BoundView<GameMc9> kBound[] = {
+    {.view = "zoom34", .back = "main3", .clip = "m3zoom34", .bind = bindTokenPath},
+    {.view = "zoom41", .back = "main4", .clip = "m4zoom41", .bind = bindSymbolDoor},
+    {.view = "zoom44", .back = "main4", .clip = "m4zoom44", .bind = bindPairMatching},
+    {.view = "zoom49", .back = "main4", .clip = "m4zoom49", .bind = bindHeads},
+    {.view = "zoom50", .back = "main4", .clip = "m4zoom50", .bind = bindPhotoSwap},
 };
-void boundView(GameMc9& g, const char* label) { enterBoundView(g, kBound, label); }
+// clang-format on
+void boundView(GameMc9& g, const char* label) { kit::enterBoundView(g, kBound, label); }
 
 constexpr SceneEntry kScenes[] = {
     {"zoom24", nullptr, rowView},   {"zoom25", nullptr, rowView},   {"zoom26", nullptr, rowView},
@@ -160,12 +163,8 @@ constexpr SceneEntry kScenes[] = {
 std::span<const SceneEntry> viewScenes2() { return kScenes; }
 
 bool bindCopy2(GameMc9& g, const rt::ClipPtr& clip) {
-    const std::string& name = clip->name();
-    if (name == "m3zoom34") return bindTokenPath(g, clip), true;
-    if (name == "m4zoom44") return bindPairMatching(g, clip), true;
-    if (name == "m4zoom49") return bindHeads(g, clip), true;
-    if (name == "m4zoom50") return bindPhotoSwap(g, clip), true;
-    return kit::bindStatefulCopy(g, kOpenedSet, clip) || kit::bindStagedCopy(g, kStagedSet, clip);
+    return kit::bindBoundCopy(g, kBound, clip) || kit::bindStatefulCopy(g, kOpenedSet, clip) ||
+           kit::bindStagedCopy(g, kStagedSet, clip);
 }
 
 }  // namespace wm::levels::level09

@@ -11,20 +11,16 @@ using kit::ClipNeed;
 using kit::FrameSpan;
 using kit::kLastFrame;
 
-void zoom12Handler(GameMc12& g) {
-    g.backFrame = "main2";
-    g.puzzles.ring.bind(g.child("fzoom12_rotpuz"));
-}
-void zoom22Handler(GameMc12& g) {
-    g.backFrame = "main3";
-    g.puzzles.wheels.bind(g.child("fzoom22_swap"));
-}
-void zoom33Handler(GameMc12& g) {
-    g.backFrame = "main4";
-    g.puzzles.discs.bind(g.child("twopuz"));
-}
+// clang-format off
+constexpr kit::BoundView<GameMc12> kViews[] = {
+    {.view = "zoom12", .back = "main2", .clip = "fzoom12_rotpuz", .bind = [](GameMc12& g, const rt::ClipPtr& c) { g.puzzles.ring.bind(c); }},
+    {.view = "zoom22", .back = "main3", .clip = "fzoom22_swap",   .bind = [](GameMc12& g, const rt::ClipPtr& c) { g.puzzles.wheels.bind(c); }},
+    {.view = "zoom33", .back = "main4", .clip = "twopuz",         .bind = [](GameMc12& g, const rt::ClipPtr& c) { g.puzzles.discs.bind(c); }},
+};
+// clang-format on
+void puzzleView(GameMc12& g, const char* label) { kit::enterBoundView(g, kViews, label); }
 
-constexpr SceneEntry kScenes[] = {{"zoom12", zoom12Handler}, {"zoom22", zoom22Handler}, {"zoom33", zoom33Handler}};
+constexpr SceneEntry kScenes[] = {{"zoom12", nullptr, puzzleView}, {"zoom22", nullptr, puzzleView}, {"zoom33", nullptr, puzzleView}};
 
 constexpr FrameSpan kFirst{1, 1};
 constexpr FrameSpan kEnd{kLastFrame, kLastFrame};
@@ -76,6 +72,7 @@ constexpr kit::SceneNeeds kNeeds[] = {{"zoom12", kRing}, {"zoom22", kWheels}, {"
 }  // namespace
 
 std::span<const SceneEntry> puzzleScenes() { return kScenes; }
+std::span<const kit::BoundView<GameMc12>> puzzleViews() { return kViews; }
 std::span<const kit::SceneNeeds> puzzleSceneNeeds() { return kNeeds; }
 std::span<const char* const> puzzleSounds() { return {}; }
 

@@ -3,9 +3,9 @@
 // once the plate's close-up was seen. A turn is a quarter-turn tween of 1 s under the input lock;
 // a transfer holds the lock from its press to its animation's last frame.
 #include "kit/puzzles/puzzle_host.h"
-#include "kit/puzzles/puzzle_steps.h"
 #include "kit/scene/clip_steps.h"
 #include "levels/level12/puzzle_views/puzzle_clips.h"
+#include "levels/level12/tables/puzzle_tables.h"
 #include "runtime/tween/tween.h"
 
 namespace wm::levels::level12 {
@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kSlideKey = "swapfun_rot";
 constexpr const char* kTurnKey = "rclk_rot";
 constexpr const char* kTransferKey = "swapmc_fun";
-constexpr const char* kSolved = "twopuz_solvd";
-constexpr const char* kClue = "twopuz_solvd_clue";
+const kit::OwnPuzzle& kDiscs = twinDiscsFrame();
 constexpr int kPlate = 39;
 constexpr double kTurnSeconds = 1;
 
@@ -27,23 +26,14 @@ rt::ClipPtr turnButton(const rt::ClipPtr& clip, int d) {
 }  // namespace
 
 void TwinDiscsClip::bind(const rt::ClipPtr& clip) {
-    if (!clip) return host_.warn("no clip twopuz to bind");
-    kit::bindFirstAndLast(
-        clip, [this](const rt::ClipPtr& c) { start(c); },
-        [this](const rt::ClipPtr& c) {
-            clip_ = c;
-            kit::endPuzzle(host_, c, {"oc", 29, "liter_taken1"});
-        });
+    kit::bindOwnPuzzle(host_, clip, kDiscs, clip_, [this](const rt::ClipPtr& c) { start(c); });
 }
 
 rt::ClipPtr TwinDiscsClip::place(int d, int k) const { return kit::numbered(disc(clip_.lock(), d), "a", k); }
 
 void TwinDiscsClip::start(const rt::ClipPtr& clip) {
-    clip->stop();
-    clip_ = clip;
     ++serial_;
-    if (host_.flag(kSolved)) return kit::showLastFrame(clip);
-    kit::armPuzzleSkip(host_, clip, {"skip_btn", kClue, "skipclkfun3"}, kSolved, [this] { solve(); });
+    if (!kit::startOwnPuzzle(host_, clip, kDiscs, [this] { solve(); })) return;
     puzzle_.restart();
     for (int d : {1, 2}) {
         kit::armClick(turnButton(clip, d), kTurnKey, [this, d] { turn(d); });
@@ -130,7 +120,7 @@ void TwinDiscsClip::landed() {
 }
 
 void TwinDiscsClip::check() {
-    if (!host_.flag(kSolved) && puzzle_.solved(host_.flag(kClue))) solve();
+    if (!host_.flag(kDiscs.solvedFlag) && puzzle_.solved(host_.flag(kDiscs.skip.clueFlag))) solve();
 }
 
 void TwinDiscsClip::disarmAll() {
@@ -143,13 +133,10 @@ void TwinDiscsClip::disarmAll() {
 }
 
 void TwinDiscsClip::solve() {
-    if (host_.flag(kSolved)) return;
+    if (host_.flag(kDiscs.solvedFlag)) return;
     host_.visiblefalse(kPlate);
-    host_.setFlag(kSolved);
     disarmAll();
-    host_.later(200, [weak = clip_] {
-        if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay(2);
-    });
+    kit::openOwnPuzzle(host_, clip_, kDiscs);
 }
 
 }  // namespace wm::levels::level12

@@ -3,35 +3,25 @@
 // input lock from its press to its rest at "s2" or back at "s1", and its piece lands at "c1" or
 // "c2". The goal is tested after every turn, press and landing.
 #include "kit/puzzles/puzzle_host.h"
-#include "kit/puzzles/puzzle_steps.h"
 #include "kit/scene/clip_steps.h"
 #include "levels/level12/puzzle_views/puzzle_clips.h"
+#include "levels/level12/tables/puzzle_tables.h"
 
 namespace wm::levels::level12 {
 
 namespace {
 constexpr const char* kTurnKey = "rotateFun";
 constexpr const char* kArmKey = "swapclickFun";
-constexpr const char* kSolved = "swap_rot";
-constexpr const char* kClue = "Clue6_Saw";
+const kit::OwnPuzzle& kWheels = wheelArmsFrame();
 constexpr int kArmButtons = 5;  // a5 is there, and joins nothing
 }  // namespace
 
 void WheelArmsClip::bind(const rt::ClipPtr& clip) {
-    if (!clip) return host_.warn("no clip fzoom22_swap to bind");
-    kit::bindFirstAndLast(
-        clip, [this](const rt::ClipPtr& c) { start(c); },
-        [this](const rt::ClipPtr& c) {
-            clip_ = c;
-            kit::endPuzzle(host_, c, {"oc", 18, "symbol_taken4"});
-        });
+    kit::bindOwnPuzzle(host_, clip, kWheels, clip_, [this](const rt::ClipPtr& c) { start(c); });
 }
 
 void WheelArmsClip::start(const rt::ClipPtr& clip) {
-    clip->stop();
-    clip_ = clip;
-    if (host_.flag(kSolved)) return kit::showLastFrame(clip);
-    kit::armPuzzleSkip(host_, clip, {"skip_btn", kClue, "skipclkfun2"}, kSolved, [this] { solve(); });
+    if (!kit::startOwnPuzzle(host_, clip, kWheels, [this] { solve(); })) return;
     puzzle_ = WheelArms();
     for (int k = 1; k <= kArmButtons; ++k) {
         if (rt::ClipPtr s = kit::numbered(clip, "S", k)) kit::armClick(s, kTurnKey, [this, k] {
@@ -97,20 +87,17 @@ void WheelArmsClip::landed() {
 }
 
 void WheelArmsClip::check() {
-    if (!host_.flag(kSolved) && puzzle_.solved(host_.flag(kClue))) solve();
+    if (!host_.flag(kWheels.solvedFlag) && puzzle_.solved(host_.flag(kWheels.skip.clueFlag))) solve();
 }
 
 void WheelArmsClip::solve() {
-    if (host_.flag(kSolved)) return;
+    if (host_.flag(kWheels.solvedFlag)) return;
     rt::ClipPtr clip = clip_.lock();
     for (int k = 1; k <= kArmButtons; ++k) {
         kit::disarmClick(kit::numbered(clip, "S", k), kTurnKey);
         kit::disarmClick(kit::numbered(clip, "a", k), kArmKey);
     }
-    host_.setFlag(kSolved);
-    host_.later(200, [weak = rt::WeakClip(clip)] {
-        if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay(2);
-    });
+    kit::openOwnPuzzle(host_, clip_, kWheels);
 }
 
 }  // namespace wm::levels::level12

@@ -16,10 +16,7 @@ bool bindCopy(GameMc12& g, const rt::ClipPtr& copy) {
     const std::string name = copy->name();
     if (name == "fzoom6_paperanim") return bindPaper(g, copy), true;
     if (name == "fzoom23_symbolhit") return bindSocket(g, copy), true;
-    if (name == "fzoom12_rotpuz") return g.puzzles.ring.bind(copy), true;
-    if (name == "fzoom22_swap") return g.puzzles.wheels.bind(copy), true;
-    if (name == "twopuz") return g.puzzles.discs.bind(copy), true;
-    return kit::bindStatefulCopy(g, statefulClipsA(), copy) || kit::bindStatefulCopy(g, statefulClipsB(), copy) ||
+    return kit::bindBoundCopy(g, puzzleViews(), copy) || kit::bindStatefulCopy(g, statefulClipsA(), copy) || kit::bindStatefulCopy(g, statefulClipsB(), copy) ||
            kit::bindStagedCopy(g, stagedClipsA(), copy) || kit::bindStagedCopy(g, stagedClipsB(), copy);
 }
 

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "kit/scene/bound_views.h"
 #include "kit/scene/scene_table.h"
 
 namespace wm::levels {
@@ -19,5 +20,8 @@ std::span<const SceneEntry> viewScenesA();  // views_a/: zoom1 to zoom25 but the
 std::span<const SceneEntry> viewScenesB();  // views_b/: zoom26 to zoom44 but the puzzles' and the truck's; iner<n>
 std::span<const SceneEntry> puzzleScenes();  // puzzle_views/: zoom12, zoom22, zoom33
 std::span<const SceneEntry> truckScenes();  // truck/: zoom40 to zoom42 and the item close-ups there
+
+// The puzzle views' rows, which the rooms' copies of their clips read too.
+std::span<const kit::BoundView<GameMc12>> puzzleViews();
 
 }  // namespace wm::levels::level12

@@ -37,8 +37,15 @@ constexpr kit::PlaceList cArr[] = {
 
 constexpr kit::SlideTable kRingSlide{frmArr, kGoal, cArr, kGap};
 
+// clang-format off
+constexpr kit::OwnPuzzle kWheelArms{.clip = "fzoom22_swap", .solvedFlag = "swap_rot",     .skip = {.child = "skip_btn", .clueFlag = "Clue6_Saw",         .key = "skipclkfun2"}, .reward = {.child = "oc", .picture = 18, .takenFlag = "symbol_taken4"}};
+constexpr kit::OwnPuzzle kTwinDiscs{.clip = "twopuz",       .solvedFlag = "twopuz_solvd", .skip = {.child = "skip_btn", .clueFlag = "twopuz_solvd_clue", .key = "skipclkfun3"}, .reward = {.child = "oc", .picture = 29, .takenFlag = "liter_taken1"}};
+// clang-format on
+
 }  // namespace
 
 const kit::SlideTable& ringSlide() { return kRingSlide; }
+const kit::OwnPuzzle& wheelArmsFrame() { return kWheelArms; }
+const kit::OwnPuzzle& twinDiscsFrame() { return kTwinDiscs; }
 
 }  // namespace wm::levels::level12

@@ -17,6 +17,7 @@
 #include "levels/level06/tables/dial_locks.h"
 #include "levels/level07/tables/dial_locks.h"
 #include "levels/level08/tables/dial_locks.h"
+#include "levels/level09/tables/dial_locks.h"
 #include "levels/level10/tables/dial_locks.h"
 #include "levels/level11/tables/dial_locks.h"
 #include "levels/level12/tables/dial_locks.h"
@@ -32,7 +33,8 @@ struct LevelLocks {
 constexpr LevelLocks kLevels[] = {
     {1, levels::level01::dialLocks},  {2, levels::level02::dialLocks},  {3, levels::level03::dialLocks},
     {6, levels::level06::dialLocks},  {7, levels::level07::dialLocks},  {8, levels::level08::dialLocks},
-    {10, levels::level10::dialLocks}, {11, levels::level11::dialLocks}, {12, levels::level12::dialLocks},
+    {9, levels::level09::dialLocks},  {10, levels::level10::dialLocks}, {11, levels::level11::dialLocks},
+    {12, levels::level12::dialLocks},
 };
 
 void PrintTo(const LevelLocks& l, std::ostream* os) { *os << "level " << l.level; }

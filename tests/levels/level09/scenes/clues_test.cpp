@@ -3,7 +3,7 @@
 
 #include "kit/manifest/needs.h"
 #include "levels/level09/level09_needs.h"
-#include "levels/level09/views_1/dial_locks.h"
+#include "levels/level09/tables/dial_locks.h"
 #include "tests/levels/clue_runs.h"
 
 namespace wm::levels::level09 {
@@ -15,9 +15,11 @@ TEST(Level09Clues, EveryLockHasItsCodeOnAClue) {
     const kit::Needs needs = kit::levelPackageNeeds(level09Needs());
     EXPECT_EQ(kit::needsFaults(needs), std::vector<std::string>{});
     const std::vector<std::string> clues = test::clueWords(needs);
-    for (const char* view : kDialLockViews) {
-        ASSERT_EQ(lockAnswer(view).size(), 4u) << view;
-        EXPECT_TRUE(test::cluesCarry(clues, lockAnswer(view))) << view << ": " << kit::dialWords(lockAnswer(view));
+    ASSERT_EQ(dialLocks().size(), 2u);
+    for (const DialLockRow& lock : dialLocks()) {
+        const std::span<const int> answer = lockAnswer(lock.view);
+        ASSERT_EQ(answer.size(), 4u) << lock.view;
+        EXPECT_TRUE(test::cluesCarry(clues, answer)) << lock.view << ": " << kit::dialWords(answer);
     }
 }
 
