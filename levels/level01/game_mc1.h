@@ -3,10 +3,10 @@
 #pragma once
 
 #include "kit/scene/scene_table.h"
-#include "levels/level01/close_views_1/close_views_1.h"
-#include "levels/level01/close_views_2/close_views_2.h"
-#include "levels/level01/item_close_ups/item_close_ups.h"
-#include "levels/level01/puzzle_binding/puzzles.h"
+#include "levels/level01/views/a/views_a.h"
+#include "levels/level01/views/b/views_b.h"
+#include "levels/level01/close_ups/close_ups.h"
+#include "levels/level01/scenes/puzzle_binding.h"
 #include "levels/level01/rooms/rooms.h"
 
 namespace wm::levels {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
-#include "levels/level01/close_views_1/handlers.h"
-#include "levels/level01/close_views_2/close_views_2_needs.h"
+#include "levels/level01/views/a/handlers.h"
+#include "levels/level01/views/b/views_b_needs.h"
 #include "levels/level01/rooms/room_table.h"
 #include "levels/level01/rooms/rooms_needs.h"
 #include "levels/level01/tables/level01_tables.h"

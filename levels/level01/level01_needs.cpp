@@ -2,9 +2,9 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
-#include "levels/level01/close_views_1/close_views_1_needs.h"
-#include "levels/level01/close_views_2/close_views_2_needs.h"
-#include "levels/level01/item_close_ups/item_close_ups_needs.h"
+#include "levels/level01/views/a/views_a_needs.h"
+#include "levels/level01/views/b/views_b_needs.h"
+#include "levels/level01/close_ups/close_ups_needs.h"
 #include "levels/level01/level01_clues.h"
 #include "levels/level01/rooms/rooms_needs.h"
 #include "levels/level01/tables/level01_tables.h"

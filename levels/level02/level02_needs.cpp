@@ -6,9 +6,9 @@
 #include "levels/level02/rooms/rooms_needs.h"
 #include "levels/level02/tables/dial_locks.h"
 #include "levels/level02/tables/level_tables.h"
-#include "levels/level02/views_a/views_a_needs.h"
-#include "levels/level02/views_b/views_b_needs.h"
-#include "levels/level02/views_c/views_c_needs.h"
+#include "levels/level02/views/a/views_a_needs.h"
+#include "levels/level02/views/b/views_b_needs.h"
+#include "levels/level02/views/c/views_c_needs.h"
 
 namespace wm::levels::level02 {
 

@@ -11,7 +11,7 @@
 #include "levels/level03/rooms/rooms_needs.h"
 #include "levels/level03/tables/locks.h"
 #include "levels/level03/tables/puzzles/puzzle_rows.h"
-#include "levels/level03/views_1/handlers.h"
+#include "levels/level03/views/a/handlers.h"
 
 namespace wm::levels::level03 {
 

@@ -6,8 +6,8 @@
 #include "levels/level03/level03_clues.h"
 #include "levels/level03/rooms/rooms_needs.h"
 #include "levels/level03/tables/level_tables.h"
-#include "levels/level03/views_1/views_1_needs.h"
-#include "levels/level03/views_2/views_2_needs.h"
+#include "levels/level03/views/a/views_a_needs.h"
+#include "levels/level03/views/b/views_b_needs.h"
 
 namespace wm::levels::level03 {
 

@@ -6,7 +6,7 @@
 #include "levels/level06/scenes/scene_groups.h"
 #include "levels/level06/tables/back_frames.h"
 #include "levels/level06/tables/level_tables.h"
-#include "levels/level06/views_3/views_3.h"
+#include "levels/level06/views/c/views_c.h"
 #include "shell/contract/level_registry.h"
 
 namespace wm::levels {

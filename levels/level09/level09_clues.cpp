@@ -3,7 +3,7 @@
 #include <string>
 
 #include "kit/manifest/clue_words.h"
-#include "levels/level09/views_1/dial_locks.h"
+#include "levels/level09/views/a/dial_locks.h"
 
 namespace wm::levels::level09 {
 

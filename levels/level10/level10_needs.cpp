@@ -6,9 +6,9 @@
 #include "levels/level10/rooms/rooms_needs.h"
 #include "levels/level10/tables/dial_locks.h"
 #include "levels/level10/tables/level_tables.h"
-#include "levels/level10/views_a/views_a_needs.h"
-#include "levels/level10/views_b/views_b_needs.h"
-#include "levels/level10/views_c/views_c_needs.h"
+#include "levels/level10/views/a/views_a_needs.h"
+#include "levels/level10/views/b/views_b_needs.h"
+#include "levels/level10/views/c/views_c_needs.h"
 
 namespace wm::levels::level10 {
 

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "levels/level11/close_ups/close_ups.h"
-#include "levels/level11/garage_views/garage_views.h"
+#include "levels/level11/views/garage/garage_views.h"
 #include "levels/level11/level11_needs.h"
-#include "levels/level11/office_views/office_views.h"
+#include "levels/level11/views/office/office_views.h"
 #include "levels/level11/puzzles/hex_and_slides.h"
 #include "levels/level11/puzzles/wheel_and_grid.h"
 #include "levels/level11/scenes/scene_table.h"
-#include "levels/level11/store_views/store_views.h"
+#include "levels/level11/views/store/store_views.h"
 #include "levels/level11/tables/level_tables.h"
-#include "levels/level11/yard_views/yard_views.h"
+#include "levels/level11/views/yard/yard_views.h"
 #include "shell/contract/level_registry.h"
 
 namespace wm::levels {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "kit/scene/scene_table.h"
-#include "levels/level11/office_views/keypad_view.h"
+#include "levels/level11/views/office/keypad_view.h"
 #include "levels/level11/puzzles/hex_and_slides.h"
 
 namespace wm::levels {

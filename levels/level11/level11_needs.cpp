@@ -4,15 +4,15 @@
 #include "kit/manifest/needs_registry.h"
 #include "levels/level11/close_ups/close_ups_needs.h"
 #include "levels/level11/level11_clues.h"
-#include "levels/level11/garage_views/garage_views_needs.h"
-#include "levels/level11/office_views/office_views_needs.h"
+#include "levels/level11/views/garage/garage_views_needs.h"
+#include "levels/level11/views/office/office_views_needs.h"
 #include "levels/level11/puzzles/hex_and_slides_needs.h"
 #include "levels/level11/puzzles/wheel_and_grid_needs.h"
 #include "levels/level11/rooms/rooms_needs.h"
-#include "levels/level11/store_views/store_views_needs.h"
+#include "levels/level11/views/store/store_views_needs.h"
 #include "levels/level11/tables/dial_locks.h"
 #include "levels/level11/tables/level_tables.h"
-#include "levels/level11/yard_views/yard_views_needs.h"
+#include "levels/level11/views/yard/yard_views_needs.h"
 
 namespace wm::levels::level11 {
 

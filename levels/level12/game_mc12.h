@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kit/scene/scene_table.h"
-#include "levels/level12/puzzle_views/puzzle_clips.h"
+#include "levels/level12/views/puzzles/puzzle_clips.h"
 #include "levels/level12/puzzles/tape_recorder.h"
 
 namespace wm::levels {

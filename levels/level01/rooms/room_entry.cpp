@@ -1,7 +1,7 @@
 #include "levels/level01/rooms/room_entry.h"
 
-#include "levels/level01/close_views_1/close_views_1.h"
-#include "levels/level01/close_views_2/room_copies.h"
+#include "levels/level01/views/a/views_a.h"
+#include "levels/level01/views/b/room_copies.h"
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/rooms/frame_steps.h"
 #include "levels/level01/rooms/room_table.h"

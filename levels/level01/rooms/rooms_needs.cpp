@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "levels/level01/close_views_1/close_views_1_needs.h"
-#include "levels/level01/close_views_2/close_views_2_needs.h"
+#include "levels/level01/views/a/views_a_needs.h"
+#include "levels/level01/views/b/views_b_needs.h"
 #include "levels/level01/rooms/room_table.h"
 #include "levels/level01/tables/sounds.h"
 

@@ -13,8 +13,8 @@ namespace wm::levels::level01 {
 using SceneEntry = kit::SceneEntry<GameMc1>;
 
 std::span<const SceneEntry> roomScenes();          // rooms/: main1 .. main12
-std::span<const SceneEntry> closeViewScenes1();    // close_views_1/: zoom1 .. zoom33
-std::span<const SceneEntry> closeViewScenes2();    // close_views_2/: zoom34 .. zoom67
-std::span<const SceneEntry> itemCloseUpScenes();   // item_close_ups/: iner<n> and the escape
+std::span<const SceneEntry> closeViewScenes1();    // views/a/: zoom1 .. zoom33
+std::span<const SceneEntry> closeViewScenes2();    // views/b/: zoom34 .. zoom67
+std::span<const SceneEntry> itemCloseUpScenes();   // close_ups/: iner<n> and the escape
 
 }  // namespace wm::levels::level01

@@ -10,7 +10,7 @@
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/rooms/handlers.h"
 #include "levels/level03/rooms/room_table.h"
-#include "levels/level03/views_2/handlers.h"
+#include "levels/level03/views/b/handlers.h"
 #include "shell/contract/shell_services.h"
 
 namespace wm::levels::level03 {

@@ -15,8 +15,8 @@ namespace wm::levels::level03 {
 using SceneEntry = kit::SceneEntry<GameMc3>;
 
 std::span<const SceneEntry> roomScenes();     // rooms/: main1 .. main7 and the escape
-std::span<const SceneEntry> viewScenes1();    // views_1/: zoom1 .. zoom28
-std::span<const SceneEntry> viewScenes2();    // views_2/: zoom29 .. zoom60
+std::span<const SceneEntry> viewScenes1();    // views/a/: zoom1 .. zoom28
+std::span<const SceneEntry> viewScenes2();    // views/b/: zoom29 .. zoom60
 std::span<const SceneEntry> closeUpScenes();  // close_ups/: iner1 .. iner18
 
 }  // namespace wm::levels::level03

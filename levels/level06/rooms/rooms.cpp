@@ -8,9 +8,9 @@
 #include "levels/level06/game_mc6.h"
 #include "levels/level06/rooms/room_handlers.h"
 #include "levels/level06/rooms/rooms_data.h"
-#include "levels/level06/views_1/views_1.h"
-#include "levels/level06/views_2/views_2.h"
-#include "levels/level06/views_3/views_3.h"
+#include "levels/level06/views/a/views_a.h"
+#include "levels/level06/views/b/views_b.h"
+#include "levels/level06/views/c/views_c.h"
 
 namespace wm::levels::level06 {
 

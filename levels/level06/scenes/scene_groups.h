@@ -10,9 +10,9 @@ namespace wm::levels::level06 {
 
 std::span<const SceneEntry> roomScenes();        // rooms/: main1 .. main12
 std::span<const SceneEntry> emptyViewScenes();   // views without content: zoom17, zoom23, zoom42, ...
-std::span<const SceneEntry> viewScenes1();       // views_1/: zoom1 .. zoom32
-std::span<const SceneEntry> viewScenes2();       // views_2/: zoom33 .. zoom47
-std::span<const SceneEntry> viewScenes3();       // views_3/: zoom48 .. zoom58
+std::span<const SceneEntry> viewScenes1();       // views/a/: zoom1 .. zoom32
+std::span<const SceneEntry> viewScenes2();       // views/b/: zoom33 .. zoom47
+std::span<const SceneEntry> viewScenes3();       // views/c/: zoom48 .. zoom58
 std::span<const SceneEntry> closeUpScenes();     // close_ups/: iner1 .. iner11
 
 inline constexpr std::initializer_list<SceneGroupTable> kSceneGroupTables = {

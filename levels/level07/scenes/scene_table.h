@@ -15,6 +15,6 @@ using SceneEntry = kit::SceneEntry<GameMc7>;
 std::span<const SceneEntry> roomScenes();    // rooms/: main1 .. main12
 std::span<const SceneEntry> viewScenes();    // views/: the close views of locks, sockets, clues
 std::span<const SceneEntry> puzzleScenes();  // puzzles/: the close views of the larger puzzles
-std::span<const SceneEntry> endScenes();     // ending/: iner2 .. iner8, the window, the escape
+std::span<const SceneEntry> endScenes();     // rooms/ending.cpp: iner2 .. iner8, the window, the escape
 
 }  // namespace wm::levels::level07

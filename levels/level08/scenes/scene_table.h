@@ -13,8 +13,8 @@ namespace wm::levels::level08 {
 using SceneEntry = kit::SceneEntry<GameMc8>;
 
 std::span<const SceneEntry> roomScenes();     // rooms/: main1 .. main5, the bow and the flight
-std::span<const SceneEntry> viewScenes1();    // views_1/: zoom1 .. zoom20
-std::span<const SceneEntry> viewScenes2();    // views_2/: zoom23 .. zoom40
+std::span<const SceneEntry> viewScenes1();    // views/a/: zoom1 .. zoom20
+std::span<const SceneEntry> viewScenes2();    // views/b/: zoom23 .. zoom40
 std::span<const SceneEntry> closeUpScenes();  // close_ups/: iner1 .. iner10
 
 }  // namespace wm::levels::level08

@@ -13,8 +13,8 @@ namespace wm::levels::level10 {
 using SceneEntry = kit::SceneEntry<GameMc10>;
 
 std::span<const SceneEntry> roomScenes();   // rooms/: main1 .. main12, iner1 .. iner11
-std::span<const SceneEntry> viewScenesA();  // views_a/: zoom1 .. zoom15
-std::span<const SceneEntry> viewScenesB();  // views_b/: zoom16 .. zoom33
-std::span<const SceneEntry> viewScenesC();  // views_c/: zoom34 .. zoom67
+std::span<const SceneEntry> viewScenesA();  // views/a/: zoom1 .. zoom15
+std::span<const SceneEntry> viewScenesB();  // views/b/: zoom16 .. zoom33
+std::span<const SceneEntry> viewScenesC();  // views/c/: zoom34 .. zoom67
 
 }  // namespace wm::levels::level10

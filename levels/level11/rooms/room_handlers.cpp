@@ -5,7 +5,7 @@
 #include "levels/level11/rooms/room_table.h"
 #include "levels/level11/puzzles/tile_slides_view.h"
 #include "levels/level11/scenes/scene_table.h"
-#include "levels/level11/store_views/store_views.h"
+#include "levels/level11/views/store/store_views.h"
 
 namespace wm::levels::level11 {
 

@@ -3,7 +3,7 @@
 #include "levels/level11/rooms/rooms_needs.h"
 
 #include "levels/level11/puzzles/hex_and_slides_needs.h"
-#include "levels/level11/store_views/store_views_needs.h"
+#include "levels/level11/views/store/store_views_needs.h"
 
 namespace wm::levels::level11 {
 

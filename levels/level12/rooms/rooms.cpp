@@ -3,8 +3,8 @@
 #include "kit/scene/clip_steps.h"
 #include "levels/level12/game_mc12.h"
 #include "levels/level12/scenes/scene_table.h"
-#include "levels/level12/views_a/views_a.h"
-#include "levels/level12/views_b/views_b.h"
+#include "levels/level12/views/a/views_a.h"
+#include "levels/level12/views/b/views_b.h"
 
 namespace wm::levels::level12 {
 

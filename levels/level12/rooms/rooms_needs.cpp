@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "levels/level12/puzzle_views/puzzle_clips.h"
+#include "levels/level12/views/puzzles/puzzle_clips.h"
 #include "levels/level12/rooms/rooms.h"
-#include "levels/level12/truck/truck_views.h"
-#include "levels/level12/views_a/views_a.h"
-#include "levels/level12/views_b/views_b.h"
+#include "levels/level12/views/truck/truck_views.h"
+#include "levels/level12/views/a/views_a.h"
+#include "levels/level12/views/b/views_b.h"
 
 namespace wm::levels::level12 {
 

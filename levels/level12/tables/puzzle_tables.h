@@ -13,7 +13,7 @@ namespace wm::levels::level12 {
 const kit::SlideTable& ringSlide();
 
 // The frames of the two puzzles of the level's own: the wheels and arms of "zoom22" and the twin
-// discs of "zoom33" (puzzle_views/).
+// discs of "zoom33" (views/puzzles/).
 const kit::OwnPuzzle& wheelArmsFrame();
 const kit::OwnPuzzle& twinDiscsFrame();
 

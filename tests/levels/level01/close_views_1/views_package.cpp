@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kit/manifest/needs.h"
-#include "levels/level01/close_views_1/close_views_1_needs.h"
+#include "levels/level01/views/a/views_a_needs.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "tests/support/level_rig/generated_package.h"
 

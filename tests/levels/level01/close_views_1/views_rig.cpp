@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "levels/level01/close_views_1/close_views_1.h"
+#include "levels/level01/views/a/views_a.h"
 #include "tests/levels/level01/close_views_1/views_package.h"
 
 namespace wm::levels::level01::test {

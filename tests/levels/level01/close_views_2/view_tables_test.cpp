@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "levels/level01/close_views_2/close_views_2_needs.h"
-#include "levels/level01/close_views_2/view_rows.h"
+#include "levels/level01/views/b/views_b_needs.h"
+#include "levels/level01/views/b/view_rows.h"
 #include "levels/level01/scenes/scene_table.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "tests/levels/level01/close_views_2/views_rig.h"

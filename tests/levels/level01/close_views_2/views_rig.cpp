@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "kit/manifest/needs.h"
-#include "levels/level01/close_views_2/close_views_2_needs.h"
-#include "levels/level01/close_views_2/room_copies.h"
+#include "levels/level01/views/b/views_b_needs.h"
+#include "levels/level01/views/b/room_copies.h"
 #include "levels/level01/scenes/scene_table.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "tests/support/level_rig/generated_package.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kit/manifest/needs.h"
-#include "levels/level01/item_close_ups/item_close_ups_needs.h"
+#include "levels/level01/close_ups/close_ups_needs.h"
 #include "levels/level01/rooms/rooms_needs.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "tests/levels/level01/rooms/scene_rig.h"

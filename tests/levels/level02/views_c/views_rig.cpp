@@ -4,7 +4,7 @@
 
 #include "kit/manifest/needs.h"
 #include "levels/level02/tables/level_tables.h"
-#include "levels/level02/views_c/views_c_needs.h"
+#include "levels/level02/views/c/views_c_needs.h"
 #include "tests/support/level_rig/generated_package.h"
 
 namespace wm::levels::level02::test {

@@ -3,7 +3,7 @@
 
 #include "levels/level03/common/need_parts.h"
 #include "levels/level03/tables/locks.h"
-#include "levels/level03/views_1/views_1_needs.h"
+#include "levels/level03/views/a/views_a_needs.h"
 #include "tests/levels/level03/rig/shop_rig.h"
 
 namespace wm::levels::level03::test {

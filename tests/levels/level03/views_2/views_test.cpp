@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/level03/tables/locks.h"
-#include "levels/level03/views_2/views_2_needs.h"
+#include "levels/level03/views/b/views_b_needs.h"
 #include "tests/levels/level03/rig/shop_rig.h"
 
 namespace wm::levels::level03::test {

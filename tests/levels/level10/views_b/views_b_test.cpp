@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/level10/tables/dial_locks.h"
-#include "levels/level10/views_b/views_b_needs.h"
+#include "levels/level10/views/b/views_b_needs.h"
 #include "tests/levels/level10/rig/house_rig.h"
 
 namespace wm::test {

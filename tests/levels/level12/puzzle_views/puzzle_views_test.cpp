@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "levels/level12/puzzle_views/puzzle_clips.h"
+#include "levels/level12/views/puzzles/puzzle_clips.h"
 #include "tests/levels/level12/rig/level12_rig.h"
 
 namespace wm::levels::level12::test {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "levels/level12/truck/truck_views.h"
+#include "levels/level12/views/truck/truck_views.h"
 #include "tests/levels/level12/rig/level12_rig.h"
 
 namespace wm::levels::level12::test {

@@ -3,7 +3,7 @@
 // four spots, the symbol socket and the tape recorder.
 #include <gtest/gtest.h>
 
-#include "levels/level12/views_a/views_a.h"
+#include "levels/level12/views/a/views_a.h"
 #include "tests/levels/level12/rig/level12_rig.h"
 
 namespace wm::levels::level12::test {

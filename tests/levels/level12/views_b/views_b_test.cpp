@@ -2,7 +2,7 @@
 // own needs, failing on any warning the level logs.
 #include <gtest/gtest.h>
 
-#include "levels/level12/views_b/views_b.h"
+#include "levels/level12/views/b/views_b.h"
 #include "tests/levels/level12/rig/level12_rig.h"
 
 namespace wm::levels::level12::test {

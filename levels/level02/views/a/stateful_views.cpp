@@ -1,0 +1,64 @@
+// Close views whose clip waits on its first frame until a dial lock, a click or a drop opens it,
+// and whose last frame hands out an item, takes one out of the bar or leads back into the room.
+#include "kit/scene/stateful_views.h"
+#include "levels/level02/common/lock_views.h"
+#include "levels/level02/game_mc2.h"
+#include "levels/level02/views/a/handlers.h"
+
+namespace wm::levels::level02 {
+
+namespace {
+
+using kit::ConfirmLook;
+using kit::Opens;
+
+// The item lying in the child mc, under its taken flag in the item table.
+constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); }
+
+// First-frame and last-frame callbacks: startpuzz<n> and stoppuzz<n>. A solved lock's confirm
+// button shows its frame 2, or its last frame.
+constexpr kit::StatefulClip kViews[] = {
+    {.view = "zoom3", .back = "main1", .clip = "puzz3", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
+     .rewards = inMc(1)},
+    {.view = "zoom4", .back = "main1", .clip = "puzz4", .opens = Opens::ByClick, .doneFlag = "puzzlesolved4",
+     .sound = kClickSound},
+    {.view = "zoom5", .back = "main1", .clip = "puzz5", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
+     .rewards = inMc(2)},
+    // the door of "main1" opens in front of the player once
+    {.view = "zoom8", .back = "main1", .clip = "puzz8", .doneFlag = "kingkey_hit",
+     .returnTo = {.room = "main1", .whileUnset = "puzzlesolved73"}},
+    {.view = "zoom9", .back = "main2", .clip = "puzz9", .opens = Opens::ByClick, .doneFlag = "puzzlesolved9",
+     .sound = kClickSound, .rewards = inMc(5)},
+    {.view = "zoom10", .back = "main2", .clip = "puzz10", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
+     .rewards = inMc(6)},
+    {.view = "zoom12", .back = "main2", .clip = "puzz12", .doneFlag = "claverkey_hit", .rewards = inMc(8)},
+    {.view = "zoom14", .back = "main2", .clip = "puzz14", .opens = Opens::ByLock,
+     .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(9)},
+    {.view = "zoom15", .back = "main2", .clip = "puzz15", .doneFlag = "wayclue_hit"},
+    {.view = "zoom16", .back = "main2", .clip = "puzz16", .opens = Opens::ByLock,
+     .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(10)},
+    {.view = "zoom17", .back = "main2", .clip = "puzz17", .opens = Opens::ByClick, .doneFlag = "puzzlesolved13",
+     .sound = kClickSound},
+    {.view = "zoom18", .back = "main2", .clip = "puzz18", .opens = Opens::ByLock,
+     .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(11)},
+    {.view = "zoom20", .back = "main2", .clip = "puzz20", .opens = Opens::ByClick, .doneFlag = "puzzlesolved15",
+     .sound = kClickSound, .clickArea = "hit", .rewards = inMc(13)},
+    // Once the door of "main2" has begun to open, every visit goes back there: a step of this
+    // view only, so an item close-up opened meanwhile, or leaving, drops it.
+    {.view = "zoom21", .back = "main2", .clip = "puzz21", .doneFlag = "asscesscard_hit1",
+     .returnTo = {.room = "main2", .onceSet = "puzzlesolved74", .delayMs = 500}},
+    {.view = "zoom22", .back = "main2", .clip = "puzz22", .opens = Opens::ByLock, .takesOut = {5}},
+};
+
+constexpr kit::StatefulClips kSet = bankClips(kViews);
+
+}  // namespace
+
+void enterStatefulView(GameMc2& g, const char* view) { kit::enterStatefulView(g, kSet, view); }
+
+void offerItem(GameMc2& g, const rt::ClipPtr& mc, int picture) {
+    if (!mc) return g.warn("no child mc to offer item " + std::to_string(picture) + " in");
+    kit::offerReward(g, mc, {.picture = picture});
+}
+
+}  // namespace wm::levels::level02

@@ -1,0 +1,138 @@
+// Stateful clips wait on frame 1 and end on their last frame, where the item inside (mc) lies;
+// openers play from "a1" on frame 2. Dials rest on frames 1 to one short of their count.
+#include "levels/level02/views/b/views_b_needs.h"
+#include "levels/level02/common/need_parts.h"
+
+namespace wm::levels::level02 {
+
+namespace {
+
+using namespace need_parts;
+
+using kit::ClipNeed;
+using kit::FrameSpan;
+using kit::kLastFrame;
+using kit::SceneNeeds;
+
+constexpr ClipNeed kFloppy[] = {{.path = "puzz23"}};
+constexpr ClipNeed kMobile[] = {{.path = "puzz27"}};
+constexpr ClipNeed kAtmCard[] = {{.path = "puzz29"}};
+constexpr ClipNeed kHammer[] = {{.path = "puzz34"}};
+
+// opened by a click, from "a1"
+constexpr ClipNeed kOpener24[] = {
+    {.path = "puzz24", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "puzz24/mc", .on = kEnd},
+};
+constexpr ClipNeed kOpener25[] = {
+    {.path = "puzz25", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "puzz25/mc", .on = kEnd},
+};
+constexpr ClipNeed kOpener26[] = {
+    {.path = "puzz26", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "puzz26/mc", .on = kEnd},
+};
+
+// Five places on frame 1; the socket opens over frames 2 to 6 and stands open from frame 3, the
+// frame a later entry shows, with the wood box in it.
+constexpr ClipNeed kSocket[] = {
+    {.path = "puzz28", .frames = 6},
+    {.path = "puzz28/i", .count = 5, .on = kFirst, .w = 30, .h = 30},
+    {.path = "puzz28/mc", .on = {3, kLastFrame}},
+};
+
+// The card goes in over frames 2 to 4; the code's buttons wait on the last frame.
+constexpr ClipNeed kCardSlot[] = {
+    {.path = "puzz30", .frames = 4},
+    {.path = "puzz30/n", .count = 10, .on = kEnd, .w = 30, .h = 30},
+};
+
+// Locks: dials n1 ... on frame 1, opened from "a1" to the last frame; the confirm button shows
+// frame 2 once opened.
+constexpr ClipNeed kLock31[] = {
+    {.path = "puzz31", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "puzz31/n", .count = 8, .frames = 3, .on = kFirst, .w = 30, .h = 30},
+    {.path = "puzz31/mc", .on = kEnd},
+    {.path = "puzz31/mc1", .on = kEnd},
+    {.path = "lz31", .frames = 2},
+};
+constexpr ClipNeed kLock33[] = {
+    {.path = "puzz33", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "puzz33/n", .count = 5, .frames = 6, .on = kFirst},
+    {.path = "puzz33/mc", .on = kEnd},
+    {.path = "lz33", .frames = 2},
+};
+constexpr ClipNeed kLock39[] = {
+    {.path = "puzz39", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "puzz39/n", .count = 4, .frames = 5, .on = kFirst},
+    {.path = "puzz39/mc", .on = kEnd},
+    {.path = "lz39", .frames = 2},
+};
+
+// Buttons up on frame 1 and down on frame 2; lamps off on 1 and lit on 2.
+constexpr ClipNeed kPairs[] = {
+    {.path = "puzz32", .frames = 4},
+    {.path = "puzz32/n", .count = 11, .frames = 2, .on = kFirst, .w = 30, .h = 30},
+    {.path = "puzz32/s", .count = 5, .frames = 2, .on = kFirst, .w = 20, .h = 20},
+    {.path = "puzz32/k", .count = 5, .frames = 2, .on = kFirst, .w = 20, .h = 20},
+    {.path = "puzz32/mc", .on = kEnd},
+};
+
+constexpr ClipNeed kHammerSlot[] = {{.path = "puzz35", .frames = 4}, {.path = "puzz35/mc", .on = kEnd}};
+
+constexpr ClipNeed kShelf[] = {
+    {.path = "puzz37", .frames = 4},
+    {.path = "puzz37/n", .count = 4, .on = kFirst},
+    {.path = "puzz37/mc", .on = kEnd},
+};
+
+// One box for each saving box, each playing frames 2 to 4.
+constexpr ClipNeed kBoxes[] = {
+    {.path = "puzz38", .w = 400, .h = 100},
+    {.path = "puzz38/p", .count = 4, .frames = 4},
+    {.path = "puzz38/clue", .w = 200, .h = 30, .role = kit::ClipRole::Plain},  // the clue of "zoom39"
+};
+
+// Waits for the finger print at "a1", for the code at "a2", opened at "a3".
+constexpr ClipNeed kReader40[] = {
+    {.path = "puzz40", .frames = 7, .labels = {"a1", "a2", "a3"}, .labelFrames = {1, 4, 7}},
+    {.path = "puzz40/n", .count = 10, .on = {4, 4}, .w = 30, .h = 30},
+};
+
+// The hand print is read over frames 2 to 65, which is also its last.
+constexpr ClipNeed kReader41[] = {{.path = "puzz41", .frames = 65}};
+
+constexpr ClipNeed kKeySlot[] = {{.path = "puzz42", .frames = 4}};
+
+constexpr ClipNeed kTokenPath[] = {
+    {.path = "puzz43", .frames = 4},
+    {.path = "puzz43/i", .count = 15, .frames = 2, .on = kFirst, .w = 24, .h = 24},
+    {.path = "puzz43/s", .count = 4, .on = kFirst, .w = 30, .h = 30},
+    {.path = "puzz43/mc", .on = kEnd},
+};
+
+constexpr ClipNeed kScrewSlot[] = {{.path = "puzz44", .frames = 4}, {.path = "puzz44/mc", .on = kEnd}};
+
+constexpr SceneNeeds kScenes[] = {
+    {"zoom23", kBack}, {"zoom23", kFloppy},    {"zoom24", kBack}, {"zoom24", kOpener24},
+    {"zoom25", kBack}, {"zoom25", kOpener25},  {"zoom26", kBack}, {"zoom26", kOpener26},
+    {"zoom27", kBack}, {"zoom27", kMobile},    {"zoom28", kBack}, {"zoom28", kSocket},
+    {"zoom29", kBack}, {"zoom29", kAtmCard},   {"zoom30", kBack}, {"zoom30", kCardSlot},
+    {"zoom31", kBack}, {"zoom31", kLock31},    {"zoom32", kBack}, {"zoom32", kPairs},
+    {"zoom33", kBack}, {"zoom33", kLock33},    {"zoom34", kBack}, {"zoom34", kHammer},
+    {"zoom35", kBack}, {"zoom35", kHammerSlot}, {"zoom36", kBack}, {"zoom37", kBack},
+    {"zoom37", kShelf}, {"zoom38", kBack},     {"zoom38", kBoxes}, {"zoom39", kBack},
+    {"zoom39", kLock39}, {"zoom40", kBack},    {"zoom40", kReader40}, {"zoom41", kBack},
+    {"zoom41", kReader41}, {"zoom42", kBack},  {"zoom42", kKeySlot}, {"zoom43", kBack},
+    {"zoom43", kTokenPath}, {"zoom44", kBack}, {"zoom44", kScrewSlot},
+};
+
+// the dial click sound, which the click-to-open clips play too, and the locks' opening
+constexpr const char* kSounds[] = {"bankclick", "bankslide"};
+
+}  // namespace
+
+std::span<const kit::SceneNeeds> viewSceneNeedsB() { return kScenes; }
+std::span<const char* const> viewSoundsB() { return kSounds; }
+
+}  // namespace wm::levels::level02

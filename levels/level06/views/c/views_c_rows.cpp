@@ -1,0 +1,84 @@
+// The rows of "zoom48" to "zoom58" that the kit's view engines read, and the group's handlers.
+#include <string_view>
+
+#include "kit/scene/pickup_views.h"
+#include "kit/scene/staged_views.h"
+#include "kit/scene/stateful_views.h"
+#include "levels/level06/common/locks.h"
+#include "levels/level06/common/steps.h"
+#include "levels/level06/game_mc6.h"
+#include "levels/level06/scenes/scene_groups.h"
+#include "levels/level06/tables/dial_locks.h"
+#include "levels/level06/views/c/views_c.h"
+
+namespace wm::levels::level06 {
+
+namespace {
+
+using kit::ConfirmLook;
+using kit::Opens;
+
+constexpr kit::PickupView kPickups[] = {
+    {.view = "zoom52", .clip = "puzz52", .picture = 9, .child = nullptr},
+    {.view = "zoom56", .clip = "puzz56", .picture = 8, .child = nullptr},
+};
+
+// clang-format off
+constexpr kit::StatefulClip kClips[] = {
+    {.view = "zoom50", .clip = "puzz50", .opens = Opens::ByClick, .doneFlag = "puzzlesolved35", .sound = kClickSound,
+     .rewards = {{{"mc", 41}}}},
+    {.view = "zoom51", .clip = "puzz51", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
+     .takesOut = {41}, .rewards = {{{"mc", 16}}}},
+    {.view = "zoom55", .clip = "puzz55", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
+     .rewards = {{{"mc1", 18, nullptr, 2}, {"mc2", 47, nullptr, 3}}}},
+};
+
+// zoom49's dots at "a2", between its two click-opened stages.
+constexpr kit::StagedClip kStaged[] = {
+    {.view = "zoom49", .clip = "puzz49",
+     .stages = {{{.label = "a1", .doneFlag = "puzzlesolved48", .opens = Opens::ByClick, .clickArea = "hit",
+                  .openLabel = "a1", .sound = kClickSound},
+                 {.label = "a2", .ownStep = armDotPath},
+                 {.label = "a3", .doneFlag = "puzzlesolved50", .opens = Opens::ByClick, .clickArea = "h1",
+                  .openLabel = "a3", .sound = kClickSound},
+                 {.label = "a4"}}}},
+};
+// clang-format on
+
+constexpr kit::StatefulClips kClipSet{.rows = kClips, .lockOf = lockOfView, .dialStem = kDialStem};
+constexpr kit::StagedClips kStagedSet{.rows = kStaged, .dialStem = kDialStem};
+
+void pickupView(GameMc6& g, const char* label) { kit::enterPickupView(g, kPickups, label); }
+void statefulView(GameMc6& g, const char* label) { kit::enterStatefulView(g, kClipSet, label); }
+void stagedView(GameMc6& g, const char* label) { kit::enterStagedView(g, kStagedSet, label); }
+
+void zoom48Handler(GameMc6& g) { bindTwoButtons(g); }
+void zoom53Handler(GameMc6& g) { bindSpanners(g); }
+void zoom54Handler(GameMc6& g) { bindButtonBox(g); }
+void zoom57Handler(GameMc6& g) { bindRod(g); }
+void zoom58Handler(GameMc6& g) { bindFinalDoor(g); }
+
+constexpr SceneEntry kScenes[] = {
+    {"zoom48", zoom48Handler},         {"zoom49", nullptr, stagedView}, {"zoom50", nullptr, statefulView},
+    {"zoom51", nullptr, statefulView}, {"zoom52", nullptr, pickupView}, {"zoom53", zoom53Handler},
+    {"zoom54", zoom54Handler},         {"zoom55", nullptr, statefulView}, {"zoom56", nullptr, pickupView},
+    {"zoom57", zoom57Handler},         {"zoom58", zoom58Handler},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> viewScenes3() { return kScenes; }
+
+void bindRoomCopies3(GameMc6& g, const char* room) {
+    const std::string_view r = room;
+    if (r == "main4") {
+        kit::bindStagedCopy(g, kStagedSet, g.child("puzz49"));
+        bindTwoButtons(g);
+    } else if (r == "main5") {
+        bindButtonBox(g);
+    } else if (r == "main6") {
+        bindFinalDoor(g);
+    }
+}
+
+}  // namespace wm::levels::level06

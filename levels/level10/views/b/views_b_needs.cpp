@@ -1,0 +1,122 @@
+// Stateful clips wait on frame 1 and play from "a1" (frame 2) to their last frame, where the item
+// they give lies in their child mc.
+#include "levels/level10/views/b/views_b_needs.h"
+
+#include "levels/level10/common/need_parts.h"
+
+namespace wm::levels::level10 {
+
+namespace {
+
+using namespace need_parts;
+
+using kit::ClipNeed;
+using kit::SceneNeeds;
+
+// Six slots (frames 1 to 6 empty, 7 to 12 filled), the ring button, four wheels of 5, 6, 6 and 3
+// settings with their pieces and hit areas, their step buttons, the hole (empty, or one of six).
+constexpr ClipNeed kSlots16[] = {
+    {.path = "puzz16", .frames = kClipFrames, .w = 320, .h = 220},
+    {.path = "puzz16/n", .count = 6, .frames = 12, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz16/r1", .on = kFirst},
+    {.path = "puzz16/w1", .frames = 5, .on = kFirst, .w = 50, .h = 50},
+    {.path = "puzz16/w2", .frames = 6, .on = kFirst, .w = 50, .h = 50},
+    {.path = "puzz16/w3", .frames = 6, .on = kFirst, .w = 50, .h = 50},
+    {.path = "puzz16/w4", .frames = 3, .on = kFirst, .w = 50, .h = 50},
+    {.path = "puzz16/w1/hit", .w = 16, .h = 16}, {.path = "puzz16/w1/h1", .w = 12, .h = 12},
+    {.path = "puzz16/w2/hit", .w = 16, .h = 16}, {.path = "puzz16/w2/h1", .w = 12, .h = 12},
+    {.path = "puzz16/w2/h2", .w = 12, .h = 12},
+    {.path = "puzz16/w3/hit", .w = 16, .h = 16}, {.path = "puzz16/w3/h1", .w = 12, .h = 12},
+    {.path = "puzz16/w3/h2", .w = 12, .h = 12},
+    {.path = "puzz16/w4/hit", .w = 16, .h = 16}, {.path = "puzz16/w4/h1", .w = 12, .h = 12},
+    {.path = "puzz16/b", .count = 4, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz16/hole", .frames = 7, .on = kFirst},
+    {.path = "puzz16/mc", .on = kEnd},
+};
+
+// The remote's place at "a1", the on button at "a2" (frame 9), the ten buttons and the progress
+// marker (six frames) on the last.
+constexpr ClipNeed kRemote17[] = {
+    {.path = "puzz17", .frames = 11, .labels = {"a1", "a2"}, .labelFrames = {1, 9}, .w = 260, .h = 160},
+    {.path = "puzz17/onbtn", .on = {9, 9}},
+    {.path = "puzz17/arowmark", .frames = 6, .on = kEnd},
+    {.path = "puzz17/n", .count = 10, .on = kEnd, .w = kPlace, .h = kPlace},
+};
+
+constexpr ClipNeed kTaps18[] = {
+    {.path = "puzz18", .frames = kClipFrames},
+    {.path = "puzz18/n", .count = 5, .on = kFirst},
+};
+
+constexpr ClipNeed kLock19[] = {
+    {.path = "puzz19", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "puzz19/n", .count = 4, .frames = 5, .on = kFirst},
+    {.path = "puzz19/mc", .on = kEnd},
+    {.path = "lz19", .frames = 2},
+};
+
+// Shut with h1; open at "a2" (frame 5), where the CD goes; the CD in on its last frame.
+constexpr ClipNeed kBox20[] = {
+    {.path = "puzz20", .frames = 7, .labels = {"a1", "a2"}, .labelFrames = {2, 5}},
+    {.path = "puzz20/h1", .on = kFirst},
+};
+
+// Sixteen lights, dark (1) or lit (2); the cutter once they were lit in order.
+constexpr ClipNeed kLights21[] = {
+    {.path = "puzz21", .frames = kClipFrames, .w = 200, .h = 200},
+    {.path = "puzz21/n", .count = 16, .frames = 2, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz21/mc", .on = kEnd},
+};
+
+constexpr ClipNeed kWire22[] = {{.path = "puzz22"}};
+
+// Waiting for the copper wire, the tape and the cutter; then h1 at "a4"; repaired at "a5".
+constexpr ClipNeed kRepair23[] = {
+    {.path = "puzz23", .frames = 9, .labels = {"a1", "a2", "a3", "a4", "a5"}, .labelFrames = {1, 3, 5, 7, 9}},
+    {.path = "puzz23/h1", .on = {7, 7}},
+};
+
+// Its frame 2 ("a1") leads out to the room, whose door then stands open.
+constexpr ClipNeed kLock24[] = {
+    {.path = "puzz24", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "puzz24/n", .count = 8, .frames = 3, .on = kFirst},
+    {.path = "lz24", .frames = 2},
+};
+
+// Sixteen buttons, four lamps (dark 1, lit 2); the symbol once all four are lit.
+constexpr ClipNeed kPairs30[] = {
+    {.path = "puzz30", .frames = kClipFrames, .w = 220, .h = 220},
+    {.path = "puzz30/n", .count = 16, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz30/b", .count = 4, .frames = 2, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz30/mc", .on = kEnd},
+};
+
+constexpr ClipNeed kLock32[] = {
+    {.path = "puzz32", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "puzz32/n", .count = 4, .frames = 6, .on = kFirst},
+    {.path = "puzz32/mc", .on = kEnd},
+    {.path = "lz32", .frames = 2},
+};
+constexpr ClipNeed kLock33[] = {
+    {.path = "puzz33", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
+    {.path = "puzz33/n", .count = 4, .frames = 5, .on = kFirst},
+    {.path = "puzz33/mc", .on = kEnd},
+    {.path = "lz33", .frames = 2},
+};
+
+constexpr SceneNeeds kScenes[] = {
+    {"zoom16", kBack}, {"zoom16", kSlots16}, {"zoom17", kBack}, {"zoom17", kRemote17},
+    {"zoom18", kBack}, {"zoom18", kTaps18},  {"zoom19", kBack}, {"zoom19", kLock19},
+    {"zoom20", kBack}, {"zoom20", kBox20},   {"zoom21", kBack}, {"zoom21", kLights21},
+    {"zoom22", kBack}, {"zoom22", kWire22},  {"zoom23", kBack}, {"zoom23", kRepair23},
+    {"zoom24", kBack}, {"zoom24", kLock24},  {"zoom25", kBack}, {"zoom26", kBack},
+    {"zoom27", kBack}, {"zoom28", kBack},    {"zoom29", kBack}, {"zoom30", kBack},
+    {"zoom30", kPairs30},                    {"zoom31", kBack}, {"zoom31", kClue}, {"zoom32", kBack},
+    {"zoom32", kLock32},                     {"zoom33", kBack}, {"zoom33", kLock33},
+};
+
+}  // namespace
+
+std::span<const kit::SceneNeeds> viewSceneNeedsB() { return kScenes; }
+
+}  // namespace wm::levels::level10

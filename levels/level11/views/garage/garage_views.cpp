@@ -1,0 +1,236 @@
+// The close views zoom15 to zoom33: the toolbox with the clue of the cover lock, the box the plier
+// opens, the car lifted by the jack, the car door and front, the locks of zoom23 and zoom32, the box
+// the lever opens, the keyhole to the workshop and the items lying about.
+#include "levels/level11/views/garage/garage_views.h"
+
+#include "kit/scene/clip_steps.h"
+#include "kit/scene/pickup_views.h"
+#include "kit/scene/stateful_views.h"
+#include "levels/level11/common/view_steps.h"
+#include "levels/level11/game_mc11.h"
+#include "levels/level11/tables/dial_locks.h"
+
+namespace wm::levels::level11 {
+
+namespace {
+
+constexpr const char* kGarage = "main3";
+
+constexpr kit::PickupView kLoose[] = {
+    {.view = "zoom20", .back = kGarage, .clip = "carjackhandle", .picture = 16, .takenFlag = "carjackhandle_taken1"},
+    {.view = "zoom26", .back = kGarage, .clip = "boxsymbol1", .picture = 20, .takenFlag = "obj20_taken", .child = nullptr},
+    {.view = "zoom27", .back = kGarage, .clip = "boxsymbol2", .picture = 60, .takenFlag = "obj60_taken", .child = nullptr},
+    {.view = "zoom30", .back = "main5", .clip = "obj68", .picture = 68, .takenFlag = "obj68_taken", .child = nullptr},
+    {.view = "zoom33", .back = "main4", .clip = "numberboard", .picture = 55, .takenFlag = "obj55_taken", .child = nullptr},
+};
+
+void loose(GameMc11& g, const char* view) { kit::enterPickupView(g, kLoose, view); }
+
+// Opened by a dropped item. The keyhole to the workshop, turned, leads back to the garage, where
+// the way on shows.
+constexpr kit::StatefulClip kDropped[] = {
+    {.view = "zoom17", .back = kGarage, .clip = "box1", .doneFlag = "plier_hit3", .rewards = {{{"oc", 14, "carjack_taken1"}}}},
+    {.view = "zoom25", .back = kGarage, .clip = "keyhole1", .doneFlag = "i19_hit", .returnTo = {.room = kGarage}},
+    {.view = "zoom31", .back = "main4", .clip = "tube1", .doneFlag = "tube1_hit"},
+};
+constexpr kit::StatefulClips kDroppedSet{.rows = kDropped};
+void dropped(GameMc11& g, const char* view) { kit::enterStatefulView(g, kDroppedSet, view); }
+
+// The toolbox opens on k1, whose tap is the clue of the cover lock of zoom16.
+void zoom15Handler(GameMc11& g) {
+    g.backFrame = kGarage;
+    rt::ClipPtr box = g.child("toolbox");
+    if (!box) return;
+    box->stop();
+    kit::bindFrame(box, 1, [&g](const rt::ClipPtr& c) {  // toolbox_fun1
+        c->stop();
+        if (g.flag("open_play5")) {
+            if (c->hasLabel("s2")) c->gotoAndStop("s2");
+            return;
+        }
+        g.Click_Movefun(c, nullptr, "open_play5", "s11", "epi1slide");
+    });
+    kit::bindFrame(box, 4, [&g](const rt::ClipPtr& c) {  // toolbox_fun2
+        c->stop();
+        g.enabletrue();
+        rt::ClipPtr k1 = c->child("k1");
+        if (!k1) return;
+        rt::WeakClip wc = c;
+        kit::armClick(k1, "fnw", [&g, wc, k1w = rt::WeakClip(k1)] {
+            kit::disarm(k1w.lock(), "fnw");
+            if (!g.flag("puzzlesolved44")) g.setFlag("puzzlesolved44");
+            if (rt::ClipPtr t = wc.lock(); t && t->hasLabel("s3")) t->gotoAndPlay("s3");
+        });
+    });
+    kit::bindFrame(box, 0, [&g](const rt::ClipPtr& c) {  // toolbox_fun3
+        c->stop();
+        g.enabletrue();
+    });
+}
+
+// The cover lock: one tap lifts the cover onto the dials ("s2"), remembered by nothing but the
+// lock's own solved flag; solved, it plays on to the cutting plier.
+void zoom16Handler(GameMc11& g) {
+    g.backFrame = kGarage;
+    rt::ClipPtr lock = g.child("num_clip2");
+    if (!lock) return;
+    lock->stop();
+    kit::bindFrame(lock, 1, [&g](const rt::ClipPtr& c) {  // num_clip2_fun1
+        c->stop();
+        if (g.flag("num2_Corrected")) return kit::showLastFrame(c);
+        g.Click_openfun(c, nullptr, "s2", "epi1click");
+    });
+    kit::bindFrame(lock, 2, [&g](const rt::ClipPtr& c) {  // num_clip2_fun2
+        if (g.flag("num2_Corrected")) return;  // playing on after the solve
+        if (const DialLockRow* row = dialLockOf("zoom16")) armDialLock(g, *row, c);
+    });
+    kit::bindFrame(lock, 0, [&g](const rt::ClipPtr& c) {  // num_clip2_fun3
+        g.enabletrue();
+        c->stop();
+        kit::offerReward(g, c, {"oc", 13, "plier_taken2"});
+    });
+}
+
+// The car: lifted by the jack to frame 11 ("s2"), then its box opened by a tap ("s22" on to "s4").
+void zoom19Handler(GameMc11& g) {
+    g.backFrame = kGarage;
+    rt::ClipPtr car = g.child("car1");
+    if (!car) return;
+    car->stop();
+    kit::bindFrame(car, 1, [&g](const rt::ClipPtr& c) {  // car1_fun1
+        c->stop();
+        if (g.flag("carjack_hit1") && c->hasLabel("s2")) c->gotoAndStop("s2");
+    });
+    kit::bindFrame(car, 11, [&g](const rt::ClipPtr& c) {  // car1_fun2
+        c->stop();
+        g.enabletrue();
+        if (g.flag("open_play6")) {
+            if (c->hasLabel("s4")) c->gotoAndStop("s4");
+            return;
+        }
+        g.Click_Movefun(c, nullptr, "open_play6", "s22", "epi1slide");
+    });
+    kit::bindFrame(car, 0, [&g](const rt::ClipPtr& c) {  // car1_fun3
+        c->stop();
+        g.enabletrue();
+        kit::offerReward(g, c, {"oc", 15, "box_taken1"});
+    });
+}
+
+// The car door gives the key of the car front; the front, opened the first time, leads back to the
+// garage. Their steps act only while this view shows: the room's copies run none.
+void zoom21Handler(GameMc11& g) {
+    g.backFrame = kGarage;
+    if (rt::ClipPtr door = g.child("door")) {
+        door->stop();
+        kit::bindFirstAndLast(
+            door,
+            [&g](const rt::ClipPtr& c) {  // door_fun1
+                if (!kit::levelShows(g, "zoom21")) return;
+                c->stop();
+                if (g.flag("puzzlesolved29")) return kit::showLastFrame(c);
+                g.Click_Movefun(c, nullptr, "puzzlesolved29", "a1", "epi1slide");
+            },
+            [&g](const rt::ClipPtr& c) {  // door_fun3
+                if (!kit::levelShows(g, "zoom21")) return;
+                g.enabletrue();
+                c->stop();
+                kit::offerReward(g, c, {"obj66", 66, "obj66_taken"});
+            });
+    }
+    if (rt::ClipPtr front = g.child("carfront")) {
+        front->stop();
+        kit::bindFirstAndLast(
+            front,
+            [&g](const rt::ClipPtr& c) {  // carfront_fun1
+                if (!kit::levelShows(g, "zoom21")) return;
+                g.enabletrue();
+                c->stop();
+                if (g.flag("i66_hit")) kit::showLastFrame(c);
+            },
+            [&g](const rt::ClipPtr& c) {  // carfront_fun3
+                if (!kit::levelShows(g, "zoom21")) return;
+                g.enabletrue();
+                c->stop();
+                if (g.flag("puzzlesolved31")) return;
+                g.setFlag("puzzlesolved31");
+                kit::goToRoom(g, kGarage);
+            });
+    }
+}
+
+// The opened car front is the clue of the lock of zoom23.
+void zoom22Handler(GameMc11& g) {
+    g.backFrame = kGarage;
+    if (!g.flag("puzzlesolved1")) g.setFlag("puzzlesolved1");
+}
+
+// A lock of the view's own confirm button: frame 1 while locked, frame 2 once solved.
+void lockView(GameMc11& g, const char* view, const char* back, kit::Reward reward) {
+    g.backFrame = back;
+    const DialLockRow* row = dialLockOf(view);
+    rt::ClipPtr lock = row ? g.child(row->clip) : nullptr;
+    if (!lock) return;
+    lock->stop();
+    kit::bindFirstAndLast(
+        lock,
+        [&g, row](const rt::ClipPtr& c) {
+            c->stop();
+            rt::ClipPtr button = g.child(row->confirmButton);
+            if (g.flag(row->solvedFlag)) {
+                if (button) button->gotoAndStop(2);
+                return kit::showLastFrame(c);
+            }
+            armDialLock(g, *row, c);
+        },
+        [&g, reward](const rt::ClipPtr& c) {
+            g.enabletrue();
+            c->stop();
+            kit::offerReward(g, c, reward);
+        });
+}
+
+void zoom23Handler(GameMc11& g) { lockView(g, "zoom23", kGarage, {"obj19", 19, "obj19_taken"}); }
+void zoom32Handler(GameMc11& g) { lockView(g, "zoom32", "main4", {"obj21", 21, "obj21_taken"}); }
+
+// The box of the lever: the lever plays it to frame 2 ("a2"), where it waits for a tap.
+void zoom24Handler(GameMc11& g) {
+    g.backFrame = kGarage;
+    rt::ClipPtr box = g.child("box2");
+    if (!box) return;
+    box->stop();
+    kit::bindFrame(box, 1, [&g](const rt::ClipPtr& c) {  // startz24
+        c->stop();
+        g.enabletrue();
+        if (g.flag("i22_hit") && c->hasLabel("a2")) c->gotoAndStop("a2");
+    });
+    kit::bindFrame(box, 2, [&g](const rt::ClipPtr& c) {  // midz24
+        g.enabletrue();
+        c->stop();
+        if (g.flag("puzzlesolved39")) return kit::showLastFrame(c);
+        g.Click_Movefun(c, nullptr, "puzzlesolved39", "a2", "epi1slide");
+    });
+    kit::bindFrame(box, 0, [&g](const rt::ClipPtr& c) {  // stopz24
+        g.enabletrue();
+        c->stop();
+        kit::offerReward(g, c, {"obj23", 23, "obj23_taken"});
+    });
+}
+
+void zoom28Handler(GameMc11& g) { g.backFrame = kGarage; }
+
+void zoom18Handler(GameMc11&) {}  // a stub: it sets neither the resume point nor the back arrow
+
+constexpr SceneEntry kScenes[] = {
+    {"zoom15", zoom15Handler}, {"zoom16", zoom16Handler}, {"zoom17", nullptr, dropped}, {"zoom18", zoom18Handler},
+    {"zoom19", zoom19Handler}, {"zoom20", nullptr, loose}, {"zoom21", zoom21Handler}, {"zoom22", zoom22Handler},
+    {"zoom23", zoom23Handler}, {"zoom24", zoom24Handler}, {"zoom25", nullptr, dropped}, {"zoom26", nullptr, loose},
+    {"zoom27", nullptr, loose}, {"zoom28", zoom28Handler}, {"zoom29", zoom28Handler}, {"zoom30", nullptr, loose},
+    {"zoom31", nullptr, dropped}, {"zoom32", zoom32Handler}, {"zoom33", nullptr, loose},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> garageViewScenes() { return kScenes; }
+
+}  // namespace wm::levels::level11

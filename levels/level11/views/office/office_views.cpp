@@ -1,0 +1,192 @@
+// The close views zoom35 to zoom58: items lying about, boxes that open on a dropped item, the
+// circle socket, the locks behind covers, the nine-dial lock, the six-stage box, the dark box and
+// the keypad.
+#include "levels/level11/views/office/office_views.h"
+
+#include "kit/drop/socket_holes.h"
+#include "kit/scene/clip_steps.h"
+#include "kit/scene/pickup_views.h"
+#include "kit/scene/stateful_views.h"
+#include "levels/level11/common/view_steps.h"
+#include "levels/level11/game_mc11.h"
+#include "levels/level11/views/office/keypad_view.h"
+#include "levels/level11/tables/dial_locks.h"
+
+namespace wm::levels::level11 {
+
+namespace {
+
+constexpr const char* kOffice = "main5";
+constexpr const char* kWorkshop = "main4";
+
+constexpr kit::PickupView kLoose[] = {
+    {.view = "zoom35", .back = kWorkshop, .clip = "glouse1", .picture = 24, .takenFlag = "obj24_taken", .child = nullptr},
+    {.view = "zoom37", .back = kWorkshop, .clip = "boxsymbol3", .picture = 26, .takenFlag = "obj26_taken", .child = nullptr},
+    {.view = "zoom41", .back = kOffice, .clip = "glassbox1", .picture = 29, .takenFlag = "obj_taken1", .child = nullptr},
+    {.view = "zoom42", .back = kOffice, .clip = "glassbox2", .picture = 30, .takenFlag = "obj_taken2", .child = nullptr},
+    {.view = "zoom43", .back = kOffice, .clip = "glassbox3", .picture = 31, .takenFlag = "obj_taken3", .child = nullptr},
+    {.view = "zoom44", .back = kOffice, .clip = "glassbox4", .picture = 32, .takenFlag = "obj_taken4", .child = nullptr},
+    {.view = "zoom54", .back = kOffice, .clip = "wire", .picture = 40, .takenFlag = "obj40_taken", .child = nullptr},
+    {.view = "zoom56", .back = kOffice, .clip = "boxsymbol4", .picture = 41, .takenFlag = "obj41_taken", .child = nullptr},
+    {.view = "zoom57", .back = kWorkshop, .clip = "petrolcan1", .picture = 42, .takenFlag = "obj42_taken", .child = nullptr},
+};
+
+void loose(GameMc11& g, const char* view) { kit::enterPickupView(g, kLoose, view); }
+
+// Boxes opened by a dropped item, whose last frame holds what they kept.
+constexpr kit::StatefulClip kDroppedOpen[] = {
+    {.view = "zoom36", .back = kWorkshop, .clip = "bucket2", .doneFlag = "i24_hit", .rewards = {{{"obj25", 25, "obj25_taken"}}}},
+    {.view = "zoom38", .back = kWorkshop, .clip = "cupboard1", .doneFlag = "glass_hit", .rewards = {{{"obj27", 27, "obj27_taken"}}}},
+    // nothing plays the dark box: lit once the second lightgear is in, it is the keypad's clue
+    {.view = "zoom49", .back = kOffice, .clip = "darkbox", .doneFlag = "i35_hit", .setsFlag = "puzzlesolved11"},
+    {.view = "zoom53", .back = kOffice, .clip = "box5", .doneFlag = "i37_hit",
+     .rewards = {{{"obj38", 38, "obj38_taken"}, {"obj39", 39, "obj39_taken", 2}}}},
+    {.view = "zoom58", .back = "main6", .clip = "keyhole2", .doneFlag = "i27_hit", .rewards = {{{"obj43", 43, "obj43_taken"}}}},
+};
+constexpr kit::StatefulClips kDroppedOpenSet{.rows = kDroppedOpen};
+
+void droppedOpen(GameMc11& g, const char* view) { kit::enterStatefulView(g, kDroppedOpenSet, view); }
+
+// The circle socket: the drops fill its holes; full, the box opens on the button.
+void zoom39Handler(GameMc11& g) {
+    g.backFrame = kWorkshop;
+    rt::ClipPtr box = g.child("box3");
+    if (!box) return;
+    box->stop();
+    kit::bindFirstAndLast(
+        box,
+        [&g](const rt::ClipPtr& c) {  // startz39
+            c->stop();
+            if (g.flag("puzzlesolved22")) return kit::showLastFrame(c);
+            kit::bindSocketHoles(g, c, kit::socketHoles(g.tables().dropRules, "box3"));
+        },
+        [&g](const rt::ClipPtr& c) {  // stopz39
+            g.enabletrue();
+            c->stop();
+            kit::offerReward(g, c, {"obj28", 28, "obj28_taken"});
+        });
+}
+
+// A lock behind a cover: the cover's tap shows the dials on frame 2. A cover opened on an earlier
+// visit stands open, so a lock left unsolved can still be reached.
+void coverLock(GameMc11& g, const char* view, const char* coverFlag, std::array<int, 4> takesOut, kit::Reward reward) {
+    g.backFrame = kOffice;
+    const DialLockRow* row = dialLockOf(view);
+    rt::ClipPtr lock = row ? g.child(row->clip) : nullptr;
+    if (!lock) return;
+    lock->stop();
+    kit::bindFrame(lock, 1, [&g, row, coverFlag](const rt::ClipPtr& c) {
+        c->stop();
+        if (g.flag(row->solvedFlag)) return kit::showLastFrame(c);
+        if (g.flag(coverFlag)) return c->gotoAndStop(2);
+        g.Click_Movefun(c, nullptr, coverFlag, "a1", "epi1click");
+    });
+    kit::bindFrame(lock, 2, [&g, row](const rt::ClipPtr& c) {
+        g.enabletrue();
+        c->stop();
+        armDialLock(g, *row, c);
+    });
+    kit::bindFrame(lock, 0, [&g, takesOut, reward](const rt::ClipPtr& c) {
+        g.enabletrue();
+        c->stop();
+        for (int picture : takesOut)
+            if (picture) g.visiblefalse(picture);
+        kit::offerReward(g, c, reward);
+    });
+}
+
+void zoom45Handler(GameMc11& g) { coverLock(g, "zoom45", "puzzlesolved6", {29, 30, 31, 32}, {"obj33", 33, "obj33_taken"}); }
+void zoom47Handler(GameMc11& g) { coverLock(g, "zoom47", "puzzlesolved8", {}, {"obj34", 34, "obj34_taken"}); }
+
+void zoom46Handler(GameMc11& g) {
+    g.backFrame = kOffice;
+    if (!g.flag("puzzlesolved32")) g.setFlag("puzzlesolved32");
+}
+
+void zoom40Handler(GameMc11& g) { g.backFrame = "main3"; }
+void zoom55Handler(GameMc11& g) { g.backFrame = kOffice; }
+
+// The nine-dial lock: its clue is the keypad's solve.
+void zoom51Handler(GameMc11& g) {
+    g.backFrame = kOffice;
+    const DialLockRow* row = dialLockOf("zoom51");
+    rt::ClipPtr lock = row ? g.child(row->clip) : nullptr;
+    if (!lock) return;
+    lock->stop();
+    kit::bindFirstAndLast(
+        lock,
+        [&g, row](const rt::ClipPtr& c) {  // startz51
+            c->stop();
+            if (g.flag(row->solvedFlag)) {
+                if (rt::ClipPtr b = g.child(row->confirmButton)) b->gotoAndStop(2);
+                return kit::showLastFrame(c);
+            }
+            armDialLock(g, *row, c);
+        },
+        [&g](const rt::ClipPtr& c) {  // stopz51
+            g.enabletrue();
+            c->stop();
+            kit::offerReward(g, c, {"obj36", 36, "obj36_taken"});
+        });
+}
+
+// The six-stage box: the screwdriver, the first lightgear, the knob once the second lightgear is
+// taken, four dials at 2, the second lightgear; its last stage sends the player back to the office
+// until the dark box was seen lit.
+void onStage(GameMc11& g, const rt::ClipPtr& box, const std::string& stage) {
+    if (stage != "a1") g.enabletrue();
+    box->stop();
+    auto goOn = [&box](const char* next) {
+        if (box->hasLabel(next)) box->gotoAndStop(next);
+    };
+    if (stage == "a1") {
+        if (g.flag("i33_hit")) goOn("a2");
+    } else if (stage == "a2") {
+        if (g.flag("i34_hit")) goOn("a3");
+    } else if (stage == "a3") {
+        if (g.flag("puzzlesolved9")) goOn("a4");
+        // only what stands on the frame the box is on now: gone on, a3's items are not there
+        if (rt::ClipPtr item = box->child("obj35")) kit::offerReward(g, box, {"obj35", 35, "obj35_taken"});
+        if (rt::ClipPtr knob = box->child("k1")) {
+            rt::WeakClip wb = box, wk = knob;
+            knob->setButtonMode(true);
+            knob->removeEventListener(rt::EventType::MouseDown, "clickfuns");
+            knob->addEventListener(rt::EventType::MouseDown, "clickfuns", [&g, wb, wk](rt::Event&) {
+                if (!g.flag("obj35_taken")) return;
+                if (rt::ClipPtr k = wk.lock()) k->removeEventListener(rt::EventType::MouseDown, "clickfuns");
+                g.setFlag("puzzlesolved9");
+                if (rt::ClipPtr b = wb.lock(); b && b->hasLabel("a33")) b->gotoAndPlay("a33");
+            });
+        }
+    } else if (stage == "a4") {
+        if (g.flag("puzzlesolved10")) return goOn("a5");
+        if (const DialLockRow* row = dialLockOf("zoom48")) armDialLock(g, *row, box);
+    } else if (stage == "a5") {
+        if (g.flag("i35_hit")) goOn("a6");
+    } else if (stage == "a6") {
+        if (!g.flag("puzzlesolved11") && kit::levelShows(g, "zoom48")) kit::goToRoom(g, kOffice);
+    }
+}
+
+void zoom48Handler(GameMc11& g) {
+    g.backFrame = kOffice;
+    if (rt::ClipPtr box = g.child("box4"))
+        kit::bindStageSteps(g, box, [&g](const rt::ClipPtr& c, const std::string& stage) { onStage(g, c, stage); });
+}
+
+constexpr SceneEntry kScenes[] = {
+    {"zoom35", nullptr, loose},  {"zoom36", nullptr, droppedOpen}, {"zoom37", nullptr, loose},
+    {"zoom38", nullptr, droppedOpen}, {"zoom39", zoom39Handler}, {"zoom40", zoom40Handler},
+    {"zoom41", nullptr, loose},  {"zoom42", nullptr, loose},       {"zoom43", nullptr, loose},
+    {"zoom44", nullptr, loose},  {"zoom45", zoom45Handler},        {"zoom46", zoom46Handler},
+    {"zoom47", zoom47Handler},   {"zoom48", zoom48Handler},        {"zoom49", nullptr, droppedOpen},
+    {"zoom50", zoom50Handler},   {"zoom51", zoom51Handler},        {"zoom53", nullptr, droppedOpen},
+    {"zoom54", nullptr, loose},  {"zoom55", zoom55Handler},        {"zoom56", nullptr, loose},
+    {"zoom57", nullptr, loose},  {"zoom58", nullptr, droppedOpen},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> officeViewScenes() { return kScenes; }
+
+}  // namespace wm::levels::level11
