@@ -32,7 +32,8 @@ bool RingTurn::show(int place, int picture) {
 
 bool RingTurn::solved() const {
     for (int p = 1; p <= places(); ++p)
-        if (p >= static_cast<int>(table_.goal.size()) || pictures_[p] != table_.goal[p]) return false;
+        if (p >= static_cast<int>(table_.goal.size()) || (table_.goal[p] != 0 && pictures_[p] != table_.goal[p]))
+            return false;
     return true;
 }
 

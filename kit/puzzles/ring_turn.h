@@ -10,7 +10,7 @@ namespace wm::kit {
 // Lists index places from 1 ([0] unused).
 struct RingTable {
     std::span<const int> start;                 // picture by place
-    std::span<const int> goal;                  // goal picture by place
+    std::span<const int> goal;                  // goal picture by place; 0: that place is not looked at
     std::span<const std::span<const int>> rings;  // ring 1, 2, ... in turning order
 };
 
@@ -24,7 +24,7 @@ public:
     int picture(int place) const;  // 0 for a place off the table
     bool turn(int ring);           // false, and nothing moves, for a ring off the table
     bool show(int place, int picture);  // a place takes a picture of its own; false off the table
-    bool solved() const;           // every place shows its goal picture
+    bool solved() const;           // every place looked at shows its goal picture
 
     std::span<const int> ring(int ring) const;  // empty for a ring off the table
 

@@ -47,6 +47,7 @@ void SequenceClip::press(const std::string& name) {
     if (!clip || host_.flag(table_.solvedFlag)) return;
     if (table_.pressGate && !host_.flag(table_.pressGate)) return;
     if (table_.pressSound) host_.playsound(table_.pressSound);
+    if (table_.pressShows) showPress(clip, name);
     rt::ClipPtr pressed = clip->child(name);
     const SequencePress r = entry_.press(name);
     if (table_.glowMs > 0 && pressed) {
@@ -77,6 +78,19 @@ void SequenceClip::press(const std::string& name) {
     if (r == SequencePress::Spelt && (!table_.solveGate || host_.flag(table_.solveGate))) open();
 }
 
+// Left before the time is up, the lock goes with the scene.
+void SequenceClip::showPress(const rt::ClipPtr& clip, const std::string& name) {
+    rt::ClipPtr shows = clip->child(table_.pressShows);
+    for (int k = 1; k <= table_.buttons; ++k)
+        if (shows && name == table_.buttonStem + std::to_string(k)) shows->gotoAndStop(k + 1);
+    host_.enablefalse();
+    auto back = [this, weak = rt::WeakClip(shows)] {
+        if (rt::ClipPtr s = weak.lock()) s->gotoAndStop(1);
+        host_.enabletrue();
+    };
+    host_.later(table_.pressShowsMs, host_.inThisScene(back, [this] { host_.enabletrue(); }), StepScope::Game);
+}
+
 // The confirm button stays armed and nothing locks input, so a second click before the opening
 // must not start it again: the solved flag, set at the first, turns it away.
 void SequenceClip::confirm() {
@@ -92,6 +106,7 @@ void SequenceClip::open() {
     auto opening = [this, weak = clip_] {
         rt::ClipPtr clip = weak.lock();
         if (table_.opens != SequenceOpens::GoToRoom && !clip) return;
+        if (table_.locksAtOpening) host_.enablefalse();
         if (table_.openSound) host_.playsound(table_.openSound);
         switch (table_.opens) {
             case SequenceOpens::PlayFromFrame2: clip->gotoAndPlay(2); break;
@@ -108,6 +123,7 @@ void SequenceClip::open() {
 void SequenceClip::stop(const rt::ClipPtr& clip) {
     clip_ = clip;
     endPuzzle(host_, clip, table_.reward);
+    offerPuzzleReward(host_, clip, table_.secondReward);
 }
 
 }  // namespace wm::kit

@@ -43,6 +43,12 @@ struct SequenceTable {
     const char* pressSound = nullptr;     // played at every press that counts; nullptr: none
     bool keepsEntry = false;              // an entry goes on from visit to visit, until forget()
     bool longNames = false;               // buttons past 9 ("n12") count by their last character
+    // A child that shows each press, button k at its frame k + 1, for pressShowsMs under the input
+    // lock, then its frame 1 again (a lever that swings, a display); nullptr: none.
+    const char* pressShows = nullptr;
+    int pressShowsMs = 0;
+    PuzzleReward secondReward{};          // a second pick-up of the last frame
+    bool locksAtOpening = false;          // the input lock goes on as the opening plays (its end lifts it)
 };
 
 class SequenceClip {
@@ -65,6 +71,7 @@ public:
 private:
     rt::ClipPtr button(int k) const { return numbered(clip_.lock(), table_.buttonStem, k); }
     void open();
+    void showPress(const rt::ClipPtr& clip, const std::string& button);
 
     PuzzleHost& host_;
     const SequenceTable& table_;

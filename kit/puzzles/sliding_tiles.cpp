@@ -8,11 +8,14 @@ int SlidingTiles::picture(int place) const { return place >= 1 && place <= place
 
 int SlidingTiles::target(int place) const {
     if (picture(place) == 0 || isEmpty(place) || place >= static_cast<int>(table_.neighbours.size())) return 0;
+    int left = 0;  // the place the last move left, when it is an empty neighbour
     for (int n : table_.neighbours[place]) {
         if (n == 0) break;
-        if (n != place && n >= 1 && n <= places() && isEmpty(n)) return n;
+        if (n == place || n < 1 || n > places() || !isEmpty(n)) continue;
+        if (!table_.avoidsLastLeft || n != lastLeft_) return n;
+        left = n;
     }
-    return 0;
+    return left;
 }
 
 bool SlidingTiles::move(int place) {
@@ -20,6 +23,7 @@ bool SlidingTiles::move(int place) {
     if (to == 0) return false;
     pictures_[to] = pictures_[place];
     pictures_[place] = table_.empty;
+    lastLeft_ = place;
     return true;
 }
 
@@ -38,6 +42,7 @@ bool SlidingTiles::moveTo(int place, int to) {
         return false;
     pictures_[to] = pictures_[place];
     pictures_[place] = table_.empty;
+    lastLeft_ = place;
     return true;
 }
 

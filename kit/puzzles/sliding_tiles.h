@@ -16,6 +16,9 @@ struct SlideTable {
     std::span<const int> goal;              // goal picture by place; 0: that place is not looked at
     std::span<const PlaceList> neighbours;  // by place
     int empty = 1;                          // the picture of an empty place
+    // A tile never slides into the place the last move left, unless that is its one empty
+    // neighbour. The place left outlasts reset(); forget() lets it go.
+    bool avoidsLastLeft = false;
 };
 
 class SlidingTiles {
@@ -35,10 +38,13 @@ public:
     // several empty places, where the player picks which); false, and nothing moves, otherwise.
     bool moveTo(int place, int to);
     bool solved() const;   // every place shows its goal picture
+    int lastLeft() const { return lastLeft_; }  // the place the last move left; 0: none yet
+    void forget() { lastLeft_ = 0; }            // a new game
 
 private:
     SlideTable table_;
     std::vector<int> pictures_;
+    int lastLeft_ = 0;
 };
 
 }  // namespace wm::kit

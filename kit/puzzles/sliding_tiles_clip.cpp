@@ -25,7 +25,7 @@ bool SlidingTilesClip::start(const rt::ClipPtr& clip) {
     clip_ = clip;
     ++serial_;
     moving_ = into_ = ended_ = 0;
-    if (host_.flag(table_.solvedFlag)) {
+    if (done()) {
         if (table_.solvedStage)
             clip->gotoAndStop(table_.solvedStage);
         else
@@ -56,6 +56,15 @@ void SlidingTilesClip::press(int k) {
         if (table_.glowOnClick && !puzzle_.isEmpty(k))
             for (int j = 1; j <= puzzle_.places(); ++j)
                 if (rt::ClipPtr p = place(j)) p->filters().clear();
+        // a board put right before its clue was seen opens on the next click after
+        if (table_.moveSeconds <= 0 && table_.testsEveryClick && !table_.confirmButton) check();
+        return;
+    }
+    if (table_.moveSeconds <= 0) {  // the picture jumps
+        puzzle_.move(k);
+        showPlace(k);
+        showPlace(to);
+        if (!table_.confirmButton) check();
         return;
     }
     moving_ = k;
@@ -91,6 +100,8 @@ void SlidingTilesClip::press(int k) {
         slide(to, a, done);
 }
 
+// Every click tests the solve, moved or not: a board solved before its clue was seen opens on the
+// next click once it has been.
 void SlidingTilesClip::lockForMove(bool on) {
     if (!table_.lockClipOnly) {
         if (on)
@@ -123,15 +134,21 @@ void SlidingTilesClip::moveEnded() {
     if (!table_.confirmButton) check();
 }
 
+void SlidingTilesClip::showPlace(int k) {
+    if (rt::ClipPtr p = place(k)) p->gotoAndStop(puzzle_.picture(k));
+}
+
+bool SlidingTilesClip::done() const { return !table_.replaysSolved && host_.flag(table_.solvedFlag); }
+
 void SlidingTilesClip::check() {
-    if (host_.flag(table_.solvedFlag) || !puzzle_.solved()) return;
+    if (done() || !puzzle_.solved()) return;
     if (table_.clueFlag && !host_.flag(table_.clueFlag)) return;
     open();
 }
 
 // A skip once solved would send the clip back from wherever it went on to the opening.
 void SlidingTilesClip::skip() {
-    if (!host_.flag(table_.solvedFlag)) open();
+    if (!done()) open();
 }
 
 void SlidingTilesClip::open() {
@@ -139,7 +156,11 @@ void SlidingTilesClip::open() {
     if (clip && table_.confirmButton) disarmClick(clip->child(table_.confirmButton), kConfirmKey);
     for (int k = 1; k <= puzzle_.places(); ++k) disarmClick(place(k), kPressKey);
     if (table_.takesOut) host_.visiblefalse(table_.takesOut);
-    host_.enablefalse();
+    if (table_.goesTo) {
+        host_.setFlag(table_.solvedFlag);
+        return host_.later(table_.openDelayMs, [this] { host_.goToRoom(table_.goesTo); });
+    }
+    if (table_.lockWhileOpening) host_.enablefalse();
     host_.setFlag(table_.solvedFlag);
     auto play = [this, weak = rt::WeakClip(clip)] {
         rt::ClipPtr c = weak.lock();
@@ -159,6 +180,7 @@ void SlidingTilesClip::open() {
 void SlidingTilesClip::stop(const rt::ClipPtr& clip) {
     clip_ = clip;
     endPuzzle(host_, clip, table_.reward);
+    offerPuzzleReward(host_, clip, table_.secondReward);
 }
 
 }  // namespace wm::kit

@@ -25,7 +25,7 @@ struct SlidingTilesTable {
     const char* view;                       // the close view; its room-view copies take no confirm or skip
     SlideTable tiles;
     const char* placeStem;                  // "m", "i"
-    double moveSeconds;
+    double moveSeconds;                     // 0: the picture jumps at once, with no glow and no lock
     rt::GlowFilter glow;                    // on the moving tile
     const char* solvedFlag;                 // also the skip key
     const char* clueFlag = nullptr;         // no solve before this is seen; nullptr: none needed
@@ -42,6 +42,11 @@ struct SlidingTilesTable {
     bool lockClipOnly = false;              // a move refuses the pointer on the puzzle clip, not the level
     const char* openLabel = nullptr;        // the opening plays from here; nullptr: frame 2
     int takesOut = 0;                       // an item that leaves the bar as the puzzle is solved; 0: none
+    bool testsEveryClick = false;           // with moveSeconds 0: a click that moves nothing tests the solve too
+    bool lockWhileOpening = true;           // the input lock holds from the solve to the last frame
+    PuzzleReward secondReward{};            // a second pick-up of the last frame
+    const char* goesTo = nullptr;           // the solve leads to this room after openDelayMs, input free; the clip stays
+    bool replaysSolved = false;             // every visit starts afresh, solved or not, and a solve counts again
 };
 
 class SlidingTilesClip {
@@ -63,12 +68,15 @@ public:
 
     const SlidingTiles& puzzle() const { return puzzle_; }
     bool moving() const { return moving_ != 0; }
+    void forget() { puzzle_.forget(); }  // a new game: the place the last move left goes too
 
 private:
     rt::ClipPtr place(int k) const;
     void moveEnded();
     void lockForMove(bool on);
     void open();
+    void showPlace(int k);
+    bool done() const;  // solved, and a visit shows it so
 
     PuzzleHost& host_;
     const SlidingTilesTable& table_;

@@ -32,11 +32,12 @@ bool TileSwapClip::start(const rt::ClipPtr& clip) {
     clip_ = clip;
     ++visit_;
     clearChoice();
-    if (host_.flag(table_.solvedFlag)) {
+    if (done()) {
         showLastFrame(clip);
         return false;
     }
     puzzle_.reset();
+    if (table_.lockClipOnly) lockForSwap(false);  // a clip that stayed on screen since a swap cut off
     const auto setUp = [this](const rt::ClipPtr& p, int k) {
         p->filters().clear();
         p->gotoAndStop(puzzle_.picture(k));
@@ -54,7 +55,7 @@ std::function<void()> TileSwapClip::inVisit(std::function<void()> step) {
     return host_.inThisScene(std::move(step), [this, visit] {
         if (visit != visit_) return;
         clearChoice();
-        host_.enabletrue();
+        lockForSwap(false);
     });
 }
 
@@ -70,7 +71,7 @@ void TileSwapClip::choose(int k) {
     }
     second_ = k;
     if (chosen) chosen->filters() = {table_.glow};
-    host_.enablefalse();
+    lockForSwap(true);
     busy_ = true;
     rt::Tweens& tweens = host_.tweens();
     const rt::ClipPtr first = place(first_);
@@ -119,7 +120,7 @@ void TileSwapClip::settled() {
         p->setScaleY(1);
         p->gotoAndStop(puzzle_.picture(k));
     }
-    host_.enabletrue();
+    lockForSwap(false);
     busyFor(true);
 }
 
@@ -133,23 +134,39 @@ void TileSwapClip::busyFor(bool afterSwap) {
         host_.inThisScene(
             [this, afterSwap] {
                 clearChoice();
-                host_.enabletrue();
+                lockForSwap(false);
                 if (afterSwap) check();
             },
             [this, solves, afterSwap, visit] {
-                if (solves && !host_.flag(table_.solvedFlag)) host_.setFlag(table_.solvedFlag);
-                if (!afterSwap && visit == visit_) host_.enabletrue();
+                if (solves && !done()) host_.setFlag(table_.solvedFlag);
+                if (!afterSwap && visit == visit_) lockForSwap(false);
             }),
         StepScope::Game);
 }
 
 void TileSwapClip::check() {
     if (table_.clueFlag && !host_.flag(table_.clueFlag)) return;
-    if (!host_.flag(table_.solvedFlag) && puzzle_.solved()) open();
+    if (!done() && puzzle_.solved()) open();
 }
 
 void TileSwapClip::skip() {
-    if (!host_.flag(table_.solvedFlag)) open();
+    if (!done()) open();
+}
+
+bool TileSwapClip::done() const { return !table_.replaysSolved && host_.flag(table_.solvedFlag); }
+
+void TileSwapClip::lockForSwap(bool on) {
+    if (!table_.lockClipOnly) {
+        if (on)
+            host_.enablefalse();
+        else
+            host_.enabletrue();
+        return;
+    }
+    if (rt::ClipPtr clip = clip_.lock()) {
+        clip->setMouseEnabled(!on);
+        clip->setMouseChildren(!on);
+    }
 }
 
 // The solve, swapped or skipped: the places and the skip go quiet and the flag is set, so a player
@@ -160,6 +177,7 @@ void TileSwapClip::open() {
     if (clip && table_.skip.child) disarmClick(clip->child(table_.skip.child), table_.skip.key);
     host_.setFlag(table_.solvedFlag);
     if (table_.usedItem) host_.visiblefalse(table_.usedItem);
+    if (table_.goesTo) return host_.later(table_.openDelayMs, [this] { host_.goToRoom(table_.goesTo); });
     host_.later(table_.openDelayMs, [this, weak = rt::WeakClip(clip)] {
         if (table_.lockWhileOpening) host_.enablefalse();
         if (table_.openSound) host_.playsound(table_.openSound);

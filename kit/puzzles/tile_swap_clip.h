@@ -40,6 +40,9 @@ struct TileSwapTable {
     // A cancel keeps the swap busy for busyMs under the input lock; true: the choice goes at once
     // and the pointer is given back.
     bool cancelFreesAtOnce = false;
+    bool lockClipOnly = false;          // a swap refuses the pointer on the puzzle clip (its skip too), not the level
+    const char* goesTo = nullptr;       // the solve leads to this room after openDelayMs; the clip stays as it is
+    bool replaysSolved = false;         // every visit starts afresh, solved or not, and a solve counts again
 };
 
 class TileSwapClip {
@@ -69,6 +72,8 @@ private:
     void busyFor(bool afterSwap);
     void check();
     void open();
+    void lockForSwap(bool on);
+    bool done() const;  // solved, and a visit shows it so
 
     PuzzleHost& host_;
     const TileSwapTable& table_;

@@ -15,7 +15,8 @@ void showPlaces(const GameMc& g, const rt::ClipPtr& clip, const RoomCopy& copy, 
         rt::ClipPtr place = clip->child(copy.placeStem + std::to_string(k));
         if (!place) continue;
         const bool filled =
-            copy.placeFlagStem && g.flag(copy.placeFlagStem + std::to_string(copy.placeFlagFrom + k - 1));
+            copy.placeFlagStem &&
+            g.flag(copy.placeFlagStem + std::to_string(copy.placeFlagFrom + k - 1) + copy.placeFlagEnd);
         if (copy.places == CopyPlaces::OpaqueWhenFilled) {
             place->setAlpha(filled ? 1 : 0);
         } else {
@@ -32,12 +33,21 @@ void showCopy(GameMc& g, const RoomCopy& copy) {
     if (copy.goneWhenTaken) clip->setVisible(!g.flag(copy.goneWhenTaken));
 
     bool solved = false;
+    bool allHold = true;
     for (const CopyStep& step : copy.steps) {
-        if (!step.flag || !g.flag(step.flag)) break;
+        if (!step.flag) break;
+        if (!g.flag(step.flag)) {
+            allHold = false;
+            break;
+        }
         showCopyStep(g, clip, step);
         solved = true;
     }
     showPlaces(g, clip, copy, solved);
+    if (allHold)
+        for (const TakenChild& t : copy.takenChildren)
+            if (t.takenFlag && g.flag(t.takenFlag))
+                if (rt::ClipPtr c = t.child ? clip->child(t.child) : clip) c->setVisible(false);
     if (!solved) return;
 
     if (copy.stoppedChild) {

@@ -34,6 +34,12 @@ enum class CopyPlaces {
     FrameWhenFilled,   // always stopped, at placeFrame once its flag is set
 };
 
+// A child of a copy hidden once its item is taken.
+struct TakenChild {
+    const char* child = nullptr;  // nullptr: the copy itself
+    const char* takenFlag = nullptr;
+};
+
 struct RoomCopy {
     const char* clip;
     std::array<CopyStep, 4> steps{};
@@ -48,6 +54,10 @@ struct RoomCopy {
     int placeFlagFrom = 1;
     int placeCount = 0;
     int placeFrame = 0;
+    const char* placeFlagEnd = "";  // ... followed by this ("_hit")
+    // Children of any name (or the copy) hidden as their items are taken, once every step holds
+    // (a copy with no steps: always).
+    std::array<TakenChild, 3> takenChildren{};
 };
 
 // Sets each row's copy from the flags; a copy the room does not hold is passed over.

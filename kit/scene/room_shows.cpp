@@ -2,6 +2,7 @@
 
 #include "kit/game/game_mc.h"
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/stateful_views.h"
 
 namespace wm::kit {
 
@@ -28,6 +29,7 @@ void apply(GameMc& g, const RoomRow& row, const rt::ClipPtr& clip) {
         case RoomShow::SetsFlag:
             if (!g.flag(row.name)) g.setFlag(row.name);
             break;
+        case RoomShow::Offer: offerReward(g, clip, {.child = row.name, .picture = row.picture}); break;
     }
 }
 

@@ -20,6 +20,7 @@ enum class RoomShow {
     Mark,       // its child name takes the button look (the dispatcher takes the tap by name)
     HideChild,  // its child name made invisible
     SetsFlag,   // the flag name set and saved
+    Offer,      // the item picture lying in its child name: hidden once taken, else offered (register 1)
 };
 
 struct RoomRow {
@@ -29,7 +30,8 @@ struct RoomRow {
     const char* when = nullptr;      // the flag that must be set; nullptr: always
     bool whileUnset = false;         // the flag must be unset instead
     int frame = 0;                   // Frame
-    const char* name = nullptr;      // Label, Mark, HideChild: the label or child; SetsFlag: the flag
+    const char* name = nullptr;      // Label, Mark, HideChild, Offer: the label or child; SetsFlag: the flag
+    int picture = 0;                 // Offer
 };
 
 // Applies the room's rows. False when no row is the room's.

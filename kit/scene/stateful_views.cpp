@@ -14,17 +14,27 @@ void showSolvedLook(const StatefulClip& row, const rt::ClipPtr& button) {
     if (row.solvedLook == ConfirmLook::LastFrame) showLastFrame(button);
 }
 
-// The first frame: a done clip restores itself at its last frame, else what opens it is armed.
+// The first frame: a done clip restores itself at its stop or its last frame, else what opens it
+// is armed.
 void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
     if (row.opens == Opens::PlaysItself) return;
     clip->stop();
+    const rt::ClipPtr held = row.heldChild ? clip->child(row.heldChild) : nullptr;
+    if (held) held->stop();
     std::optional<LockSpec> lock;
     if (row.opens == Opens::ByLock) lock = findLock(g, set.lockOf, row);
     const char* done = row.doneFlag ? row.doneFlag : lock ? lock->solvedFlag : nullptr;
     if (done && g.flag(done)) {
         if (lock) showSolvedLook(row, confirmButton(g, *lock, row.confirm, clip));
+        showLastFrame(held);
+        if (row.stop.label) return clip->gotoAndStop(row.stop.label);
+        if (row.stop.frame > 0) return clip->gotoAndStop(row.stop.frame);
         return showLastFrame(clip);
     }
+    for (int k = 1; k <= row.holes.count; ++k)
+        if (rt::ClipPtr hole = clip->child(row.holes.stem + std::to_string(k)))
+            hole->setAlpha(g.flag(row.holes.flagStem + std::to_string(k)) ? 1 : 0);
+    if (row.whileWaiting) row.whileWaiting(g, clip);
     if (row.armedOnceSet && !g.flag(row.armedOnceSet)) {
         if (lock)
             for (int k = 1; k <= lock->dials; ++k)
@@ -33,6 +43,25 @@ void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, co
     }
     if (lock && set.lockNeedsConfirm && !confirmButton(g, *lock, row.confirm, clip)) return;
     armOpener(g, {row.opens, done, row.clickArea, row.openLabel, row.sound, row.confirm}, lock, set.dialStem, clip);
+}
+
+// The stop: input back, then on at once when done, else what plays it on is armed.
+void atStop(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
+    const WaitStop& s = row.stop;
+    clip->stop();
+    g.enabletrue();
+    std::optional<LockSpec> lock;
+    if (s.opens == Opens::ByLock) lock = findLock(g, set.lockOf, row);
+    const char* done = s.doneFlag ? s.doneFlag : lock ? lock->solvedFlag : nullptr;
+    if (done && g.flag(done)) {
+        if (lock) showSolvedLook(row, confirmButton(g, *lock, row.confirm, clip));
+        if (s.next) return clip->gotoAndStop(s.next);
+        return showLastFrame(clip);
+    }
+    armOpener(g, {s.opens, done, s.clickArea, s.openLabel ? s.openLabel : row.openLabel, row.sound, row.confirm}, lock,
+              set.dialStem, clip);
+    if (s.whileWaiting) s.whileWaiting(g, clip);
+    if (s.returnsTo && levelShows(g, row.view)) goToRoom(g, s.returnsTo);
 }
 
 bool returns(const GameMc& g, const StatefulClip& row) {
@@ -58,9 +87,11 @@ void lastFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, con
         for (int picture : row.takesOut)
             if (picture) g.visiblefalse(picture);
     }
+    if (row.bringsBack) g.visibletrue(row.bringsBack);
     for (const Reward& r : row.rewards) offerReward(g, clip, r);
     if (row.inside)
         if (rt::ClipPtr inner = clip->child(row.inside->clip)) bindRow(g, set, *row.inside, inner);
+    if (row.atLast) row.atLast(g, clip);
     if (!returns(g, row)) return;
     if (row.returnTo.sets) g.setFlag(row.returnTo.sets);
     const char* room = row.returnTo.room;
@@ -70,11 +101,17 @@ void lastFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, con
 
 void bindRow(GameMc& g, const StatefulClips& set, const StatefulClip& row, const rt::ClipPtr& clip) {
     if (!clip) return;
-    if (row.opens == Opens::ByLock && set.lockOf)
+    if ((row.opens == Opens::ByLock || row.stop.opens == Opens::ByLock) && set.lockOf)
         if (std::optional<LockSpec> lock = set.lockOf(row); lock && lock->confirmPath)
             if (rt::ClipPtr button = g.child(lock->confirmPath)) button->stop();
     const StatefulClip* r = &row;
     const StatefulClips* s = &set;
+    // bound before the ends, so a stop on the first or last frame gives way to them
+    ClipStep stop = [&g, s, r](const rt::ClipPtr& c) { atStop(g, *s, *r, c); };
+    if (row.stop.label)
+        bindAtLabel(clip, row.stop.label, std::move(stop));
+    else if (row.stop.frame > 0)
+        bindFrame(clip, row.stop.frame, std::move(stop));
     ClipStep first = [&g, s, r](const rt::ClipPtr& c) { firstFrame(g, *s, *r, c); };
     ClipStep last = [&g, s, r](const rt::ClipPtr& c) { lastFrame(g, *s, *r, c); };
     if (row.opens == Opens::PlaysItself) {

@@ -67,6 +67,33 @@ struct ReturnTo {
     const char* sets = nullptr;        // set as the level goes back (a first end's flag)
 };
 
+// A level's own step on a clip, after the kit's steps at that frame (a puzzle of its own that
+// plays the clip on, an arrow dial at its end).
+using OwnStep = void (*)(GameMc& g, const rt::ClipPtr& clip);
+
+// A place between a clip's ends where it waits again as on its first frame: a clip done with its
+// first wait is restored there instead of at its last frame, and from there it goes on once its
+// own flag is set or what it arms plays it on.
+struct WaitStop {
+    const char* label = nullptr;      // the stop's label, or
+    int frame = 0;                    // its frame; neither: the clip has no stop
+    const char* doneFlag = nullptr;   // set: on to next at once (ByLock: nullptr means the lock's solved flag)
+    const char* next = nullptr;       // the label it goes on to; nullptr: the last frame
+    Opens opens = Opens::ByDrop;      // ByClick: on clickArea, with the row's sound; ByLock: the row's lock
+    const char* clickArea = nullptr;  // ByClick: the child taking the click; nullptr: the clip itself
+    const char* openLabel = nullptr;  // ByClick: played from here; nullptr: the row's openLabel
+    OwnStep whileWaiting = nullptr;   // the level's own step while it waits there
+    const char* returnsTo = nullptr;  // then the level goes back to this room (only from the view itself)
+};
+
+// A socket's holes stem + 1 to stem + count, shown on the first frame while the clip waits: opaque
+// once flagStem + k is set (a piece dropped there), transparent before.
+struct SocketHoles {
+    const char* stem = "i";
+    const char* flagStem = nullptr;
+    int count = 0;
+};
+
 struct StatefulClip {
     const char* view;             // the close view or item close-up that binds it
     const char* back = nullptr;   // where that view's back arrow leads; nullptr: left as it is
@@ -83,6 +110,9 @@ struct StatefulClip {
     const char* confirm = "lock1";    // the confirm button, a child of the clip
     ConfirmLook solvedLook = ConfirmLook::AsItIs;
     const char* armedOnceSet = nullptr;  // armed only once this is set; before, its dials rest on frame 1
+    SocketHoles holes{};              // the first frame while not done
+    OwnStep whileWaiting = nullptr;   // the first frame while not done, before the kit arms its opener
+    WaitStop stop{};                  // a second wait between the ends
     // the middle frame (none when the clip is not longer than it)
     int middleFrame = 0;
     const MultiUse* multiUse = nullptr;
@@ -95,8 +125,13 @@ struct StatefulClip {
     ReturnTo returnTo{};
     // a multi-use item that comes back to the bar, or leaves it, at the last frame
     const MultiUse* multiUseAtEnd = nullptr;
+    int bringsBack = 0;  // a picture whose slot shows again (a multi-use item a drop hid); 0: none
+    OwnStep atLast = nullptr;  // the level's own step, after the kit's, before any return
     const StatefulClip* inside = nullptr;  // a clip within it (a lock behind its door), bound by
                                            // its own row of the same set at the last frame
+    // A child that plays before the clip does (a drop rule's played child): held still on the
+    // first frame, and shown at its own last frame once the clip is done.
+    const char* heldChild = nullptr;
 };
 
 using LockLookup = std::optional<LockSpec> (*)(const StatefulClip& row);

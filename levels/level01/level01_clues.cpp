@@ -43,7 +43,7 @@ std::span<const int> answerOf(const DialLockRow& row) { return {row.answer.data(
 
 std::string code(const char* answerName) {
     const DialLockRow& row = lock(answerName);
-    return placeOf(row.scene) + " lock: " + kit::dialWords(answerOf(row));
+    return placeOf(row.view) + " lock: " + kit::dialWords(answerOf(row));
 }
 
 // The part of a four-clue lock that the view records: the dial of its flag's place in the row.
@@ -53,7 +53,7 @@ std::string part(const char* view) {
         for (const DialLockRow& row : dialLocks())
             for (size_t k = 0; k < row.clues.size(); ++k)
                 if (row.clues[k] && std::string_view(row.clues[k]) == v.clue)
-                    return placeOf(row.scene) + " lock, " +
+                    return placeOf(row.view) + " lock, " +
                            kit::partWords(static_cast<int>(k) + 1, "dial", std::to_string(row.answer[k + 1]));
     }
     return "";

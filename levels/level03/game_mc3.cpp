@@ -16,8 +16,8 @@ GameMc3::GameMc3()
 // A half-made entry or the cell a slide moved from last belongs to the game it was made in.
 void GameMc3::resets() {
     kit::GameMc::resets();
-    puzzleState = {};
     puzzles.sequence55.forget();
+    puzzles.slide50.forget();
 }
 
 void registerGameMc3() {

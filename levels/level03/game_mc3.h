@@ -5,7 +5,6 @@
 #include <string>
 
 #include "kit/scene/scene_table.h"
-#include "levels/level03/common/puzzle_state.h"
 #include "levels/level03/common/puzzles.h"
 
 namespace wm::levels {
@@ -14,9 +13,7 @@ class GameMc3 : public kit::SceneTableGame<GameMc3> {
 public:
     GameMc3();
 
-    // The puzzles' working state between clicks: never saved, and cleared for every new game.
-    level03::PuzzleState puzzleState;
-    level03::Puzzles puzzles{*this};  // those on the kit's engines
+    level03::Puzzles puzzles{*this};  // on the kit's engines
 
     void resets() override;
     using kit::GameMc::enterLabel;

@@ -8,7 +8,7 @@
 #include "kit/manifest/clue_words.h"
 #include "levels/level03/rooms/rooms_needs.h"
 #include "levels/level03/tables/locks.h"
-#include "levels/level03/tables/puzzles/puzzle_tables.h"
+#include "levels/level03/tables/puzzles/puzzle_rows.h"
 #include "levels/level03/views_1/handlers.h"
 
 namespace wm::levels::level03 {
@@ -73,14 +73,18 @@ std::string goalWords(const char* what, std::span<const int> goal, int perLine) 
     return out;
 }
 
-std::string swapGoal(const char* what) { return goalWords(what, final_array2(), 5); }
+std::string swapGoal(const char* what) { return goalWords(what, tileSwap16().tiles.goal, 5); }
 std::string slideGoal(const char* what) {
-    return goalWords((std::string(what) + " (" + std::to_string(kSlideEmpty) + ": empty)").c_str(), final_array7(), 8);
+    const kit::SlideTable& t = slide50().tiles;
+    return goalWords((std::string(what) + " (" + std::to_string(t.empty) + ": empty)").c_str(), t.goal, 8);
 }
 
+// Each pipe's outer end, with the picture it must show.
 std::string pipeGoals() {
+    const kit::RingPuzzleTable& r = rings56();
     std::string out = "Turn the rings until the pipes' ends show:";
-    for (const Pipe& p : pipes()) out += "\nplace " + std::to_string(p.outerPlace) + ": " + std::to_string(p.goal);
+    for (const kit::RingPipe& p : r.pipes)
+        out += "\nplace " + std::to_string(p.b) + ": " + std::to_string(r.rings.goal[p.b]);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/scene/scene_table.h"
+#include "levels/level06/puzzles/puzzles.h"
 #include "levels/level06/scenes/scene_state.h"
 
 namespace wm::levels {
@@ -13,6 +14,7 @@ public:
 
     // What the scenes keep between their handlers' runs: the puzzles' working fields.
     level06::SceneState scenes;
+    level06::Puzzles puzzles{*this};
 
     using kit::GameMc::enterLabel;
 

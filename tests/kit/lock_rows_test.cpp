@@ -14,44 +14,26 @@ namespace {
 
 constexpr std::array<int, 3> kAnswer = {0, 4, 7};
 
-struct PlainLock {
-    const char* view;
-    int dials;
-    std::span<const int> answer;
-    const char* solvedFlag;
-    const char* clueFlag;
-    const char* confirmButton;
-};
-// A row that names its own play label and sound.
-struct OwnLock {
-    const char* view;
-    int dials;
-    std::span<const int> answer;
-    const char* solvedFlag;
-    const char* clueFlag;
-    const char* confirmButton;
-    const char* playLabel;
-    const char* sound;
-};
+using kit::DialLockRow;
 
-constexpr PlainLock kPlain[] = {
-    {"zoom1", 2, kAnswer, "solved1", "clue1", "lz1"},
-    {"zoom2", 2, kAnswer, "solved2", nullptr, "lz2"},
-    {"zoom2", 2, kAnswer, "solved3", nullptr, "lz3"},
+constexpr DialLockRow kPlain[] = {
+    {.view = "zoom1", .clip = "puzz1", .dials = 2, .answer = kAnswer, .solvedFlag = "solved1", .clueFlag = "clue1", .confirmButton = "lz1"},
+    {.view = "zoom2", .clip = "puzz2", .dials = 2, .answer = kAnswer, .solvedFlag = "solved2", .confirmButton = "lz2"},
+    {.view = "zoom2", .clip = "puzz3", .dials = 2, .answer = kAnswer, .solvedFlag = "solved3", .confirmButton = "lz3"},
 };
 
 TEST(RowNamed, FindsTheFirstRowOfANameAndNothingForNoneOrNull) {
-    EXPECT_EQ(kit::rowNamed<PlainLock>(kPlain, &PlainLock::view, "zoom1"), &kPlain[0]);
-    EXPECT_EQ(kit::rowNamed<PlainLock>(kPlain, &PlainLock::view, "zoom2"), &kPlain[1]);
-    EXPECT_EQ(kit::rowNamed<PlainLock>(kPlain, &PlainLock::view, "zoom3"), nullptr);
-    EXPECT_EQ(kit::rowNamed<PlainLock>(kPlain, &PlainLock::view, nullptr), nullptr);
+    EXPECT_EQ(kit::rowNamed<DialLockRow>(kPlain, &DialLockRow::view, "zoom1"), &kPlain[0]);
+    EXPECT_EQ(kit::rowNamed<DialLockRow>(kPlain, &DialLockRow::view, "zoom2"), &kPlain[1]);
+    EXPECT_EQ(kit::rowNamed<DialLockRow>(kPlain, &DialLockRow::view, "zoom3"), nullptr);
+    EXPECT_EQ(kit::rowNamed<DialLockRow>(kPlain, &DialLockRow::view, nullptr), nullptr);
     // a row whose field is unset is passed over
-    EXPECT_EQ(kit::rowNamed<PlainLock>(kPlain, &PlainLock::clueFlag, "clue1"), &kPlain[0]);
-    static_assert(kit::rowNamed<PlainLock>(kPlain, &PlainLock::solvedFlag, "solved3") == &kPlain[2]);
+    EXPECT_EQ(kit::rowNamed<DialLockRow>(kPlain, &DialLockRow::clueFlag, "clue1"), &kPlain[0]);
+    static_assert(kit::rowNamed<DialLockRow>(kPlain, &DialLockRow::solvedFlag, "solved3") == &kPlain[2]);
 }
 
 TEST(LockSpecOf, TakesTheRowsLockAndTheLevelsSharedParts) {
-    EXPECT_FALSE(kit::lockSpecOf<PlainLock>(nullptr, {.playLabel = "a1"}));
+    EXPECT_FALSE(kit::lockSpecOf(nullptr, {.playLabel = "a1"}));
 
     std::optional<kit::LockSpec> lock =
         kit::lockSpecOf(&kPlain[0], {.playLabel = "a1", .sound = "slide", .clickSound = "click"});
@@ -68,13 +50,29 @@ TEST(LockSpecOf, TakesTheRowsLockAndTheLevelsSharedParts) {
 }
 
 TEST(LockSpecOf, ARowsOwnPlayLabelAndSoundWin) {
-    constexpr OwnLock own{"zoom5", 2, kAnswer, "solved5", "clue5", "lz5", "p1", "ownslide"};
+    constexpr DialLockRow own{.view = "zoom5", .dials = 2, .answer = kAnswer, .solvedFlag = "solved5",
+                              .confirmButton = "lz5", .playLabel = "p1", .sound = ""};
     std::optional<kit::LockSpec> lock =
         kit::lockSpecOf(&own, {.playLabel = "a1", .sound = "slide", .clickSound = "click"});
     ASSERT_TRUE(lock);
     EXPECT_STREQ(lock->playLabel, "p1");
-    EXPECT_STREQ(lock->sound, "ownslide");
+    EXPECT_STREQ(lock->sound, "") << "an empty sound is the row's silence, not the level's";
     EXPECT_STREQ(lock->clickSound, "click");
+}
+
+// A four-clue lock hands on its four clues; a confirm button inside the lock clip is left to the
+// clip row, which finds it in whichever copy of the clip it binds.
+TEST(LockSpecOf, FourCluesAndAButtonInsideTheClip) {
+    constexpr std::array<const char*, 4> clues = {"c1", "c2", "c3", "c4"};
+    constexpr DialLockRow four{.view = "zoom26", .clip = "box", .dials = 2, .answer = kAnswer, .solvedFlag = "solved",
+                               .clues = clues, .confirmButton = "Lock1", .confirmInClip = true};
+    std::optional<kit::LockSpec> lock = kit::lockSpecOf(&four, {});
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->clues, clues);
+    EXPECT_EQ(lock->confirmPath, nullptr);
+    EXPECT_EQ(kit::confirmPathOf(four), "box/Lock1");
+    EXPECT_EQ(kit::confirmPathOf(kPlain[0]), "lz1");
+    EXPECT_EQ(kit::confirmPathOf(DialLockRow{.clip = "box", .confirmInClip = true}), "") << "no button: none to find";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "kit/scene/hint_button.h"
 #include "kit/scene/level_end.h"
 #include "kit/scene/pickup_views.h"
+#include "kit/scene/room_copies.h"
+#include "kit/scene/room_shows.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "tests/support/level_rig/kit_rig.h"
@@ -103,6 +105,78 @@ TEST(StatefulViews, AClipOfOneFrameRunsBothStepsOrOnlyItsLastAsTheSetSays) {
     }
 }
 
+// clickA, once dropped on (i18_Hit), waits again at its frame 2 until a click on f plays it on;
+// clickB opens on a click, and its stop at frame 2 sends the player back to main2.
+void clueAtEnd(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue6_Saw"); }
+constexpr kit::StatefulClip kStopping[] = {
+    {.view = "main1", .clip = "clickA", .doneFlag = "i18_Hit",
+     .stop = {.frame = 2, .doneFlag = "postclick_squre", .opens = Opens::ByClick, .clickArea = "f", .openLabel = "a1"},
+     .atLast = clueAtEnd},
+    {.view = "main1", .clip = "clickB", .opens = Opens::ByClick, .doneFlag = "Clue1_Saw", .clickArea = "f",
+     .stop = {.frame = 2, .returnsTo = "main2"}},
+};
+
+TEST(StatefulViews, AClipDoneWithItsFirstWaitIsRestoredAtItsStopWhichGoesOnByItsOwnClickOrLeadsBack) {
+    const kit::StatefulClips set{.rows = kStopping};
+    Rig rig([&set](kit::GameMc& g) { kit::enterStatefulView(g, set, "main1"); });
+    EXPECT_EQ(rig.at("clickA")->currentFrame(), 1);
+    rig.game->setFlag("i18_Hit");  // as the drop rule does
+    rig.reenter();
+    rt::ClipPtr clip = rig.at("clickA");
+    EXPECT_EQ(clip->currentFrame(), 2) << "restored at its stop";
+    EXPECT_FALSE(rig.game->flag("Clue6_Saw"));
+
+    rig.tap("clickA/f");
+    rig.run(1000);
+    EXPECT_EQ(clip->currentFrame(), clip->totalFrames());
+    EXPECT_TRUE(rig.game->flag("postclick_squre"));
+    EXPECT_TRUE(rig.game->flag("Clue6_Saw")) << "the level's own step at the end";
+    EXPECT_FALSE(rig.locked());
+    rig.reenter();
+    EXPECT_EQ(rig.at("clickA")->currentFrame(), rig.at("clickA")->totalFrames()) << "both waits done";
+
+    rig.tap("clickB/f");
+    rig.run(1000);
+    EXPECT_EQ(rig.label(), "main2") << "its stop leads back";
+    EXPECT_FALSE(rig.locked());
+    rig.go("main1");
+    EXPECT_EQ(rig.label(), "main2") << "opened, it leads back at once";
+    EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
+}
+
+// zoom58's socket shows its holes from dinkhit1 to dinkhit6 while it waits, with a step of the
+// level's own; its end shows the box in the bar again and runs another.
+void waitStep(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue8_Saw"); }
+void endStep(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue9_Saw"); }
+constexpr kit::StatefulClip kSocket[] = {
+    {.view = "zoom58", .clip = "fmain11_squrehit", .doneFlag = "dinksolved1",
+     .holes = {.flagStem = "dinkhit", .count = 6}, .whileWaiting = waitStep, .bringsBack = kBox, .atLast = endStep},
+};
+
+TEST(StatefulViews, AWaitingSocketShowsItsFilledHolesAndItsEndBringsAnItemBack) {
+    KitRig rig;
+    rig.writeSave(savedGame("zoom58", {"dinkhit2", "dinkhit5"}, {kBox}));
+    rig.open();
+    const kit::StatefulClips set{.rows = kSocket};
+    rig.spy->onScene = [&set](kit::GameMc& g, const std::string& label) { kit::enterStatefulView(g, set, label); };
+    rig.continueGame();
+    ASSERT_EQ(rig.label(), "zoom58");
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(rig.at("fmain11_squrehit/i" + std::to_string(k))->alpha(), k == 2 || k == 5 ? 1 : 0) << k;
+    EXPECT_TRUE(rig.game->flag("Clue8_Saw"));
+    EXPECT_FALSE(rig.game->flag("Clue9_Saw"));
+
+    rig.game->visiblefalse(kBox);  // as a drop that keeps the item does
+    ASSERT_FALSE(rig.shows(kBox));
+    rig.game->setFlag("dinksolved1");
+    rig.go("main1");
+    rig.go("zoom58");
+    EXPECT_EQ(rig.at("fmain11_squrehit")->currentFrame(), rig.at("fmain11_squrehit")->totalFrames());
+    EXPECT_TRUE(rig.shows(kBox));
+    EXPECT_TRUE(rig.game->flag("Clue9_Saw"));
+    EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
+}
+
 // zoom14's drain: stages a to d, with their transitions a1 to c1 and a hit area f.
 void ownStageStep(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue8_Saw"); }
 constexpr kit::StagedClip kStaged[] = {
@@ -112,6 +186,23 @@ constexpr kit::StagedClip kStaged[] = {
                  {.label = "c", .ownStep = ownStageStep},
                  {.label = "d", .setsFlag = "Clue9_Saw"}}}},
 };
+
+// A drop's played child is held still with its clip, and once done shows its own last frame.
+TEST(StatefulViews, AHeldChildStandsStillWithItsClipAndEndsWithIt) {
+    constexpr kit::StatefulClip kPlain[] = {{.view = "main1", .clip = "lockB", .doneFlag = "i18_Hit"}};
+    constexpr kit::StatefulClip kHeld[] = {{.view = "main1", .clip = "lockB", .doneFlag = "i18_Hit", .heldChild = "Lock1"}};
+    const kit::StatefulClips plain{.rows = kPlain};
+    Rig loose([&](kit::GameMc& g) { kit::enterStatefulView(g, plain, "main1"); });
+    EXPECT_TRUE(loose.at("lockB/Lock1")->isPlaying()) << "no held child: left as it is";
+    const kit::StatefulClips held{.rows = kHeld};
+    Rig rig([&](kit::GameMc& g) { kit::enterStatefulView(g, held, "main1"); });
+    EXPECT_FALSE(rig.at("lockB/Lock1")->isPlaying());
+    EXPECT_EQ(rig.at("lockB/Lock1")->currentFrame(), 1);
+    rig.game->setFlag("i18_Hit");
+    rig.reenter();
+    EXPECT_EQ(rig.at("lockB")->currentFrame(), 6);
+    EXPECT_EQ(rig.at("lockB/Lock1")->currentFrame(), 3);
+}
 
 TEST(StagedViews, DoneStagesGoOnAtOnceAndTheFirstWaitingOneArmsWhatPlaysItOn) {
     KitRig rig;
@@ -166,6 +257,35 @@ TEST(Doors, ADoorOpensOnAClickOrInFrontOfThePlayerOnceTriggeredAndThenStandsOpen
     EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
 }
 
+// A copy's named children (or the copy itself) hide as their items are taken, but only once every
+// step holds; hole flags may end in more than their number.
+TEST(RoomCopies, TakenChildrenWaitForEveryStepAndHoleFlagsTakeTheirEnding) {
+    constexpr kit::RoomCopy kCopies[] = {
+        {.clip = "clickA", .steps = {kit::copyAtFrame("Clue1_Saw", 2), kit::copyAtLast("Clue6_Saw")},
+         .takenChildren = {{{"f", "card_taken1"}}}},
+        {.clip = "lockB", .places = kit::CopyPlaces::FrameWhenFilled, .placeStem = "N", .placeFlagStem = "i",
+         .placeFlagFrom = 5, .placeCount = 4, .placeFrame = 11, .placeFlagEnd = "_Hit"},
+        {.clip = "pickA", .takenChildren = {{{nullptr, "bone_taken1"}}}},
+    };
+    Rig rig([&](kit::GameMc& g) { kit::showRoomCopies(g, kCopies); });
+    for (const char* f : {"card_taken1", "bone_taken1", "Clue1_Saw", "i6_Hit", "i8_Hit"}) rig.game->setFlag(f);
+    rig.reenter();
+    EXPECT_EQ(rig.at("clickA")->currentFrame(), 2);
+    EXPECT_TRUE(rig.at("clickA/f")->visible()) << "the chain is not through yet";
+    EXPECT_FALSE(rig.at("pickA")->visible()) << "no steps: hidden once taken";
+    const int frames[] = {1, 11, 1, 11};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(rig.at("lockB/N" + std::to_string(k))->currentFrame(), frames[k - 1]) << k;
+        EXPECT_FALSE(rig.at("lockB/N" + std::to_string(k))->isPlaying()) << k;
+    }
+
+    rig.game->setFlag("Clue6_Saw");
+    rig.reenter();
+    EXPECT_EQ(rig.at("clickA")->currentFrame(), 4);
+    EXPECT_FALSE(rig.at("clickA/f")->visible());
+    EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
+}
+
 TEST(PickupViews, TheClipOrItsChildIsOfferedUntilTaken) {
     constexpr kit::PickupView kRows[] = {
         {.view = "main1", .back = "main2", .clip = "pickA", .picture = kBox, .child = nullptr},
@@ -182,6 +302,23 @@ TEST(PickupViews, TheClipOrItsChildIsOfferedUntilTaken) {
     EXPECT_FALSE(rig.at("pickA")->visible());
     EXPECT_TRUE(rig.at("clickA/f")->visible());
     EXPECT_EQ(rig.game->pickups[0].Object_curfrm, 18);
+}
+
+// A room's picture of a finished close view offers what lies in it, and only once that is done.
+TEST(RoomShows, AnOfferRowOffersItsChildsItemOnceItsFlagIsSetUntilTaken) {
+    constexpr kit::RoomRow kRows[] = {
+        {.room = "main1", .clip = "clickA", .show = kit::RoomShow::Offer, .when = "i18_Hit", .name = "f", .picture = kBox},
+    };
+    Rig rig([&](kit::GameMc& g) { kit::showRoom(g, kRows, "main1"); });
+    EXPECT_TRUE(rig.game->pickups[0].Object_vstr.empty()) << "not done yet";
+    rig.game->setFlag("i18_Hit");
+    rig.reenter();
+    EXPECT_EQ(rig.game->pickups[0].Object_curfrm, kBox);
+    rig.tap("clickA/f");
+    rig.run(2000);
+    EXPECT_TRUE(rig.game->flag("holebox_taken1")) << "under the item table's taken flag";
+    rig.reenter();
+    EXPECT_FALSE(rig.at("clickA/f")->visible());
 }
 
 TEST(ClueViews, AClueIsRecordedOnEntryOnceEveryFlagItNeedsIsSet) {

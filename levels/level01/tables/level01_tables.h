@@ -6,6 +6,7 @@
 #include <span>
 
 #include "kit/scene/stateful_views.h"
+#include "kit/tables/dial_lock_row.h"
 #include "kit/tables/level_tables.h"
 
 namespace wm::levels::level01 {
@@ -20,16 +21,9 @@ std::span<const kit::CloseUp> closeUpTable();
 std::span<const kit::DropRule> dropRules();
 std::span<const kit::ConsumptionRule> consumptionRules();
 
-// A dial lock of level 1: its answer ([k] is dial k's frame, [0] unused), clip, scene, flags.
-struct DialLockRow {
-    const char* answerName;             // "ansarr1"
-    std::array<int, 5> answer;
-    int dials;
-    const char* clip;
-    const char* scene;
-    const char* solvedFlag;
-    std::array<const char*, 4> clues;   // one clue, four (four-clue lock) or none
-};
+// Level 1's dial locks, found by the answer name their stateful row gives: the lock clip's own
+// child is its confirm button (or none, for the two-dial power lock).
+using DialLockRow = kit::DialLockRow;
 std::span<const DialLockRow> dialLocks();
 const DialLockRow* dialLock(const char* answerName);  // null when there is no such lock
 // A stateful clip's lock, by the answer name in its row.

@@ -26,23 +26,22 @@ constexpr int ansarrz55[] = {0, 3, 1, 2, 1};
 
 // clang-format off
 constexpr DialLockRow kLocks[] = {
-//   scene     clip      dials answer     solved            clue               play  confirm
-    {"zoom3",  "puzz3",  3, ansarrz3,  "puzzlesolved3",  "puzzlesolved2",  "a1", "lz3"},
-    {"zoom5",  "puzz5",  4, ansarrz5,  "puzzlesolved5",  "puzzlesolved4",  "a1", "lz5"},
-    {"zoom10", "puzz10", 5, ansarrzn,  "puzzlesolved10", "puzzlesolved19", "a1", "lz10"},  // clue: zoom22 solved
-    {"zoom14", "puzz14", 3, ansarrz14, "puzzlesolved11", "puzzlesolved63", "a1", "lz14"},
-    {"zoom16", "puzz16", 4, ansarrz16, "puzzlesolved12", "wayclue_hit",    "a1", "lz16"},
-    {"zoom18", "puzz18", 4, ansarrz18, "puzzlesolved14", "puzzlesolved13", "a1", "lz18"},
-    {"zoom22", "puzz22", 5, ansarrz22, "puzzlesolved19", "puzzlesolved56", "a1", "puzz22/hit"},
-    {"zoom31", "puzz31", 8, ansarrz31, "puzzlesolved25", "puzzlesolved59", "a1", "lz31"},
-    {"zoom33", "puzz33", 5, ansarrz33, "puzzlesolved26", "puzzlesolved46", "a1", "lz33"},
-    {"zoom39", "puzz39", 4, ansarrz39, "puzzlesolved32", "puzzlesolved65", "a1", "lz39"},
-    {"zoom46", "puzz46", 7, ansarrz46, "puzzlesolved35", "puzzlesolved48", "a2", "puzz46/ok", "a2"},
-    {"zoom47", "puzz47", 5, ansarrz47, "puzzlesolved36", "puzzlesolved66", "a1", "lz47"},
-    {"zoom49", "puzz49", 4, ansarrz49, "puzzlesolved37", "puzzlesolved71", "a1", "lz49"},
-    {"zoom52", "puzz52", 3, ansarrz52, "puzzlesolved39", "puzzlesolved57", "a1", "lz52"},
-    {"zoom54", "puzz54", 4, ansarrz40, "puzzlesolved40", "money_hit",      "a1", "lz54"},
-    {"zoom55", "puzz55", 4, ansarrz55, "puzzlesolved41", "puzzlesolved42", "a1", "lz55"},
+    {.view = "zoom3",  .clip = "puzz3",  .stem = kDialStem, .dials = 3, .answer = ansarrz3,  .solvedFlag = "puzzlesolved3",  .clueFlag = "puzzlesolved2",  .confirmButton = "lz3",        .playLabel = "a1"},
+    {.view = "zoom5",  .clip = "puzz5",  .stem = kDialStem, .dials = 4, .answer = ansarrz5,  .solvedFlag = "puzzlesolved5",  .clueFlag = "puzzlesolved4",  .confirmButton = "lz5",        .playLabel = "a1"},
+    {.view = "zoom10", .clip = "puzz10", .stem = kDialStem, .dials = 5, .answer = ansarrzn,  .solvedFlag = "puzzlesolved10", .clueFlag = "puzzlesolved19", .confirmButton = "lz10",       .playLabel = "a1"},  // clue: zoom22 solved
+    {.view = "zoom14", .clip = "puzz14", .stem = kDialStem, .dials = 3, .answer = ansarrz14, .solvedFlag = "puzzlesolved11", .clueFlag = "puzzlesolved63", .confirmButton = "lz14",       .playLabel = "a1"},
+    {.view = "zoom16", .clip = "puzz16", .stem = kDialStem, .dials = 4, .answer = ansarrz16, .solvedFlag = "puzzlesolved12", .clueFlag = "wayclue_hit",    .confirmButton = "lz16",       .playLabel = "a1"},
+    {.view = "zoom18", .clip = "puzz18", .stem = kDialStem, .dials = 4, .answer = ansarrz18, .solvedFlag = "puzzlesolved14", .clueFlag = "puzzlesolved13", .confirmButton = "lz18",       .playLabel = "a1"},
+    {.view = "zoom22", .clip = "puzz22", .stem = kDialStem, .dials = 5, .answer = ansarrz22, .solvedFlag = "puzzlesolved19", .clueFlag = "puzzlesolved56", .confirmButton = "puzz22/hit", .playLabel = "a1"},
+    {.view = "zoom31", .clip = "puzz31", .stem = kDialStem, .dials = 8, .answer = ansarrz31, .solvedFlag = "puzzlesolved25", .clueFlag = "puzzlesolved59", .confirmButton = "lz31",       .playLabel = "a1"},
+    {.view = "zoom33", .clip = "puzz33", .stem = kDialStem, .dials = 5, .answer = ansarrz33, .solvedFlag = "puzzlesolved26", .clueFlag = "puzzlesolved46", .confirmButton = "lz33",       .playLabel = "a1"},
+    {.view = "zoom39", .clip = "puzz39", .stem = kDialStem, .dials = 4, .answer = ansarrz39, .solvedFlag = "puzzlesolved32", .clueFlag = "puzzlesolved65", .confirmButton = "lz39",       .playLabel = "a1"},
+    {.view = "zoom46", .clip = "puzz46", .stem = kDialStem, .dials = 7, .answer = ansarrz46, .solvedFlag = "puzzlesolved35", .clueFlag = "puzzlesolved48", .confirmButton = "puzz46/ok",  .playLabel = "a2", .armedAtStage = "a2"},
+    {.view = "zoom47", .clip = "puzz47", .stem = kDialStem, .dials = 5, .answer = ansarrz47, .solvedFlag = "puzzlesolved36", .clueFlag = "puzzlesolved66", .confirmButton = "lz47",       .playLabel = "a1"},
+    {.view = "zoom49", .clip = "puzz49", .stem = kDialStem, .dials = 4, .answer = ansarrz49, .solvedFlag = "puzzlesolved37", .clueFlag = "puzzlesolved71", .confirmButton = "lz49",       .playLabel = "a1"},
+    {.view = "zoom52", .clip = "puzz52", .stem = kDialStem, .dials = 3, .answer = ansarrz52, .solvedFlag = "puzzlesolved39", .clueFlag = "puzzlesolved57", .confirmButton = "lz52",       .playLabel = "a1"},
+    {.view = "zoom54", .clip = "puzz54", .stem = kDialStem, .dials = 4, .answer = ansarrz40, .solvedFlag = "puzzlesolved40", .clueFlag = "money_hit",      .confirmButton = "lz54",       .playLabel = "a1"},
+    {.view = "zoom55", .clip = "puzz55", .stem = kDialStem, .dials = 4, .answer = ansarrz55, .solvedFlag = "puzzlesolved41", .clueFlag = "puzzlesolved42", .confirmButton = "lz55",       .playLabel = "a1"},
 };
 // clang-format on
 
@@ -51,7 +50,7 @@ constexpr DialLockRow kLocks[] = {
 std::span<const DialLockRow> dialLocks() { return kLocks; }
 
 const DialLockRow* dialLockOf(const char* scene) {
-    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::scene, scene);
+    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::view, scene);
 }
 
 }  // namespace wm::levels::level02

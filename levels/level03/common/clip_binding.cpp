@@ -1,4 +1,4 @@
-// The first-frame, last-frame and click steps of the rows in clip_table.cpp.
+// The first-frame, last-frame and click steps of the code locks in clip_table.cpp.
 #include <string>
 #include <vector>
 
@@ -105,28 +105,10 @@ void setUpConfirm(GameMc3& g, const CodeLockRow& lock, const rt::ClipPtr& clip) 
     armCodeClick(g, lock, button, clip, true);
 }
 
-// --- the rest
-
-void startRow(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
-    clip->stop();
-    rt::ClipPtr inner = row.innerClip ? clip->child(row.innerClip) : nullptr;
-    if (inner) inner->stop();
-    if (row.doneFlag && g.flag(row.doneFlag)) {
-        if (inner) showLastFrame(inner);
-        return showLastFrame(clip);
-    }
-}
-
 void lastRow(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
     clip->stop();
     g.enabletrue();
     offerAll(g, row, clip);
-    if (row.keepsItem) {
-        if (row.itemUsedUpWhen && g.flag(row.itemUsedUpWhen))
-            g.visiblefalse(row.keepsItem);
-        else
-            g.visibletrue(row.keepsItem);
-    }
 }
 
 }  // namespace
@@ -134,23 +116,14 @@ void lastRow(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
 bool bindClipRow(GameMc3& g, const ClipRow& row, Where where) {
     rt::ClipPtr clip = g.child(row.clip);
     if (!clip) return false;
+    const CodeLockRow* lock = codeLockOf(row.clip);
+    if (!lock) return false;
+    if (where == Where::View) setUpConfirm(g, *lock, clip);
+    kit::ClipStep last;
     const ClipRow* r = &row;
-    switch (row.opens) {
-        case Opens::CodeLock: {
-            const CodeLockRow* lock = codeLockOf(row.clip);
-            if (!lock) return false;
-            if (where == Where::View) setUpConfirm(g, *lock, clip);
-            kit::ClipStep last;
-            if (!lock->inPlace) last = [&g, r](const rt::ClipPtr& c) { lastRow(g, *r, c); };
-            bindEnds(clip, [&g, lock](const rt::ClipPtr& c) { startCodeLock(g, *lock, c); }, last);
-            return true;
-        }
-        case Opens::Drop:
-            bindEnds(
-                clip, [&g, r](const rt::ClipPtr& c) { startRow(g, *r, c); }, [&g, r](const rt::ClipPtr& c) { lastRow(g, *r, c); });
-            return true;
-    }
-    return false;
+    if (!lock->inPlace) last = [&g, r](const rt::ClipPtr& c) { lastRow(g, *r, c); };
+    bindEnds(clip, [&g, lock](const rt::ClipPtr& c) { startCodeLock(g, *lock, c); }, last);
+    return true;
 }
 
 bool bindClipRow(GameMc3& g, const char* clip, Where where) {
@@ -160,15 +133,6 @@ bool bindClipRow(GameMc3& g, const char* clip, Where where) {
         return false;
     }
     return bindClipRow(g, *row, where);
-}
-
-void showStill(GameMc3& g, const char* clip, const char* doneFlag, const char* takenFlag) {
-    rt::ClipPtr c = g.child(clip);
-    if (!c) return;
-    c->stop();
-    if (g.flag(doneFlag)) c->gotoAndStop(c->totalFrames());
-    if (takenFlag && g.flag(takenFlag))
-        if (rt::ClipPtr o = c->child("obj1")) o->setVisible(false);
 }
 
 }  // namespace wm::levels::level03

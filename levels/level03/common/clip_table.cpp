@@ -1,4 +1,4 @@
-// Every stateful clip of level 3 that restores itself by a row, close views and item close-ups.
+// Level 3's code locks as rows: what each offers at its last frame.
 #include "kit/tables/row_named.h"
 #include "levels/level03/common/clip_rows.h"
 
@@ -8,14 +8,11 @@ namespace {
 
 // clang-format off
 constexpr ClipRow kRows[] = {
-    {.clip = "m4zoom24", .opens = Opens::CodeLock, .offers = {{{"obj1", 15}}}},
-    {.clip = "m4zoom38", .opens = Opens::CodeLock, .offers = {{{"obj1", 26}}}},
-    {.clip = "m4zoom47", .opens = Opens::CodeLock, .offers = {{{"obj1", 33}}}},
-    {.clip = "m5zoom49", .opens = Opens::CodeLock, .offers = {{{"obj1", 34}}}},
-    {.clip = "m2zoom10", .opens = Opens::CodeLock},
-    // drop targets waiting at "s1" that do more than the kit's stateful clips
-    {.clip = "m3zoom12", .opens = Opens::Drop, .doneFlag = "i7_hit",  .offers = {{{"obj1", 8}}}, .keepsItem = 7, .itemUsedUpWhen = "sccissor_hit"},
-    {.clip = "m3zoom15", .opens = Opens::Drop, .doneFlag = "i44_hit", .offers = {{{"obj1", 11}}}, .innerClip = "a1"},
+    {.clip = "m4zoom24", .offers = {{{"obj1", 15}}}},
+    {.clip = "m4zoom38", .offers = {{{"obj1", 26}}}},
+    {.clip = "m4zoom47", .offers = {{{"obj1", 33}}}},
+    {.clip = "m5zoom49", .offers = {{{"obj1", 34}}}},
+    {.clip = "m2zoom10"},
 };
 // clang-format on
 

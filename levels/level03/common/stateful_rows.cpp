@@ -16,6 +16,8 @@ std::optional<kit::LockSpec> lockOf(const kit::StatefulClip& row) {
     return kit::lockSpecOf(dialLockOf(row.clip), {.playLabel = kLockOpens, .clickSound = kDialClick});
 }
 
+constexpr kit::MultiUse kScissors{7, {"sccissor_hit"}};
+
 // clang-format off
 constexpr kit::StatefulClip kRows[] = {
     // dial locks (tables/locks); each lock's clue item leaves the bar as its reward is offered
@@ -41,7 +43,10 @@ constexpr kit::StatefulClip kRows[] = {
     {.view = "iner15", .clip = "iner15mc", .opens = Opens::ByClick, .doneFlag = "cluepaper1_clicked", .openLabel = "p1"},
     {.view = "iner16", .clip = "iner16mc", .opens = Opens::ByClick, .doneFlag = "cluepaper2_clicked", .openLabel = "p1"},
     {.view = "iner17", .clip = "iner17mc", .opens = Opens::ByClick, .doneFlag = "cluepaper3_clicked", .openLabel = "p1"},
-    // played by their drop rule from "s1"
+    // played by their drop rule from "s1"; the scissors come back to the bar until their last use,
+    // and the clip of zoom15 holds its child a1, which plays first
+    {.view = "zoom12", .back = "main3", .clip = "m3zoom12", .doneFlag = "i7_hit", .rewards = {{{"obj1", 8}}}, .multiUseAtEnd = &kScissors},
+    {.view = "zoom15", .back = "main3", .clip = "m3zoom15", .doneFlag = "i44_hit", .rewards = {{{"obj1", 11}}}, .heldChild = "a1"},
     {.view = "zoom13", .back = "main3", .clip = "m3zoom13", .doneFlag = "i8_hit",  .rewards = {{{"obj1", 9}}}},
     {.view = "zoom14", .back = "main3", .clip = "m3zoom14", .doneFlag = "i9_hit",  .rewards = {{{"obj1", 10}}}},
     {.view = "zoom17", .back = "main3", .clip = "m3zoom17", .doneFlag = "i12_hit", .rewards = {{{"obj1", 13}}}},

@@ -8,12 +8,10 @@ class GameMc3;
 
 namespace wm::levels::level03 {
 
-void enterRoom(GameMc3& g, const char* room);  // its row of room_table.cpp
+void enterRoom(GameMc3& g, const char* room);  // its row of room_table.cpp and its room shows
 
-void showDoors1and2(GameMc3& g, const char* room);  // m1zoom4, m2zoom8
-void showMain3Pieces(GameMc3& g);                    // the lift and the ten-tile box
 void enterCabinets(GameMc3& g);                      // m4door1 .. m4door11, and the machine m4zoom37
-void showMain5Pieces(GameMc3& g);                    // the slide, the rings, the buttons, the coin slot, zoom59
+void showMain5Pieces(GameMc3& g);                    // the slide, the buttons, the coin slot, zoom59
 void enterTextBox(GameMc3& g, const char* room);     // pop1, pop2, pop3
 void enterRope(GameMc3& g);                          // main7: the escape
 

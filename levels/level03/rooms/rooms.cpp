@@ -3,6 +3,7 @@
 #include "kit/scene/clue_views.h"
 #include "kit/scene/doors.h"
 #include "kit/scene/level_end.h"
+#include "kit/scene/room_shows.h"
 #include "levels/level03/common/clip_rows.h"
 #include "levels/level03/common/stateful_rows.h"
 #include "levels/level03/common/steps.h"
@@ -16,31 +17,57 @@ namespace wm::levels::level03 {
 
 namespace {
 
-// A stateful clip of the room that shows a stage by its flags, with its hotspots marked.
-void showStage(GameMc3& g, const char* clip, const char* hotspot, const char* firstFlag, const char* firstStage,
-               const char* lastFlag, const char* lastStage, const char* wayOn) {
-    rt::ClipPtr c = g.child(clip);
-    if (!c) return;
-    c->gotoAndStop(1);
-    if (g.flag(lastFlag)) {
-        c->gotoAndStop(lastStage);
-        if (wayOn) markButton(c->child(wayOn));
-    } else if (g.flag(firstFlag)) {
-        c->gotoAndStop(firstStage);
-    }
-    markButton(c->child(hotspot));
-}
+using kit::RoomShow;
 
-// A puzzle board of the room: solved, it stands at its last frame with its item; else its hotspot.
-void showBoard(GameMc3& g, const char* clip, const char* hotspot, const char* solvedFlag, int picture) {
-    rt::ClipPtr c = g.child(clip);
-    if (!c) return;
-    c->stop();
-    markButton(c->child(hotspot));
-    if (!g.flag(solvedFlag)) return;
-    c->gotoAndStop(c->totalFrames());
-    offerItem(g, c, "obj1", picture);
-}
+// The room's pictures of close views that need no steps of their own: the doors of zoom4 and
+// zoom8 and the lift by their stages, with the way on once through; the ten-tile box and the
+// rings, open with their item once solved; the rest at their last frame once done.
+// clang-format off
+constexpr kit::RoomRow kShows[] = {
+    {.room = "main1", .clip = "m1zoom4",  .show = RoomShow::Frame, .frame = 1},
+    {.room = "main1", .clip = "m1zoom4",  .show = RoomShow::Label, .when = "i1_hit", .name = "s2"},
+    {.room = "main1", .clip = "m1zoom4",  .show = RoomShow::Label, .when = "i2_hit", .name = "s3"},
+    {.room = "main1", .clip = "m1zoom4",  .show = RoomShow::Mark,  .when = "i2_hit", .name = "main2"},
+    {.room = "main1", .clip = "m1zoom4",  .show = RoomShow::Mark,  .name = "zoom4"},
+    {.room = "main2", .clip = "m2zoom8",  .show = RoomShow::Frame, .frame = 1},
+    {.room = "main2", .clip = "m2zoom8",  .show = RoomShow::Label, .when = "i4_hit", .name = "s2"},
+    {.room = "main2", .clip = "m2zoom8",  .show = RoomShow::Label, .when = "i3_hit", .name = "s3"},
+    {.room = "main2", .clip = "m2zoom8",  .show = RoomShow::Mark,  .when = "i3_hit", .name = "main3"},
+    {.room = "main2", .clip = "m2zoom8",  .show = RoomShow::Mark,  .name = "zoom8"},
+    {.room = "main3", .clip = "m3zoom19", .show = RoomShow::Frame, .frame = 1},
+    {.room = "main3", .clip = "m3zoom19", .show = RoomShow::Label, .when = "i14_hit", .name = "s2"},
+    {.room = "main3", .clip = "m3zoom19", .show = RoomShow::Label, .when = "liftbutton_clicked", .name = "s3"},
+    {.room = "main3", .clip = "m3zoom19", .show = RoomShow::Mark,  .name = "zoom19"},
+    {.room = "main3", .clip = "m3zoom16", .show = RoomShow::Stop},
+    {.room = "main3", .clip = "m3zoom16", .show = RoomShow::Mark,  .name = "zoom16"},
+    {.room = "main3", .clip = "m3zoom16", .show = RoomShow::LastFrame, .when = "puz20_Corrected"},
+    {.room = "main3", .clip = "m3zoom16", .show = RoomShow::Offer, .when = "puz20_Corrected", .name = "obj1", .picture = 12},
+    // copies that only show how far their close view has come, their item gone once taken
+    {.room = "main4", .clip = "m4zoom29", .show = RoomShow::Stop},
+    {.room = "main4", .clip = "m4zoom29", .show = RoomShow::LastFrame, .when = "i18_hit"},
+    {.room = "main4", .clip = "m4zoom29", .show = RoomShow::HideChild, .when = "button1_taken", .name = "obj1"},
+    {.room = "main4", .clip = "m4zoom30", .show = RoomShow::Stop},
+    {.room = "main4", .clip = "m4zoom30", .show = RoomShow::LastFrame, .when = "i48_hit"},
+    {.room = "main4", .clip = "m4zoom30", .show = RoomShow::HideChild, .when = "picock_taken", .name = "obj1"},
+    {.room = "main4", .clip = "m4zoom39", .show = RoomShow::Stop},
+    {.room = "main4", .clip = "m4zoom39", .show = RoomShow::LastFrame, .when = "i26_hit"},
+    {.room = "main4", .clip = "m4zoom39", .show = RoomShow::HideChild, .when = "scale_taken", .name = "obj1"},
+    {.room = "main4", .clip = "m4zoom46", .show = RoomShow::Stop},
+    {.room = "main4", .clip = "m4zoom46", .show = RoomShow::LastFrame, .when = "i32_hit"},
+    {.room = "main4", .clip = "m5zoom55", .show = RoomShow::Stop},
+    {.room = "main4", .clip = "m5zoom55", .show = RoomShow::LastFrame, .when = "puz15_Corrected"},
+    {.room = "main4", .clip = "m5zoom55", .show = RoomShow::HideChild, .when = "cluepaper2_taken", .name = "obj1"},
+    {.room = "main5", .clip = "m5zoom54", .show = RoomShow::Stop},
+    {.room = "main5", .clip = "m5zoom54", .show = RoomShow::LastFrame, .when = "i39_hit"},
+    {.room = "main5", .clip = "m5zoom58", .show = RoomShow::Stop},
+    {.room = "main5", .clip = "m5zoom58", .show = RoomShow::LastFrame, .when = "i33_hit"},
+    {.room = "main5", .clip = "m5zoom58", .show = RoomShow::HideChild, .when = "locket_taken", .name = "obj1"},
+    {.room = "main5", .clip = "m5zoom56", .show = RoomShow::Stop},
+    {.room = "main5", .clip = "m5zoom56", .show = RoomShow::LastFrame, .when = "puz21_Corrected"},
+    {.room = "main5", .clip = "m5zoom56", .show = RoomShow::Offer, .when = "puz21_Corrected", .name = "obj1", .picture = 41},
+    {.room = "main5", .clip = "m5zoom56", .show = RoomShow::Mark,  .when = "puz21_Corrected", .whileUnset = true, .name = "zoom56"},
+};
+// clang-format on
 
 // m4door1fun1 .. m4door10fun2, m4door1click .. m4door10click: a cabinet opens on its first click,
 // silently and with input left free, and shows the hotspot of what lies behind it once open.
@@ -77,21 +104,9 @@ void enterRoom(GameMc3& g, const char* room) {
         }
         kit::bindStatefulCopy(g, statefulClips(), g.child(c));
     }
-    for (const StillCopy& s : row->stills)
-        if (s.clip) showStill(g, s.clip, s.doneFlag, s.takenFlag);
     if (row->gone.clip)
         if (rt::ClipPtr c = g.child(row->gone.clip)) c->setVisible(!g.flag(row->gone.takenFlag));
-}
-
-void showDoors1and2(GameMc3& g, const char* room) {
-    if (std::string(room) == "main1") return showStage(g, "m1zoom4", "zoom4", "i1_hit", "s2", "i2_hit", "s3", "main2");
-    showStage(g, "m2zoom8", "zoom8", "i4_hit", "s2", "i3_hit", "s3", "main3");
-}
-
-void showMain3Pieces(GameMc3& g) {
-    showStage(g, "m3zoom19", "zoom19", "i14_hit", "s2", "liftbutton_clicked", "s3", nullptr);
-    // the ten-tile box opens once its swap is solved, and holds the key
-    showBoard(g, "m3zoom16", "zoom16", "puz20_Corrected", 12);
+    kit::showRoom(g, kShows, room);
 }
 
 void showMain5Pieces(GameMc3& g) {
@@ -111,16 +126,6 @@ void showMain5Pieces(GameMc3& g) {
             c->stop();
             offerItem(g, c, "obj1", 35);
         });
-    rt::ClipPtr rings = g.child("m5zoom56");
-    if (rings) {
-        rings->stop();
-        if (g.flag("puz21_Corrected")) {
-            rings->gotoAndStop(rings->totalFrames());
-            offerItem(g, rings, "obj1", 41);
-        } else {
-            markButton(rings->child("zoom56"));
-        }
-    }
     if (rt::ClipPtr folders = g.child("m5zoom59")) bindFolders59(g, folders);
 }
 

@@ -11,19 +11,12 @@ namespace {
 
 void main1Handler(GameMc3& g) {
     enterRoom(g, "main1");
-    showDoors1and2(g, "main1");
     enterTextBox(g, "main1");
 }
 
-void main2Handler(GameMc3& g) {
-    enterRoom(g, "main2");
-    showDoors1and2(g, "main2");
-}
+void main2Handler(GameMc3& g) { enterRoom(g, "main2"); }
 
-void main3Handler(GameMc3& g) {
-    enterRoom(g, "main3");
-    showMain3Pieces(g);
-}
+void main3Handler(GameMc3& g) { enterRoom(g, "main3"); }
 
 void main4Handler(GameMc3& g) {
     enterRoom(g, "main4");

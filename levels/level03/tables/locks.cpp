@@ -21,18 +21,17 @@ constexpr int ansarr17[] = {0, 3, 8, 6, 10};
 
 // clang-format off
 constexpr DialLockRow kDialLocks[] = {
-//   view      clip        dials answer     clue               solved            confirm              opening sound
-    {"zoom2",  "m1zoom2",  4,  ansarr15, "clue_saw1",        "puz1_Corrected",  "lock1",            "episode1_cboard"},
-    {"zoom6",  "m2zoom6",  3,  ansarr1,  "clue_saw2",        "puz2_Corrected",  "lock2",            "episode1_drawer"},
-    {"zoom9",  "m2zoom9",  12, ansarr2,  nullptr,            "puz3_Corrected",  "lock3",            kSlide},
-    {"zoom25", "m4zoom25", 4,  ansarr5,  "billbook_clicked", "puz6_Corrected",  "lock5",            kSlide},
-    {"zoom26", "m4zoom26", 4,  ansarr6,  "clue_saw7",        "puz7_Corrected",  "lock6",            kSlide},
-    {"zoom28", "m4zoom28", 3,  ansarr7,  "paper5_clicked",   "puz8_Corrected",  "lock7",            kSlide},
-    {"zoom31", "m4zoom31", 4,  ansarr8,  "clue_saw8",        "puz9_Corrected",  "lock8",            kSlide},
-    {"zoom51", "m5zoom51", 4,  ansarr13, "clue_saw9",        "puz13_Corrected", "lock12",           kSlide},
-    {"zoom53", "m5zoom53", 3,  ansarr14, "button_clicked",   "puz14_Corrected", "lock13",           kSlide},
-    {"zoom57", "m5zoom57", 4,  ansarr16, "clue_saw10",       "puz16_Corrected", "lock15",           kSlide},
-    {"zoom59", "m5zoom59", 4,  ansarr17, "locket_clicked",   "puz17_Corrected", "m5zoom59/lock17",  kSlide},
+    {.view = "zoom2",  .clip = "m1zoom2",  .stem = kDialStem, .dials = 4,  .answer = ansarr15, .solvedFlag = "puz1_Corrected",  .clueFlag = "clue_saw1",        .confirmButton = "lock1",           .sound = "episode1_cboard"},
+    {.view = "zoom6",  .clip = "m2zoom6",  .stem = kDialStem, .dials = 3,  .answer = ansarr1,  .solvedFlag = "puz2_Corrected",  .clueFlag = "clue_saw2",        .confirmButton = "lock2",           .sound = "episode1_drawer"},
+    {.view = "zoom9",  .clip = "m2zoom9",  .stem = kDialStem, .dials = 12, .answer = ansarr2,  .solvedFlag = "puz3_Corrected",                                  .confirmButton = "lock3",           .sound = kSlide},
+    {.view = "zoom25", .clip = "m4zoom25", .stem = kDialStem, .dials = 4,  .answer = ansarr5,  .solvedFlag = "puz6_Corrected",  .clueFlag = "billbook_clicked", .confirmButton = "lock5",           .sound = kSlide},
+    {.view = "zoom26", .clip = "m4zoom26", .stem = kDialStem, .dials = 4,  .answer = ansarr6,  .solvedFlag = "puz7_Corrected",  .clueFlag = "clue_saw7",        .confirmButton = "lock6",           .sound = kSlide},
+    {.view = "zoom28", .clip = "m4zoom28", .stem = kDialStem, .dials = 3,  .answer = ansarr7,  .solvedFlag = "puz8_Corrected",  .clueFlag = "paper5_clicked",   .confirmButton = "lock7",           .sound = kSlide},
+    {.view = "zoom31", .clip = "m4zoom31", .stem = kDialStem, .dials = 4,  .answer = ansarr8,  .solvedFlag = "puz9_Corrected",  .clueFlag = "clue_saw8",        .confirmButton = "lock8",           .sound = kSlide},
+    {.view = "zoom51", .clip = "m5zoom51", .stem = kDialStem, .dials = 4,  .answer = ansarr13, .solvedFlag = "puz13_Corrected", .clueFlag = "clue_saw9",        .confirmButton = "lock12",          .sound = kSlide},
+    {.view = "zoom53", .clip = "m5zoom53", .stem = kDialStem, .dials = 3,  .answer = ansarr14, .solvedFlag = "puz14_Corrected", .clueFlag = "button_clicked",   .confirmButton = "lock13",          .sound = kSlide},
+    {.view = "zoom57", .clip = "m5zoom57", .stem = kDialStem, .dials = 4,  .answer = ansarr16, .solvedFlag = "puz16_Corrected", .clueFlag = "clue_saw10",       .confirmButton = "lock15",          .sound = kSlide},
+    {.view = "zoom59", .clip = "m5zoom59", .stem = kDialStem, .dials = 4,  .answer = ansarr17, .solvedFlag = "puz17_Corrected", .clueFlag = "locket_clicked",   .confirmButton = "m5zoom59/lock17", .sound = kSlide},
 };
 // clang-format on
 

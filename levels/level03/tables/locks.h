@@ -5,6 +5,8 @@
 #include <array>
 #include <span>
 
+#include "kit/tables/dial_lock_row.h"
+
 namespace wm::levels::level03 {
 
 constexpr const char* kDialStem = "n";  // dials n1, n2, ... of the lock clip
@@ -12,16 +14,7 @@ constexpr const char* kDialClick = "episode1_click";
 constexpr const char* kSlide = "episode1_slide";
 constexpr const char* kLockOpens = "s2";  // a dial lock plays from here on opening
 
-struct DialLockRow {
-    const char* view;
-    const char* clip;             // the lock clip, a child of the level clip (its room copy bears the name too)
-    int dials;
-    std::span<const int> answer;  // [k] is dial k's frame; [0] unused
-    const char* clueFlag;         // nullptr: none
-    const char* solvedFlag;
-    const char* confirmButton;    // path from the level clip
-    const char* sound;
-};
+using DialLockRow = kit::DialLockRow;
 
 struct CodeLockRow {
     const char* view;

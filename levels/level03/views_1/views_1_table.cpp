@@ -33,8 +33,6 @@ constexpr kit::PickupView kPickups[] = {
 
 constexpr ViewRow kViews[] = {
     {.view = "zoom10", .back = "main2", .clips = {"m2zoom10"}},
-    {.view = "zoom12", .back = "main3", .clips = {"m3zoom12"}},
-    {.view = "zoom15", .back = "main3", .clips = {"m3zoom15"}},
     {.view = "zoom24", .back = "main4", .clips = {"m4zoom24"}},
 };
 // clang-format on
@@ -49,8 +47,8 @@ constexpr auto kRow = rowView<views>;
 constexpr SceneEntry kScenes[] = {
     {"zoom1", nullptr, clueView},   {"zoom2", nullptr, statefulView},       {"zoom3", nullptr, pickupView}, {"zoom4", zoom4Handler},
     {"zoom5", nullptr, clueView},   {"zoom6", nullptr, statefulView},       {"zoom7", nullptr, statefulView},       {"zoom8", zoom8Handler},
-    {"zoom9", nullptr, statefulView},       {"zoom10", nullptr, kRow},      {"zoom11", nullptr, pickupView}, {"zoom12", nullptr, kRow},
-    {"zoom13", nullptr, statefulView},      {"zoom14", nullptr, statefulView},      {"zoom15", nullptr, kRow},      {"zoom16", zoom16Handler},
+    {"zoom9", nullptr, statefulView},       {"zoom10", nullptr, kRow},      {"zoom11", nullptr, pickupView}, {"zoom12", nullptr, statefulView},
+    {"zoom13", nullptr, statefulView},      {"zoom14", nullptr, statefulView},      {"zoom15", nullptr, statefulView},      {"zoom16", zoom16Handler},
     {"zoom17", nullptr, statefulView},      {"zoom18", nullptr, statefulView},      {"zoom19", zoom19Handler},      {"zoom20", nullptr, clueView},
     {"zoom21", nullptr, clueView},  {"zoom22", nullptr, clueView},  {"zoom23", nullptr, clueView},  {"zoom24", nullptr, kRow},
     {"zoom25", nullptr, statefulView},      {"zoom26", nullptr, statefulView},      {"zoom27", nullptr, clueView},  {"zoom28", nullptr, statefulView},

@@ -8,10 +8,7 @@ class GameMc6;
 namespace wm::levels::level06 {
 
 void main1Handler(GameMc6& g);  // the garage and its chain: stone, car, door, jack
-void main2Handler(GameMc6& g);
-void main3Handler(GameMc6& g);
-void main4Handler(GameMc6& g);
-void main5Handler(GameMc6& g);
-void main6Handler(GameMc6& g);
+void enterRoom(GameMc6& g, const char* label);  // main2, main3, main5, main6
+void main4Handler(GameMc6& g);                  // and puzz53's spanners
 
 }  // namespace wm::levels::level06

@@ -1,5 +1,7 @@
 #include "levels/level06/rooms/rooms_data.h"
 
+#include "kit/tables/row_named.h"
+
 namespace wm::levels::level06 {
 
 namespace {
@@ -20,46 +22,49 @@ constexpr const char* kHot5[] = {"zoom54", "zoom55", "zoom56", "zoom59", "main4"
 constexpr const char* kHot6[] = {"zoom57", "zoom58", "zoom61", "main5"};
 
 // clang-format off
-constexpr RoomClip kClips2[] = {
-    {"puzz18", {}, {{{nullptr, "redwire"}}}},
-    {"puzz11", {}, {{{nullptr, "onewayspanner"}}}},
-    {"puzz13", {{{"puzzlesolved10", nullptr}}}, {{{"mc", "circuitsymbol"}, {"mc1", "plusball1"}}}},
-    {"puzz14", {{{"circuitsymbol_hit", nullptr}}}},
+constexpr kit::RoomCopy kClips2[] = {
+    {.clip = "puzz18", .goneWhenTaken = "redwire"},
+    {.clip = "puzz11", .goneWhenTaken = "onewayspanner"},
+    {.clip = "puzz13", .steps = {kit::copyAtLast("puzzlesolved10")}, .takenChildren = {{{"mc", "circuitsymbol"}, {"mc1", "plusball1"}}}},
+    {.clip = "puzz14", .steps = {kit::copyAtLast("circuitsymbol_hit")}},
 };
-constexpr RoomClip kClips3[] = {
-    {"puzz37", {{{"puzzlesolved20", nullptr}}}, {{{nullptr, "plusball3"}}}},
-    {"puzz32", {{{"accesscard_hit", "a2"}, {"puzzlesolved46", nullptr}}}},
-    {"puzz30", {{{"puzzlesolved45", nullptr}}}, {{{"mc1", "reversecluecard"}, {"mc", "finlever"}}}},
-    {"puzz36", {}, {{{nullptr, "rinchspanner"}}}},
-    {"puzz34", {}, {{{nullptr, "bluewire"}}}},
-    {"puzz35", {}, {{{nullptr, "doorlever"}}}},
-    {"puzz31", {{{"puzzlesolved19", nullptr}}}, {{{"mc", "accesscard"}}}},
-    {"puzz29", {{{"puzzlesolved17", "a2"}, {"pendrive_hit", "a3"}, {"puzzlesolved18", "a4"}}}, {{{"mc", "printpaper"}}}},
-    {"puzz28", {{{"puzzlesolved16", nullptr}}}, {{{"mc", "pendrive"}}}},
-    {"puzz27", {{{"button_hit", nullptr}}}},
-    {"puzz26", {{{"puzzlesolved15", nullptr}}}, {{{"mc", "button"}}}},
-    {"puzz25", {{{"batteries_hit", nullptr}}}},
-    {"puzz21", {{{"puzzlesolved12", nullptr}}}},
-    {"puzz22", {{{"puzzlesolved13", nullptr}}}, {{{"mc", "suitcase"}}}},
-    {"puzz24", {{{"puzzlesolved14", nullptr}}}, {{{"mc", "suitcasesymbol"}}}},
+constexpr kit::RoomCopy kClips3[] = {
+    {.clip = "puzz37", .steps = {kit::copyAtLast("puzzlesolved20")}, .takenChildren = {{{nullptr, "plusball3"}}}},
+    {.clip = "puzz32", .steps = {kit::copyAtStage("accesscard_hit", "a2"), kit::copyAtLast("puzzlesolved46")}},
+    {.clip = "puzz30", .steps = {kit::copyAtLast("puzzlesolved45")}, .takenChildren = {{{"mc1", "reversecluecard"}, {"mc", "finlever"}}}},
+    {.clip = "puzz36", .goneWhenTaken = "rinchspanner"},
+    {.clip = "puzz34", .goneWhenTaken = "bluewire"},
+    {.clip = "puzz35", .goneWhenTaken = "doorlever"},
+    {.clip = "puzz31", .steps = {kit::copyAtLast("puzzlesolved19")}, .takenChildren = {{{"mc", "accesscard"}}}},
+    {.clip = "puzz29", .steps = {kit::copyAtStage("puzzlesolved17", "a2"), kit::copyAtStage("pendrive_hit", "a3"), kit::copyAtStage("puzzlesolved18", "a4")}, .takenChildren = {{{"mc", "printpaper"}}}},
+    {.clip = "puzz28", .steps = {kit::copyAtLast("puzzlesolved16")}, .takenChildren = {{{"mc", "pendrive"}}}},
+    {.clip = "puzz27", .steps = {kit::copyAtLast("button_hit")}},
+    {.clip = "puzz26", .steps = {kit::copyAtLast("puzzlesolved15")}, .takenChildren = {{{"mc", "button"}}}},
+    {.clip = "puzz25", .steps = {kit::copyAtLast("batteries_hit")}},
+    {.clip = "puzz21", .steps = {kit::copyAtLast("puzzlesolved12")}},
+    {.clip = "puzz22", .steps = {kit::copyAtLast("puzzlesolved13")}, .takenChildren = {{{"mc", "suitcase"}}}},
+    {.clip = "puzz24", .steps = {kit::copyAtLast("puzzlesolved14")}, .takenChildren = {{{"mc", "suitcasesymbol"}}}},
 };
-constexpr RoomClip kClips4[] = {
-    {"puzz38", {{{"puzzlesolved21", nullptr}}}, {{{"mc", "opencoin"}}}},
-    {"puzz39", {{{"opencoin_hit", "a2"}, {"puzzlesolved22", nullptr}}}},
-    {"puzz41", {{{"puzzlesolved24", nullptr}}}, {{{"mc", "voltmeter"}}}},
-    {"puzz43", {{{"voltmeter_hit", "a2"}, {"puzzlesolved26", nullptr}}}},
-    {"puzz44", {{{"puzzlesolved27", nullptr}}}, {{{"mc", "battery1"}, {"mc1", "battery2"}, {"mc2", "battery3"}}}},
-    {"puzz46", {{{"puzzlesolved32", nullptr}}}, {{{"mc", "battery5"}, {"mc1", "battery6"}}}},
-    {"puzz50", {{{"puzzlesolved35", nullptr}}}, {{{"mc", "cluebook"}}}},
-    {"puzz51", {{{"puzzlesolved36", nullptr}}}, {{{"mc", "minusball2"}}}},
-    {"puzz52", {}, {{{nullptr, "bigspanner"}}}},
+constexpr kit::RoomCopy kClips4[] = {
+    {.clip = "puzz38", .steps = {kit::copyAtLast("puzzlesolved21")}, .takenChildren = {{{"mc", "opencoin"}}}},
+    {.clip = "puzz39", .steps = {kit::copyAtStage("opencoin_hit", "a2"), kit::copyAtLast("puzzlesolved22")}},
+    {.clip = "puzz41", .steps = {kit::copyAtLast("puzzlesolved24")}, .takenChildren = {{{"mc", "voltmeter"}}}},
+    {.clip = "puzz43", .steps = {kit::copyAtStage("voltmeter_hit", "a2"), kit::copyAtLast("puzzlesolved26")}},
+    {.clip = "puzz44", .steps = {kit::copyAtLast("puzzlesolved27")}, .takenChildren = {{{"mc", "battery1"}, {"mc1", "battery2"}, {"mc2", "battery3"}}}},
+    {.clip = "puzz46", .steps = {kit::copyAtLast("puzzlesolved32")}, .takenChildren = {{{"mc", "battery5"}, {"mc1", "battery6"}}}},
+    {.clip = "puzz50", .steps = {kit::copyAtLast("puzzlesolved35")}, .takenChildren = {{{"mc", "cluebook"}}}},
+    {.clip = "puzz51", .steps = {kit::copyAtLast("puzzlesolved36")}, .takenChildren = {{{"mc", "minusball2"}}}},
+    {.clip = "puzz52", .goneWhenTaken = "bigspanner"},
+    // the levers, each down once pulled
+    {.clip = "puzz45", .places = kit::CopyPlaces::FrameWhenFilled, .placeStem = "l", .placeFlagStem = "puzzlesolved",
+     .placeFlagFrom = 28, .placeCount = 4, .placeFrame = 2},
 };
-constexpr RoomClip kClips5[] = {
-    {"puzz55", {{{"puzzlesolved40", nullptr}}}, {{{"mc1", "batterybig"}, {"mc2", "greenarrowbtn"}}}},
-    {"puzz56", {}, {{{nullptr, "smallspanner"}}}},
+constexpr kit::RoomCopy kClips5[] = {
+    {.clip = "puzz55", .steps = {kit::copyAtLast("puzzlesolved40")}, .takenChildren = {{{"mc1", "batterybig"}, {"mc2", "greenarrowbtn"}}}},
+    {.clip = "puzz56", .goneWhenTaken = "smallspanner"},
 };
-constexpr RoomClip kClips6[] = {
-    {"puzz57", {{{"finlever_hit", "a2"}, {"puzzlesolved51", nullptr}}}},
+constexpr kit::RoomCopy kClips6[] = {
+    {.clip = "puzz57", .steps = {kit::copyAtStage("finlever_hit", "a2"), kit::copyAtLast("puzzlesolved51")}},
 };
 // clang-format on
 
@@ -72,10 +77,6 @@ constexpr RoomRow kRooms[] = {
 
 std::span<const RoomRow> roomTable() { return kRooms; }
 
-const RoomRow* roomRow(const std::string& label) {
-    for (const RoomRow& r : kRooms)
-        if (label == r.label) return &r;
-    return nullptr;
-}
+const RoomRow* roomRow(const char* label) { return kit::rowNamed<RoomRow>(kRooms, &RoomRow::label, label); }
 
 }  // namespace wm::levels::level06

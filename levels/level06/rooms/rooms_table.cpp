@@ -10,8 +10,9 @@ namespace {
 void nothing(GameMc6&) {}
 
 constexpr SceneEntry kScenes[] = {
-    {"main1", main1Handler}, {"main2", main2Handler}, {"main3", main3Handler},  {"main4", main4Handler},
-    {"main5", main5Handler}, {"main6", main6Handler}, {"main7", nothing},       {"main8", nothing},
+    {"main1", main1Handler},        {"main2", nullptr, enterRoom}, {"main3", nullptr, enterRoom},
+    {"main4", main4Handler},        {"main5", nullptr, enterRoom}, {"main6", nullptr, enterRoom},
+    {"main7", nothing},             {"main8", nothing},
     {"main9", nothing},      {"main10", nothing},     {"main11", nothing},      {"main12", nothing},
 };
 

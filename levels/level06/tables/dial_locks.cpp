@@ -22,19 +22,18 @@ constexpr int ansarrz58[] = {0, 2, 3, 3, 3, 2};
 
 // clang-format off
 constexpr DialLockRow kLocks[] = {
-//   scene     clip      dials answer     solved            clue               confirm
-    {"zoom13", "puzz13", 4,  ansarrz13, "puzzlesolved10", "puzzlesolved53", "lz13"},
-    {"zoom22", "puzz22", 4,  ansarrz22, "puzzlesolved13", "puzzlesolved12", "lz22"},
-    {"zoom26", "puzz26", 5,  ansarrz26, "puzzlesolved15", "puzzlesolved14", "lz26"},
-    {"zoom28", "puzz28", 8,  ansarrz28, "puzzlesolved16", "puzzlesolved62", "lz28", ConfirmRest::Frame1},
-    {"zoom31", "puzz31", 4,  ansarrz31, "puzzlesolved19", "puzzlesolved54", "lz31"},
-    {"zoom37", "puzz37", 27, ansarrz37, "puzzlesolved20", "puzzlesolved50", "lz37", ConfirmRest::Frame2},
-    {"zoom44", "puzz44", 3,  ansarrz44, "puzzlesolved27", "puzzlesolved26", "lz44"},
-    {"zoom46", "puzz46", 4,  ansarrz46, "puzzlesolved32", "puzzlesolved55", "lz46"},
-    {"zoom51", "puzz51", 10, ansarrz51, "puzzlesolved36", "puzzlesolved43", "lz51"},
-    {"zoom55", "puzz55", 5,  ansarrz55, "puzzlesolved40", "puzzlesolved51", "lz55"},
+    {.view = "zoom13", .clip = "puzz13", .stem = kDialStem, .dials = 4,  .answer = ansarrz13, .solvedFlag = "puzzlesolved10", .clueFlag = "puzzlesolved53", .confirmButton = "lz13"},
+    {.view = "zoom22", .clip = "puzz22", .stem = kDialStem, .dials = 4,  .answer = ansarrz22, .solvedFlag = "puzzlesolved13", .clueFlag = "puzzlesolved12", .confirmButton = "lz22"},
+    {.view = "zoom26", .clip = "puzz26", .stem = kDialStem, .dials = 5,  .answer = ansarrz26, .solvedFlag = "puzzlesolved15", .clueFlag = "puzzlesolved14", .confirmButton = "lz26"},
+    {.view = "zoom28", .clip = "puzz28", .stem = kDialStem, .dials = 8,  .answer = ansarrz28, .solvedFlag = "puzzlesolved16", .clueFlag = "puzzlesolved62", .confirmButton = "lz28", .confirmRest = kit::ConfirmRest::Frame1},
+    {.view = "zoom31", .clip = "puzz31", .stem = kDialStem, .dials = 4,  .answer = ansarrz31, .solvedFlag = "puzzlesolved19", .clueFlag = "puzzlesolved54", .confirmButton = "lz31"},
+    {.view = "zoom37", .clip = "puzz37", .stem = kDialStem, .dials = 27, .answer = ansarrz37, .solvedFlag = "puzzlesolved20", .clueFlag = "puzzlesolved50", .confirmButton = "lz37", .confirmRest = kit::ConfirmRest::Frame2},
+    {.view = "zoom44", .clip = "puzz44", .stem = kDialStem, .dials = 3,  .answer = ansarrz44, .solvedFlag = "puzzlesolved27", .clueFlag = "puzzlesolved26", .confirmButton = "lz44"},
+    {.view = "zoom46", .clip = "puzz46", .stem = kDialStem, .dials = 4,  .answer = ansarrz46, .solvedFlag = "puzzlesolved32", .clueFlag = "puzzlesolved55", .confirmButton = "lz46"},
+    {.view = "zoom51", .clip = "puzz51", .stem = kDialStem, .dials = 10, .answer = ansarrz51, .solvedFlag = "puzzlesolved36", .clueFlag = "puzzlesolved43", .confirmButton = "lz51"},
+    {.view = "zoom55", .clip = "puzz55", .stem = kDialStem, .dials = 5,  .answer = ansarrz55, .solvedFlag = "puzzlesolved40", .clueFlag = "puzzlesolved51", .confirmButton = "lz55"},
     // the final door: opened, it rests at its handle with the button at frame 1
-    {"zoom58", "puzz58", 5,  ansarrz58, "puzzlesolved41", "puzzlesolved57", "lz58", ConfirmRest::Frame1},
+    {.view = "zoom58", .clip = "puzz58", .stem = kDialStem, .dials = 5,  .answer = ansarrz58, .solvedFlag = "puzzlesolved41", .clueFlag = "puzzlesolved57", .confirmButton = "lz58", .confirmRest = kit::ConfirmRest::Frame1},
 };
 // clang-format on
 
@@ -43,7 +42,7 @@ constexpr DialLockRow kLocks[] = {
 std::span<const DialLockRow> dialLocks() { return kLocks; }
 
 const DialLockRow* dialLockOf(const char* scene) {
-    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::scene, scene);
+    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::view, scene);
 }
 
 }  // namespace wm::levels::level06

@@ -4,25 +4,15 @@
 
 #include <span>
 
+#include "kit/tables/dial_lock_row.h"
+
 namespace wm::levels::level06 {
 
 constexpr const char* kDialStem = "n";  // dials n1, n2, ... of the lock clip
 constexpr const char* kOpeningSound = "kesfoslide";
 constexpr const char* kClickSound = "kesfoclick";
 
-// Where an opened lock's confirm button rests when the view is shown again.
-enum class ConfirmRest { LastFrame, Frame1, Frame2 };
-
-struct DialLockRow {
-    const char* scene;
-    const char* clip;           // the lock clip, a child of the level clip
-    int dials;
-    std::span<const int> answer;  // [k] is dial k's frame; [0] unused
-    const char* solvedFlag;
-    const char* clueFlag;
-    const char* confirmButton;  // a child of the level clip: "lz" + the view's number
-    ConfirmRest rest = ConfirmRest::LastFrame;
-};
+using DialLockRow = kit::DialLockRow;
 
 constexpr const char* kPlayLabel = "a1";  // every lock clip plays from here as it opens
 

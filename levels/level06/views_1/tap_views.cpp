@@ -1,6 +1,7 @@
 // zoom15, four colour pairs counted; zoom20, two buttons that swing a lever in the order c1 c1 c2
-// c1; zoom32, a keypad of 26 letters. The room "main2" binds zoom15's and zoom20's callbacks to
-// its own clips too. The counts, taps and letters live in the level's scene state for one visit.
+// c1 (the kit's sequence clip, armed at frame 11); zoom32, a keypad of 26 letters. The room "main2"
+// binds zoom15's and zoom20's callbacks to its own clips too. The counts and letters live in the
+// level's scene state for one visit.
 #include <string>
 
 #include "levels/level06/common/steps.h"
@@ -13,7 +14,6 @@ namespace wm::levels::level06 {
 namespace {
 
 constexpr const char* kColourKey = "rfun";
-constexpr const char* kLeverKey = "puzz20ccfun";
 constexpr const char* kKeyKey = "clickFun";
 constexpr const char* kColourButtons[] = {"r1", "r2", "g1", "g2", "y1", "y2", "b1", "b2"};
 
@@ -60,40 +60,12 @@ void startpuzz15(GameMc6& g, const rt::ClipPtr& clip) {
 
 // --- zoom20
 
-void puzz20ccfun(GameMc6& g, const rt::WeakClip& weak, const std::string& name) {
-    rt::ClipPtr clip = weak.lock();
-    if (!clip) return;
-    SceneState& s = g.scenes;
-    s.puzz20pstr = name;
-    rt::ClipPtr lever = clip->child("lever");
-    if (lever) lever->gotoAndStop(name == "c1" ? 2 : 3);
-    g.enablefalse();
-    rt::WeakClip weakLever = lever;
-    laterUnderLock(g, 600, [&g, weakLever] {
-        if (rt::ClipPtr l = weakLever.lock()) l->gotoAndStop(1);
-        g.enabletrue();
-    });
-    const kit::SequencePress press = s.puzz20.press(name);
-    if (press == kit::SequencePress::Cleared) s.puzz20pstr.clear();
-    if (press != kit::SequencePress::Spelt || !g.flag("puzzlesolved11")) return;
-    g.setFlag("puzzlesolved61");
-    disarm(clip->child("c1"), kLeverKey);
-    disarm(clip->child("c2"), kLeverKey);
-    g.later(650, [&g, weak] {
-        if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay("a2");
-    });
-}
-
 void midpuzz20(GameMc6& g, const rt::ClipPtr& clip) {
     clip->stop();
     if (rt::ClipPtr lever = clip->child("lever")) lever->stop();
     g.enabletrue();
     if (g.flag("puzzlesolved61")) return showLastFrame(clip);
-    g.scenes.puzz20.reset();
-    g.scenes.puzz20pstr.clear();
-    rt::WeakClip weak = clip;
-    for (const char* name : {"c1", "c2"})
-        armClick(clip->child(name), kLeverKey, [&g, weak, n = std::string(name)] { puzz20ccfun(g, weak, n); });
+    g.puzzles.lever20.arm(clip);
 }
 
 // --- zoom32
@@ -158,10 +130,7 @@ void bindLeverTaps(GameMc6& g) {
             c->stop();
             if (g.flag("doorlever_hit")) toLabel(c, "a2");
         },
-        [&g](const rt::ClipPtr& c) {  // stoppuzz20
-            stopAndUnlock(g, c);
-            g.offerReward(c->child("mc"), 46, "orangearrowbtn", 1);
-        });
+        [&g](const rt::ClipPtr& c) { g.puzzles.lever20.stop(c); });  // stoppuzz20
     bindFrame(clip, 11, [&g](const rt::ClipPtr& c) { midpuzz20(g, c); });
 }
 

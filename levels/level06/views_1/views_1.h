@@ -14,7 +14,6 @@ void bindWires(GameMc6& g);          // puzz19
 void bindLeverTaps(GameMc6& g);      // puzz20
 void bindBatteriesBox(GameMc6& g);   // puzz25 and its text box pop1
 void bindCarBox(GameMc6& g);         // pop2 of zoom7
-void bindTiles(GameMc6& g);          // puzz30
 void bindKeypad(GameMc6& g);         // puzz32
 // main2's copy of zoom12's clip, and main3's of zoom37's lock.
 void bindRoomCopies1(GameMc6& g, const char* room);

@@ -97,7 +97,7 @@ void zoom16Handler(GameMc6& g) { bindLogicGates(g); }
 void zoom19Handler(GameMc6& g) { bindWires(g); }
 void zoom20Handler(GameMc6& g) { bindLeverTaps(g); }
 void zoom25Handler(GameMc6& g) { bindBatteriesBox(g); }
-void zoom30Handler(GameMc6& g) { bindTiles(g); }
+void zoom30Handler(GameMc6& g) { g.puzzles.tiles30.bind(g.child("puzz30")); }
 void zoom32Handler(GameMc6& g) { bindKeypad(g); }
 
 constexpr SceneEntry kScenes[] = {

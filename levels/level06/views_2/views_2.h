@@ -9,7 +9,6 @@ class GameMc6;
 namespace wm::levels::level06 {
 
 void bindMaze(GameMc6& g);        // puzz33's callbacks, in zoom33 and on main3's copy
-void bindSequence41(GameMc6& g);  // puzz41's buttons n1 to n7
 void bindLevers45(GameMc6& g);    // the levers l1 to l4 of zoom45
 void bindEndlessClip(GameMc6& g); // puzz40, which repeats once zoom39's chain has ended
 // main3's copies of zoom33's and zoom37's clips, main4's of zoom47's.

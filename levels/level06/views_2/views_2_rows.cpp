@@ -84,7 +84,7 @@ void stagedView(GameMc6& g, const char* label) { kit::enterStagedView(g, kStaged
 
 void zoom33Handler(GameMc6& g) { bindMaze(g); }
 void zoom40Handler(GameMc6& g) { bindEndlessClip(g); }
-void zoom41Handler(GameMc6& g) { bindSequence41(g); }
+void zoom41Handler(GameMc6& g) { g.puzzles.buttons41.bind(g.child("puzz41")); }
 void zoom45Handler(GameMc6& g) { bindLevers45(g); }
 
 constexpr SceneEntry kScenes[] = {

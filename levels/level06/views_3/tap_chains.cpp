@@ -1,5 +1,6 @@
-// zoom48, two buttons pressed 24 times in a fixed order once the battery box is full; zoom49's
-// dots tapped in the order of puzz49arr once the dot clue was viewed; zoom54, a box for two balls.
+// zoom48, two buttons pressed 24 times in a fixed order once the battery box is full (the kit's
+// sequence clip); zoom49's dots tapped in the order of puzz49arr once the dot clue was viewed;
+// zoom54, a box for two balls.
 #include <string>
 
 #include "levels/level06/common/steps.h"
@@ -10,46 +11,8 @@ namespace wm::levels::level06 {
 
 namespace {
 
-constexpr const char* kPressKey = "ccfun";
 constexpr const char* kDotKey = "puzz49clickfun";
 constexpr int kDotCluePaper = 40;
-
-// --- zoom48
-
-void ccfun(GameMc6& g, const rt::WeakClip& weak, const std::string& name) {
-    rt::ClipPtr clip = weak.lock();
-    if (!clip) return;
-    SceneState& s = g.scenes;
-    s.puzz48pstr = name;
-    // the display shows the press for 600 ms, under the input lock
-    rt::ClipPtr display = clip->child("n1");
-    if (display) display->gotoAndStop(name == "c1" ? 2 : 3);
-    g.enablefalse();
-    rt::WeakClip weakDisplay = display;
-    laterUnderLock(g, 600, [&g, weakDisplay] {
-        if (rt::ClipPtr d = weakDisplay.lock()) d->gotoAndStop(1);
-        g.enabletrue();
-    });
-    const kit::SequencePress press = s.puzz48.press(name);
-    if (press == kit::SequencePress::Cleared) s.puzz48pstr.clear();
-    if (press != kit::SequencePress::Spelt || !g.flag("puzzlesolved34")) return;
-    g.setFlag("puzzlesolved47");
-    disarm(clip->child("c1"), kPressKey);
-    disarm(clip->child("c2"), kPressKey);
-    g.later(650, [weak] {
-        if (rt::ClipPtr c = weak.lock()) c->gotoAndPlay(2);
-    });
-}
-
-void startpuzz48(GameMc6& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    if (g.flag("puzzlesolved47")) return showLastFrame(clip);
-    g.scenes.puzz48.reset();
-    g.scenes.puzz48pstr.clear();
-    rt::WeakClip weak = clip;
-    for (const char* name : {"c1", "c2"})
-        armClick(clip->child(name), kPressKey, [&g, weak, n = std::string(name)] { ccfun(g, weak, n); });
-}
 
 // --- zoom49
 
@@ -93,16 +56,7 @@ void armDotPath(kit::GameMc& game, const rt::ClipPtr& clip) {
     drawLines(clip, 1, kLines, 1);
 }
 
-void bindTwoButtons(GameMc6& g) {
-    bindEnds(
-        g.child("puzz48"), [&g](const rt::ClipPtr& c) { startpuzz48(g, c); },
-        [&g](const rt::ClipPtr& c) {  // stoppuzz48
-            c->stop();
-            g.enabletrue();
-            g.offerReward(c->child("mc"), 15, "minusball1", 1);
-            g.offerReward(c->child("mc1"), 40, "dotcluepaper", 2);
-        });
-}
+void bindTwoButtons(GameMc6& g) { g.puzzles.buttons48.bind(g.child("puzz48")); }
 
 void bindButtonBox(GameMc6& g) {
     bindEnds(

@@ -2,9 +2,8 @@
 // state of the room-scale copies of the clips its close views open; it arms nothing (the door of
 // main3 opens in front of the player once its key is in). main5 to main12 only record the resume
 // point, which the kit has done.
-#include <array>
-
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/room_copies.h"
 #include "levels/level07/game_mc7.h"
 #include "levels/level07/scenes/scene_table.h"
 #include "levels/level07/tables/level_tables.h"
@@ -13,85 +12,56 @@ namespace wm::levels::level07 {
 
 namespace {
 
-// A room's copy of a close view's clip.
-struct RoomCopy {
-    const char* clip;
-    const char* stoppedStem = nullptr;  // children stem + 1 ... stem + count stopped on frame 1
-    int stopped = 0;
-    std::array<const char*, 5> holes{};  // child i<k> on its last frame while flag k holds
-    std::array<const char*, 2> lastWhen{};  // the clip on its last frame once all are set; none: never
-    std::array<const char*, 2> rewards{};   // children hidden once <child>_taken holds
-};
+// The children of a copy's puzzle are held still on its first frame; its holes show their last
+// frame while their flags hold.
+constexpr kit::CopyPlaces kStill = kit::CopyPlaces::FrameWhenFilled;
+constexpr kit::CopyPlaces kFilled = kit::CopyPlaces::FrameWhenFilled;
 
-constexpr RoomCopy kMain1[] = {
-    {.clip = "z2puz", .stoppedStem = "s", .stopped = 4, .lastWhen = {"puzzlesolved2"}, .rewards = {"obj1"}},
-    {.clip = "z3puz", .stoppedStem = "N", .stopped = 7, .lastWhen = {"puzzlesolved3"}, .rewards = {"obj3"}},
-    {.clip = "z4puz", .lastWhen = {"i1_hit"}},
-    {.clip = "z5puz", .stoppedStem = "s", .stopped = 3, .lastWhen = {"puzzlesolved4"}, .rewards = {"obj4"}},
-    {.clip = "z7puz", .lastWhen = {"i23_hit"}, .rewards = {"obj13"}},
-    {.clip = "z9puz", .stoppedStem = "s", .stopped = 4, .lastWhen = {"puzzlesolved8"}, .rewards = {"obj5"}},
-    {.clip = "z10puz", .lastWhen = {"puzzlesolved55"}, .rewards = {"obj6"}},
+// clang-format off
+constexpr kit::RoomCopy kMain1[] = {
+    {.clip = "z2puz", .steps = {kit::copyAtLast("puzzlesolved2")}, .places = kStill, .placeStem = "s", .placeCount = 4, .takenChildren = {{{"obj1", "obj1_taken"}}}},
+    {.clip = "z3puz", .steps = {kit::copyAtLast("puzzlesolved3")}, .places = kStill, .placeStem = "N", .placeCount = 7, .takenChildren = {{{"obj3", "obj3_taken"}}}},
+    {.clip = "z4puz", .steps = {kit::copyAtLast("i1_hit")}},
+    {.clip = "z5puz", .steps = {kit::copyAtLast("puzzlesolved4")}, .places = kStill, .placeStem = "s", .placeCount = 3, .takenChildren = {{{"obj4", "obj4_taken"}}}},
+    {.clip = "z7puz", .steps = {kit::copyAtLast("i23_hit")}, .takenChildren = {{{"obj13", "obj13_taken"}}}},
+    {.clip = "z9puz", .steps = {kit::copyAtLast("puzzlesolved8")}, .places = kStill, .placeStem = "s", .placeCount = 4, .takenChildren = {{{"obj5", "obj5_taken"}}}},
+    {.clip = "z10puz", .steps = {kit::copyAtLast("puzzlesolved55")}, .takenChildren = {{{"obj6", "obj6_taken"}}}},    {.clip = "obj2", .goneWhenTaken = "obj2_taken"},  // the book, an item of the room itself
 };
-constexpr RoomCopy kMain2[] = {
-    {.clip = "z12puz", .holes = {"i2_hit", "i3_hit", "i4_hit"}, .lastWhen = {"puzzlesolved10"}, .rewards = {"obj7"}},
-    {.clip = "z13puz", .lastWhen = {"puzzlesolved45"}, .rewards = {"obj8"}},
-    {.clip = "z15puz", .stoppedStem = "s", .stopped = 4, .lastWhen = {"puzzlesolved12"}, .rewards = {"obj9"}},
-    {.clip = "z16puz", .lastWhen = {"i5_hit"}, .rewards = {"obj10"}},
-    {.clip = "z17puz", .holes = {"i6_hit", "i7_hit"}, .lastWhen = {"puzzlesolved13"}, .rewards = {"obj11"}},
-    {.clip = "z20puz", .stoppedStem = "s", .stopped = 3, .lastWhen = {"puzzlesolved16"}, .rewards = {"obj12"}},
+constexpr kit::RoomCopy kMain2[] = {
+    {.clip = "z12puz", .steps = {kit::copyAtLast("puzzlesolved10")}, .places = kFilled, .placeStem = "i", .placeFlagStem = "i", .placeFlagFrom = 2, .placeCount = 3, .placeFrame = 2, .placeFlagEnd = "_hit", .takenChildren = {{{"obj7", "obj7_taken"}}}},
+    {.clip = "z13puz", .steps = {kit::copyAtLast("puzzlesolved45")}, .takenChildren = {{{"obj8", "obj8_taken"}}}},
+    {.clip = "z15puz", .steps = {kit::copyAtLast("puzzlesolved12")}, .places = kStill, .placeStem = "s", .placeCount = 4, .takenChildren = {{{"obj9", "obj9_taken"}}}},
+    {.clip = "z16puz", .steps = {kit::copyAtLast("i5_hit")}, .takenChildren = {{{"obj10", "obj10_taken"}}}},
+    {.clip = "z17puz", .steps = {kit::copyAtLast("puzzlesolved13")}, .places = kFilled, .placeStem = "i", .placeFlagStem = "i", .placeFlagFrom = 6, .placeCount = 2, .placeFrame = 2, .placeFlagEnd = "_hit", .takenChildren = {{{"obj11", "obj11_taken"}}}},
+    {.clip = "z20puz", .steps = {kit::copyAtLast("puzzlesolved16")}, .places = kStill, .placeStem = "s", .placeCount = 3, .takenChildren = {{{"obj12", "obj12_taken"}}}},
 };
-constexpr RoomCopy kMain3[] = {
-    {.clip = "z21puz", .lastWhen = {"i8_hit"}, .rewards = {"obj14"}},
-    {.clip = "z22puz", .lastWhen = {"puzzlesolved40"}, .rewards = {"obj15"}},
-    {.clip = "z23puz", .lastWhen = {"puzzlesolved43"}, .rewards = {"obj16"}},
-    {.clip = "z27puz", .lastWhen = {"i27_hit", "i28_hit"}, .rewards = {"obj18"}},
-    {.clip = "z28puz", .stoppedStem = "c", .stopped = 4, .lastWhen = {"puzzlesolved38"}},
-    {.clip = "z29puz", .stoppedStem = "s", .stopped = 4, .lastWhen = {"puzzlesolved19"}, .rewards = {"obj19"}},
-    {.clip = "z30puz", .holes = {"i9_hit", "i10_hit", "i11_hit", "i12_hit"}},
-    {.clip = "z31puz", .stoppedStem = "s", .stopped = 4, .lastWhen = {"puzzlesolved21"}, .rewards = {"obj20"}},
-    {.clip = "z32puz", .holes = {"i13_hit", "i14_hit"}, .lastWhen = {"puzzlesolved22"}, .rewards = {"obj21"}},
+constexpr kit::RoomCopy kMain3[] = {
+    {.clip = "z21puz", .steps = {kit::copyAtLast("i8_hit")}, .takenChildren = {{{"obj14", "obj14_taken"}}}},
+    {.clip = "z22puz", .steps = {kit::copyAtLast("puzzlesolved40")}, .takenChildren = {{{"obj15", "obj15_taken"}}}},
+    {.clip = "z23puz", .steps = {kit::copyAtLast("puzzlesolved43")}, .takenChildren = {{{"obj16", "obj16_taken"}}}},
+    {.clip = "z27puz", .steps = {kit::copyAtFrame("i27_hit", 1), kit::copyAtLast("i28_hit")}, .takenChildren = {{{"obj18", "obj18_taken"}}}},
+    {.clip = "z28puz", .steps = {kit::copyAtLast("puzzlesolved38")}, .places = kStill, .placeStem = "c", .placeCount = 4},
+    {.clip = "z29puz", .steps = {kit::copyAtLast("puzzlesolved19")}, .places = kStill, .placeStem = "s", .placeCount = 4, .takenChildren = {{{"obj19", "obj19_taken"}}}},
+    {.clip = "z30puz", .places = kFilled, .placeStem = "i", .placeFlagStem = "i", .placeFlagFrom = 9, .placeCount = 4, .placeFrame = 2, .placeFlagEnd = "_hit"},
+    {.clip = "z31puz", .steps = {kit::copyAtLast("puzzlesolved21")}, .places = kStill, .placeStem = "s", .placeCount = 4, .takenChildren = {{{"obj20", "obj20_taken"}}}},
+    {.clip = "z32puz", .steps = {kit::copyAtLast("puzzlesolved22")}, .places = kFilled, .placeStem = "i", .placeFlagStem = "i", .placeFlagFrom = 13, .placeCount = 2, .placeFrame = 2, .placeFlagEnd = "_hit", .takenChildren = {{{"obj21", "obj21_taken"}}}},
+    {.clip = "obj17", .goneWhenTaken = "obj17_taken"},
 };
-constexpr RoomCopy kMain4[] = {
-    {.clip = "z34puz", .stoppedStem = "s", .stopped = 1},
-    {.clip = "z35puz", .stoppedStem = "s", .stopped = 5, .lastWhen = {"puzzlesolved24"}, .rewards = {"obj22"}},
-    {.clip = "z36puz", .lastWhen = {"puzzlesolved44"}, .rewards = {"obj23"}},
-    {.clip = "z37puz", .lastWhen = {"puzzlesolved47"}, .rewards = {"obj24"}},
-    {.clip = "z39puz", .lastWhen = {"puzzle_solved50"}, .rewards = {"obj27", "obj26"}},
-    {.clip = "z41puz", .stoppedStem = "s", .stopped = 5, .lastWhen = {"puzzlesolved26"}, .rewards = {"obj28"}},
-    {.clip = "z42puz", .holes = {"i16_hit", "i17_hit", "i18_hit", "i19_hit", "i20_hit"}, .lastWhen = {"puzzlesolved27"},
-     .rewards = {"obj29"}},
-    {.clip = "z44puz", .stoppedStem = "s", .stopped = 4},
-    {.clip = "z45puz", .stoppedStem = "s", .stopped = 4, .lastWhen = {"puzzlesolved30"}, .rewards = {"obj30"}},
-    {.clip = "z46puz", .lastWhen = {"puzzlesolved42"}, .rewards = {"obj31"}},
-    {.clip = "z47puz", .holes = {"i21_hit", "i22_hit"}, .lastWhen = {"puzzlesolved31"}, .rewards = {"obj32"}},
-    {.clip = "z48puz", .lastWhen = {"puzzlesolved48"}, .rewards = {"obj33"}},
+constexpr kit::RoomCopy kMain4[] = {
+    {.clip = "z34puz", .places = kStill, .placeStem = "s", .placeCount = 1},
+    {.clip = "z35puz", .steps = {kit::copyAtLast("puzzlesolved24")}, .places = kStill, .placeStem = "s", .placeCount = 5, .takenChildren = {{{"obj22", "obj22_taken"}}}},
+    {.clip = "z36puz", .steps = {kit::copyAtLast("puzzlesolved44")}, .takenChildren = {{{"obj23", "obj23_taken"}}}},
+    {.clip = "z37puz", .steps = {kit::copyAtLast("puzzlesolved47")}, .takenChildren = {{{"obj24", "obj24_taken"}}}},
+    {.clip = "z39puz", .steps = {kit::copyAtLast("puzzle_solved50")}, .takenChildren = {{{"obj27", "obj27_taken"}, {"obj26", "obj26_taken"}}}},
+    {.clip = "z41puz", .steps = {kit::copyAtLast("puzzlesolved26")}, .places = kStill, .placeStem = "s", .placeCount = 5, .takenChildren = {{{"obj28", "obj28_taken"}}}},
+    {.clip = "z42puz", .steps = {kit::copyAtLast("puzzlesolved27")}, .places = kFilled, .placeStem = "i", .placeFlagStem = "i", .placeFlagFrom = 16, .placeCount = 5, .placeFrame = 2, .placeFlagEnd = "_hit", .takenChildren = {{{"obj29", "obj29_taken"}}}},
+    {.clip = "z44puz", .places = kStill, .placeStem = "s", .placeCount = 4},
+    {.clip = "z45puz", .steps = {kit::copyAtLast("puzzlesolved30")}, .places = kStill, .placeStem = "s", .placeCount = 4, .takenChildren = {{{"obj30", "obj30_taken"}}}},
+    {.clip = "z46puz", .steps = {kit::copyAtLast("puzzlesolved42")}, .takenChildren = {{{"obj31", "obj31_taken"}}}},
+    {.clip = "z47puz", .steps = {kit::copyAtLast("puzzlesolved31")}, .places = kFilled, .placeStem = "i", .placeFlagStem = "i", .placeFlagFrom = 21, .placeCount = 2, .placeFrame = 2, .placeFlagEnd = "_hit", .takenChildren = {{{"obj32", "obj32_taken"}}}},
+    {.clip = "z48puz", .steps = {kit::copyAtLast("puzzlesolved48")}, .takenChildren = {{{"obj33", "obj33_taken"}}}},
 };
-
-void restore(GameMc7& g, const RoomCopy& row) {
-    rt::ClipPtr clip = g.child(row.clip);
-    if (!clip) return;
-    clip->gotoAndStop(1);
-    for (int k = 1; k <= row.stopped; ++k)
-        if (rt::ClipPtr c = clip->child(row.stoppedStem + std::to_string(k))) c->gotoAndStop(1);
-    for (size_t k = 0; k < row.holes.size(); ++k) {
-        if (!row.holes[k]) continue;
-        rt::ClipPtr hole = clip->child("i" + std::to_string(k + 1));
-        if (!hole) continue;
-        hole->gotoAndStop(1);
-        if (g.flag(row.holes[k])) kit::showLastFrame(hole);
-    }
-    bool last = row.lastWhen[0] != nullptr;
-    for (const char* f : row.lastWhen)
-        if (f && !g.flag(f)) last = false;
-    if (last) kit::showLastFrame(clip);
-    for (const char* r : row.rewards)
-        if (r)
-            if (rt::ClipPtr c = clip->child(r)) c->setVisible(!g.flag(std::string(r) + "_taken"));
-}
-
-void restoreAll(GameMc7& g, std::span<const RoomCopy> rows) {
-    for (const RoomCopy& row : rows) restore(g, row);
-}
+// clang-format on
 
 void hotspots(GameMc7& g, std::initializer_list<const char*> names) {
     for (const char* n : names) kit::markButton(g.child(n));
@@ -104,14 +74,13 @@ void hotspotRange(GameMc7& g, int first, int last) {
 void main1Handler(GameMc7& g) {
     hotspotRange(g, 1, 10);
     hotspots(g, {"zoom38", "zoom50"});
-    restoreAll(g, kMain1);
-    if (rt::ClipPtr book = g.child("obj2")) book->setVisible(!g.flag("obj2_taken"));
+    kit::showRoomCopies(g, kMain1);
 }
 
 void main2Handler(GameMc7& g) {
     hotspotRange(g, 11, 20);
     hotspots(g, {"zoom49"});
-    restoreAll(g, kMain2);
+    kit::showRoomCopies(g, kMain2);
 }
 
 // The room's copy of the two-ball socket shows its balls in z27, the child the socket's own view
@@ -142,10 +111,9 @@ void doorOfMain3(GameMc7& g) {
 
 void main3Handler(GameMc7& g) {
     hotspotRange(g, 21, 32);
-    restoreAll(g, kMain3);
+    kit::showRoomCopies(g, kMain3);
     if (rt::ClipPtr dial = g.child("z28puz/N1")) dial->gotoAndStop(1);
     ballsOfMain3(g);
-    if (rt::ClipPtr ball = g.child("obj17")) ball->setVisible(!g.flag("obj17_taken"));
     doorOfMain3(g);
 }
 
@@ -163,7 +131,7 @@ void main4Handler(GameMc7& g) {
     hotspotRange(g, 34, 37);
     hotspotRange(g, 39, 48);
     hotspots(g, {"zoom51"});
-    restoreAll(g, kMain4);
+    kit::showRoomCopies(g, kMain4);
     windowOfMain4(g);
 }
 

@@ -20,17 +20,17 @@ constexpr int ansarr45[] = {0, 2, 3, 4, 1};
 
 // clang-format off
 constexpr DialLockRow kLocks[] = {
-    {"zoom2",  "z2puz",  "s", 4,  ansarr2,  "puzzlesolved2",  "puzzlesolved51", "lock1"},
-    {"zoom5",  "z5puz",  "s", 3,  ansarr5,  "puzzlesolved4",  "i1_hit",         "lock2"},
-    {"zoom9",  "z9puz",  "s", 4,  ansarr9,  "puzzlesolved8",  "puzzlesolved52", "lock3"},
-    {"zoom15", "z15puz", "s", 4,  ansarr15, "puzzlesolved12", "puzzlesolved11", "lock4"},
-    {"zoom20", "z20puz", "s", 3,  ansarr20, "puzzlesolved16", "puzzlesolved15", "lock5"},
-    {"zoom23", "z23puz", "q", 24, ansarr23, "puzzlesolved43", "puzzlesolved37", "lock11"},
-    {"zoom29", "z29puz", "s", 4,  ansarr29, "puzzlesolved19", "puzzlesolved38", "lock6"},
-    {"zoom31", "z31puz", "s", 4,  ansarr31, "puzzlesolved21", "puzzlesolved20", "lock7"},
-    {"zoom35", "z35puz", "s", 5,  ansarr35, "puzzlesolved24", "puzzlesolved53", "lock8"},
-    {"zoom41", "z41puz", "s", 5,  ansarr41, "puzzlesolved26", "puzzlesolved54", "lock9"},
-    {"zoom45", "z45puz", "s", 4,  ansarr45, "puzzlesolved30", "puzzlesolved29", "lock10"},
+    {.view = "zoom2",  .clip = "z2puz",  .stem = "s", .dials = 4,  .answer = ansarr2,  .solvedFlag = "puzzlesolved2",  .clueFlag = "puzzlesolved51", .confirmButton = "lock1"},
+    {.view = "zoom5",  .clip = "z5puz",  .stem = "s", .dials = 3,  .answer = ansarr5,  .solvedFlag = "puzzlesolved4",  .clueFlag = "i1_hit",         .confirmButton = "lock2"},
+    {.view = "zoom9",  .clip = "z9puz",  .stem = "s", .dials = 4,  .answer = ansarr9,  .solvedFlag = "puzzlesolved8",  .clueFlag = "puzzlesolved52", .confirmButton = "lock3"},
+    {.view = "zoom15", .clip = "z15puz", .stem = "s", .dials = 4,  .answer = ansarr15, .solvedFlag = "puzzlesolved12", .clueFlag = "puzzlesolved11", .confirmButton = "lock4"},
+    {.view = "zoom20", .clip = "z20puz", .stem = "s", .dials = 3,  .answer = ansarr20, .solvedFlag = "puzzlesolved16", .clueFlag = "puzzlesolved15", .confirmButton = "lock5"},
+    {.view = "zoom23", .clip = "z23puz", .stem = "q", .dials = 24, .answer = ansarr23, .solvedFlag = "puzzlesolved43", .clueFlag = "puzzlesolved37", .confirmButton = "lock11"},
+    {.view = "zoom29", .clip = "z29puz", .stem = "s", .dials = 4,  .answer = ansarr29, .solvedFlag = "puzzlesolved19", .clueFlag = "puzzlesolved38", .confirmButton = "lock6"},
+    {.view = "zoom31", .clip = "z31puz", .stem = "s", .dials = 4,  .answer = ansarr31, .solvedFlag = "puzzlesolved21", .clueFlag = "puzzlesolved20", .confirmButton = "lock7"},
+    {.view = "zoom35", .clip = "z35puz", .stem = "s", .dials = 5,  .answer = ansarr35, .solvedFlag = "puzzlesolved24", .clueFlag = "puzzlesolved53", .confirmButton = "lock8"},
+    {.view = "zoom41", .clip = "z41puz", .stem = "s", .dials = 5,  .answer = ansarr41, .solvedFlag = "puzzlesolved26", .clueFlag = "puzzlesolved54", .confirmButton = "lock9"},
+    {.view = "zoom45", .clip = "z45puz", .stem = "s", .dials = 4,  .answer = ansarr45, .solvedFlag = "puzzlesolved30", .clueFlag = "puzzlesolved29", .confirmButton = "lock10"},
 };
 // clang-format on
 

@@ -5,18 +5,11 @@
 
 #include <span>
 
+#include "kit/tables/dial_lock_row.h"
+
 namespace wm::levels::level07 {
 
-struct DialLockRow {
-    const char* view;
-    const char* clip;           // the lock clip, a child of the level clip
-    const char* stem;           // its dials stem + 1 ... stem + dials
-    int dials;
-    std::span<const int> answer;  // [k] is dial k's frame; [0] unused
-    const char* solvedFlag;
-    const char* clueFlag;
-    const char* confirmButton;  // a child of the level clip: lock1 ... lock11
-};
+using DialLockRow = kit::DialLockRow;
 
 std::span<const DialLockRow> dialLocks();
 const DialLockRow* dialLockOf(const char* view);  // nullptr when the view has none

@@ -14,14 +14,16 @@ constexpr int ansarr5[] = {0, 2, 2, 2, 2};
 constexpr int ansarr6[] = {0, 6, 4, 3, 6};
 constexpr int ansarr7[] = {0, 2, 6, 4, 7, 10};
 
+// clang-format off
 constexpr DialLockRow kLocks[] = {
-    {"zoom1", "m1zoom1", 4, ansarr2, "i17_hit", "puz1_Corrected", "lock1", kSlide},
-    {"zoom6", "m1zoom6", 4, ansarr3, "switch_on", "puz3_Corrected", "lock3", kSlide},
-    {"zoom18", "m2zoom18", 4, ansarr4, "puz16_Corrected", "puz4_Corrected", "lock4", kCboard},
-    {"zoom23", "m3zoom23", 4, ansarr5, nullptr, "puz5_Corrected", "lock5", kSlide},
-    {"zoom38", "m4zoom38", 4, ansarr6, "paper2_clicked", "puz6_Corrected", "lock6", kSlide},
-    {"zoom40", "m4zoom40", 5, ansarr7, "puz9_Corrected", "puz7_Corrected", "lock7", kSlide},
+    {.view = "zoom1",  .clip = "m1zoom1",  .stem = kDialStem, .dials = 4, .answer = ansarr2, .solvedFlag = "puz1_Corrected", .clueFlag = "i17_hit",         .confirmButton = "lock1", .sound = kSlide},
+    {.view = "zoom6",  .clip = "m1zoom6",  .stem = kDialStem, .dials = 4, .answer = ansarr3, .solvedFlag = "puz3_Corrected", .clueFlag = "switch_on",       .confirmButton = "lock3", .sound = kSlide},
+    {.view = "zoom18", .clip = "m2zoom18", .stem = kDialStem, .dials = 4, .answer = ansarr4, .solvedFlag = "puz4_Corrected", .clueFlag = "puz16_Corrected", .confirmButton = "lock4", .sound = kCboard},
+    {.view = "zoom23", .clip = "m3zoom23", .stem = kDialStem, .dials = 4, .answer = ansarr5, .solvedFlag = "puz5_Corrected",                                .confirmButton = "lock5", .sound = kSlide},
+    {.view = "zoom38", .clip = "m4zoom38", .stem = kDialStem, .dials = 4, .answer = ansarr6, .solvedFlag = "puz6_Corrected", .clueFlag = "paper2_clicked",  .confirmButton = "lock6", .sound = kSlide},
+    {.view = "zoom40", .clip = "m4zoom40", .stem = kDialStem, .dials = 5, .answer = ansarr7, .solvedFlag = "puz7_Corrected", .clueFlag = "puz9_Corrected",  .confirmButton = "lock7", .sound = kSlide},
 };
+// clang-format on
 
 }  // namespace
 

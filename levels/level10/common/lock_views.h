@@ -15,6 +15,9 @@ constexpr kit::StatefulClips houseClips(std::span<const kit::StatefulClip> rows)
     return {.rows = rows, .lockOf = lockOfView, .dialStem = kDialStem, .oneFrameRunsBoth = true};
 }
 
+// The usual reward: one item lying in the clip's child mc.
+constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); }
+
 // The close view's back arrow, from tables/back_frames.
 void setBack(kit::GameMc& g, const char* view);
 

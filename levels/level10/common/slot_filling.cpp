@@ -1,9 +1,8 @@
 #include "levels/level10/common/slot_filling.h"
 
-#include <string>
-
 #include "kit/game/game_mc.h"
 #include "kit/puzzles/puzzle_host.h"
+#include "kit/puzzles/puzzle_steps.h"
 #include "kit/scene/clip_steps.h"
 #include "runtime/tween/tween.h"
 
@@ -40,13 +39,11 @@ constexpr PieceRow kPieces[] = {
 };
 constexpr std::array<int, kWheels> kTransfer = {5, 3, 5, 3};
 
-rt::ClipPtr part(const rt::ClipPtr& clip, const char* stem, int k) { return clip->child(stem + std::to_string(k)); }
-
 int frameOf(const rt::ClipPtr& c) { return c ? c->currentFrame() : 0; }
 
 bool wheelsAt(const rt::ClipPtr& clip, const std::array<int, kWheels>& frames) {
     for (int w = 1; w <= kWheels; ++w)
-        if (frames[w - 1] != 0 && frameOf(part(clip, "w", w)) != frames[w - 1]) return false;
+        if (frames[w - 1] != 0 && frameOf(kit::numbered(clip, "w", w)) != frames[w - 1]) return false;
     return true;
 }
 
@@ -73,19 +70,19 @@ void SlotFilling::start(const rt::ClipPtr& clip) {
     // pieces, the hole empty
     homes_ = {};
     for (int k = 1; k <= kSlots; ++k)
-        if (rt::ClipPtr s = part(clip, "n", k)) {
+        if (rt::ClipPtr s = kit::numbered(clip, "n", k)) {
             s->gotoAndStop(k);
             homes_[k - 1] = {s->x(), s->y()};
         }
     for (int w = 1; w <= kWheels; ++w) {
-        rt::ClipPtr wheel = part(clip, "w", w);
+        rt::ClipPtr wheel = kit::numbered(clip, "w", w);
         if (!wheel) continue;
         wheel->gotoAndStop(1);
         for (const char* p : {"h1", "h2"})
             if (rt::ClipPtr piece = wheel->child(p)) piece->setVisible(true);
         onDown(wheel->child("hit"), [this] { wasteFunc(); });
-        onDown(part(clip, "b", w), [this, w] { butFunc(w); });
-        if (rt::ClipPtr b = part(clip, "b", w)) b->stop();
+        onDown(kit::numbered(clip, "b", w), [this, w] { butFunc(w); });
+        if (rt::ClipPtr b = kit::numbered(clip, "b", w)) b->stop();
     }
     if (rt::ClipPtr hole = clip->child("hole")) hole->gotoAndStop(1);
     onDown(clip->child("hole"), [this] { holeFunc(); });
@@ -107,7 +104,7 @@ void SlotFilling::onDown(const rt::ClipPtr& c, std::function<void()> fn) {
 
 void SlotFilling::butFunc(int w) {
     rt::ClipPtr clip = clip_.lock();
-    rt::ClipPtr wheel = clip ? part(clip, "w", w) : nullptr;
+    rt::ClipPtr wheel = kit::numbered(clip, "w", w);
     if (!wheel) return;
     wheel->gotoAndStop(wheel->currentFrame() >= wheel->totalFrames() ? 1 : wheel->currentFrame() + 1);
 }
@@ -131,7 +128,7 @@ void SlotFilling::wasteFunc() {
 void SlotFilling::holeFunc() {
     rt::ClipPtr clip = clip_.lock();
     rt::ClipPtr hole = clip ? clip->child("hole") : nullptr;
-    rt::ClipPtr slot = clip ? part(clip, "n", kSlots) : nullptr;
+    rt::ClipPtr slot = kit::numbered(clip, "n", kSlots);
     if (!hole || !slot || hole->currentFrame() < 2 || !wheelsAt(clip, kTransfer)) return;
     for (const PieceRow& row : kPieces) {
         if (row.hole != hole->currentFrame()) continue;
@@ -146,10 +143,10 @@ void SlotFilling::check() {
     rt::ClipPtr clip = clip_.lock();
     if (!clip || g_.flag("puzzlesolved64")) return;
     for (int k = 1; k <= kSlots; ++k)
-        if (frameOf(part(clip, "n", k)) <= kEmptyFrames) return;
+        if (frameOf(kit::numbered(clip, "n", k)) <= kEmptyFrames) return;
     for (int w = 1; w <= kWheels; ++w) {
-        kit::disarm(part(clip, "b", w), kDownKey);
-        if (rt::ClipPtr wheel = part(clip, "w", w)) kit::disarm(wheel->child("hit"), kDownKey);
+        kit::disarm(kit::numbered(clip, "b", w), kDownKey);
+        if (rt::ClipPtr wheel = kit::numbered(clip, "w", w)) kit::disarm(wheel->child("hit"), kDownKey);
     }
     kit::disarm(clip->child("hole"), kDownKey);
     kit::disarm(clip->child("r1"), kTurnKey);
@@ -180,7 +177,7 @@ void SlotFilling::rotate() {
         });
     for (int k = 1; k <= kSlots; ++k) {
         const auto& to = homes_[k % kSlots];
-        host_.tweens().tween(part(clip, "n", k), {{rt::TweenProp::X, to[0]}, {rt::TweenProp::Y, to[1]}},
+        host_.tweens().tween(kit::numbered(clip, "n", k), {{rt::TweenProp::X, to[0]}, {rt::TweenProp::Y, to[1]}},
                                        kTurnSeconds, rt::Ease::QuadOut, done);
     }
 }
@@ -191,9 +188,9 @@ void SlotFilling::turned() {
     g_.enabletrue();
     if (!clip) return;
     std::array<int, kSlots> frames{};
-    for (int k = 1; k <= kSlots; ++k) frames[k - 1] = frameOf(part(clip, "n", k));
+    for (int k = 1; k <= kSlots; ++k) frames[k - 1] = frameOf(kit::numbered(clip, "n", k));
     for (int k = 1; k <= kSlots; ++k)
-        if (rt::ClipPtr s = part(clip, "n", k)) {
+        if (rt::ClipPtr s = kit::numbered(clip, "n", k)) {
             s->setX(homes_[k - 1][0]);
             s->setY(homes_[k - 1][1]);
             s->gotoAndStop(frames[(k + kSlots - 2) % kSlots]);

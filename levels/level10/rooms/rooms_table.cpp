@@ -10,10 +10,10 @@ constexpr SceneEntry kScenes[] = {
     {"main4", main4Handler},     {"main5", main5Handler},     {"main6", main6Handler},
     {"main7", resumePointOnly},  {"main8", resumePointOnly},  {"main9", resumePointOnly},
     {"main10", resumePointOnly}, {"main11", resumePointOnly}, {"main12", resumePointOnly},
-    {"iner1", nullptr, enterItemCloseUp}, {"iner2", iner2Handler},  {"iner3", iner3Handler},
-    {"iner4", nullptr, enterItemCloseUp}, {"iner5", iner5Handler},  {"iner6", iner6Handler},
-    {"iner7", nullptr, enterItemCloseUp}, {"iner8", iner8Handler},  {"iner9", nullptr, enterItemCloseUp},
-    {"iner10", iner10Handler},            {"iner11", nullptr, enterItemCloseUp},
+    {"iner1", nullptr, enterItemCloseUp},  {"iner2", nullptr, enterItemCloseUp}, {"iner3", nullptr, enterItemCloseUp},
+    {"iner4", nullptr, enterItemCloseUp},  {"iner5", iner5Handler},              {"iner6", nullptr, enterItemCloseUp},
+    {"iner7", nullptr, enterItemCloseUp},  {"iner8", iner8Handler},              {"iner9", nullptr, enterItemCloseUp},
+    {"iner10", nullptr, enterItemCloseUp}, {"iner11", nullptr, enterItemCloseUp},
 };
 
 }  // namespace

@@ -26,23 +26,22 @@ constexpr int ansarrz55[] = {0, 4, 8, 6, 3};
 
 // clang-format off
 constexpr DialLockRow kLocks[] = {
-//   scene     clip      dials answer     solved            clue               confirm
-    {"zoom1",  "puzz1",  5,  ansarrz1,  "puzzlesolved1",  nullptr,           "lz1"},
-    {"zoom4",  "puzz4",  4,  ansarrz4,  "puzzlesolved2",  "chipsel_hit",     "lz4"},
-    {"zoom7",  "puzz7",  10, ansarrz7,  "puzzlesolved47", nullptr,           "lz7"},   // armed at frame 2
-    {"zoom10", "puzz10", 4,  ansarrz10, "puzzlesolved49", nullptr,           "lz10"},
-    {"zoom12", "puzz12", 5,  ansarrz12, "puzzlesolved6",  "fullremote_hit",  "lz12"},
-    {"zoom13", "puzz13", 4,  ansarrz13, "puzzlesolved7",  "puzzlesolved65",  "lz13"},
-    {"zoom19", "puzz19", 4,  ansarrz19, "puzzlesolved13", "puzzlesolved12",  "lz19"},
-    {"zoom24", "puzz24", 8,  ansarrz17, "puzzlesolved17", "puzzlesolved16",  "lz24"},  // frame 2 leads out
-    {"zoom32", "puzz32", 4,  ansarrz32, "puzzlesolved19", "puzzlesolved56",  "lz32"},
-    {"zoom33", "puzz33", 4,  ansarrz33, "puzzlesolved20", "puzzlesolved37",  "lz33"},
-    {"zoom37", "puzz37", 9,  ansarrz37, "puzzlesolved21", "puzzlesolved57",  "lz37"},
-    {"zoom41", "puzz41", 4,  ansarrz41, "puzzlesolved27", "puzzlesolved58",  "lz41"},
-    {"zoom42", "puzz42", 5,  ansarrz42, "puzzlesolved28", "puzzlesolved39",  "lz42"},
-    {"zoom45", "puzz45", 4,  ansarrz45, "puzzlesolved29", "puzzlesolved59",  "lz45"},
-    {"zoom49", "puzz49", 5,  ansarrz49, "puzzlesolved30", "firesymbol_hit",  "lz49"},
-    {"zoom55", "puzz55", 4,  ansarrz55, "puzzlesolved31", "puzzlesolved63",  "lz55"},
+    {.view = "zoom1",  .clip = "puzz1",  .stem = kDialStem, .dials = 5,  .answer = ansarrz1,  .solvedFlag = "puzzlesolved1",                                .confirmButton = "lz1"},
+    {.view = "zoom4",  .clip = "puzz4",  .stem = kDialStem, .dials = 4,  .answer = ansarrz4,  .solvedFlag = "puzzlesolved2",  .clueFlag = "chipsel_hit",    .confirmButton = "lz4"},
+    {.view = "zoom7",  .clip = "puzz7",  .stem = kDialStem, .dials = 10, .answer = ansarrz7,  .solvedFlag = "puzzlesolved47",                               .confirmButton = "lz7"},  // armed at frame 2
+    {.view = "zoom10", .clip = "puzz10", .stem = kDialStem, .dials = 4,  .answer = ansarrz10, .solvedFlag = "puzzlesolved49",                               .confirmButton = "lz10"},
+    {.view = "zoom12", .clip = "puzz12", .stem = kDialStem, .dials = 5,  .answer = ansarrz12, .solvedFlag = "puzzlesolved6",  .clueFlag = "fullremote_hit", .confirmButton = "lz12"},
+    {.view = "zoom13", .clip = "puzz13", .stem = kDialStem, .dials = 4,  .answer = ansarrz13, .solvedFlag = "puzzlesolved7",  .clueFlag = "puzzlesolved65", .confirmButton = "lz13"},
+    {.view = "zoom19", .clip = "puzz19", .stem = kDialStem, .dials = 4,  .answer = ansarrz19, .solvedFlag = "puzzlesolved13", .clueFlag = "puzzlesolved12", .confirmButton = "lz19"},
+    {.view = "zoom24", .clip = "puzz24", .stem = kDialStem, .dials = 8,  .answer = ansarrz17, .solvedFlag = "puzzlesolved17", .clueFlag = "puzzlesolved16", .confirmButton = "lz24"},  // frame 2 leads out
+    {.view = "zoom32", .clip = "puzz32", .stem = kDialStem, .dials = 4,  .answer = ansarrz32, .solvedFlag = "puzzlesolved19", .clueFlag = "puzzlesolved56", .confirmButton = "lz32"},
+    {.view = "zoom33", .clip = "puzz33", .stem = kDialStem, .dials = 4,  .answer = ansarrz33, .solvedFlag = "puzzlesolved20", .clueFlag = "puzzlesolved37", .confirmButton = "lz33"},
+    {.view = "zoom37", .clip = "puzz37", .stem = kDialStem, .dials = 9,  .answer = ansarrz37, .solvedFlag = "puzzlesolved21", .clueFlag = "puzzlesolved57", .confirmButton = "lz37"},
+    {.view = "zoom41", .clip = "puzz41", .stem = kDialStem, .dials = 4,  .answer = ansarrz41, .solvedFlag = "puzzlesolved27", .clueFlag = "puzzlesolved58", .confirmButton = "lz41"},
+    {.view = "zoom42", .clip = "puzz42", .stem = kDialStem, .dials = 5,  .answer = ansarrz42, .solvedFlag = "puzzlesolved28", .clueFlag = "puzzlesolved39", .confirmButton = "lz42"},
+    {.view = "zoom45", .clip = "puzz45", .stem = kDialStem, .dials = 4,  .answer = ansarrz45, .solvedFlag = "puzzlesolved29", .clueFlag = "puzzlesolved59", .confirmButton = "lz45"},
+    {.view = "zoom49", .clip = "puzz49", .stem = kDialStem, .dials = 5,  .answer = ansarrz49, .solvedFlag = "puzzlesolved30", .clueFlag = "firesymbol_hit", .confirmButton = "lz49"},
+    {.view = "zoom55", .clip = "puzz55", .stem = kDialStem, .dials = 4,  .answer = ansarrz55, .solvedFlag = "puzzlesolved31", .clueFlag = "puzzlesolved63", .confirmButton = "lz55"},
 };
 // clang-format on
 
@@ -51,7 +50,7 @@ constexpr DialLockRow kLocks[] = {
 std::span<const DialLockRow> dialLocks() { return kLocks; }
 
 const DialLockRow* dialLockOf(const char* scene) {
-    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::scene, scene);
+    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::view, scene);
 }
 
 }  // namespace wm::levels::level10

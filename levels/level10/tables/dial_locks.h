@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "kit/tables/dial_lock_row.h"
+
 namespace wm::levels::level10 {
 
 constexpr const char* kDialStem = "n";  // dials n1, n2, ... of the lock clip
@@ -11,15 +13,7 @@ constexpr const char* kOpeningSound = "tvslide";
 constexpr const char* kClickSound = "tvclick";
 constexpr const char* kPlayLabel = "a1";
 
-struct DialLockRow {
-    const char* scene;
-    const char* clip;             // the lock clip, a child of the level clip
-    int dials;
-    std::span<const int> answer;  // [k] is dial k's frame; [0] unused
-    const char* solvedFlag;
-    const char* clueFlag;         // nullptr: none
-    const char* confirmButton;    // a child of the level clip
-};
+using DialLockRow = kit::DialLockRow;
 
 std::span<const DialLockRow> dialLocks();
 const DialLockRow* dialLockOf(const char* scene);  // nullptr when the scene has none

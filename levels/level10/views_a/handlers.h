@@ -9,9 +9,7 @@ namespace wm::levels::level10 {
 
 void enterStatefulViewA(GameMc10& g, const char* view);  // the views that are rows of a table
 void zoom2Handler(GameMc10& g);   // the twelve-tile ring
-void zoom7Handler(GameMc10& g);   // coin socket, then the door's ten-dial lock
 void zoom8Handler(GameMc10& g);   // looking here is the gate of zoom9
 void zoom9Handler(GameMc10& g);   // the two tap buttons
-void zoom15Handler(GameMc10& g);  // click-to-open, the battery, the arrow dial
 
 }  // namespace wm::levels::level10

@@ -1,8 +1,10 @@
-// Close views of rooms 1 and 2 whose clip waits on its first frame until a dial lock or a drop
-// opens it, and whose last frame hands out what lay inside. Callbacks startpuzz<n>, stoppuzz<n>.
+// Close views of rooms 1 and 2 whose clip waits on its first frame (and on a second stop) until a
+// dial lock, a click or a drop opens it, and whose last frame hands out what lay inside.
+// Callbacks startpuzz<n>, midpuzz<n>, stoppuzz<n>.
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_a/handlers.h"
 
@@ -13,8 +15,6 @@ namespace {
 using kit::ConfirmLook;
 using kit::Opens;
 
-constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); }
-
 // A solved lock shows clip and confirm button at their last frames.
 constexpr kit::StatefulClip kViews[] = {
     {.view = "zoom1", .back = "main1", .clip = "puzz1", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
@@ -23,6 +23,12 @@ constexpr kit::StatefulClip kViews[] = {
     {.view = "zoom4", .back = "main1", .clip = "puzz4", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
      .rewards = inMc(3)},
     {.view = "zoom6", .back = "main1", .clip = "puzz6", .doneFlag = "screwdrivermin_hit", .rewards = inMc(5)},
+    // the coin socket, then at frame 2 the door's ten-dial lock; the first opening sends the
+    // player back to see the door
+    {.view = "zoom7", .back = "main1", .clip = "puzz7", .doneFlag = "puzzlesolved3",
+     .solvedLook = ConfirmLook::LastFrame, .holes = {.flagStem = "colorcoin_hit", .count = 3},
+     .stop = {.frame = 2, .opens = Opens::ByLock},
+     .returnTo = {.room = "main1", .whileUnset = "puzzlesolved48", .sets = "puzzlesolved48"}},
     {.view = "zoom10", .back = "main2", .clip = "puzz10", .opens = Opens::ByLock,
      .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(7)},
     {.view = "zoom11", .back = "main2", .clip = "puzz11", .doneFlag = "fullremote_hit"},
@@ -33,6 +39,10 @@ constexpr kit::StatefulClip kViews[] = {
      .solvedLook = ConfirmLook::LastFrame, .takesOut = {8}, .rewards = inMc(9)},
     {.view = "zoom14", .back = "main2", .clip = "puzz14", .doneFlag = "greykey_hit",
      .rewards = {{{.child = "mc", .picture = 10}, {.child = "mc1", .picture = 11, .reg = 2}}}},
+    // a click on h1 opens it to "a2", where the battery goes; then the arrow dial
+    {.view = "zoom15", .back = "main2", .clip = "puzz15", .opens = Opens::ByClick, .doneFlag = "puzzlesolved8",
+     .sound = kClickSound, .clickArea = "h1", .stop = {.label = "a2", .doneFlag = "battery_hit", .next = "a3"},
+     .atLast = armArrowDial15},
 };
 
 constexpr kit::StatefulClips kSet = houseClips(kViews);

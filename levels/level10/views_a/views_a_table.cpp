@@ -10,11 +10,11 @@ constexpr SceneEntry kScenes[] = {
     {"zoom1", nullptr, enterStatefulViewA},  {"zoom2", zoom2Handler},
     {"zoom3", nullptr, enterStatefulViewA},  {"zoom4", nullptr, enterStatefulViewA},
     {"zoom5", nullptr, enterStatefulViewA},  {"zoom6", nullptr, enterStatefulViewA},
-    {"zoom7", zoom7Handler},                 {"zoom8", zoom8Handler},
+    {"zoom7", nullptr, enterStatefulViewA},  {"zoom8", zoom8Handler},
     {"zoom9", zoom9Handler},                 {"zoom10", nullptr, enterStatefulViewA},
     {"zoom11", nullptr, enterStatefulViewA}, {"zoom12", nullptr, enterStatefulViewA},
     {"zoom13", nullptr, enterStatefulViewA}, {"zoom14", nullptr, enterStatefulViewA},
-    {"zoom15", zoom15Handler},
+    {"zoom15", nullptr, enterStatefulViewA},
 };
 
 }  // namespace

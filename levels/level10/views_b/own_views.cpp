@@ -1,10 +1,12 @@
-// The close views of rooms 2 and 4 with steps of their own. Their entries and counts live in
-// the level object's ViewState for the game; their clips start again from the flags on every entry.
-#include <array>
+// The close views of rooms 2 and 4 with steps of their own: the tap, light and pair puzzles their
+// rows arm. Their entries and counts live in the level object's ViewState for the game; their
+// clips start again from the flags on every entry.
 #include <string>
 
+#include "kit/puzzles/puzzle_steps.h"
 #include "kit/scene/clip_steps.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_b/handlers.h"
 
@@ -15,10 +17,8 @@ namespace {
 constexpr int kOpenDelayMs = 300;
 constexpr const char* kTapKey = "puzzfun";
 
-rt::ClipPtr numbered(const rt::ClipPtr& clip, int k) { return clip->child("n" + std::to_string(k)); }
-
 void disarmButtons(const rt::ClipPtr& clip, int buttons) {
-    for (int k = 1; k <= buttons; ++k) kit::disarm(numbered(clip, k), kTapKey);
+    for (int k = 1; k <= buttons; ++k) kit::disarm(kit::numbered(clip, "n", k), kTapKey);
 }
 
 // --- zoom17: the remote's place (a1), the on button (a2), the ten tap buttons (the last frame)
@@ -44,11 +44,10 @@ void puzz17fun(GameMc10& g, const rt::ClipPtr& clip, const std::string& name) {
     g.setFlag("puzzlesolved11");
 }
 
+// stoppuzz17, after the kit's stop and input back
 void stoppuzz17(GameMc10& g, const rt::ClipPtr& clip) {
-    clip->stop();
     rt::ClipPtr mark = clip->child("arowmark");
     if (mark) mark->stop();
-    g.enabletrue();
     if (g.flag("puzzlesolved11")) {
         if (mark) mark->gotoAndStop(mark->totalFrames());
         return;
@@ -56,7 +55,7 @@ void stoppuzz17(GameMc10& g, const rt::ClipPtr& clip) {
     if (!g.flag("puzzlesolved9")) return;
     for (int k = 1; k <= kButtons17; ++k) {
         const std::string name = "n" + std::to_string(k);
-        kit::armClick(numbered(clip, k), kTapKey, [&g, weak = rt::WeakClip(clip), name] {
+        kit::armClick(kit::numbered(clip, "n", k), kTapKey, [&g, weak = rt::WeakClip(clip), name] {
             if (rt::ClipPtr c = weak.lock()) puzz17fun(g, c, name);
         });
     }
@@ -70,7 +69,7 @@ constexpr int kOrder = static_cast<int>(std::size(puzz21arry));
 
 void puzz21fun(GameMc10& g, const rt::ClipPtr& clip, int k) {
     if (!g.flag("cd_hit") || g.flag("puzzlesolved15")) return;
-    rt::ClipPtr tapped = numbered(clip, k);
+    rt::ClipPtr tapped = kit::numbered(clip, "n", k);
     int& count = g.views.puzz21countz3;
     const bool lit = tapped && tapped->currentFrame() == 2;
     if (tapped) tapped->gotoAndStop(2);
@@ -80,7 +79,7 @@ void puzz21fun(GameMc10& g, const rt::ClipPtr& clip, int k) {
     } else {
         count = 0;
         for (int b = 1; b <= kLights; ++b)
-            if (rt::ClipPtr c = numbered(clip, b)) c->gotoAndStop(1);
+            if (rt::ClipPtr c = kit::numbered(clip, "n", b)) c->gotoAndStop(1);
     }
     // puzz21checky
     if (count != kOrder) return;
@@ -111,12 +110,12 @@ bool gates30(const GameMc10& g) {
 
 void darken(const rt::ClipPtr& clip) {
     for (int k = 1; k <= kLamps; ++k)
-        if (rt::ClipPtr b = clip->child("b" + std::to_string(k))) b->gotoAndStop(1);
+        if (rt::ClipPtr b = kit::numbered(clip, "b", k)) b->gotoAndStop(1);
 }
 
 void puzz30check(GameMc10& g, const rt::ClipPtr& clip) {
     for (int k = 1; k <= kLamps; ++k) {
-        rt::ClipPtr b = clip->child("b" + std::to_string(k));
+        rt::ClipPtr b = kit::numbered(clip, "b", k);
         if (!b || b->currentFrame() != 2) return;
     }
     if (!gates30(g) || g.flag("puzzlesolved18")) return;
@@ -144,183 +143,47 @@ void puzz30fun(GameMc10& g, const rt::ClipPtr& clip, const std::string& name) {
     for (const LampPair& p : kPairs)
         if (pair == p.pair) {
             found = true;
-            if (rt::ClipPtr b = clip->child("b" + std::to_string(p.lamp))) b->gotoAndStop(2);
+            if (rt::ClipPtr b = kit::numbered(clip, "b", p.lamp)) b->gotoAndStop(2);
         }
     if (!found) darken(clip);
     puzz30check(g, clip);
 }
 
-// --- zoom23: the repair, stage by stage from its flags
-
-struct RepairStage {
-    const char* label;
-    const char* done;  // set: on to the next stage
-    const char* next;  // nullptr: the last frame
-};
-constexpr RepairStage kRepair[] = {
-    {"a1", "copperwire_hit", "a2"}, {"a2", "tape_hit", "a3"}, {"a3", "cutter_hit", "a4"},
-    {"a4", "puzzlesolved16", nullptr}, {"a5", nullptr, nullptr},
-};
-
 }  // namespace
-
-void zoom17Handler(GameMc10& g) {
-    g.backFrame = "main2";
-    rt::ClipPtr clip = g.child("puzz17");
-    if (!clip) return g.warn("no puzz17 in zoom17");
-    clip->stop();
-    // midpuzz17: the remote is in; the on button waits
-    kit::bindAtLabel(clip, "a2", [&g](const rt::ClipPtr& c) {
-        c->stop();
-        g.enabletrue();
-        if (g.flag("puzzlesolved10")) return kit::showLastFrame(c);
-        rt::ClipPtr on = c->child("onbtn");
-        if (!on) return g.warn("no onbtn in puzz17");
-        g.Click_Movefun(on, c, "puzzlesolved10", "a2", kClickSound);
-    });
-    kit::bindFirstAndLast(
-        clip,
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag("remote_hit1")) c->gotoAndStop("a2");
-        },
-        [&g](const rt::ClipPtr& c) { stoppuzz17(g, c); });
-}
 
 void zoom18Handler(GameMc10& g) {
     g.backFrame = "main2";
     g.puzzles.taps18.bind(g.child("puzz18"));
 }
 
-void zoom20Handler(GameMc10& g) {
-    g.backFrame = "main2";
-    rt::ClipPtr clip = g.child("puzz20");
-    if (!clip) return g.warn("no puzz20 in zoom20");
-    clip->stop();
-    // midpuzz20: open, waiting for the CD
-    kit::bindAtLabel(clip, "a2", [&g](const rt::ClipPtr& c) {
-        c->stop();
-        g.enabletrue();
-        if (g.flag("cd_hit")) kit::showLastFrame(c);
-    });
-    kit::bindFirstAndLast(
-        clip,
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag("puzzlesolved14")) return c->gotoAndStop("a2");
-            rt::ClipPtr h1 = c->child("h1");
-            if (!h1) return g.warn("no h1 in puzz20");
-            g.Click_Movefun(h1, c, "puzzlesolved14", "a1", kClickSound);
-        },
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            g.enabletrue();
-        });
-}
+void armTaps17(kit::GameMc& g, const rt::ClipPtr& clip) { stoppuzz17(static_cast<GameMc10&>(g), clip); }
 
-void zoom21Handler(GameMc10& g) {
-    g.backFrame = "main2";
-    rt::ClipPtr clip = g.child("puzz21");
-    if (!clip) return g.warn("no puzz21 in zoom21");
-    kit::bindFirstAndLast(
-        clip,
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag("puzzlesolved15")) return kit::showLastFrame(c);
-            for (int k = 1; k <= kLights; ++k) {
-                rt::ClipPtr b = numbered(c, k);
-                if (!b) continue;
-                b->gotoAndStop(1);
-                kit::armClick(b, kTapKey, [&g, weak = rt::WeakClip(c), k] {
-                    if (rt::ClipPtr cc = weak.lock()) puzz21fun(g, cc, k);
-                });
-            }
-        },
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            g.enabletrue();
-            g.offerReward(c->child("mc"), 14, "cutter");
-        });
-}
-
-void zoom23Handler(GameMc10& g) {
-    g.backFrame = "main2";
-    rt::ClipPtr clip = g.child("puzz23");
-    if (!clip) return g.warn("no puzz23 in zoom23");
-    for (const RepairStage& s : kRepair) {
-        kit::bindAtLabel(clip, s.label, [&g, s](const rt::ClipPtr& c) {
-            c->stop();
-            if (std::string_view(s.label) != "a1") g.enabletrue();
-            if (!s.done) return;
-            if (g.flag(s.done)) {
-                if (s.next) return c->gotoAndStop(s.next);
-                return kit::showLastFrame(c);
-            }
-            if (s.next) return;  // waits for its item
-            rt::ClipPtr h1 = c->child("h1");
-            if (!h1) return g.warn("no h1 in puzz23");
-            g.Click_Movefun(h1, c, s.done, s.label, kClickSound);
+// startpuzz21
+void armLights21(kit::GameMc& game, const rt::ClipPtr& clip) {
+    auto& g = static_cast<GameMc10&>(game);
+    for (int k = 1; k <= kLights; ++k) {
+        rt::ClipPtr b = kit::numbered(clip, "n", k);
+        if (!b) continue;
+        b->gotoAndStop(1);
+        kit::armClick(b, kTapKey, [&g, weak = rt::WeakClip(clip), k] {
+            if (rt::ClipPtr c = weak.lock()) puzz21fun(g, c, k);
         });
     }
 }
 
-void zoom24Handler(GameMc10& g) {
-    g.backFrame = "main2";
-    rt::ClipPtr clip = g.child("puzz24");
-    rt::ClipPtr confirm = g.child("lz24");
-    if (!clip || !confirm) return g.warn("zoom24 lacks puzz24 or lz24");
-    clip->stop();
-    confirm->stop();
-    // midpuzz24: the door is open; the player goes to see it
-    kit::bindFrame(clip, 2, [&g](const rt::ClipPtr& c) {
-        c->stop();
-        g.enabletrue();
-        if (kit::levelShows(g, "zoom24")) kit::goToRoom(g, "main2");
-    });
-    kit::bindFirstAndLast(
-        clip,
-        [&g, weak = rt::WeakClip(confirm)](const rt::ClipPtr& c) {
-            c->stop();
-            rt::ClipPtr button = weak.lock();
-            if (g.flag("puzzlesolved17")) {
-                if (button) button->gotoAndStop(2);
-                return c->gotoAndStop(2);
-            }
-            const DialLockRow* lock = dialLockOf("zoom24");
-            g.openLock(c, lock->dials, lock->solvedFlag, lock->answer, lock->clueFlag, kPlayLabel, kDialStem,
-                       kOpeningSound, button);
-        },
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            g.enabletrue();
+// startpuzz30: dead until entered with all four seen
+void armPairs30(kit::GameMc& game, const rt::ClipPtr& clip) {
+    auto& g = static_cast<GameMc10&>(game);
+    g.views.puzz30str.clear();
+    for (int k = 1; k <= kLamps; ++k)
+        if (rt::ClipPtr b = kit::numbered(clip, "b", k)) b->stop();
+    if (!gates30(g)) return;
+    for (int k = 1; k <= kLights; ++k) {
+        const std::string name = "n" + std::to_string(k);
+        kit::armClick(kit::numbered(clip, "n", k), kTapKey, [&g, weak = rt::WeakClip(clip), name] {
+            if (rt::ClipPtr c = weak.lock()) puzz30fun(g, c, name);
         });
-}
-
-void zoom30Handler(GameMc10& g) {
-    g.backFrame = "main4";
-    rt::ClipPtr clip = g.child("puzz30");
-    if (!clip) return g.warn("no puzz30 in zoom30");
-    kit::bindFirstAndLast(
-        clip,
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag("puzzlesolved18")) return kit::showLastFrame(c);
-            g.views.puzz30str.clear();
-            for (int k = 1; k <= kLamps; ++k)
-                if (rt::ClipPtr b = c->child("b" + std::to_string(k))) b->stop();
-            if (!gates30(g)) return;  // dead until entered with all four seen
-            for (int k = 1; k <= kLights; ++k) {
-                const std::string name = "n" + std::to_string(k);
-                kit::armClick(numbered(c, k), kTapKey, [&g, weak = rt::WeakClip(c), name] {
-                    if (rt::ClipPtr cc = weak.lock()) puzz30fun(g, cc, name);
-                });
-            }
-        },
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            g.enabletrue();
-            g.offerReward(c->child("mc"), 16, "bluediamond");
-        });
+    }
 }
 
 }  // namespace wm::levels::level10

@@ -1,10 +1,13 @@
-// Close views of rooms 2 and 4 that are rows of the kit's engines: dial locks whose last frame
-// hands out what lay inside, the wire to pick up, and the views whose visit is a clue.
+// Close views of rooms 2 and 4 that are rows of the kit's engines: dial locks and puzzles whose
+// last frame hands out what lay inside, clips that wait again at "a2", the repair's stages, the
+// wire to pick up, and the views whose visit is a clue.
 #include <cstring>
 
 #include "kit/scene/pickup_views.h"
+#include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_b/handlers.h"
 
@@ -15,11 +18,24 @@ namespace {
 using kit::ConfirmLook;
 using kit::Opens;
 
-constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); }
-
 constexpr kit::StatefulClip kViews[] = {
+    // the remote's place, then at "a2" the on button; the ten tap buttons at the end
+    {.view = "zoom17", .back = "main2", .clip = "puzz17", .doneFlag = "remote_hit1", .sound = kClickSound,
+     .stop = {.label = "a2", .doneFlag = "puzzlesolved10", .opens = Opens::ByClick, .clickArea = "onbtn",
+              .openLabel = "a2"},
+     .atLast = armTaps17},
+    // opened by a click on h1, it waits at "a2" for the CD
+    {.view = "zoom20", .back = "main2", .clip = "puzz20", .opens = Opens::ByClick, .doneFlag = "puzzlesolved14",
+     .sound = kClickSound, .clickArea = "h1", .stop = {.label = "a2", .doneFlag = "cd_hit"}},
+    {.view = "zoom21", .back = "main2", .clip = "puzz21", .doneFlag = "puzzlesolved15", .whileWaiting = armLights21,
+     .rewards = inMc(14)},
     {.view = "zoom19", .back = "main2", .clip = "puzz19", .opens = Opens::ByLock,
      .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(13)},
+    // its frame 2 sends the player back to see the door open, at once once it stands open
+    {.view = "zoom24", .back = "main2", .clip = "puzz24", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
+     .stop = {.frame = 2, .returnsTo = "main2"}},
+    {.view = "zoom30", .back = "main4", .clip = "puzz30", .doneFlag = "puzzlesolved18", .whileWaiting = armPairs30,
+     .rewards = inMc(16)},
     {.view = "zoom32", .back = "main4", .clip = "puzz32", .opens = Opens::ByLock,
      .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(17)},
     // the clue paper has been read: it leaves the bar as the symbol is offered
@@ -28,6 +44,18 @@ constexpr kit::StatefulClip kViews[] = {
 };
 
 constexpr kit::StatefulClips kSet = houseClips(kViews);
+
+// The repair: the copper wire, the tape and the cutter, then a click on h1.
+constexpr kit::StagedClip kStaged[] = {
+    {.view = "zoom23", .back = "main2", .clip = "puzz23",
+     .stages = {{{.label = "a1", .doneFlag = "copperwire_hit"},
+                 {.label = "a2", .doneFlag = "tape_hit"},
+                 {.label = "a3", .doneFlag = "cutter_hit"},
+                 {.label = "a4", .doneFlag = "puzzlesolved16", .opens = Opens::ByClick, .clickArea = "h1",
+                  .openLabel = "a4", .sound = kClickSound},
+                 {.label = "a5"}}}},
+};
+constexpr kit::StagedClips kStagedSet{.rows = kStaged, .dialStem = kDialStem};
 
 constexpr kit::PickupView kPickups[] = {
     {.view = "zoom22", .back = "main2", .clip = "puzz22", .picture = 15, .takenFlag = "wire", .child = nullptr},
@@ -47,7 +75,8 @@ constexpr Visit kVisits[] = {
 }  // namespace
 
 void enterStatefulViewB(GameMc10& g, const char* view) {
-    if (!kit::enterStatefulView(g, kSet, view)) kit::enterPickupView(g, kPickups, view);
+    if (!kit::enterStatefulView(g, kSet, view) && !kit::enterStagedView(g, kStagedSet, view))
+        kit::enterPickupView(g, kPickups, view);
 }
 
 void enterVisitView(GameMc10& g, const char* view) {

@@ -1,11 +1,13 @@
 // The close views of rooms 4 and 5 with steps of their own. Every delayed step is a step of its
 // view: left meanwhile, it neither moves the clips of the scene shown then nor leaves input locked.
-#include <array>
 #include <string>
 
+#include "kit/puzzles/puzzle_steps.h"
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/hint_button.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_c/handlers.h"
 #include "shell/contract/shell_services.h"
@@ -17,7 +19,9 @@ namespace {
 constexpr const char* kPressKey = "sumFun";
 constexpr const char* kClickKey = "clickfun";
 
-rt::ClipPtr nth(const rt::ClipPtr& clip, const char* stem, int k) { return clip->child(stem + std::to_string(k)); }
+// zoom37's hint, offered once iner5 was looked at
+constexpr kit::HintButton kHint37 = {
+    .clueFlag = "puzzlesolved57", .openKey = "hint_btnclk", .closeKey = "hint_btnclk1"};
 
 // --- zoom34: five counters to 4, 4, 2, 1, 3; then the two colour buttons, each pressed once
 
@@ -35,10 +39,10 @@ void openPuzz34(GameMc10& g, const rt::ClipPtr& clip) {
 void checkFunc(GameMc10& g, const rt::ClipPtr& clip) {
     if (clip->currentFrame() != 1) return;
     for (int k = 1; k <= kCounters; ++k) {
-        rt::ClipPtr n = nth(clip, "n", k);
+        rt::ClipPtr n = kit::numbered(clip, "n", k);
         if (!n || n->currentFrame() != kCounterGoal[k]) return;
     }
-    for (int k = 1; k <= kCounters; ++k) kit::disarm(nth(clip, "s", k), kPressKey);
+    for (int k = 1; k <= kCounters; ++k) kit::disarm(kit::numbered(clip, "s", k), kPressKey);
     clip->gotoAndStop(2);
 }
 
@@ -48,8 +52,8 @@ void startpuzz34(GameMc10& g, const rt::ClipPtr& clip) {
     g.clearFlag("puzzlesolved44");
     g.clearFlag("puzzlesolved45");
     for (int k = 1; k <= kCounters; ++k) {
-        rt::ClipPtr n = nth(clip, "n", k);
-        rt::ClipPtr s = nth(clip, "s", k);
+        rt::ClipPtr n = kit::numbered(clip, "n", k);
+        rt::ClipPtr s = kit::numbered(clip, "s", k);
         if (!n || !s) {
             g.warn("puzz34 lacks counter n" + std::to_string(k) + " or its button");
             continue;
@@ -140,7 +144,7 @@ struct Glass {
 
 void darkenLamps(const rt::ClipPtr& clip) {
     for (int k = 1; k <= kSteps; ++k)
-        if (rt::ClipPtr l = nth(clip, "l", k)) l->gotoAndStop(1);
+        if (rt::ClipPtr l = kit::numbered(clip, "l", k)) l->gotoAndStop(1);
 }
 
 // okcheckfun. After six counted steps there is no seventh to read: the next confirmation is
@@ -160,7 +164,7 @@ void okcheckfun(GameMc10& g, const rt::ClipPtr& clip, Glass& state) {
         return;
     }
     state.count = step + 1;
-    if (rt::ClipPtr lamp = nth(clip, "l", puzz46arr[step])) lamp->gotoAndStop(2);
+    if (rt::ClipPtr lamp = kit::numbered(clip, "l", puzz46arr[step])) lamp->gotoAndStop(2);
     if (step != kSteps) return;
     g.setFlag("puzzlesolved41");
     g.visiblefalse(26);
@@ -195,45 +199,8 @@ void zoom34Handler(GameMc10& g) {
 
 void zoom37Handler(GameMc10& g) {
     enterStatefulViewC(g, "zoom37");
-    rt::ClipPtr hint = g.child("hint_btn");
-    if (!hint) return g.warn("no hint_btn in zoom37");
-    hint->stop();
     // hint_btnfun1 to hint_btnfun3: offered once the clue paper was read, opened and closed at will
-    kit::bindAtLabel(hint, "s1", [&g](const rt::ClipPtr& h) {
-        h->stop();
-        if (g.flag("puzzlesolved57")) h->gotoAndStop("s2");
-    });
-    kit::bindAtLabel(hint, "s2", [](const rt::ClipPtr& h) {
-        h->stop();
-        kit::armClick(h->child("btn1"), "hint_btnclk", [wh = rt::WeakClip(h)] {
-            if (rt::ClipPtr hh = wh.lock()) hh->gotoAndStop("s3");
-        });
-    });
-    kit::bindAtLabel(hint, "s3", [](const rt::ClipPtr& h) {
-        h->stop();
-        kit::armClick(h->child("btn"), "hint_btnclk1", [wh = rt::WeakClip(h)] {
-            if (rt::ClipPtr hh = wh.lock()) hh->gotoAndStop("s2");
-        });
-    });
-}
-
-void zoom38Handler(GameMc10& g) {
-    g.backFrame = "main4";
-    rt::ClipPtr clip = g.child("puzz38");
-    if (!clip) return g.warn("no puzz38 in zoom38");
-    kit::bindFirstAndLast(
-        clip,
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag("puzzlesolved22")) return kit::showLastFrame(c);
-            for (int k = 1; k <= 4; ++k)
-                if (rt::ClipPtr hole = nth(c, "i", k)) hole->setAlpha(g.flag("diamond_hit" + std::to_string(k)) ? 1 : 0);
-        },
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            g.enabletrue();
-            g.offerReward(c->child("mc"), 23, "claverkey");
-        });
+    kit::bindHintButton(g, g.child("hint_btn"), kHint37);
 }
 
 void zoom39Handler(GameMc10& g) {
@@ -311,35 +278,23 @@ void zoom44Handler(GameMc10& g) {
     g.setFlag("puzzlesolved59");
 }
 
-void zoom46Handler(GameMc10& g) {
-    g.backFrame = "main5";
-    rt::ClipPtr clip = g.child("puzz46");
-    if (!clip) return g.warn("no puzz46 in zoom46");
-    kit::bindFirstAndLast(
-        clip,
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag("puzzlesolved41")) return kit::showLastFrame(c);
-            auto state = std::make_shared<Glass>();
-            rt::ClipPtr glass = c->child("glass");
-            if (!glass) return g.warn("no glass in puzz46");
-            glass->gotoAndStop(1);
-            darkenLamps(c);
-            kit::armClick(c->child("fwdbtn"), "fwdfun", [wg = rt::WeakClip(glass)] {
-                if (rt::ClipPtr gl = wg.lock()) gl->gotoAndStop(std::min(gl->currentFrame() + 1, gl->totalFrames()));
-            });
-            kit::armClick(c->child("bwdbtn"), "bwdfun", [wg = rt::WeakClip(glass)] {
-                if (rt::ClipPtr gl = wg.lock()) gl->gotoAndStop(std::max(gl->currentFrame() - 1, 1));
-            });
-            kit::armClick(c->child("okbtn"), "okcheckfun", [&g, state, wc = rt::WeakClip(c)] {
-                if (rt::ClipPtr cc = wc.lock()) okcheckfun(g, cc, *state);
-            });
-        },
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            g.enabletrue();
-            g.offerReward(c->child("mc"), 27, "screwdriverplus");
-        });
+// startpuzz46
+void armGlass46(kit::GameMc& game, const rt::ClipPtr& clip) {
+    auto& g = static_cast<GameMc10&>(game);
+    auto state = std::make_shared<Glass>();
+    rt::ClipPtr glass = clip->child("glass");
+    if (!glass) return g.warn("no glass in puzz46");
+    glass->gotoAndStop(1);
+    darkenLamps(clip);
+    kit::armClick(clip->child("fwdbtn"), "fwdfun", [wg = rt::WeakClip(glass)] {
+        if (rt::ClipPtr gl = wg.lock()) gl->gotoAndStop(std::min(gl->currentFrame() + 1, gl->totalFrames()));
+    });
+    kit::armClick(clip->child("bwdbtn"), "bwdfun", [wg = rt::WeakClip(glass)] {
+        if (rt::ClipPtr gl = wg.lock()) gl->gotoAndStop(std::max(gl->currentFrame() - 1, 1));
+    });
+    kit::armClick(clip->child("okbtn"), "okcheckfun", [&g, state, wc = rt::WeakClip(clip)] {
+        if (rt::ClipPtr c = wc.lock()) okcheckfun(g, c, *state);
+    });
 }
 
 }  // namespace wm::levels::level10

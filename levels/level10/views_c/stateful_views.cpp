@@ -1,8 +1,9 @@
-// Close views of rooms 4 and 5 that are rows of the kit's engines: dial locks and drop targets
-// whose last frame hands out what lay inside, and the stick to pick up.
+// Close views of rooms 4 and 5 that are rows of the kit's engines: dial locks, drop targets and
+// puzzles whose last frame hands out what lay inside, and the stick to pick up.
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/common/lock_views.h"
+#include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/views_c/handlers.h"
 
@@ -13,13 +14,13 @@ namespace {
 using kit::ConfirmLook;
 using kit::Opens;
 
-constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); }
-
 // A lock whose clue paper was read takes it out of the bar as it offers its reward.
 constexpr kit::StatefulClip kViews[] = {
     {.view = "zoom36", .back = "main4", .clip = "puzz36", .doneFlag = "walkstick_hit", .rewards = inMc(21)},
     {.view = "zoom37", .back = "main4", .clip = "puzz37", .opens = Opens::ByLock,
      .solvedLook = ConfirmLook::LastFrame, .takesOut = {21}, .rewards = inMc(22)},
+    {.view = "zoom38", .back = "main4", .clip = "puzz38", .doneFlag = "puzzlesolved22",
+     .holes = {.flagStem = "diamond_hit", .count = 4}, .rewards = inMc(23)},
     {.view = "zoom41", .back = "main5", .clip = "puzz41", .opens = Opens::ByLock,
      .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(24)},
     {.view = "zoom42", .back = "main5", .clip = "puzz42", .opens = Opens::ByLock,
@@ -27,11 +28,17 @@ constexpr kit::StatefulClip kViews[] = {
     {.view = "zoom43", .back = "main5", .clip = "puzz43", .doneFlag = "lever_hit"},
     {.view = "zoom45", .back = "main5", .clip = "puzz45", .opens = Opens::ByLock,
      .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(26)},
+    {.view = "zoom46", .back = "main5", .clip = "puzz46", .doneFlag = "puzzlesolved41", .whileWaiting = armGlass46,
+     .rewards = inMc(27)},
     {.view = "zoom47", .back = "main5", .clip = "puzz47", .doneFlag = "screwdriverplus_hit", .rewards = inMc(28)},
     {.view = "zoom48", .back = "main5", .clip = "puzz48", .doneFlag = "firesymbol_hit"},
     {.view = "zoom49", .back = "main5", .clip = "puzz49", .opens = Opens::ByLock,
      .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(29)},
     {.view = "zoom50", .back = "main5", .clip = "puzz50", .doneFlag = "handle_hit", .rewards = inMc(30)},
+    // the spanner opens it to "a2", the slide's stage; solved, both rewards at once, either taken first
+    {.view = "zoom52", .back = "main5", .clip = "puzz52", .doneFlag = "spanner_hit",
+     .stop = {.label = "a2", .doneFlag = "puzzlesolved426", .whileWaiting = startSlide52},
+     .rewards = {{{.child = "mc", .picture = 32}, {.child = "mc1", .picture = 33, .reg = 2}}}},
     {.view = "zoom53", .back = "main5", .clip = "puzz53", .doneFlag = "trianglesymbol_hit"},
     {.view = "zoom55", .back = "main5", .clip = "puzz55", .opens = Opens::ByLock,
      .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(34)},

@@ -7,13 +7,14 @@
 
 #include "runtime/display/clip.h"
 
+namespace wm::kit {
+struct DialLockRow;
+}
 namespace wm::levels {
 class GameMc11;
 }
 
 namespace wm::levels::level11 {
-
-struct DialLockRow;
 
 // A clip waiting on frame 1 for a drop (the rule plays it): its first frame stops it and, once
 // doneFlag is set, shows its last frame; its last frame lifts the input lock, stops it and runs
@@ -26,7 +27,7 @@ void bindDropTarget(GameMc11& g, const rt::ClipPtr& clip, const char* doneFlag,
 void bindSocketHoles(GameMc11& g, const rt::ClipPtr& socket, int count, const std::string& hitStem);
 
 // The scene's dial lock on its clip (the lock row's clip unless given), with level 11's sounds.
-void armDialLock(GameMc11& g, const DialLockRow& row, const rt::ClipPtr& clip);
+void armDialLock(GameMc11& g, const kit::DialLockRow& row, const rt::ClipPtr& clip);
 
 
 }  // namespace wm::levels::level11

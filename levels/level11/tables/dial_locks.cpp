@@ -19,15 +19,15 @@ constexpr int ansarr65[] = {0, 2, 4, 9};
 
 // clang-format off
 constexpr DialLockRow kLocks[] = {
-    {"zoom5",  "num_clip1", "N", 4, num1_array, "num1_Corrected", "puzzlesolved24", "s22", "num_clip1/lock7"},
-    {"zoom16", "num_clip2", "N", 4, ansarr16,   "num2_Corrected", "puzzlesolved44", "s2",  "num_clip2/lock8"},
-    {"zoom23", "num_clip3", "q", 4, ansarr23,   "puzzlesolved2",  "puzzlesolved1",  "a1",  "lock1"},
-    {"zoom32", "num_clip4", "q", 4, ansarr32,   "puzzlesolved4",  "tube1_hit",      "a1",  "lock2"},
-    {"zoom45", "num_clip5", "q", 4, ansarr45,   "puzzlesolved5",  "puzzlesolved23", "a2",  "num_clip5/lock3"},
-    {"zoom47", "num_clip6", "q", 4, ansarr47,   "puzzlesolved7",  "puzzlesolved32", "a2",  "num_clip6/lock4"},
-    {"zoom48", "box4",      "q", 4, ansarr48,   "puzzlesolved10", nullptr,          "a4",  nullptr},
-    {"zoom51", "num_clip7", "q", 9, ansarr51,   "puzzlesolved12", "puzzlesolved40", "a1",  "num_clip7/lock5"},
-    {"zoom65", "num_clip8", "q", 3, ansarr65,   "puzzlesolved13", "puzzlesolved28", "a1",  "lock6"},
+    {.view = "zoom5",  .clip = "num_clip1", .stem = "N", .dials = 4, .answer = num1_array, .solvedFlag = "num1_Corrected", .clueFlag = "puzzlesolved24", .confirmButton = "num_clip1/lock7", .playLabel = "s22"},
+    {.view = "zoom16", .clip = "num_clip2", .stem = "N", .dials = 4, .answer = ansarr16,   .solvedFlag = "num2_Corrected", .clueFlag = "puzzlesolved44", .confirmButton = "num_clip2/lock8", .playLabel = "s2"},
+    {.view = "zoom23", .clip = "num_clip3", .stem = "q", .dials = 4, .answer = ansarr23,   .solvedFlag = "puzzlesolved2",  .clueFlag = "puzzlesolved1",  .confirmButton = "lock1",           .playLabel = "a1"},
+    {.view = "zoom32", .clip = "num_clip4", .stem = "q", .dials = 4, .answer = ansarr32,   .solvedFlag = "puzzlesolved4",  .clueFlag = "tube1_hit",      .confirmButton = "lock2",           .playLabel = "a1"},
+    {.view = "zoom45", .clip = "num_clip5", .stem = "q", .dials = 4, .answer = ansarr45,   .solvedFlag = "puzzlesolved5",  .clueFlag = "puzzlesolved23", .confirmButton = "num_clip5/lock3", .playLabel = "a2"},
+    {.view = "zoom47", .clip = "num_clip6", .stem = "q", .dials = 4, .answer = ansarr47,   .solvedFlag = "puzzlesolved7",  .clueFlag = "puzzlesolved32", .confirmButton = "num_clip6/lock4", .playLabel = "a2"},
+    {.view = "zoom48", .clip = "box4",      .stem = "q", .dials = 4, .answer = ansarr48,   .solvedFlag = "puzzlesolved10",                                                                   .playLabel = "a4"},  // every dial click tests
+    {.view = "zoom51", .clip = "num_clip7", .stem = "q", .dials = 9, .answer = ansarr51,   .solvedFlag = "puzzlesolved12", .clueFlag = "puzzlesolved40", .confirmButton = "num_clip7/lock5", .playLabel = "a1"},
+    {.view = "zoom65", .clip = "num_clip8", .stem = "q", .dials = 3, .answer = ansarr65,   .solvedFlag = "puzzlesolved13", .clueFlag = "puzzlesolved28", .confirmButton = "lock6",           .playLabel = "a1"},
 };
 // clang-format on
 
@@ -36,7 +36,7 @@ constexpr DialLockRow kLocks[] = {
 std::span<const DialLockRow> dialLocks() { return kLocks; }
 
 const DialLockRow* dialLockOf(const char* scene) {
-    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::scene, scene);
+    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::view, scene);
 }
 
 }  // namespace wm::levels::level11

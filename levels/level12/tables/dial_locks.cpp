@@ -16,12 +16,11 @@ constexpr int ansarr5[] = {0, 2, 2, 1, 2, 1, 1, 1, 2, 2, 1, 1, 1, 2, 1, 2, 2};
 
 // clang-format off
 constexpr DialLockRow kLocks[] = {
-//   scene     answer     clip              dials answer   solved            clue         play  sound   confirm
-    {"zoom7",  "ansarr1", "fzoom7_draw1",   4,  ansarr1, "num1_Corrected", "Clue1_Saw", "a1", "",     "lock1"},
-    {"zoom11", "ansarr2", "fzoom11_cup1",   4,  ansarr2, "num2_Corrected", "Clue2_Saw", "b1", kSlide, "lock1"},
-    {"zoom26", "ansarr3", "fzoom26_draw1",  4,  ansarr3, "num3_Corrected", "Clue3_Saw", "b1", kSlide, "lock1"},
-    {"zoom35", "ansarr4", "fzoom35_draw1",  4,  ansarr4, "num4_Corrected", "Clue4_Saw", "a1", kSlide, "lock1"},
-    {"zoom38", "ansarr5", "fzoom38_bricks", 16, ansarr5, "num5_Corrected", "Clue5_Saw", "b1", kSlide, nullptr},
+    {.view = "zoom7",  .clip = "fzoom7_draw1",   .stem = kDialStem, .dials = 4,  .answer = ansarr1, .solvedFlag = "num1_Corrected", .clueFlag = "Clue1_Saw", .confirmButton = "lock1", .confirmInClip = true, .playLabel = "a1", .sound = "",     .answerName = "ansarr1"},
+    {.view = "zoom11", .clip = "fzoom11_cup1",   .stem = kDialStem, .dials = 4,  .answer = ansarr2, .solvedFlag = "num2_Corrected", .clueFlag = "Clue2_Saw", .confirmButton = "lock1", .confirmInClip = true, .playLabel = "b1", .sound = kSlide, .answerName = "ansarr2"},
+    {.view = "zoom26", .clip = "fzoom26_draw1",  .stem = kDialStem, .dials = 4,  .answer = ansarr3, .solvedFlag = "num3_Corrected", .clueFlag = "Clue3_Saw", .confirmButton = "lock1", .confirmInClip = true, .playLabel = "b1", .sound = kSlide, .answerName = "ansarr3"},
+    {.view = "zoom35", .clip = "fzoom35_draw1",  .stem = kDialStem, .dials = 4,  .answer = ansarr4, .solvedFlag = "num4_Corrected", .clueFlag = "Clue4_Saw", .confirmButton = "lock1", .confirmInClip = true, .playLabel = "a1", .sound = kSlide, .answerName = "ansarr4"},
+    {.view = "zoom38", .clip = "fzoom38_bricks", .stem = kDialStem, .dials = 16, .answer = ansarr5, .solvedFlag = "num5_Corrected", .clueFlag = "Clue5_Saw",                                                  .playLabel = "b1", .sound = kSlide, .answerName = "ansarr5"},  // every dial click tests
 };
 // clang-format on
 
@@ -30,7 +29,7 @@ constexpr DialLockRow kLocks[] = {
 std::span<const DialLockRow> dialLocks() { return kLocks; }
 
 const DialLockRow* dialLockOf(const char* scene) {
-    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::scene, scene);
+    return kit::rowNamed<DialLockRow>(kLocks, &DialLockRow::view, scene);
 }
 
 }  // namespace wm::levels::level12

@@ -1,6 +1,7 @@
 #include "levels/level12/views_a/views_a.h"
 
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/lock_of_row.h"
 #include "kit/scene/pickup_views.h"
 #include "levels/level12/game_mc12.h"
 #include "levels/level12/scenes/scene_table.h"
@@ -234,10 +235,7 @@ const kit::StatefulClips& statefulClipsA() { return kStatefulSet; }
 const kit::StagedClips& stagedClipsA() { return kStagedSet; }
 
 std::optional<kit::LockSpec> lockOfView(const kit::StatefulClip& row) {
-    const DialLockRow* l = dialLockOf(row.view);
-    if (!l) return std::nullopt;
-    return kit::LockSpec{.dials = l->dials, .answer = l->answer, .solvedFlag = l->solvedFlag, .clues = {l->clueFlag},
-                         .playLabel = l->playLabel, .sound = l->sound};
+    return kit::lockSpecOf(dialLockOf(row.view), {});
 }
 
 void bindPaper(GameMc12& g, const rt::ClipPtr& paper) {

@@ -6,6 +6,7 @@
 
 #include "kit/puzzles/ring_puzzle_clip.h"
 #include "kit/puzzles/sequence_clip.h"
+#include "kit/puzzles/sliding_tiles_clip.h"
 #include "kit/puzzles/tile_swap_clip.h"
 #include "tests/support/package_build.h"
 #include "tests/support/puzzle_rig/puzzle_rig.h"
@@ -24,6 +25,9 @@ rt::PackagePtr package() {
     rt::SymbolDesc& code = b.symbol("Code", 3);
     for (int k = 1; k <= 3; ++k) PackageBuilder::place(code, "Box", "b" + std::to_string(k), 1, 3, k * 30, 0);
     PackageBuilder::place(code, "Box", "ok", 1, 3, 120, 0);
+    PackageBuilder::place(code, "Tile3", "shows", 1, 3, 150, 0);
+    PackageBuilder::place(code, "Box", "gift", 3, 3, 180, 0);
+    PackageBuilder::place(code, "Box", "gift2", 3, 3, 210, 0);
     rt::SymbolDesc& rings = b.symbol("Rings", 4);
     for (int k = 1; k <= 2; ++k) PackageBuilder::place(rings, "Tile3", "q" + std::to_string(k), 1, 1, k * 30, 0);
     PackageBuilder::place(rings, "Box", "r1", 1, 1, 120, 0);  // no q3: a package fault
@@ -31,6 +35,7 @@ rt::PackagePtr package() {
     for (int k = 1; k <= 3; ++k) PackageBuilder::place(swap, "Tile3", "p" + std::to_string(k), 1, 1, k * 30, 0);
     PackageBuilder::place(swap, "Box", "skip", 1, 12, 120, 0);
     PackageBuilder::place(swap, "Box", "gift", 12, 12, 150, 0);
+    PackageBuilder::place(swap, "Box", "gift2", 12, 12, 180, 0);
     rt::SymbolDesc& lvl = b.symbol("Level", 4);
     lvl.labels = {{"blank", 1}, {"room", 2}, {"view", 3}, {"other", 4}};
     PackageBuilder::place(lvl, "Code", "code", 2, 2, 0, 0);
@@ -77,6 +82,92 @@ TEST(SequenceClipRows, AConfirmedCodeWaitsForItsClueAndItsCloseView) {
     rig.run(60);
     EXPECT_EQ(rig.played("click"), 1);
     EXPECT_EQ(rig.level->currentLabel(), "other");
+}
+
+// Each press shows on a child for a moment under the input lock; the solve opens under the lock
+// onto two rewards.
+constexpr SequenceTable kShownCode{
+    .name = "code", .view = "view", .answer = "b2b1", .buttonStem = "b", .buttons = 2, .handCursor = true,
+    .solvedFlag = "coded", .stepButtons = false, .opens = SequenceOpens::PlayFromFrame2,
+    .reward = {"gift", 7, "gift_taken"}, .pressShows = "shows", .pressShowsMs = 100,
+    .secondReward = {"gift2", 8, "gift2_taken", 2}};
+// One press opens it, under the lock.
+constexpr SequenceTable kLockedCode{
+    .name = "code", .view = "view", .answer = "b1", .buttonStem = "b", .buttons = 2, .handCursor = true,
+    .solvedFlag = "coded", .stepButtons = false, .opens = SequenceOpens::PlayFromFrame2, .locksAtOpening = true};
+
+TEST(SequenceClipRows, APressShowsForAMomentUnderTheLockAndTheOpeningLocksOntoTwoRewards) {
+    test::PuzzleRig rig{package(), "Level"};
+    SequenceClip code{rig, kShownCode};
+    rig.handlers["room"] = rig.handlers["view"] = [&] { code.bind(rig.at("code")); };
+    rig.go("view");
+    rig.tap("code/b1");
+    EXPECT_EQ(rig.at("code/shows")->currentFrame(), 2) << "button 1 at frame 2";
+    EXPECT_TRUE(rig.locked());
+    rig.go("room");
+    rig.run(150);
+    EXPECT_FALSE(rig.locked()) << "left before the time was up: the lock goes with the scene";
+
+    rig.go("view");
+    rig.tap("code/b2");
+    EXPECT_EQ(rig.at("code/shows")->currentFrame(), 3);
+    rig.run(150);
+    EXPECT_EQ(rig.at("code/shows")->currentFrame(), 1);
+    EXPECT_FALSE(rig.locked());
+    rig.tap("code/b1");
+    rig.run(150);
+    EXPECT_TRUE(rig.flag("coded"));
+    ASSERT_EQ(rig.at("code")->currentFrame(), 3);
+    ASSERT_EQ(rig.pickups.size(), 2u);
+    EXPECT_EQ(rig.pickups[0].picture, 7);
+    EXPECT_EQ(rig.pickups[1].picture, 8);
+    EXPECT_EQ(rig.pickups[1].reg, 2);
+    EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
+
+    test::PuzzleRig other{package(), "Level"};
+    SequenceClip locked{other, kLockedCode};
+    other.handlers["view"] = [&] { locked.bind(other.at("code")); };
+    other.go("view");
+    other.tap("code/b1");
+    EXPECT_EQ(other.at("code")->currentFrame(), 2) << "the opening plays";
+    EXPECT_TRUE(other.locked());
+    other.run(150);
+    EXPECT_EQ(other.at("code")->currentFrame(), 3);
+    EXPECT_FALSE(other.locked()) << "its end lifts the lock";
+}
+
+// Tiles that jump at once, a board that opens on the first click after its clue is seen, an
+// opening that leaves input free, and two rewards.
+constexpr int kJumpStart[] = {0, 2, 1, 3};
+constexpr int kJumpGoal[] = {0, 1, 2, 3};
+constexpr PlaceList kJumpLinks[] = {{}, {2}, {1, 3}, {2}};
+constexpr SlidingTilesTable kJumpRow{
+    .name = "swap", .view = "view", .tiles = {kJumpStart, kJumpGoal, kJumpLinks, 1}, .placeStem = "p",
+    .moveSeconds = 0, .glow = {}, .solvedFlag = "slid", .clueFlag = "clue", .openDelayMs = 100,
+    .reward = {"gift", 9, "gift_taken"}, .testsEveryClick = true, .lockWhileOpening = false,
+    .secondReward = {"gift2", 10, "gift2_taken", 2}};
+
+TEST(SlidingTilesClipRows, InstantTilesJumpAndTheFirstClickAfterTheClueOpensWithInputFree) {
+    test::PuzzleRig rig{package(), "Level"};
+    SlidingTilesClip tiles{rig, kJumpRow};
+    rig.handlers["view"] = [&] { tiles.bind(rig.at("swap")); };
+    rig.go("view");
+    rig.tap("swap/p1");
+    EXPECT_EQ(rig.at("swap/p1")->currentFrame(), 1) << "moved at once";
+    EXPECT_EQ(rig.at("swap/p2")->currentFrame(), 2);
+    EXPECT_FALSE(rig.locked());
+    EXPECT_TRUE(rig.at("swap/p1")->filters().empty()) << "no glow";
+    EXPECT_FALSE(rig.flag("slid")) << "the clue is not seen yet";
+    rig.flags["clue"] = true;
+    rig.tap("swap/p3");  // cannot move, but tests the solve
+    EXPECT_TRUE(rig.flag("slid"));
+    rig.run(150);
+    EXPECT_FALSE(rig.locked()) << "input free through the opening";
+    rig.run(1000);
+    ASSERT_EQ(rig.at("swap")->currentFrame(), 12);
+    ASSERT_EQ(rig.pickups.size(), 2u);
+    EXPECT_EQ(rig.pickups[1].picture, 10);
+    EXPECT_TRUE(rig.warnings.empty()) << rig.warnings.front();
 }
 
 // Solved after every turn, but only once the clue is seen.

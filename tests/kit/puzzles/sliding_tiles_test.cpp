@@ -117,3 +117,29 @@ TEST(SlidingTiles, MoveToTakesOnlyALinkedEmptyPlace) {
 
 }  // namespace
 }  // namespace wm::kit
+
+namespace wm::kit {
+namespace {
+
+// Place 2 lies between 1 and 3; both start empty but 1's neighbour.
+constexpr int kLineStart[] = {0, 1, 5, 5};
+constexpr PlaceList kLine[] = {{}, {2}, {1, 3}, {2}};
+
+TEST(SlidingTiles, AvoidingTheCellLastLeftSkipsItUnlessItIsTheOneEmptyNeighbour) {
+    for (const bool avoids : {false, true}) {
+        SlidingTiles t{{.start = kLineStart, .goal = kLineStart, .neighbours = kLine, .empty = 5, .avoidsLastLeft = avoids}};
+        ASSERT_TRUE(t.move(1));
+        EXPECT_EQ(t.lastLeft(), 1);
+        EXPECT_EQ(t.target(2), avoids ? 3 : 1) << "avoids " << avoids;
+        ASSERT_TRUE(t.move(2));
+        const int back = avoids ? 3 : 1;  // where the tile now stands
+        EXPECT_EQ(t.target(back), 2) << "the cell just left is its one empty neighbour";
+        t.reset();
+        EXPECT_EQ(t.lastLeft(), 2) << "the cell left outlasts a reset";
+        t.forget();
+        EXPECT_EQ(t.lastLeft(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace wm::kit

@@ -19,7 +19,7 @@ TEST(Level1Clues, EveryDialLockHasAClueWithItsCode) {
         const std::string lock = std::string(row.clip) + "/N";
         std::vector<std::string> shown;
         for (int k = 1; k <= row.dials; ++k)
-            shown.push_back(test::dialShows(needs, row.scene, lock + std::to_string(k), row.answer[k]));
+            shown.push_back(test::dialShows(needs, row.view, lock + std::to_string(k), row.answer[k]));
         EXPECT_TRUE(test::cluesCarry(clues, shown)) << "no clue shows " << ::testing::PrintToString(shown);
     }
 }

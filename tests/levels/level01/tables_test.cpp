@@ -80,7 +80,8 @@ TEST(Level1Tables, RulesAndLocksNameOnlyTheLevelsFlagsLabelsAndItems) {
     EXPECT_EQ(dialLocks().size(), 13u);
     for (const DialLockRow& l : dialLocks()) {
         EXPECT_TRUE(flags.count(l.solvedFlag)) << l.solvedFlag;
-        EXPECT_TRUE(labels.count(l.scene)) << l.scene;
+        EXPECT_TRUE(labels.count(l.view)) << l.view;
+        if (l.clueFlag) { EXPECT_TRUE(flags.count(l.clueFlag)) << l.clueFlag; }
         for (const char* c : l.clues)
             if (c) { EXPECT_TRUE(flags.count(c)) << c; }
         for (int k = 1; k <= l.dials; ++k) EXPECT_GE(l.answer[k], 1) << l.answerName;

@@ -8,7 +8,7 @@ namespace wm::levels::level03 {
 namespace {
 
 constexpr kit::SequenceTable kSequence55{
-    .name = "m5zoom55", .view = "zoom55", .answer = strs1, .buttonStem = "n", .buttons = 4, .handCursor = false,
+    .name = "m5zoom55", .view = "zoom55", .answer = "n1n2n3n4", .buttonStem = "n", .buttons = 4, .handCursor = false,
     .solveGate = "i39_hit", .solvedFlag = "puz15_Corrected", .stepButtons = false, .openSound = "episode1_slide",
     .opens = kit::SequenceOpens::PlayFromFrame2, .reward = {"obj1", 40, "cluepaper2_taken"},
     .pressSound = "episode1_click", .keepsEntry = true};

@@ -1,4 +1,9 @@
-#include "levels/level03/tables/puzzles/puzzle_tables.h"
+// zoom50: a picture jumps into an empty neighbour (frame 5 is empty), tried in list order, but
+// never into the cell the last move left unless that is its one empty neighbour; the cell left
+// outlasts visits within one game. The solve counts once the clue paper was read; it takes the
+// paper out and goes back to "main5", where the board offers the box. Solved, every entry starts again.
+#include "levels/level03/tables/locks.h"
+#include "levels/level03/tables/puzzles/puzzle_rows.h"
 
 namespace wm::levels::level03 {
 
@@ -7,7 +12,7 @@ namespace {
 constexpr int kStart[] = {0, 1, 1, 2, 3, 4, 1, 3, 4, 5, 3, 2, 3, 4, 2, 4, 5, 3, 2, 4, 2, 4, 2, 4};
 constexpr int kGoal[] = {0, 4, 4, 4, 4, 4, 4, 2, 2, 2, 2, 2, 3, 3, 3, 3, 1, 1, 1, 3, 2, 4, 5, 5};
 
-constexpr Neighbours kNeighbours[] = {
+constexpr kit::PlaceList kNeighbours[] = {
     {},
     {2, 7},                  // 1
     {3, 7, 8, 1},            // 2
@@ -34,10 +39,17 @@ constexpr Neighbours kNeighbours[] = {
     {21, 22},                // 23
 };
 
+constexpr const char* kClue = "cluepaper1_clicked";
+
+constexpr kit::SlidingTilesTable kSlide50{
+    .name = "m5zoom50", .view = "zoom50",
+    .tiles = {.start = kStart, .goal = kGoal, .neighbours = kNeighbours, .empty = 5, .avoidsLastLeft = true},
+    .placeStem = "N", .moveSeconds = 0, .glow = {}, .solvedFlag = "puz19_Corrected", .clueFlag = kClue,
+    .skip = {"skip_btn", kClue, "skipclkfun2"}, .openDelayMs = 200, .pressSound = kDialClick, .takesOut = 34,
+    .goesTo = "main5", .replaysSolved = true};
+
 }  // namespace
 
-std::span<const int> arr1z50() { return kStart; }
-std::span<const int> final_array7() { return kGoal; }
-std::span<const Neighbours> adjz50() { return kNeighbours; }
+const kit::SlidingTilesTable& slide50() { return kSlide50; }
 
 }  // namespace wm::levels::level03

@@ -75,7 +75,7 @@ TEST(ViewTables, FrameClipsAgreeWithTheLevelsFlagsItemsLocksAndDropRules) {
             case kit::Opens::ByLock: {
                 const DialLockRow* lock = dialLock(row.lock);
                 ASSERT_TRUE(lock);
-                EXPECT_STREQ(lock->scene, row.view);
+                EXPECT_STREQ(lock->view, row.view);
                 EXPECT_STREQ(lock->clip, row.clip);
                 EXPECT_STREQ(lock->solvedFlag, row.doneFlag);
                 EXPECT_TRUE(needed(row.view, std::string(row.clip) + "/lock1"));

@@ -15,10 +15,10 @@ TEST(Level2Clues, EveryDialLockHasAClueWithItsCode) {
     EXPECT_EQ(kit::needsFaults(needs), std::vector<std::string>{});
     const std::vector<std::string> clues = test::clueWords(needs);
     for (const DialLockRow& row : dialLocks()) {
-        SCOPED_TRACE(row.scene);
+        SCOPED_TRACE(row.view);
         std::vector<std::string> shown;
         for (int k = 1; k <= row.dials; ++k)
-            shown.push_back(test::dialShows(needs, row.scene, std::string(row.clip) + "/" + kDialStem + std::to_string(k),
+            shown.push_back(test::dialShows(needs, row.view, std::string(row.clip) + "/" + kDialStem + std::to_string(k),
                                             row.answer[static_cast<size_t>(k)]));
         EXPECT_TRUE(test::cluesCarry(clues, shown)) << "no clue shows " << ::testing::PrintToString(shown);
     }

@@ -14,7 +14,7 @@ using namespace lookup;
 
 TEST(Level02DialLocks, AnswersFitTheirDials) {
     for (const DialLockRow& l : dialLocks()) {
-        SCOPED_TRACE(l.scene);
+        SCOPED_TRACE(l.view);
         ASSERT_GE(l.dials, 1);
         ASSERT_EQ(static_cast<int>(l.answer.size()), l.dials + 1) << "one frame per dial after entry 0";
         EXPECT_EQ(l.answer[0], 0);
@@ -25,11 +25,11 @@ TEST(Level02DialLocks, AnswersFitTheirDials) {
 TEST(Level02DialLocks, OneLockPerViewOnItsOwnClip) {
     std::set<std::string> scenes, solved;
     for (const DialLockRow& l : dialLocks()) {
-        SCOPED_TRACE(l.scene);
-        EXPECT_TRUE(scenes.insert(l.scene).second);
+        SCOPED_TRACE(l.view);
+        EXPECT_TRUE(scenes.insert(l.view).second);
         EXPECT_TRUE(solved.insert(l.solvedFlag).second) << "solved flag shared: " << l.solvedFlag;
-        EXPECT_TRUE(isLabel(l.scene));
-        const std::string scene = l.scene;
+        EXPECT_TRUE(isLabel(l.view));
+        const std::string scene = l.view;
         ASSERT_EQ(scene.rfind("zoom", 0), 0u);
         EXPECT_EQ(std::string(l.clip), "puzz" + scene.substr(4));
         const std::string button = l.confirmButton ? l.confirmButton : "";
@@ -54,7 +54,7 @@ TEST(Level02DialLocks, ClueChainsEndOutsideTheLocks) {
     for (const DialLockRow& start : dialLocks()) {
         const DialLockRow* l = &start;
         for (size_t steps = 0; l; ++steps) {
-            ASSERT_LE(steps, dialLocks().size()) << start.scene << " waits on itself";
+            ASSERT_LE(steps, dialLocks().size()) << start.view << " waits on itself";
             l = lockSolving(l->clueFlag);
         }
     }

@@ -47,10 +47,8 @@ TEST(Level03Tables, EveryFlagIsSavedOnceAndEveryTableNamesOnlySavedFlags) {
     for (const kit::StatefulClip& r : statefulClips().rows) {
         known(r.doneFlag, r.clip);
         known(r.armedOnceSet, r.clip);
-    }
-    for (const ClipRow& r : clipRows()) {
-        known(r.doneFlag, r.clip);
-        known(r.itemUsedUpWhen, r.clip);
+        if (r.multiUseAtEnd)
+            for (const char* f : r.multiUseAtEnd->uses) known(f, r.clip);
     }
 }
 

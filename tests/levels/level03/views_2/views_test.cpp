@@ -90,12 +90,12 @@ TEST(Views2, PuzzleStateDoesNotLeakIntoANewGame) {
     r.go("zoom50");
     r.tap("m5zoom50/N13");
     EXPECT_EQ(r.g().puzzles.sequence55.entry().entered(), "n1");
-    EXPECT_EQ(r.g().puzzleState.tempz50name, "N13");
+    EXPECT_EQ(r.g().puzzles.slide50.puzzle().lastLeft(), 13);
     r.go("zoom55");
     EXPECT_EQ(r.g().puzzles.sequence55.entry().entered(), "n1") << "an entry goes on from visit to visit";
     r.go("start");
     EXPECT_EQ(r.g().puzzles.sequence55.entry().entered(), "");
-    EXPECT_EQ(r.g().puzzleState.tempz50name, "");
+    EXPECT_EQ(r.g().puzzles.slide50.puzzle().lastLeft(), 0);
 }
 
 TEST(Views2, TheSlideMovesIntoAnEmptyNeighbourAndIsSkippedOnlyWithItsPaperRead) {

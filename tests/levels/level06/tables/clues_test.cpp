@@ -46,7 +46,7 @@ TEST(Level06Clues, EveryLockHasACluedClipWithItsAnswer) {
         bool parts = true;
         for (int k = 1; k <= row.dials; ++k)
             parts = parts && std::count(words.begin(), words.end(), kit::partWords(k, "dial", std::to_string(row.answer[k])));
-        EXPECT_TRUE(whole || parts) << row.scene << " wants " << answer;
+        EXPECT_TRUE(whole || parts) << row.view << " wants " << answer;
     }
 }
 

@@ -80,10 +80,10 @@ TEST(Level06Tables, EachRuleOfTheDesignIsThere) {
 TEST(Level06Tables, LockAnswersFitTheirDials) {
     EXPECT_EQ(dialLocks().size(), 11u);
     for (const DialLockRow& l : dialLocks()) {
-        ASSERT_EQ(static_cast<int>(l.answer.size()), l.dials + 1) << l.scene;
+        ASSERT_EQ(static_cast<int>(l.answer.size()), l.dials + 1) << l.view;
         EXPECT_EQ(l.answer[0], 0);
-        for (int k = 1; k <= l.dials; ++k) EXPECT_GE(l.answer[k], 1) << l.scene;
-        EXPECT_EQ(std::string("lz") + (l.scene + 4), l.confirmButton);
+        for (int k = 1; k <= l.dials; ++k) EXPECT_GE(l.answer[k], 1) << l.view;
+        EXPECT_EQ(std::string("lz") + (l.view + 4), l.confirmButton);
     }
     EXPECT_EQ(dialLockOf("zoom58")->answer[5], 2);
     EXPECT_EQ(dialLockOf("zoom12"), nullptr);

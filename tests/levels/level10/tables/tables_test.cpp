@@ -58,8 +58,8 @@ TEST(Level10Tables, BackArrowsLeadToTheRoomOfEachView) {
 
 TEST(Level10Tables, EveryDialLockAnswerFitsItsDials) {
     for (const DialLockRow& lock : dialLocks()) {
-        EXPECT_EQ(static_cast<int>(lock.answer.size()), lock.dials + 1) << lock.scene;
-        EXPECT_STREQ(dialLockOf(lock.scene)->clip, lock.clip);
+        EXPECT_EQ(static_cast<int>(lock.answer.size()), lock.dials + 1) << lock.view;
+        EXPECT_STREQ(dialLockOf(lock.view)->clip, lock.clip);
     }
     EXPECT_EQ(dialLockOf("zoom2"), nullptr);
 }

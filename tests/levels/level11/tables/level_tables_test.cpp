@@ -113,9 +113,9 @@ TEST(Level11Tables, DialLocksAnswerWithinTheirDialsAndNameLevelFlags) {
     const std::set<std::string> l = labels(), f = flags();
     EXPECT_EQ(dialLocks().size(), 9u);
     for (const DialLockRow& d : dialLocks()) {
-        EXPECT_TRUE(l.count(d.scene)) << d.scene;
-        ASSERT_EQ(static_cast<int>(d.answer.size()), d.dials + 1) << d.scene;
-        for (int k = 1; k <= d.dials; ++k) EXPECT_GE(d.answer[k], 1) << d.scene;
+        EXPECT_TRUE(l.count(d.view)) << d.view;
+        ASSERT_EQ(static_cast<int>(d.answer.size()), d.dials + 1) << d.view;
+        for (int k = 1; k <= d.dials; ++k) EXPECT_GE(d.answer[k], 1) << d.view;
         EXPECT_TRUE(f.count(d.solvedFlag)) << d.solvedFlag;
         if (d.clueFlag) {
             EXPECT_TRUE(f.count(d.clueFlag)) << d.clueFlag;

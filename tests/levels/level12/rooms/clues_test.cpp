@@ -16,7 +16,7 @@ TEST(Level12Clues, EveryLockHasItsCodeOnAClue) {
     EXPECT_EQ(kit::needsFaults(needs), std::vector<std::string>{});
     const std::vector<std::string> clues = test::clueWords(needs);
     for (const DialLockRow& lock : dialLocks())
-        EXPECT_TRUE(test::cluesCarry(clues, lock.answer.subspan(1))) << lock.scene << ": " << kit::dialWords(lock.answer.subspan(1));
+        EXPECT_TRUE(test::cluesCarry(clues, lock.answer.subspan(1))) << lock.view << ": " << kit::dialWords(lock.answer.subspan(1));
 }
 
 // The recorder's order and the wheels' goal, on the views whose seeing is their puzzles' clue.

@@ -65,7 +65,7 @@ TEST(Level12Tables, EveryFlagTheRulesLocksAndHooksNameIsSaved) {
     for (const kit::ConsumptionRule& c : consumptionRules())
         for (const char* f : c.flags) EXPECT_TRUE(known(f)) << f;
     for (const DialLockRow& l : dialLocks()) {
-        EXPECT_TRUE(known(l.solvedFlag) && known(l.clueFlag)) << l.scene;
+        EXPECT_TRUE(known(l.solvedFlag) && known(l.clueFlag)) << l.view;
         EXPECT_EQ(static_cast<int>(l.answer.size()), l.dials + 1) << l.answerName;
     }
     for (const LockRemovalRow& r : lockRemovals()) EXPECT_TRUE(known(r.flag)) << r.flag;
