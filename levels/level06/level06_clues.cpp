@@ -1,6 +1,6 @@
 // Level 6's clues in words, made from the lock rows and the puzzle tables. Each lock's clue is
 // the clip its clue flag is set by (or the close-up that sets it); a tap puzzle's clue is the
-// picture its gate shows once the step before is done.
+// picture its gate shows once the step before is done; the maze's goal is said beside it.
 #include "levels/level06/level06_clues.h"
 
 #include <string>
@@ -98,6 +98,19 @@ std::string dotOrder() {
     return "Dots in order: " + kit::dialWords(dots);
 }
 
+// "pink: 1, 6": each ball the goal asks for, on its row and column counted from 1 at the top left.
+std::string mazeGoal() {
+    std::string out = "Bring the balls to their row, column (from the top left):";
+    for (std::string_view ball : GOAL_BALL_POSITIONS) {
+        if (ball.size() < 5) continue;
+        const int frame = ball[4] - '0';
+        const char* colour = frame >= 1 && frame <= static_cast<int>(BALL_COLOURS.size()) ? BALL_COLOURS[static_cast<size_t>(frame - 1)] : nullptr;
+        out += "\n" + std::string(colour ? colour : "?") + ": " + std::to_string(ball[0] - '0' + 1) + ", " +
+               std::to_string(ball[2] - '0' + 1);
+    }
+    return out;
+}
+
 constexpr kit::ClueNeed kClues[] = {
     // the dial locks, each where its clue flag is set
     {.scene = "zoom12", .path = "puzz12", .frame = 3, .words = [] { return code("zoom13"); }},
@@ -125,6 +138,8 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "zoom47", .path = "puzz47", .frame = 15, .words = [] { return runs(puzz48strs); }},
     {.scene = "iner6", .path = "paper", .words = dotOrder},
     {.scene = "iner8", .path = "paper", .words = [] { return inOrder("Rod buttons", puzz57strs); }},
+    // the maze has no clue: its goal is said beside it
+    {.scene = "zoom33", .path = "puzz33/goal", .words = mazeGoal},
 };
 
 }  // namespace

@@ -59,8 +59,20 @@ std::string tokenHint() {
     return "Hint: move the tokens until places 1 to " + std::to_string(goal.size()) + " show " + kit::dialWords(goal);
 }
 
+// The second ring's rule: its goal, two of whose places may hold each other's piece.
 std::string ringHint() {
-    return "Hint: fill and turn the rings until the first ring shows " + kit::dialWords(ringGoal39().subspan(1));
+    const auto [a, b] = secondRingEitherWay39();
+    return "Hint: fill and turn the rings until the first ring shows " + kit::dialWords(ringGoal39().subspan(1)) +
+           "\nand the second ring " + kit::dialWords(secondRingGoal39().subspan(1)) + ", its " +
+           kit::ordinalWord(a) + " and " + kit::ordinalWord(b) + " pieces either way round";
+}
+
+// zoom50 shows the loop of zoom13's five points, which may be drawn either way round.
+std::string strokeTour() {
+    const std::span<const char* const> tours = strokeTours13();
+    std::string out = "Join the points in this loop: " + kit::dialWords(pressed(tours.empty() ? "" : tours[0]));
+    if (tours.size() > 1) out += "\n(or the other way round)";
+    return out;
 }
 
 constexpr kit::ClueNeed kClues[] = {
@@ -81,13 +93,15 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "iner4", .path = "clue2", .frame = 4, .words = [] { return dials("zoom41", 1, 3); }},
     {.scene = "zoom40", .path = "clue", .words = [] { return dials("zoom41", 4, 5); }},
     {.scene = "zoom44", .path = "z44puz", .words = [] { return code("zoom45"); }},
-    // the puzzles: zoom3's buttons on the book's open page, zoom28's lights one a view
+    // the puzzles: zoom3's buttons on the book's open page, zoom28's lights one a view, zoom13's
+    // loop on the clue view of main1
     {.scene = "iner2", .path = "book", .frame = 15,
      .words = [] { return "Buttons in order: " + kit::dialWords(pressed(buttons3().answer)); }},
     {.scene = "zoom43", .path = "clue", .words = light<1>},
     {.scene = "zoom25", .path = "clue", .words = light<2>},
     {.scene = "zoom18", .path = "clue", .words = light<3>},
     {.scene = "zoom6", .path = "clue", .words = light<4>},
+    {.scene = "zoom50", .path = "clue", .words = strokeTour},
     // the hint pages, open at "s3"
     {.scene = "zoom10", .path = "z10puz/hint_btn", .frame = 3, .words = tokenHint},
     {.scene = "zoom39", .path = "z39puz/hint_btn1", .frame = 3, .words = ringHint},

@@ -254,8 +254,12 @@ constexpr ClipNeed kZoom12[] = {
 constexpr ClipNeed kZoom13[] = {
     {.path = "downbtn"},
     {.path = "z13puz", .frames = 4},
-    {.path = "z13puz/s", .count = 5, .frames = 2, .on = kFirst},
-    {.path = "z13puz/btn", .on = kFirst},
+    {.path = "z13puz/s1", .frames = 2, .on = kFirst, .words = "1"},
+    {.path = "z13puz/s2", .frames = 2, .on = kFirst, .words = "2"},
+    {.path = "z13puz/s3", .frames = 2, .on = kFirst, .words = "3"},
+    {.path = "z13puz/s4", .frames = 2, .on = kFirst, .words = "4"},
+    {.path = "z13puz/s5", .frames = 2, .on = kFirst, .words = "5"},
+    {.path = "z13puz/btn", .on = kFirst, .role = kit::ClipRole::Button, .words = "Start again"},
     {.path = "z13puz/obj8", .on = kEnd},
 };
 constexpr ClipNeed kZoom14[] = {
@@ -404,7 +408,8 @@ constexpr ClipNeed kZoom39[] = {
     {.path = "z39puz/i13", .frames = 7, .on = kPuzzle},
     {.path = "z39puz/i14", .frames = 7, .on = kPuzzle},
     {.path = "z39puz/n1", .on = kPuzzle},
-    {.path = "z39puz/hint_btn1", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .on = kPuzzle},
+    {.path = "z39puz/hint_btn1", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .on = kPuzzle,
+     .w = 460},  // wide: its page says both rings' goals
     {.path = "z39puz/hint_btn1/btn", .on = {2, 3}, .words = "Hint"},
     {.path = "z39puz/skip_btn", .on = kPuzzle},
     {.path = "z39puz/obj27", .on = kEnd},
@@ -472,6 +477,7 @@ constexpr ClipNeed kZoom49[] = {
 };
 constexpr ClipNeed kZoom50[] = {
     {.path = "downbtn"},
+    {.path = "clue", .w = 420, .h = 120, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kZoom51[] = {
     {.path = "downbtn"},

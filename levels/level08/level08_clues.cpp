@@ -53,6 +53,8 @@ std::string keypadCode() {
     return out;
 }
 
+std::string buttons(const char* where, const kit::SequenceTable& t) { return std::string(where) + ": " + kit::dialWords(pressed(t.answer)); }
+
 std::string colourHint() {
     const kit::SwapTable& t = colourSwap39().tiles;
     std::vector<int> goal(t.goal.begin() + 1, t.goal.end());
@@ -68,10 +70,13 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "zoom23", .path = "m3zoom23", .frame = 1, .words = [] { return code("zoom23"); }},
     {.scene = "iner3", .path = "iner3mc", .frame = 3, .words = [] { return code("zoom38"); }},
     {.scene = "zoom10", .path = "m1zoom11", .frame = 3, .words = [] { return code("zoom40"); }},
-    // the puzzles: zoom4's buttons on the paper of the glass box, zoom10's keypad on the tag
+    // the puzzles: zoom4's buttons on the paper of the glass box, zoom10's keypad on the tag,
     {.scene = "iner5", .path = "iner5mc", .frame = 3,
      .words = [] { return "Buttons in order: " + kit::dialWords(pressed(sequence4().answer)); }},
     {.scene = "iner7", .path = "clue", .words = keypadCode},
+    // zoom17's buttons in the lit lamp of zoom9, zoom19's under the sticker of the puzzle box
+    {.scene = "zoom9", .path = "m1zoom10", .frame = 5, .words = [] { return buttons("In the lamp's light, buttons", sequence17()); }},
+    {.scene = "iner6", .path = "z33puz", .frame = 6, .words = [] { return buttons("Under the sticker, buttons", sequence19()); }},
     // the hint page, open at "s3"
     {.scene = "zoom39", .path = "hint_btn", .frame = 3, .words = colourHint},
 };

@@ -103,6 +103,13 @@ void BallMaze::checkAndOpenGate() {
     }
 }
 
-bool BallMaze::solved() const { return cells_[5] == 2 && cells_[11] == 4 && cells_[13] == 3; }
+bool BallMaze::solved() const {
+    for (std::string_view ball : GOAL_BALL_POSITIONS) {
+        const int row = digit(ball, 0), column = digit(ball, 2), f = digit(ball, 4);
+        if (row < 0 || column < 0 || row >= TOTAL_ROWS || column >= TOTAL_COLUMNS) return false;
+        if (cells_[row * TOTAL_COLUMNS + column] != f) return false;
+    }
+    return true;
+}
 
 }  // namespace wm::levels::level06

@@ -41,7 +41,7 @@ public:
     int frame(int cell) const { return cell >= 0 && cell < kCells ? cells_[cell] : 0; }
     int selection() const { return selected_; }
     bool groupOpen(char letter) const;   // the group's clips show frame 2
-    bool solved() const;                 // pink on 0/5, blue on 1/4, violet on 1/6
+    bool solved() const;                 // the goal's balls on their cells (GOAL_BALL_POSITIONS)
 
     // The move rule and its parts, for the selected ball as the gates stand now.
     bool checkMovePossiblebyGateOnlyORMovePossible(int direction) const;

@@ -79,5 +79,9 @@ inline constexpr std::string_view RIGHT_MOVE_RESTRICT_WAY = "1_3";
 inline constexpr std::array<std::string_view, 5> GATE_POS = {"", "2_1_2", "2_3_4", "6_1_2", "6_3_4"};
 // row, column, frame of each ball at the start
 inline constexpr std::array<std::string_view, 5> INIT_BALL_POSITIONS = {"0_0_2", "3_0_3", "5_1_4", "7_0_5", "7_5_6"};
+// row, column, frame of each ball the goal asks for; the other balls may stand anywhere
+inline constexpr std::array<std::string_view, 3> GOAL_BALL_POSITIONS = {"0_5_2", "1_4_4", "1_6_3"};
+// The ball a cell shows on frame k, at [k - 1] (frame 1: none).
+inline constexpr std::array<const char*, 6> BALL_COLOURS = {nullptr, "pink", "violet", "blue", "green", "white"};
 
 }  // namespace wm::levels::level06

@@ -3,6 +3,8 @@
 // own, where no other level shares the shape) with bindings of their own.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ const kit::SlideTable& tokenGraph10();
 std::span<const char* const> strokeTours13();  // name2, names2
 std::span<const int> lightsAt28();   // the dial position of light k ([0] unused)
 std::span<const int> ringGoal39();   // the piece the first ring wants at place k ([0] unused)
+std::span<const int> secondRingGoal39();        // the second ring's, as ringGoal39
+std::array<int, 2> secondRingEitherWay39();     // two places of the second ring whose pieces may change places
 
 // zoom10: tokens moved one at a time onto an empty place they are linked to.
 struct TokenGraph {

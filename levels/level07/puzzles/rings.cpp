@@ -19,12 +19,17 @@ rt::ClipPtr kid(const rt::ClipPtr& clip, const std::string& name) { return clip 
 
 // --- zoom39
 constexpr int kGoal1[] = {0, 4, 6, 5, 2, 1, 3};
+// The second ring's goal, but for its two places that may hold each other's piece.
+constexpr int kGoal2[] = {0, 3, 4, 5, 6, 1, 2};
+constexpr std::array<int, 2> kEitherWay2 = {2, 4};
 
 bool ringsSolved(const DoubleRing& r) {
     for (int k = 1; k <= 6; ++k)
         if (r.ring1[k] != kGoal1[k]) return false;
-    const bool twoFour = (r.ring2[2] == 4 && r.ring2[4] == 6) || (r.ring2[2] == 6 && r.ring2[4] == 4);
-    return r.ring2[1] == 3 && twoFour && r.ring2[3] == 5 && r.ring2[5] == 1 && r.ring2[6] == 2;
+    const auto [a, b] = kEitherWay2;
+    for (int k = 1; k <= 6; ++k)
+        if (k != a && k != b && r.ring2[k] != kGoal2[k]) return false;
+    return (r.ring2[a] == kGoal2[a] && r.ring2[b] == kGoal2[b]) || (r.ring2[a] == kGoal2[b] && r.ring2[b] == kGoal2[a]);
 }
 
 void showRings(const DoubleRing& r) {
@@ -246,5 +251,7 @@ void zoom48Handler(GameMc7& g) {
 }
 
 std::span<const int> ringGoal39() { return kGoal1; }
+std::span<const int> secondRingGoal39() { return kGoal2; }
+std::array<int, 2> secondRingEitherWay39() { return kEitherWay2; }
 
 }  // namespace wm::levels::level07

@@ -1,5 +1,6 @@
 // Level 8's package needs show every lock's answer on clue clips, as the dials show it (whole, or
-// dial by dial with its place over several views), and give every hint page its words.
+// dial by dial with its place over several views), show every row of sequence buttons in the
+// order of its answer by the numbers its buttons carry, and give every hint page its words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "kit/manifest/needs.h"
 #include "levels/level08/level08_needs.h"
 #include "levels/level08/tables/dial_locks.h"
+#include "levels/level08/tables/puzzles/puzzle_rows.h"
 
 namespace wm::levels::level08 {
 namespace {
@@ -45,6 +47,25 @@ TEST(Level08Clues, EveryLockHasItsAnswerOnClueClips) {
         bool parts = true;
         for (int k = 1; k <= row.dials; ++k) parts = parts && shown(kit::partWords(k, "dial", std::to_string(row.answer[k])));
         EXPECT_TRUE(shown("Code: " + answer) || parts) << row.view << " wants " << answer;
+    }
+}
+
+TEST(Level08Clues, EverySequenceIsShownByItsButtonsNumbers) {
+    const std::vector<std::string> lines = clueLines(needs());
+    for (const kit::SequenceTable* t : {&sequence4(), &sequence17(), &sequence19()}) {
+        // "n2n4n5": the words on n2, n4, n5, in that order
+        std::string shown;
+        const std::string answer = t->answer, stem = t->buttonStem;
+        for (size_t at = answer.find(stem); at != std::string::npos;) {
+            const size_t next = answer.find(stem, at + stem.size());
+            const std::string button = std::string(t->name) + "/" + answer.substr(at, next == std::string::npos ? next : next - at);
+            const kit::Need* b = needs().clip(t->view, button);
+            ASSERT_TRUE(b && !b->words.empty()) << button;
+            shown += (shown.empty() ? "" : " ") + b->words;
+            at = next;
+        }
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with(": " + shown); }))
+            << t->view << " wants " << shown;
     }
 }
 

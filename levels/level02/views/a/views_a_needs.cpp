@@ -101,11 +101,14 @@ constexpr ClipNeed kCoinHolder[] = {
     {.path = "puzz7/mc", .on = kEnd},
 };
 
-// Forty places of three pictures, three ring buttons, the skip button; the coin once it opened.
+// Forty places of three pictures, three ring buttons named by their rings, the skip button; the
+// coin once it opened.
 constexpr ClipNeed kRings[] = {
-    {.path = "puzz6", .frames = kClipFrames},
+    {.path = "puzz6", .frames = kClipFrames, .x = 20, .y = 56, .w = 760},  // wide enough for its goal's lines
     {.path = "puzz6/i", .count = 40, .frames = 3, .on = kShut, .w = kPlace, .h = kPlace},
-    {.path = "puzz6/n", .count = 3, .on = kShut},
+    {.path = "puzz6/n1", .on = kShut, .w = 60, .words = "Ring 1"},
+    {.path = "puzz6/n2", .on = kShut, .w = 60, .words = "Ring 2"},
+    {.path = "puzz6/n3", .on = kShut, .w = 60, .words = "Ring 3"},
     {.path = "puzz6/skip_btn", .on = kShut},
     {.path = "puzz6/mc", .on = kEnd},
 };
@@ -134,9 +137,12 @@ constexpr ClipNeed kCoinSocket[] = {
     {.path = "puzz19/mc", .on = kEnd},
 };
 
+// Below the wide ring puzzle.
+constexpr ClipNeed kBackBelowRings[] = {{.path = "downbtn", .x = 340, .y = 274}};
+
 constexpr SceneNeeds kScenes[] = {
     {"zoom1", kBack},  {"zoom1", kCabinet},     {"zoom2", kBack}, {"zoom2", kClue},  {"zoom3", kBack},  {"zoom3", kLock3},
-    {"zoom4", kBack},  {"zoom4", kBox4},        {"zoom5", kBack},  {"zoom5", kLock5}, {"zoom6", kBack},
+    {"zoom4", kBack},  {"zoom4", kBox4},        {"zoom5", kBack},  {"zoom5", kLock5}, {"zoom6", kBackBelowRings},
     {"zoom6", kRings}, {"zoom7", kBack},        {"zoom7", kCoinHolder},               {"zoom8", kBack},
     {"zoom8", kKeySlot8},                       {"zoom9", kBack},  {"zoom9", kBox9},  {"zoom10", kBack},
     {"zoom10", kLock10},                        {"zoom11", kBack}, {"zoom11", kSlidingTiles},

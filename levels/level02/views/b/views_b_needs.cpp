@@ -1,5 +1,6 @@
 // Stateful clips wait on frame 1 and end on their last frame, where the item inside (mc) lies;
-// openers play from "a1" on frame 2. Dials rest on frames 1 to one short of their count.
+// openers play from "a1" on frame 2. Dials rest on frames 1 to one short of their count. The
+// buttons of the codes and panels carry their numbers, by which the clues name them.
 #include "levels/level02/views/b/views_b_needs.h"
 #include "levels/level02/common/need_parts.h"
 
@@ -44,7 +45,16 @@ constexpr ClipNeed kSocket[] = {
 // The card goes in over frames 2 to 4; the code's buttons wait on the last frame.
 constexpr ClipNeed kCardSlot[] = {
     {.path = "puzz30", .frames = 4},
-    {.path = "puzz30/n", .count = 10, .on = kEnd, .w = 30, .h = 30},
+    {.path = "puzz30/n1", .on = kEnd, .w = 30, .h = 30, .words = "1"},
+    {.path = "puzz30/n2", .on = kEnd, .w = 30, .h = 30, .words = "2"},
+    {.path = "puzz30/n3", .on = kEnd, .w = 30, .h = 30, .words = "3"},
+    {.path = "puzz30/n4", .on = kEnd, .w = 30, .h = 30, .words = "4"},
+    {.path = "puzz30/n5", .on = kEnd, .w = 30, .h = 30, .words = "5"},
+    {.path = "puzz30/n6", .on = kEnd, .w = 30, .h = 30, .words = "6"},
+    {.path = "puzz30/n7", .on = kEnd, .w = 30, .h = 30, .words = "7"},
+    {.path = "puzz30/n8", .on = kEnd, .w = 30, .h = 30, .words = "8"},
+    {.path = "puzz30/n9", .on = kEnd, .w = 30, .h = 30, .words = "9"},
+    {.path = "puzz30/n10", .on = kEnd, .w = 30, .h = 30, .words = "10"},
 };
 
 // Locks: dials n1 ... on frame 1, opened from "a1" to the last frame; the confirm button shows
@@ -69,10 +79,23 @@ constexpr ClipNeed kLock39[] = {
     {.path = "lz39", .frames = 2},
 };
 
+// The clue of the shelf's buttons, in words.
+constexpr ClipNeed kShelfClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
+
 // Buttons up on frame 1 and down on frame 2; lamps off on 1 and lit on 2.
 constexpr ClipNeed kPairs[] = {
     {.path = "puzz32", .frames = 4},
-    {.path = "puzz32/n", .count = 11, .frames = 2, .on = kFirst, .w = 30, .h = 30},
+    {.path = "puzz32/n1", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "1"},
+    {.path = "puzz32/n2", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "2"},
+    {.path = "puzz32/n3", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "3"},
+    {.path = "puzz32/n4", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "4"},
+    {.path = "puzz32/n5", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "5"},
+    {.path = "puzz32/n6", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "6"},
+    {.path = "puzz32/n7", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "7"},
+    {.path = "puzz32/n8", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "8"},
+    {.path = "puzz32/n9", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "9"},
+    {.path = "puzz32/n10", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "10"},
+    {.path = "puzz32/n11", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "11"},
     {.path = "puzz32/s", .count = 5, .frames = 2, .on = kFirst, .w = 20, .h = 20},
     {.path = "puzz32/k", .count = 5, .frames = 2, .on = kFirst, .w = 20, .h = 20},
     {.path = "puzz32/mc", .on = kEnd},
@@ -82,7 +105,10 @@ constexpr ClipNeed kHammerSlot[] = {{.path = "puzz35", .frames = 4}, {.path = "p
 
 constexpr ClipNeed kShelf[] = {
     {.path = "puzz37", .frames = 4},
-    {.path = "puzz37/n", .count = 4, .on = kFirst},
+    {.path = "puzz37/n1", .on = kFirst, .words = "1"},
+    {.path = "puzz37/n2", .on = kFirst, .words = "2"},
+    {.path = "puzz37/n3", .on = kFirst, .words = "3"},
+    {.path = "puzz37/n4", .on = kFirst, .words = "4"},
     {.path = "puzz37/mc", .on = kEnd},
 };
 
@@ -96,7 +122,16 @@ constexpr ClipNeed kBoxes[] = {
 // Waits for the finger print at "a1", for the code at "a2", opened at "a3".
 constexpr ClipNeed kReader40[] = {
     {.path = "puzz40", .frames = 7, .labels = {"a1", "a2", "a3"}, .labelFrames = {1, 4, 7}},
-    {.path = "puzz40/n", .count = 10, .on = {4, 4}, .w = 30, .h = 30},
+    {.path = "puzz40/n1", .on = {4, 4}, .w = 30, .h = 30, .words = "1"},
+    {.path = "puzz40/n2", .on = {4, 4}, .w = 30, .h = 30, .words = "2"},
+    {.path = "puzz40/n3", .on = {4, 4}, .w = 30, .h = 30, .words = "3"},
+    {.path = "puzz40/n4", .on = {4, 4}, .w = 30, .h = 30, .words = "4"},
+    {.path = "puzz40/n5", .on = {4, 4}, .w = 30, .h = 30, .words = "5"},
+    {.path = "puzz40/n6", .on = {4, 4}, .w = 30, .h = 30, .words = "6"},
+    {.path = "puzz40/n7", .on = {4, 4}, .w = 30, .h = 30, .words = "7"},
+    {.path = "puzz40/n8", .on = {4, 4}, .w = 30, .h = 30, .words = "8"},
+    {.path = "puzz40/n9", .on = {4, 4}, .w = 30, .h = 30, .words = "9"},
+    {.path = "puzz40/n10", .on = {4, 4}, .w = 30, .h = 30, .words = "10"},
 };
 
 // The hand print is read over frames 2 to 65, which is also its last.
@@ -107,7 +142,10 @@ constexpr ClipNeed kKeySlot[] = {{.path = "puzz42", .frames = 4}};
 constexpr ClipNeed kTokenPath[] = {
     {.path = "puzz43", .frames = 4},
     {.path = "puzz43/i", .count = 15, .frames = 2, .on = kFirst, .w = 24, .h = 24},
-    {.path = "puzz43/s", .count = 4, .on = kFirst, .w = 30, .h = 30},
+    {.path = "puzz43/s1", .on = kFirst, .w = 30, .h = 30, .words = "1"},
+    {.path = "puzz43/s2", .on = kFirst, .w = 30, .h = 30, .words = "2"},
+    {.path = "puzz43/s3", .on = kFirst, .w = 30, .h = 30, .words = "3"},
+    {.path = "puzz43/s4", .on = kFirst, .w = 30, .h = 30, .words = "4"},
     {.path = "puzz43/mc", .on = kEnd},
 };
 
@@ -120,7 +158,7 @@ constexpr SceneNeeds kScenes[] = {
     {"zoom29", kBack}, {"zoom29", kAtmCard},   {"zoom30", kBack}, {"zoom30", kCardSlot},
     {"zoom31", kBack}, {"zoom31", kLock31},    {"zoom32", kBack}, {"zoom32", kPairs},
     {"zoom33", kBack}, {"zoom33", kLock33},    {"zoom34", kBack}, {"zoom34", kHammer},
-    {"zoom35", kBack}, {"zoom35", kHammerSlot}, {"zoom36", kBack}, {"zoom37", kBack},
+    {"zoom35", kBack}, {"zoom35", kHammerSlot}, {"zoom36", kBack}, {"zoom36", kShelfClue}, {"zoom37", kBack},
     {"zoom37", kShelf}, {"zoom38", kBack},     {"zoom38", kBoxes}, {"zoom39", kBack},
     {"zoom39", kLock39}, {"zoom40", kBack},    {"zoom40", kReader40}, {"zoom41", kBack},
     {"zoom41", kReader41}, {"zoom42", kBack},  {"zoom42", kKeySlot}, {"zoom43", kBack},

@@ -2,6 +2,7 @@
 #include "levels/level06/common/need_parts.h"
 #include "levels/level06/common/numbered_needs.h"
 #include "levels/level06/scenes/scene_needs.h"
+#include "levels/level06/tables/puzzle_tables.h"
 
 namespace wm::levels::level06 {
 
@@ -28,7 +29,6 @@ constexpr ClipNeed kZoom45[] = {
 // Three holes on frame 1; the maze on frame 2: 63 cells n0 to n62 in its 9 rows of 7, with a gap
 // where each wall stands, each cell with its selection mark; eight gate clips and four direction
 // buttons beside them; the open box with the clue paper at its end. A cell's frame names its ball.
-constexpr const char* kBallWords[] = {nullptr, "pink", "violet", "blue", "green", "white"};
 constexpr int kCells = 63, kColumns = 7;
 constexpr double kCellW = 36, kCellH = 26, kPitchX = 40, kPitchY = 28, kWallGap = 14;
 
@@ -40,7 +40,7 @@ constexpr auto kCellsAndMarks = [] {
     std::array<ClipNeed, 2 * kCells> out{};
     for (int k = 0; k < kCells; ++k) {
         out[2 * k] = {.path = kCellNames.paths[k].data(), .frames = 6, .on = {2, 2}, .x = cellX(k % kColumns),
-                      .y = 6 + (k / kColumns) * kPitchY, .w = kCellW, .h = kCellH, .frameWords = kBallWords};
+                      .y = 6 + (k / kColumns) * kPitchY, .w = kCellW, .h = kCellH, .frameWords = BALL_COLOURS};
         // a bright strip across the top of the cell, over what it shows
         out[2 * k + 1] = {.path = kMarkNames.paths[k].data(), .x = 0, .y = 0, .w = kCellW, .h = 7, .overlay = true,
                           .role = kit::ClipRole::Plain};
@@ -58,6 +58,8 @@ constexpr ClipNeed kZoom33[] = {
     {.path = "puzz33/s0", .on = {2, 2}, .words = "\u25c0"}, {.path = "puzz33/s1", .on = {2, 2}, .words = "\u25b6"},
     {.path = "puzz33/s2", .on = {2, 2}, .words = "\u25b2"}, {.path = "puzz33/s3", .on = {2, 2}, .words = "\u25bc"},
     {.path = "puzz33/mc", .on = kEnd},
+    // the goal in words, left of the maze below the back arrow
+    {.path = "puzz33/goal", .on = {2, 2}, .x = -176, .y = 50, .w = 170, .h = 150, .role = kit::ClipRole::Plain},
 };
 
 constexpr ClipNeed kZoom34[] = {{.path = "downbtn"}, {.path = "puzz34"}};

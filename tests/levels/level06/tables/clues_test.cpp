@@ -10,6 +10,7 @@
 #include "kit/manifest/needs.h"
 #include "levels/level06/level06_needs.h"
 #include "levels/level06/tables/dial_locks.h"
+#include "levels/level06/tables/puzzle_tables.h"
 
 namespace wm::levels::level06 {
 namespace {
@@ -47,6 +48,20 @@ TEST(Level06Clues, EveryLockHasACluedClipWithItsAnswer) {
         for (int k = 1; k <= row.dials; ++k)
             parts = parts && std::count(words.begin(), words.end(), kit::partWords(k, "dial", std::to_string(row.answer[k])));
         EXPECT_TRUE(whole || parts) << row.view << " wants " << answer;
+    }
+}
+
+// Each ball of the goal, named as its cell shows it, with its row and column counted from 1.
+TEST(Level06Clues, TheMazeSaysItsGoalBesideIt) {
+    const kit::Need* goal = needs().clip("zoom33", "puzz33/goal");
+    ASSERT_TRUE(goal && goal->clue);
+    for (std::string_view ball : GOAL_BALL_POSITIONS) {
+        const int row = ball[0] - '0', column = ball[2] - '0', frame = ball[4] - '0';
+        const kit::Need* cell = needs().clip("zoom33", "puzz33/n" + std::to_string(row * TOTAL_COLUMNS + column));
+        ASSERT_TRUE(cell && frame <= static_cast<int>(cell->frameWords.size())) << ball;
+        const std::string line = cell->frameWords[static_cast<size_t>(frame - 1)] + ": " + std::to_string(row + 1) + ", " +
+                                 std::to_string(column + 1);
+        EXPECT_NE(("\n" + goal->words + "\n").find("\n" + line + "\n"), std::string::npos) << line << " in " << goal->words;
     }
 }
 
