@@ -29,7 +29,7 @@ std::string ringOrder() {
     for (int w : ringGoal20()) wheels.push_back(std::to_string(w));
     std::vector<const char*> names;
     for (const std::string& w : wheels) names.push_back(w.c_str());
-    return "Wheels on the top row, left to right: " + kit::listWords(names);
+    return "Wheel swap, the top row left to right: " + kit::listWords(names);
 }
 
 // "n3n1n2..." as the figure's lines, "3-1, 1-2, ...": the first accepted path draws every one.

@@ -17,25 +17,21 @@ using kit::SceneNeeds;
 // settings with their pieces and hit areas, each with its step button, the hole (empty, or one of
 // six). The slots, the pieces and the hole say which piece they show (level10_clues.cpp).
 // One height for every clip of the puzzle, so that they lie in two even rows under its words.
+// A wheel shows its setting in its middle, its tap area on the left, its pieces on the right.
 constexpr double kRow16 = 52;
+#define WHEEL16(k, settings) {.path = "puzz16/w" #k, .frames = settings, .on = kFirst, .w = 130, .h = kRow16}
+#define STEP16(k) {.path = "puzz16/b" #k, .on = kFirst, .w = 60, .h = kRow16, .role = kit::ClipRole::Button, .words = #k " +"}
+#define HIT16(k) {.path = "puzz16/w" #k "/hit", .x = 4, .y = 4, .w = 44, .h = 44, .role = kit::ClipRole::Button, .words = "Tap"}
+#define PIECE16(k, n, at) {.path = "puzz16/w" #k "/h" #n, .x = 82 + (at) * 24, .y = 4, .w = 21, .h = 29}
 constexpr ClipNeed kSlots16[] = {
     {.path = "puzz16", .frames = kClipFrames, .w = 760, .h = 160},
     {.path = "puzz16/n", .count = 6, .frames = 12, .on = kFirst, .w = kPlace, .h = kRow16},
     {.path = "puzz16/r1", .on = kFirst, .w = 96, .h = kRow16, .role = kit::ClipRole::Button, .words = "Turn ring"},
-    {.path = "puzz16/w1", .frames = 5, .on = kFirst, .w = 100, .h = 50},
-    {.path = "puzz16/b1", .on = kFirst, .w = 96, .h = kRow16, .role = kit::ClipRole::Button, .words = "1 +"},
-    {.path = "puzz16/w2", .frames = 6, .on = kFirst, .w = 100, .h = 50},
-    {.path = "puzz16/b2", .on = kFirst, .w = 96, .h = kRow16, .role = kit::ClipRole::Button, .words = "2 +"},
-    {.path = "puzz16/w3", .frames = 6, .on = kFirst, .w = 100, .h = 50},
-    {.path = "puzz16/b3", .on = kFirst, .w = 96, .h = kRow16, .role = kit::ClipRole::Button, .words = "3 +"},
-    {.path = "puzz16/w4", .frames = 3, .on = kFirst, .w = 100, .h = 50},
-    {.path = "puzz16/b4", .on = kFirst, .w = 96, .h = kRow16, .role = kit::ClipRole::Button, .words = "4 +"},
-    {.path = "puzz16/w1/hit", .w = 16, .h = 16}, {.path = "puzz16/w1/h1", .w = 12, .h = 12},
-    {.path = "puzz16/w2/hit", .w = 16, .h = 16}, {.path = "puzz16/w2/h1", .w = 12, .h = 12},
-    {.path = "puzz16/w2/h2", .w = 12, .h = 12},
-    {.path = "puzz16/w3/hit", .w = 16, .h = 16}, {.path = "puzz16/w3/h1", .w = 12, .h = 12},
-    {.path = "puzz16/w3/h2", .w = 12, .h = 12},
-    {.path = "puzz16/w4/hit", .w = 16, .h = 16}, {.path = "puzz16/w4/h1", .w = 12, .h = 12},
+    WHEEL16(1, 5), STEP16(1), WHEEL16(2, 6), STEP16(2), WHEEL16(3, 6), STEP16(3), WHEEL16(4, 3), STEP16(4),
+    HIT16(1), PIECE16(1, 1, 0),
+    HIT16(2), PIECE16(2, 1, 0), PIECE16(2, 2, 1),
+    HIT16(3), PIECE16(3, 1, 0), PIECE16(3, 2, 1),
+    HIT16(4), PIECE16(4, 1, 0),
     {.path = "puzz16/hole", .frames = 7, .on = kFirst, .h = kRow16},
     {.path = "puzz16/mc", .on = kEnd},
 };
