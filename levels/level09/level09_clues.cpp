@@ -1,8 +1,11 @@
 #include "levels/level09/level09_clues.h"
 
 #include <string>
+#include <vector>
 
 #include "kit/manifest/clue_words.h"
+#include "levels/level09/tables/level_tables.h"
+#include "levels/level09/tables/puzzle_rows.h"
 #include "levels/level09/views/a/dial_locks.h"
 
 namespace wm::levels::level09 {
@@ -10,6 +13,8 @@ namespace wm::levels::level09 {
 namespace {
 
 constexpr int kLanternLit = 4;  // m2zoom11 opened by the lantern, its last frame
+constexpr int kPaperCut = 4;    // iner3mc cut open by the knife, its last frame
+constexpr int kDrawing = 2;     // m2zoom6 at "s2"
 
 // "4-dial lock: 7 4 5 6"
 std::string lockCode(const char* view) {
@@ -18,9 +23,34 @@ std::string lockCode(const char* view) {
     return std::to_string(answer.size()) + "-dial lock: " + kit::dialWords(answer);
 }
 
+// "Top row: 3, 1, 5, 2, 4": the wheel each ring place holds, as the places number the wheels.
+std::string ringOrder() {
+    std::vector<std::string> wheels;
+    for (int w : ringGoal20()) wheels.push_back(std::to_string(w));
+    std::vector<const char*> names;
+    for (const std::string& w : wheels) names.push_back(w.c_str());
+    return "Wheel swap, the top row left to right: " + kit::listWords(names);
+}
+
+// "n3n1n2..." as the figure's lines, "3-1, 1-2, ...": the first accepted path draws every one.
+std::string drawingLines() {
+    const std::span<const char* const> paths = drawingPaths();
+    if (paths.empty()) return "no drawing";
+    std::vector<std::string> points;
+    for (const char* c = paths.front(); *c; ++c)
+        if (*c == 'n') points.emplace_back();
+        else if (!points.empty()) points.back() += *c;
+    std::string out = "Draw in one stroke from point " + (points.empty() ? std::string("?") : points.front()) + ": ";
+    for (size_t k = 1; k < points.size(); ++k) out += (k > 1 ? ", " : "") + points[k - 1] + "-" + points[k];
+    return out;
+}
+
 constexpr kit::ClueNeed kClues[] = {
     {.scene = "zoom2", .path = "clue", .words = [] { return lockCode("zoom3"); }},
+    {.scene = "zoom5", .path = "clue", .words = [] { return "Dial lock: the dial at " + std::to_string(dialGoal6()); }},
+    {.scene = "zoom6", .path = "m2zoom6", .frame = kDrawing, .words = drawingLines},
     {.scene = "zoom11", .path = "m2zoom11", .frame = kLanternLit, .words = [] { return lockCode("zoom12"); }},
+    {.scene = "iner3", .path = "iner3mc", .frame = kPaperCut, .words = ringOrder},
 };
 
 }  // namespace

@@ -48,10 +48,19 @@ constexpr ClipNeed kDrawingBox[] = {{.path = "downbtn"},
     {.path = "m2zoom6/obj1", .on = kEnd},
     {.path = "m2zoom6/obj2", .on = kEnd},
 };
+// The ring i1 to i5 in a row, each outer place i6 to i10 under its partner; a turn moves every
+// wheel one place to the right, the last to the first. Frames 1 to 5 are wheels 1 to 5, 6 empty.
+constexpr const char* kWheelNumbers[] = {"1", "2", "3", "4", "5", nullptr};
+constexpr double kWheelStep = 54, kRingY = 8, kOuterY = 70;
+#define WHEEL_PLACE(k, col, row)                                                                       \
+    {.path = "m2zoom20/i" #k, .frames = 6, .on = kFirst, .x = 8 + (col) * kWheelStep, .y = (row), .w = 44, \
+     .h = 44, .frameWords = kWheelNumbers}
 constexpr ClipNeed kWheelSwap[] = {{.path = "downbtn"}, 
     {.path = "m2zoom20", .frames = 4},
-    {.path = "m2zoom20/i", .count = 10, .frames = 6, .on = kFirst, .w = 30, .h = 30},
-    {.path = "m2zoom20/n1", .on = kFirst, .role = kit::ClipRole::Button, .words = "Turn"},
+    WHEEL_PLACE(1, 0, kRingY), WHEEL_PLACE(2, 1, kRingY), WHEEL_PLACE(3, 2, kRingY), WHEEL_PLACE(4, 3, kRingY),
+    WHEEL_PLACE(5, 4, kRingY), WHEEL_PLACE(6, 0, kOuterY), WHEEL_PLACE(7, 1, kOuterY), WHEEL_PLACE(8, 2, kOuterY),
+    WHEEL_PLACE(9, 3, kOuterY), WHEEL_PLACE(10, 4, kOuterY),
+    {.path = "m2zoom20/n1", .on = kFirst, .role = kit::ClipRole::Button, .words = "Turn the top row \u2192"},
     {.path = "m2zoom20/skip_btn", .on = kFirst},
     {.path = "m2zoom20/obj1", .on = kEnd},
 };
@@ -250,7 +259,7 @@ constexpr ClipNeed kP51[] = {{.path = "downbtn"}, {.path = "m4zoom51"}};
 
 constexpr SceneNeeds kScenes[] = {
     {"main1", kMain1}, {"main2", kMain2}, {"main3", kMain3}, {"main4", kMain4}, {"main5", {}},
-    {"zoom1", kZoom1}, {"zoom2", kClueView}, {"zoom3", kLock3}, {"zoom4", kOpened4}, {"zoom5", kBack},
+    {"zoom1", kZoom1}, {"zoom2", kClueView}, {"zoom3", kLock3}, {"zoom4", kOpened4}, {"zoom5", kClueView},
     {"zoom6", kDrawingBox}, {"zoom7", kOpened7}, {"zoom8", kWheels}, {"zoom9", kOpened9},
     {"zoom10", kOpened10}, {"zoom11", kOpened11}, {"zoom12", kLock12}, {"zoom13", kStaged13},
     {"zoom14", kOpened14}, {"zoom15", kP15}, {"zoom16", kP16}, {"zoom17", kP17}, {"zoom18", kP18},

@@ -1,11 +1,14 @@
 #include "levels/level10/level10_clues.h"
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
 #include "levels/level10/common/need_parts.h"
+#include "levels/level10/common/slot_filling.h"
 #include "levels/level10/tables/dial_locks.h"
 #include "levels/level10/tables/puzzle_rows.h"
 
@@ -22,6 +25,11 @@ constexpr int kRepaired = 9;          // puzz23 at "a5"
 constexpr int kLeverPulled = 4;       // every lever's last frame
 constexpr int kLever1Rests = 3;       // lever 1 shown pulled on a later visit
 constexpr int kHintOpen = 3;          // hint_btn at "s3"
+constexpr int kArrowSet = 5;          // puzz15's arrow on its second-to-last frame
+constexpr int kCdIn = 7;              // puzz20 with the CD in, its last frame
+constexpr int kCounterStage = 1;      // puzz34's counters
+constexpr int kColourStage = 2;       // puzz34's colour buttons
+constexpr int kSlotsShown = 1;        // puzz16's puzzle frame
 
 std::span<const int> answerOf(const char* scene) {
     const DialLockRow* lock = dialLockOf(scene);
@@ -43,8 +51,7 @@ std::string lockDigit(const char* scene, int dial) {
 }
 
 // "n1n2n1" under the stem "n": "1, 2, 1", the buttons' numbers in tapping order.
-std::string tapOrder(const kit::SequenceTable& t) {
-    const std::string_view answer = t.answer, stem = t.buttonStem;
+std::string tapOrder(std::string_view answer, std::string_view stem) {
     std::vector<std::string> taps;
     for (size_t at = answer.find(stem); at != std::string_view::npos;) {
         const size_t next = answer.find(stem, at + stem.size());
@@ -65,6 +72,114 @@ std::string swapRows(const kit::TileSwapTable& t) {
     for (const std::string& s : rows) names.push_back(s.c_str());
     return kit::listWords(names);
 }
+
+// "n13" as "13": a button by the number it shows.
+std::string numberOf(std::string_view name, std::string_view stem = "n") {
+    return std::string(name.substr(name.rfind(stem, 0) == 0 ? stem.size() : 0));
+}
+
+std::string numbers(std::span<const char* const> names) {
+    std::vector<std::string> out;
+    for (const char* n : names) out.push_back(numberOf(n));
+    std::vector<const char*> ptrs;
+    for (const std::string& o : out) ptrs.push_back(o.c_str());
+    return kit::listWords(ptrs);
+}
+
+// Values from element 1 of a table whose element 0 is empty: "4, 4, 2, 1, 3".
+std::string fromOne(std::span<const int> values) {
+    std::vector<std::string> out;
+    for (size_t k = 1; k < values.size(); ++k) out.push_back(std::to_string(values[k]));
+    std::vector<const char*> ptrs;
+    for (const std::string& o : out) ptrs.push_back(o.c_str());
+    return kit::listWords(ptrs);
+}
+
+// One pair of zoom30's panel, shown by one of the four views whose entry is its gate.
+std::string lampPair(int pair) {
+    const std::span<const LampPair> pairs = lampPairs30();
+    if (pair < 1 || pair > static_cast<int>(pairs.size())) return "no pair";
+    const LampPair& p = pairs[static_cast<size_t>(pair - 1)];
+    return "Panel, lamp " + std::to_string(p.lamp) + ": tap " + numberOf(p.first) + ", then " + numberOf(p.second);
+}
+
+// --- zoom16: each piece is named by the slot picture (frame) it fits.
+using Slots = SlotFilling;
+
+const Slots::PieceRow* pieceFitting(int slotFrame) {
+    for (const Slots::PieceRow& r : Slots::pieces())
+        if (r.fits == slotFrame) return &r;
+    return nullptr;
+}
+std::string wheelSetting(const std::array<int, Slots::kWheels>& wheels) {
+    std::string out;
+    for (int w : wheels) out += (out.empty() ? "" : " ") + (w ? std::to_string(w) : std::string("-"));
+    return out;
+}
+
+// A slot's frame: waiting for its piece, or holding one.
+template <int Frame>
+std::string slotWords() {
+    if (Frame <= Slots::kEmptyFrames) return "slot " + std::to_string(Frame);
+    for (const Slots::PieceRow& r : Slots::pieces())
+        if (r.filled == Frame) return std::to_string(r.fits) + " in";
+    return "no piece";
+}
+// The hole's frame: empty, or holding a piece.
+template <int Frame>
+std::string holeWords() {
+    for (const Slots::PieceRow& r : Slots::pieces())
+        if (r.hole == Frame) return "piece " + std::to_string(r.fits);
+    return "empty hole";
+}
+// A piece on its wheel, by the slot it fits.
+template <size_t Row>
+std::string pieceWords() {
+    const std::span<const Slots::PieceRow> rows = Slots::pieces();
+    return Row < rows.size() ? std::to_string(rows[Row].fits) : std::string("?");
+}
+
+// The wheel settings that drop each piece, and how it goes on into its slot.
+std::string slotRules() {
+    std::string out = "Wheels 1-4 to drop a piece, then tap a wheel:";
+    for (int slot = 1; slot <= Slots::kEmptyFrames; ++slot)
+        if (const Slots::PieceRow* r = pieceFitting(slot))
+            out += (slot > 1 ? ", " : " ") + std::to_string(slot) + ": " + wheelSetting(r->wheels);
+    return out + ". At " + wheelSetting(Slots::transferSetting()) + ", its slot last: tap the hole.";
+}
+
+constexpr const char* kSlotPaths[] = {"puzz16/n1", "puzz16/n2", "puzz16/n3", "puzz16/n4", "puzz16/n5", "puzz16/n6"};
+constexpr int kSlotFrames = 12;
+constexpr int kHoleFrames = 7;
+constexpr size_t kPieceRowsMax = 6;  // rows of the slot table given words, one a piece
+
+template <size_t... I>
+constexpr auto slotRows(std::index_sequence<I...>) {
+    return std::array<kit::ClueNeed, sizeof...(I)>{kit::ClueNeed{
+        .scene = "zoom16", .path = kSlotPaths[I / kSlotFrames], .frame = static_cast<int>(I % kSlotFrames) + 1,
+        .words = &slotWords<static_cast<int>(I % kSlotFrames) + 1>}...};
+}
+template <size_t... I>
+constexpr auto holeRows(std::index_sequence<I...>) {
+    return std::array<kit::ClueNeed, sizeof...(I)>{
+        kit::ClueNeed{.scene = "zoom16", .path = "puzz16/hole", .frame = static_cast<int>(I) + 1,
+                      .words = &holeWords<static_cast<int>(I) + 1>}...};
+}
+// The piece of each row of the slot table, on its wheel: "puzz16/w4/h1".
+template <size_t... I>
+std::vector<kit::ClueNeed> pieceRows(std::index_sequence<I...>) {
+    static std::array<std::string, sizeof...(I)> paths;
+    std::vector<kit::ClueNeed> out;
+    const std::span<const Slots::PieceRow> rows = Slots::pieces();
+    constexpr std::array<std::string (*)(), sizeof...(I)> words = {&pieceWords<I>...};
+    for (size_t k = 0; k < rows.size() && k < paths.size(); ++k) {
+        paths[k] = std::string("puzz16/") + rows[k].wheel + "/" + rows[k].piece;
+        out.push_back({.scene = "zoom16", .path = paths[k].c_str(), .words = words[k]});
+    }
+    return out;
+}
+constexpr auto kSlotRows = slotRows(std::make_index_sequence<std::size(kSlotPaths) * kSlotFrames>());
+constexpr auto kHoleRows = holeRows(std::make_index_sequence<kHoleFrames>());
 
 // clang-format off
 constexpr kit::ClueNeed kClues[] = {
@@ -94,14 +209,44 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "zoom48", .path = "puzz48", .frame = kClipFrames,   .words = [] { return lockCode("zoom49"); }},
     {.scene = "zoom54", .path = "clue",   .words = [] { return lockCode("zoom55"); }},
     // puzzles
-    {.scene = "zoom8",  .path = "clue",   .words = [] { return "Tap the buttons: " + tapOrder(tapSequence9()); }},
+    {.scene = "zoom8",  .path = "clue",   .words = [] { return "Tap the buttons: " + tapOrder(tapSequence9().answer, tapSequence9().buttonStem); }},
     {.scene = "iner9",  .path = "inpuz9", .frame = kPaperOpen,
      .words = [] { return "Tile rows from the top: " + swapRows(tileSwap51()); }},
+    // the arrow set shows the remote's keys; the CD in, the lights' order
+    {.scene = "zoom15", .path = "puzz15/arrow1", .frame = kArrowSet,
+     .words = [] { return "Remote keys: " + tapOrder(remoteTaps17(), "n"); }},
+    {.scene = "zoom20", .path = "puzz20", .frame = kCdIn, .words = [] { return "Light in order: " + numbers(lightOrder21()); }},
+    // each of the panel's four gates shows one pair
+    {.scene = "zoom26", .path = "clue", .words = [] { return lampPair(1); }},
+    {.scene = "zoom27", .path = "clue", .words = [] { return lampPair(2); }},
+    {.scene = "zoom28", .path = "clue", .words = [] { return lampPair(3); }},
+    {.scene = "zoom29", .path = "clue", .words = [] { return lampPair(4); }},
+    // the rod plate's numbers are the glass's positions, step by step
+    {.scene = "iner8",  .path = "clue",
+     .words = [] { return "Rod plate: glass at " + fromOne(glassSteps46()) + ", OK at each"; }},
+    // the counters have no clue of their own: their goal is on the puzzle
+    {.scene = "zoom34", .path = "puzz34", .frame = kCounterStage,
+     .words = [] { return "Set the counters to " + fromOne(counterGoal34()); }},
+    {.scene = "zoom34", .path = "puzz34", .frame = kColourStage, .words = [] { return std::string("Press both colour buttons"); }},
+    {.scene = "zoom16", .path = "puzz16", .frame = kSlotsShown, .words = slotRules},
 };
+
+// The rows above, then zoom16's slots, hole and pieces, one row a frame.
+std::vector<kit::ClueNeed> allClues() {
+    std::vector<kit::ClueNeed> out(std::begin(kClues), std::end(kClues));
+    out.insert(out.end(), kSlotRows.begin(), kSlotRows.end());
+    out.insert(out.end(), kHoleRows.begin(), kHoleRows.end());
+    const std::vector<kit::ClueNeed> pieces = pieceRows(std::make_index_sequence<kPieceRowsMax>());
+    out.insert(out.end(), pieces.begin(), pieces.end());
+    return out;
+}
 // clang-format on
 
 }  // namespace
 
-std::span<const kit::ClueNeed> clueNeeds() { return kClues; }
+std::span<const kit::ClueNeed> clueNeeds() {
+    static const std::vector<kit::ClueNeed> clues = allClues();
+    return clues;
+}
 
 }  // namespace wm::levels::level10

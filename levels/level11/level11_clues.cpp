@@ -1,8 +1,12 @@
 #include "levels/level11/level11_clues.h"
 
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/manifest/clue_words.h"
+#include "levels/level11/close_ups/close_ups.h"
 #include "levels/level11/puzzles/hex_and_slides_needs.h"
 #include "levels/level11/tables/dial_locks.h"
 #include "levels/level11/tables/hex_board.h"
@@ -74,6 +78,23 @@ std::string slideGoal(const kit::SlideTable& t) {
     return out;
 }
 
+// The stethoscope box's dials: each shows its position, and on its target the stethoscope's
+// click, the signal that tells the player that dial is right.
+template <int Dial, int Frame>
+std::string stethoscopeWords() {
+    const std::string at = std::to_string(Frame);
+    return StethoscopeDials::onTarget(Dial, Frame) ? at + ": click!" : at;
+}
+constexpr const char* kStethoscopeDials[] = {"box10/s1", "box10/s2", "box10/s3", "box10/s4"};
+constexpr int kDialFrames = StethoscopeDials::kPositions;
+template <size_t... I>
+constexpr auto stethoscopeRows(std::index_sequence<I...>) {
+    return std::array<kit::ClueNeed, sizeof...(I)>{kit::ClueNeed{
+        .scene = "iner5", .path = kStethoscopeDials[I / kDialFrames], .frame = static_cast<int>(I % kDialFrames) + 1,
+        .words = &stethoscopeWords<static_cast<int>(I / kDialFrames) + 1, static_cast<int>(I % kDialFrames) + 1>}...};
+}
+constexpr auto kStethoscopeRows = stethoscopeRows(std::make_index_sequence<std::size(kStethoscopeDials) * kDialFrames>());
+
 // clang-format off
 constexpr kit::ClueNeed kClues[] = {
     // the four letters, read together in the postcard, each give their place's digit
@@ -108,6 +129,13 @@ constexpr kit::ClueNeed kClues[] = {
 
 }  // namespace
 
-std::span<const kit::ClueNeed> clueNeeds() { return kClues; }
+std::span<const kit::ClueNeed> clueNeeds() {
+    static const std::vector<kit::ClueNeed> clues = [] {
+        std::vector<kit::ClueNeed> out(std::begin(kClues), std::end(kClues));
+        out.insert(out.end(), kStethoscopeRows.begin(), kStethoscopeRows.end());
+        return out;
+    }();
+    return clues;
+}
 
 }  // namespace wm::levels::level11

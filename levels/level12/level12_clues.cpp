@@ -5,6 +5,7 @@
 
 #include "kit/manifest/clue_words.h"
 #include "levels/level12/puzzles/tape_recorder.h"
+#include "levels/level12/puzzles/twin_discs.h"
 #include "levels/level12/puzzles/wheel_arms.h"
 #include "levels/level12/tables/dial_locks.h"
 
@@ -61,6 +62,18 @@ std::string wheelGoal() {
     return out;
 }
 
+// "disc 1: place 1 shows 6, place 3 shows 5; disc 2: ...", each disc a row of places.
+std::string discsGoal() {
+    std::string out = "Twin discs, places counted from the left:";
+    int disc = 0;
+    for (const TwinDiscs::GoalPlace& g : TwinDiscs::goal()) {
+        out += g.disc != disc ? (disc ? "; disc " : " disc ") + std::to_string(g.disc) + ": " : ", ";
+        disc = g.disc;
+        out += "place " + std::to_string(g.place) + " shows " + std::to_string(g.picture);
+    }
+    return out;
+}
+
 // clang-format off
 constexpr kit::ClueNeed kClues[] = {
     // each spot of the paper, burnt open, shows one digit of the drawer's code; all four the paper
@@ -75,6 +88,7 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "zoom37", .path = "fzoom37_slidecup", .frame = kCupOpen, .words = [] { return "Bricks: " + lockCode("zoom38"); }},
     // the puzzles
     {.scene = "iner3",  .path = "clue", .words = recorderOrder},
+    {.scene = "iner7",  .path = "clue", .words = discsGoal},
     {.scene = "zoom20", .path = "fzoom20_dust", .frame = kDroppedOpen, .words = wheelGoal},
 };
 // clang-format on

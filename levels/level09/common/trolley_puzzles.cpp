@@ -6,6 +6,7 @@
 #include "kit/scene/clip_steps.h"
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
+#include "levels/level09/tables/puzzle_rows.h"
 #include "shell/contract/shell_services.h"
 
 namespace wm::levels::level09 {
@@ -81,7 +82,7 @@ void drawingStage(GameMc9& g, const rt::ClipPtr& box, const std::string& s) {
                     if (d) d->gotoAndStop(d->currentFrame() >= 4 ? 1 : d->currentFrame() + 1);
                     return;
                 }
-                if (!d || d->currentFrame() != 4 || !g.flag("clue_saw2")) return;
+                if (!d || d->currentFrame() != dialGoal6() || !g.flag("clue_saw2")) return;
                 g.setFlag("puz9_Corrected");
                 kit::disarm(b->child("n1"), "dial");
                 kit::disarm(clicked, "dial");
@@ -99,8 +100,7 @@ void drawingStage(GameMc9& g, const rt::ClipPtr& box, const std::string& s) {
     }
 }
 
-// --- the wheel swap: five wheels onto the ring in the order 3, 1, 5, 2, 4.
-constexpr int kRingGoal[] = {3, 1, 5, 2, 4};
+// --- the wheel swap: five wheels onto the ring in the order of ringGoal20().
 constexpr int kEmpty = 6;
 
 void finishSwap(GameMc9& g, const rt::WeakClip& wc) {
@@ -119,8 +119,9 @@ void finishSwap(GameMc9& g, const rt::WeakClip& wc) {
 void checkSwap(GameMc9& g, const rt::WeakClip& wc) {
     rt::ClipPtr c = wc.lock();
     if (!c || !g.flag("i56_hit")) return;
-    for (int k = 1; k <= 5; ++k)
-        if (rt::ClipPtr p = c->child("i" + std::to_string(k)); !p || p->currentFrame() != kRingGoal[k - 1]) return;
+    const std::span<const int> goal = ringGoal20();
+    for (int k = 1; k <= static_cast<int>(goal.size()); ++k)
+        if (rt::ClipPtr p = c->child("i" + std::to_string(k)); !p || p->currentFrame() != goal[k - 1]) return;
     finishSwap(g, wc);
 }
 

@@ -27,9 +27,16 @@ constexpr kit::PairProgress kFigures[] = {{.found = 3, .frame = 10}, {.found = 6
 // The photo swap: eight tiles, tile k solved on picture k.
 constexpr int kPhotoStart[] = {0, 5, 4, 1, 7, 3, 8, 2, 6};
 constexpr int kPhotoGoal[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+// zoom6's dial, shown on "zoom5"; zoom20's ring, shown on the paper cut open in "iner3".
+constexpr int kDialGoal = 4;
+constexpr int kRingGoal[] = {3, 1, 5, 2, 4};
+
 constexpr rt::GlowFilter kChosenGlow{.color = 0xFFFFFF, .alpha = 1, .blurX = 10, .blurY = 10, .inner = true};
 
 }  // namespace
+
+int dialGoal6() { return kDialGoal; }
+std::span<const int> ringGoal20() { return kRingGoal; }
 
 // Solved or skipped, the view plays "p2" onto "s3", where the second symbol lies.
 const kit::TokenPathTable& tokenPath34() {

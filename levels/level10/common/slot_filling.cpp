@@ -10,25 +10,17 @@ namespace wm::levels::level10 {
 
 namespace {
 
-constexpr int kSlots = 6;
-constexpr int kWheels = 4;
-constexpr int kEmptyFrames = 6;  // frames 1 to 6 wait for a piece, 7 to 12 hold one
+constexpr int kSlots = SlotFilling::kSlots;
+constexpr int kWheels = SlotFilling::kWheels;
+constexpr int kEmptyFrames = SlotFilling::kEmptyFrames;
 constexpr double kTurnSeconds = 0.5;
 constexpr int kOpenDelayMs = 300;
 constexpr const char* kDownKey = "puzz16";
 constexpr const char* kTurnKey = "puzz16rotateFun";
 
-// A wheel setting that gives up one piece: the wheels' frames it needs (0: any), the piece, the
-// hole's frame with it in, the slot frame it fits and the slot's frame with it in. The filled
-// frames follow the pieces, not the slots they fit: the pieces for 4, 5 and 6 fill to 12, 10, 11.
-struct PieceRow {
-    std::array<int, kWheels> wheels;
-    const char* wheel;
-    const char* piece;
-    int hole;
-    int fits;
-    int filled;
-};
+// The filled frames follow the pieces, not the slots they fit: the pieces for 4, 5 and 6 fill to
+// 12, 10, 11.
+using PieceRow = SlotFilling::PieceRow;
 constexpr PieceRow kPieces[] = {
     {.wheels = {5, 3, 5, 1}, .wheel = "w4", .piece = "h1", .hole = 2, .fits = 1, .filled = 7},
     {.wheels = {5, 6, 0, 0}, .wheel = "w2", .piece = "h2", .hole = 3, .fits = 2, .filled = 8},
@@ -53,6 +45,9 @@ rt::ClipPtr pieceOf(const rt::ClipPtr& clip, const PieceRow& row) {
 }
 
 }  // namespace
+
+std::span<const SlotFilling::PieceRow> SlotFilling::pieces() { return kPieces; }
+const std::array<int, SlotFilling::kWheels>& SlotFilling::transferSetting() { return kTransfer; }
 
 void SlotFilling::bind(const rt::ClipPtr& clip) {
     if (!clip) return g_.warn("no puzz16 to bind");

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 #include "runtime/display/clip.h"
 
@@ -18,6 +19,23 @@ namespace wm::levels::level10 {
 
 class SlotFilling {
 public:
+    static constexpr int kSlots = 6;
+    static constexpr int kWheels = 4;
+    static constexpr int kEmptyFrames = 6;  // a slot's frames 1 to 6 wait for a piece, 7 to 12 hold one
+
+    // A wheel setting that gives up one piece: the wheels' frames it needs (0: any), the piece, the
+    // hole's frame with it in, the slot frame it fits and the slot's frame with it in.
+    struct PieceRow {
+        std::array<int, kWheels> wheels;
+        const char* wheel;
+        const char* piece;
+        int hole;
+        int fits;
+        int filled;
+    };
+    static std::span<const PieceRow> pieces();
+    static const std::array<int, kWheels>& transferSetting();  // where a hole tap moves the piece on
+
     SlotFilling(kit::GameMc& g, kit::PuzzleHost& host) : g_(g), host_(host) {}
 
     void bind(const rt::ClipPtr& clip);   // stops it; its first frame and its last

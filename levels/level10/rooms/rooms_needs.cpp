@@ -175,7 +175,7 @@ constexpr SceneNeeds kScenes[] = {
     {"main6", kTap6},
     {"iner1", kClose}, {"iner1", kWoodBox1},    {"iner2", kClose},  {"iner2", kRemote2}, {"iner3", kClose},
     {"iner3", kBook3}, {"iner4", kClose},   {"iner4", kPaper4}, {"iner5", kClose}, {"iner5", kClue},   {"iner6", kClose},
-    {"iner6", kMobile6}, {"iner7", kClose}, {"iner7", kPaper7}, {"iner8", kClose},   {"iner9", kClose},
+    {"iner6", kMobile6}, {"iner7", kClose}, {"iner7", kPaper7}, {"iner8", kClose},   {"iner8", kClue},   {"iner9", kClose},
     {"iner9", kPaper9}, {"iner10", kClose}, {"iner10", kWire10}, {"iner11", kClose}, {"iner11", kRope11},
 };
 

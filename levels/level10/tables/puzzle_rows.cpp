@@ -29,9 +29,22 @@ constexpr kit::PlaceList cArr2[] = {
     {2, 6, 8, 4}, {3, 9, 5},    {4, 8},    {5, 9, 7},    {6, 8},
 };
 
+// puzz17strsz3, puzz21arry, zoom30's pairs, zoom34's counters, puzz46arr.
+constexpr std::string_view puzz17strsz3 = "n2n4n7n8n9";
+constexpr const char* puzz21arry[] = {"n16", "n11", "n15", "n14", "n10", "n5", "n2", "n6", "n7", "n3", "n8", "n12"};
+constexpr LampPair kPairs30[] = {{"n13", "n3", 1}, {"n14", "n7", 2}, {"n15", "n10", 3}, {"n16", "n8", 4}};
+constexpr int kCounterGoal[] = {0, 4, 4, 2, 1, 3};
+constexpr int puzz46arr[] = {0, 3, 5, 1, 6, 2, 4};
+
 constexpr rt::GlowFilter kWhiteGlow{.color = 0xFFFFFF, .alpha = 1, .blurX = 10, .blurY = 10};
 
 }  // namespace
+
+std::string_view remoteTaps17() { return puzz17strsz3; }
+std::span<const char* const> lightOrder21() { return puzz21arry; }
+std::span<const LampPair> lampPairs30() { return kPairs30; }
+std::span<const int> counterGoal34() { return kCounterGoal; }
+std::span<const int> glassSteps46() { return puzz46arr; }
 
 // Turned with input free; solved or skipped, it locks input and opens 300 ms later onto the
 // chisel, item 2.

@@ -14,9 +14,7 @@ constexpr std::array<std::array<int, 2>, TwinDiscs::kPlaces + 1> kAdj = {{
 constexpr std::array<int, TwinDiscs::kPlaces + 1> kFirst1 = {0, 2, 3, 4, E, E, E, E, 1, 1, 1, 1, 1};
 constexpr std::array<int, TwinDiscs::kPlaces + 1> kFirst2 = {0, 5, 6, 7, E, E, E, E, 1, 1, 1, 1, 1};
 
-struct GoalPlace {
-    int disc, place, picture;
-};
+using GoalPlace = TwinDiscs::GoalPlace;
 constexpr GoalPlace kGoal[] = {{1, 1, 6}, {1, 3, 5}, {1, 10, 7}, {2, 1, 4}, {2, 3, 3}, {2, 6, 2}};
 
 bool isPlace(int p) { return p >= 1 && p <= TwinDiscs::kPlaces; }
@@ -36,6 +34,8 @@ std::span<const int> TwinDiscs::neighbours(int place) {
     if (!isPlace(place)) return {};
     return std::span<const int>(kAdj[place].data(), place % 3 == 2 ? 2 : 1);
 }
+
+std::span<const TwinDiscs::GoalPlace> TwinDiscs::goal() { return kGoal; }
 
 std::span<const int> TwinDiscs::startPictures(int disc) {
     if (disc == 1) return kFirst1;

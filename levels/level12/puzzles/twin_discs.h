@@ -19,6 +19,10 @@ public:
     static constexpr int kTransfer2 = 11;  // disc 2's
 
     enum class Transfer { None, ToDisc1, ToDisc2 };
+    // A place the goal looks at and the piece (frame) it must show.
+    struct GoalPlace {
+        int disc, place, picture;
+    };
 
     TwinDiscs();  // the start pictures; tempname is not part of a visit and survives restart()
 
@@ -36,6 +40,7 @@ public:
 
     static std::span<const int> neighbours(int place);  // radj[place]; empty for no place
     static std::span<const int> startPictures(int disc);  // firstarr1 / firstarr2, [0] unused
+    static std::span<const GoalPlace> goal();             // the six places the plate's clue shows
 
 private:
     std::array<std::array<int, kPlaces + 1>, 3> discs_{};  // [1] and [2]

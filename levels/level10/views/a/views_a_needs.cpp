@@ -79,7 +79,7 @@ constexpr ClipNeed kSocket7[] = {
 // Two tap buttons; the remote once they have spelt the answer.
 constexpr ClipNeed kTaps9[] = {
     {.path = "puzz9", .frames = kClipFrames},
-    {.path = "puzz9/n", .count = 2, .on = kFirst},
+    NUMBERED("puzz9/n", 1, .on = kFirst), NUMBERED("puzz9/n", 2, .on = kFirst),
     {.path = "puzz9/mc", .on = kEnd},
 };
 
@@ -89,7 +89,7 @@ constexpr ClipNeed kArrow15[] = {
     {.path = "puzz15", .frames = 7, .labels = {"a1", "a2", "a3"}, .labelFrames = {2, 5, 7}},
     {.path = "puzz15/h1", .on = kFirst},
     {.path = "puzz15/arrow1", .frames = 6, .on = kEnd},
-    {.path = "puzz15/btn", .on = kEnd},
+    {.path = "puzz15/btn", .on = kEnd, .role = kit::ClipRole::Button, .words = "Turn the arrow"},
 };
 
 constexpr SceneNeeds kScenes[] = {

@@ -8,6 +8,7 @@
 #include "levels/level10/common/lock_views.h"
 #include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
+#include "levels/level10/tables/puzzle_rows.h"
 #include "levels/level10/views/b/handlers.h"
 
 namespace wm::levels::level10 {
@@ -23,12 +24,12 @@ void disarmButtons(const rt::ClipPtr& clip, int buttons) {
 
 // --- zoom17: the remote's place (a1), the on button (a2), the ten tap buttons (the last frame)
 
-constexpr std::string_view puzz17strsz3 = "n2n4n7n8n9";
 constexpr int kButtons17 = 10;
 
 // The last character of the entry must be the answer's at the same place; past its end there
 // is none.
 void puzz17fun(GameMc10& g, const rt::ClipPtr& clip, const std::string& name) {
+    const std::string_view puzz17strsz3 = remoteTaps17();
     std::string& entry = g.views.puzz17stz3;
     entry += name;
     const size_t last = entry.size() - 1;
@@ -63,13 +64,13 @@ void stoppuzz17(GameMc10& g, const rt::ClipPtr& clip) {
 
 // --- zoom21: sixteen buttons lit in the order of puzz21arry, once the CD is in zoom20
 
-constexpr const char* puzz21arry[] = {"n16", "n11", "n15", "n14", "n10", "n5", "n2", "n6", "n7", "n3", "n8", "n12"};
 constexpr int kLights = 16;
-constexpr int kOrder = static_cast<int>(std::size(puzz21arry));
 
 void puzz21fun(GameMc10& g, const rt::ClipPtr& clip, int k) {
     if (!g.flag("cd_hit") || g.flag("puzzlesolved15")) return;
     rt::ClipPtr tapped = kit::numbered(clip, "n", k);
+    const std::span<const char* const> puzz21arry = lightOrder21();
+    const int kOrder = static_cast<int>(puzz21arry.size());
     int& count = g.views.puzz21countz3;
     const bool lit = tapped && tapped->currentFrame() == 2;
     if (tapped) tapped->gotoAndStop(2);
@@ -93,12 +94,6 @@ void puzz21fun(GameMc10& g, const rt::ClipPtr& clip, int k) {
 
 // --- zoom30: four pairs, each lights its lamp
 
-struct LampPair {
-    const char* pair;
-    int lamp;
-};
-constexpr LampPair kPairs[] = {{"n13n3", 1}, {"n14n7", 2}, {"n15n10", 3}, {"n16n8", 4}};
-constexpr const char* kFirsts[] = {"n13", "n14", "n15", "n16"};
 constexpr const char* kGates30[] = {"puzzlesolved52", "puzzlesolved53", "puzzlesolved54", "puzzlesolved55"};
 constexpr int kLamps = 4;
 
@@ -130,8 +125,8 @@ void puzz30check(GameMc10& g, const rt::ClipPtr& clip) {
 void puzz30fun(GameMc10& g, const rt::ClipPtr& clip, const std::string& name) {
     std::string& entry = g.views.puzz30str;
     if (entry.empty()) {
-        for (const char* f : kFirsts)
-            if (name == f) {
+        for (const LampPair& p : lampPairs30())
+            if (name == p.first) {
                 entry = name;
                 return;
             }
@@ -140,8 +135,8 @@ void puzz30fun(GameMc10& g, const rt::ClipPtr& clip, const std::string& name) {
     const std::string pair = entry + name;
     entry.clear();
     bool found = false;
-    for (const LampPair& p : kPairs)
-        if (pair == p.pair) {
+    for (const LampPair& p : lampPairs30())
+        if (pair == std::string(p.first) + p.second) {
             found = true;
             if (rt::ClipPtr b = kit::numbered(clip, "b", p.lamp)) b->gotoAndStop(2);
         }

@@ -9,6 +9,7 @@
 #include "levels/level10/common/lock_views.h"
 #include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
+#include "levels/level10/tables/puzzle_rows.h"
 #include "levels/level10/views/c/handlers.h"
 #include "shell/contract/shell_services.h"
 
@@ -23,10 +24,9 @@ constexpr const char* kClickKey = "clickfun";
 constexpr kit::HintButton kHint37 = {
     .clueFlag = "puzzlesolved57", .openKey = "hint_btnclk", .closeKey = "hint_btnclk1"};
 
-// --- zoom34: five counters to 4, 4, 2, 1, 3; then the two colour buttons, each pressed once
+// --- zoom34: five counters to counterGoal34(); then the two colour buttons, each pressed once
 
 constexpr int kCounters = 5;
-constexpr int kCounterGoal[] = {0, 4, 4, 2, 1, 3};
 constexpr int kCounterTestMs = 300;
 constexpr int kColourOpenMs = 1000;
 
@@ -40,7 +40,7 @@ void checkFunc(GameMc10& g, const rt::ClipPtr& clip) {
     if (clip->currentFrame() != 1) return;
     for (int k = 1; k <= kCounters; ++k) {
         rt::ClipPtr n = kit::numbered(clip, "n", k);
-        if (!n || n->currentFrame() != kCounterGoal[k]) return;
+        if (!n || n->currentFrame() != counterGoal34()[k]) return;
     }
     for (int k = 1; k <= kCounters; ++k) kit::disarm(kit::numbered(clip, "s", k), kPressKey);
     clip->gotoAndStop(2);
@@ -132,9 +132,8 @@ constexpr int kLevers = 4;
 constexpr int kLeverPullMs = 200;
 constexpr int kLever1Pulled = 3;  // lever 1 shows itself pulled on frame 3, not its last
 
-// --- zoom46: the glass confirmed at 3, 5, 1, 6, 2, 4 lights lamp k at step k
+// --- zoom46: the glass confirmed at glassSteps46() in turn; position k lights lamp k
 
-constexpr int puzz46arr[] = {0, 3, 5, 1, 6, 2, 4};
 constexpr int kSteps = 6;
 constexpr int kGlassOpenMs = 300;
 
@@ -152,6 +151,7 @@ void darkenLamps(const rt::ClipPtr& clip) {
 void okcheckfun(GameMc10& g, const rt::ClipPtr& clip, Glass& state) {
     rt::ClipPtr glass = clip->child("glass");
     if (!glass || g.flag("puzzlesolved41")) return;
+    const std::span<const int> puzz46arr = glassSteps46();
     const int step = state.count;
     if (step < 1 || step > kSteps || glass->currentFrame() != puzz46arr[step]) {
         darkenLamps(clip);

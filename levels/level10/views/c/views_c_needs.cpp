@@ -17,10 +17,10 @@ using kit::SceneNeeds;
 constexpr ClipNeed kCounters34[] = {
     {.path = "puzz34", .frames = 6, .w = 260, .h = 140},
     {.path = "puzz34/n", .count = 5, .frames = 5, .on = kFirst, .w = kPlace, .h = kPlace},
-    {.path = "puzz34/s", .count = 5, .on = kFirst, .w = kPlace, .h = kPlace},
+    {.path = "puzz34/s", .count = 5, .on = kFirst, .role = kit::ClipRole::Button, .words = "+1"},
     {.path = "puzz34/skip_btn", .on = kFirst},
-    {.path = "puzz34/gbtn", .frames = 3, .on = {2, 2}},
-    {.path = "puzz34/rbtn", .frames = 3, .on = {2, 2}},
+    {.path = "puzz34/gbtn", .frames = 3, .on = {2, 2}, .role = kit::ClipRole::Button, .words = "Green"},
+    {.path = "puzz34/rbtn", .frames = 3, .on = {2, 2}, .role = kit::ClipRole::Button, .words = "Red"},
     {.path = "puzz34/mc", .on = kEnd},
 };
 constexpr ClipNeed kStick35[] = {{.path = "puzz35"}};
@@ -66,13 +66,14 @@ constexpr ClipNeed kLock45[] = {
     {.path = "lz45", .frames = 2},
 };
 // The glass at one of six positions, six lamps, forward, back and confirm.
+constexpr const char* kGlassPositions[] = {"1", "2", "3", "4", "5", "6"};
 constexpr ClipNeed kGlass46[] = {
     {.path = "puzz46", .frames = kClipFrames, .w = 260, .h = 160},
-    {.path = "puzz46/glass", .frames = 6, .on = kFirst, .w = 60, .h = 60},
-    {.path = "puzz46/l", .count = 6, .frames = 2, .on = kFirst, .w = kPlace, .h = kPlace},
-    {.path = "puzz46/fwdbtn", .on = kFirst},
-    {.path = "puzz46/bwdbtn", .on = kFirst},
-    {.path = "puzz46/okbtn", .on = kFirst},
+    {.path = "puzz46/glass", .frames = 6, .on = kFirst, .w = 60, .h = 60, .frameWords = kGlassPositions},
+    {.path = "puzz46/l", .count = 6, .frames = 2, .on = kFirst, .w = 44, .h = 30, .frameWords = kLampWords},
+    {.path = "puzz46/fwdbtn", .on = kFirst, .role = kit::ClipRole::Button, .words = "Forward"},
+    {.path = "puzz46/bwdbtn", .on = kFirst, .role = kit::ClipRole::Button, .words = "Back"},
+    {.path = "puzz46/okbtn", .on = kFirst, .role = kit::ClipRole::Button, .words = "OK"},
     {.path = "puzz46/mc", .on = kEnd},
 };
 constexpr ClipNeed kBox47[] = {{.path = "puzz47", .frames = kClipFrames}, {.path = "puzz47/mc", .on = kEnd}};

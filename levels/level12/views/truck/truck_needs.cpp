@@ -15,6 +15,8 @@ constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
 constexpr ClipNeed kClose[] = {{.path = "closeBtn"}};
 // the cassette player's close-up shows the recorder's key order (level12_clues.cpp)
 constexpr ClipNeed kOrder3[] = {{.path = "closeBtn"}, {.path = "clue", .role = kit::ClipRole::Plain}};
+// the plate's close-up shows the twin discs' goal
+constexpr ClipNeed kPlate7[] = {{.path = "closeBtn"}, {.path = "clue", .role = kit::ClipRole::Plain}};
 
 constexpr ClipNeed kTruck[] = {
     {.path = "downbtn"},
@@ -42,7 +44,7 @@ constexpr SceneNeeds kScenes[] = {
     {"zoom42", kKeyHolder},
     {"iner3", kOrder3},
     {"iner6", kMoldingCup},
-    {"iner7", kClose},
+    {"iner7", kPlate7},
 };
 
 constexpr const char* kSounds[] = {kSlide};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/manifest/needs.h"
+#include "levels/level11/close_ups/close_ups.h"
 #include "levels/level11/level11_needs.h"
 #include "levels/level11/tables/dial_locks.h"
 #include "levels/level11/tables/keypad.h"
@@ -53,6 +54,28 @@ TEST(Level11Clues, HintPagesTellTheGoal) {
     for (const Hint& h : kHints) EXPECT_NE(wordsOf(h).find("Hint: "), std::string::npos) << h.scene;
     EXPECT_NE(wordsOf(kHints[0]).find("\nempty, 1, 1, 2, 2, empty\n"), std::string::npos);
     EXPECT_NE(wordsOf(kHints[2]).find("place by place: empty, 5, 3, 6, 4, 7, 2, 6, 3, 5"), std::string::npos);
+}
+
+// The stethoscope box's dials: each frame shows its position, and the target frame, alone, the
+// stethoscope's click, so the four targets are found by turning (and a changed target moves the
+// click).
+TEST(Level11Clues, StethoscopeClicksOnEachDialsTarget) {
+    const kit::Needs needs = kit::levelPackageNeeds(level11Needs());
+    for (int dial = 1; dial <= 4; ++dial) {
+        const std::string path = "box10/s" + std::to_string(dial);
+        const kit::Need* n = needs.clip("iner5", path);
+        ASSERT_TRUE(n && n->clue) << path;
+        ASSERT_EQ(static_cast<int>(n->frameWords.size()), StethoscopeDials::kPositions) << path;
+        int clicks = 0;
+        for (int f = 1; f <= StethoscopeDials::kPositions; ++f) {
+            const std::string& w = n->frameWords[static_cast<size_t>(f - 1)];
+            EXPECT_EQ(w.rfind(std::to_string(f), 0), 0u) << path << " frame " << f << ": " << w;
+            const bool click = w.find("click") != std::string::npos;
+            EXPECT_EQ(click, StethoscopeDials::onTarget(dial, f)) << path << " frame " << f;
+            clicks += click;
+        }
+        EXPECT_EQ(clicks, 1) << path;
+    }
 }
 
 }  // namespace
