@@ -35,8 +35,9 @@ constexpr ClipNeed kBoy[] = {
 constexpr ClipNeed kInst[] = {
     {.path = "howto", .x = 120, .y = 40, .w = 560, .h = 200, .role = Plain,
      .words = "How to play: tap a thing in the room to look at it closer, and Back to step back. "
-              "Tap what you can take: it goes to the bar below. Drag an item from the bar onto where "
-              "it is used. Clues tell the codes of the locks: tap a dial to turn it, then OK."},
+              "Tap what you can take: it goes to the bar below; tap an item there to look at it, drag it "
+              "onto where it is used. Clues tell the codes of the locks, by the room each lock stands "
+              "in: tap a dial to turn it, then OK."},
     {.path = "backbtn", .frames = kIntroFrames, .role = Back, .words = "Go on"}};
 
 // The menu stands shut on frame 1, slides open ("s11") to frame 30 and shut ("s22") to its end.
@@ -95,8 +96,8 @@ constexpr ClipNeed kPlay[] = {
     {.path = "pauseMc/MC", .on = {2, 2}, .x = 106, .y = 120, .w = 88, .h = kBand, .words = "Continue"},
     {.path = "pauseMc/boy2", .frames = 6, .on = {3, 3}, .role = Plain, .words = kBoyWords},
     {.path = "infrm", .frames = 2, .shownFrom = 2, .x = 200, .y = 80, .w = 400, .h = 240, .overlay = true,
-     .words = "Tap things to look closer and to take them; drag an item from the bar onto where it is "
-              "used.\n\nTap here to close."},
+     .words = "Tap things to look closer and to take them; tap an item in the bar to look at it, drag it "
+              "onto where it is used. A clue names its lock by the room it stands in.\n\nTap here to close."},
     {.path = "_soundmc", .x = 220, .y = 100, .w = 360, .h = 150, .overlay = true},
     // the knob slides along the track, from quiet on the left to loud on the right
     {.path = "_soundmc/volumeslider", .x = 20, .y = 20, .w = 320, .h = 16, .role = Plain,
