@@ -37,7 +37,7 @@ constexpr ClipNeed kMain4[] = {
     {.path = "Gatemc/Gatemc_door/main6", .on = kOpen},
     {.path = "Boytext", .frames = 2, .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true,
      .words = "The gate is locked:\nits lock takes a blade."},
-    {.path = "Boytext/clsbn", .x = 260, .y = 0},
+    {.path = "Boytext/clsbn"},
 };
 // A door shows frame 2 when clicked: two frames, the way through on the second.
 constexpr ClipNeed kMain7[] = {
@@ -49,7 +49,7 @@ constexpr ClipNeed kMain7[] = {
 constexpr ClipNeed kMain8[] = {
     {.path = "firsttextbox3", .frames = 2, .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true,
      .words = "Look closely:\na code is hidden in this room."},
-    {.path = "firsttextbox3/clsbn", .x = 260, .y = 0},
+    {.path = "firsttextbox3/clsbn"},
 };
 constexpr ClipNeed kMain10[] = {
     {.path = "Fmain10Gatemc_door", .frames = 4, .w = 100, .h = 160},

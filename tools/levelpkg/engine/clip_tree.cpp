@@ -71,15 +71,64 @@ int framesOf(const ClipNode& node) {
     return frames;
 }
 
+void setWordsScale(ClipNode& node, double wordsScale) {
+    node.wordsScale = wordsScale;
+    for (ClipNode& c : node.children) setWordsScale(c, wordsScale);
+}
+
+FrameRange openFrames(const ClipNode& node) {
+    const int frames = framesOf(node);
+    if (node.mark.role != Role::Popup || node.children.empty() || node.need.shownFrom > 1 || node.need.shownTo != 0)
+        return {1, frames};
+    FrameRange open{frames, 1};
+    for (const ClipNode& c : node.children) {
+        open.first = std::min(open.first, c.need.on.firstOn(frames));
+        open.last = std::max(open.last, c.need.on.lastOn(frames));
+    }
+    return open;
+}
+
+bool closesAway(const ClipNode& node) {
+    const FrameRange open = openFrames(node);
+    return open.first > 1 || open.last < framesOf(node);
+}
+
+namespace {
+
+// Whether any of the clips carries words or is one a player taps by its role. Words alone take no
+// pointer, so a name over a copy's dials still lets them turn.
+bool readOrTapped(const std::vector<ClipNode>& nodes) {
+    return std::any_of(nodes.begin(), nodes.end(), [](const ClipNode& c) {
+        return isHotspot(c.mark.role) || !c.mark.words.empty() || c.need.clue || !c.need.frameWords.empty() ||
+               readOrTapped(c.children);
+    });
+}
+
+}  // namespace
+
+WordBands wordBands(const ClipNode& node) {
+    const kit::Need& need = node.need;
+    const Role role = node.mark.role;
+    WordBands b;
+    b.clue = clueLook(need, node.wordsScale);
+    b.locked = lockedLook(need, 1 / node.wordsScale);
+    if (!b.clue && role == Role::Popup && !node.children.empty()) b.note = noteLook(need, node.mark.words);
+    if (!b.clue && role == Role::Copy) {
+        b.name = nameLook(need, node.mark.words, node.wordsScale);
+        b.nameOver = !b.locked && !readOrTapped(node.children);
+    }
+    return b;
+}
+
 void measure(ClipNode& node) {
     const kit::Need& need = node.need;
     for (ClipNode& c : node.children) measure(c);
 
-    // a clue's words take a band along the top; children are laid out below it
-    const std::optional<ClueLook> clue = node.mark.role == Role::Copy ? std::nullopt : clueLook(need);
-    // ... and a lock that does not answer yet says so below them
-    const std::optional<ClueLook> locked = lockedLook(need, node.mark.role == Role::Copy ? kCopyScale : 1);
-    const double band = (clue ? clue->h : 0) + (locked ? locked->h : 0);
+    // a copy's name, a clue's or a text box's words take a band along the top; children are laid
+    // out below it; a lock that does not answer yet says so below them
+    const WordBands bands = wordBands(node);
+    const double band = bands.height();
+    node.band = band;
     // fixed children first, then the rest wherever they fit around them
     const double wrap = need.w > 0 ? std::max(kBoxSize, need.w - 2 * kPad) : kWrapWidth;
     const Box inner{kPad, kPad + band, wrap, 1e9};
@@ -120,7 +169,7 @@ void measure(ClipNode& node) {
         laidBottom = std::max(laidBottom, c.box.bottom() + kPad);
     }
 
-    const RoleLook look = lookOf(node.mark.role, node.mark.words);
+    const RoleLook look = lookOf(node.mark.role, node.mark.words, node.wordsScale);
     const bool plain = node.mark.role == Role::Plain || node.mark.role == Role::Container || node.mark.role == Role::Copy;
     const double ownW = plain ? kBoxSize : look.w, ownH = plain ? kBoxSize : look.h;
     double w = need.w, h = need.h;
@@ -131,9 +180,9 @@ void measure(ClipNode& node) {
     // stands where the level put it (a menu opening beside its button)
     w = std::max(w, laidRight);
     h = std::max(h, laidBottom);
-    // a clue is there to be read: a box its words do not fit grows to them
-    if (clue) w = std::max(w, clue->w);
-    if (locked) w = std::max(w, locked->w);
+    // words are there to be read: a box they do not fit grows to them
+    for (const std::optional<ClueLook>* l : {&bands.name, &bands.clue, &bands.note, &bands.locked})
+        if (*l) w = std::max(w, (*l)->w);
     h = std::max(h, band);
     if (isHotspot(node.mark.role) && node.children.empty()) {
         w = std::max(w, kMinHotspot);
@@ -152,6 +201,9 @@ std::vector<std::string> overlapFaults(const ClipNode& node) {
     const int frames = framesOf(node);
     const std::vector<ClipNode>& kids = node.children;
     for (size_t a = 0; a < kids.size(); ++a) {
+        if (kids[a].need.x && !kids[a].need.overlay && node.band > 0 && overlaps(kids[a].box, Box{0, 0, node.box.w, node.band}))
+            out.push_back("clip \"" + kids[a].need.path + "\" stands over the words along the top of \"" + node.need.path +
+                          "\"; give it a place below them");
         for (size_t b = a + 1; b < kids.size(); ++b) {
             const kit::Need &na = kids[a].need, &nb = kids[b].need;
             if (na.overlay || nb.overlay || !(mustStandClear(kids[a]) || mustStandClear(kids[b]))) continue;

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "kit/manifest/needs.h"
+#include "tools/levelpkg/engine/clue_look.h"
 #include "tools/levelpkg/engine/layout.h"
 #include "tools/levelpkg/engine/roles.h"
 
@@ -20,6 +23,14 @@ struct ClipNode {
     Box box;            // size, and once placed, position in the parent's space
     Marking mark;       // what it is for, which sets its look and its size when the need gives none
     double scale = 1;   // drawn at this scale in its scene (a room's copy of a close view's clip)
+    // it is drawn this many times smaller on the screen (a room's copy, 1 / scale), so its words
+    // (and their boxes) are larger in its own space: what a player reads on it stays readable
+    double wordsScale = 1;
+    double band = 0;    // the height of the words along its top (a clue's, a text box's, a copy's name)
+};
+
+struct FrameRange {
+    int first, last;
 };
 
 // The tree of the needs' paths; top-level nodes in the order first named.
@@ -32,13 +43,34 @@ void markTree(std::vector<ClipNode>& nodes, const RoleRules& rules, const std::s
 // The frames of the node's symbol: its need's, and as many as its labels and children's spans ask.
 int framesOf(const ClipNode& node);
 
+// Sets the words scale of the node and of all it holds.
+void setWordsScale(ClipNode& node, double wordsScale);
+
+// The frames a popup shows on: those its children (a close button) stand on, when they stand on
+// some of its frames only, so that a text box draws nothing once closed; else all its frames.
+FrameRange openFrames(const ClipNode& node);
+// Whether the popup shows on some of its frames only.
+bool closesAway(const ClipNode& node);
+
+// The words along the top of a clip, one band under the other: a room copy's name, a clue's or a
+// text box's words, and a lock's "Locked until ...".
+struct WordBands {
+    std::optional<ClueLook> name, clue, note, locked;
+    bool nameOver = false;  // the name is drawn over the copy's middle: nothing in it is read or tapped
+    double nameH() const { return name && !nameOver ? name->h : 0; }
+    double wordsTop() const { return nameH(); }  // the clue's or the text box's
+    double lockedTop() const { return nameH() + (clue ? clue->h : 0) + (note ? note->h : 0); }
+    double height() const { return lockedTop() + (locked ? locked->h : 0); }
+};
+WordBands wordBands(const ClipNode& node);
+
 // Sizes the node from its need, its marking or its children, placing the children inside it. A
 // hotspot is never smaller than the minimum. Children on frames apart may share a place.
 void measure(ClipNode& node);
 
 // Where, inside the measured node or below it, a clip a player taps or reads (a hotspot, a clue)
-// and a sibling shown with it overlap: one line naming both, by their paths. Only clips the level
-// gave a place can.
+// and a sibling shown with it overlap, or a child stands over its parent's words: one line naming
+// both, by their paths. Only clips the level gave a place can.
 std::vector<std::string> overlapFaults(const ClipNode& node);
 
 // Whether the clip is one a player taps or reads, which nothing beside it may cover.

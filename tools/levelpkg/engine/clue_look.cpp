@@ -11,16 +11,20 @@ namespace {
 
 constexpr double kClueWrap = 300;      // a box of no given width breaks its words here
 constexpr double kMinClueWrap = 120;   // a narrower box (a lever, a spot) breaks them here and grows
+constexpr double kNoteWrap = 480;      // a text box's lines are at most this wide
+constexpr double kNamePad = 1;         // a copy's name keeps this far from its edge, on the screen
 
 double linesHigh(const std::string& lines, double size) {
     if (lines.empty()) return 0;
     return static_cast<double>(std::count(lines.begin(), lines.end(), '\n') + 1) * size * kLineHeight;
 }
 
-ClueLook lookAt(const kit::Need& need, double size) {
+// The words' lines in width (pads included), at size.
+ClueLook linesIn(const kit::Need& need, double size, double wrap, double pad = kCluePad) {
     ClueLook l;
     l.size = size;
-    const double width = (need.w > 0 ? std::max(need.w, kMinClueWrap) : kClueWrap) - 2 * kCluePad;
+    l.pad = pad;
+    const double width = wrap - 2 * pad;
     const size_t chars = static_cast<size_t>(std::max(1.0, std::floor(width / (size * kCharWidth))));
     l.own = joinLines(wrapWords(need.words, chars));
     size_t widest = widestLine(l.own);
@@ -31,9 +35,15 @@ ClueLook lookAt(const kit::Need& need, double size) {
         framesH = std::max(framesH, linesHigh(l.frames.back(), size));
     }
     l.ownH = linesHigh(l.own, size);
-    l.w = std::ceil(static_cast<double>(widest) * size * kCharWidth) + 2 * kCluePad;
-    l.h = std::ceil(l.ownH + framesH) + 2 * kCluePad;
+    l.w = std::ceil(static_cast<double>(widest) * size * kCharWidth) + 2 * pad;
+    l.h = std::ceil(l.ownH + framesH) + 2 * pad;
     return l;
+}
+
+// A clue's lines: in its box's width, or in a width of their own; wider where its words are drawn
+// larger than on the screen, so that they break there as they would on the screen.
+ClueLook lookAt(const kit::Need& need, double size, double wordsScale = 1) {
+    return linesIn(need, size, need.w > 0 ? std::max(need.w, kMinClueWrap * wordsScale) : kClueWrap * wordsScale);
 }
 
 }  // namespace
@@ -50,11 +60,34 @@ std::optional<ClueLook> lockedLook(const kit::Need& need, double scale) {
     return lookAt(words, kLockedWordsSize / scale);
 }
 
-std::optional<ClueLook> clueLook(const kit::Need& need) {
+std::optional<ClueLook> clueLook(const kit::Need& need, double wordsScale) {
     if (!need.clue || need.text) return std::nullopt;
-    ClueLook l = lookAt(need, kClueWordsSize);
-    if (!clueFits(need, l)) l = lookAt(need, kMinClueWordsSize);
+    ClueLook l = lookAt(need, readableSize(kClueWordsSize, wordsScale), wordsScale);
+    if (!clueFits(need, l)) l = lookAt(need, readableSize(kMinClueWordsSize, wordsScale), wordsScale);
     return l;
+}
+
+std::optional<ClueLook> noteLook(const kit::Need& need, const std::string& words) {
+    if (need.text || need.clue) return std::nullopt;
+    kit::Need note = need;
+    note.words = words;
+    size_t widest = widestLine(words);
+    bool any = !words.empty();
+    for (const std::string& f : need.frameWords) {
+        widest = std::max(widest, widestLine(f));
+        any = any || !f.empty();
+    }
+    if (!any) return std::nullopt;
+    const double wanted = std::ceil(static_cast<double>(widest) * kNoteWordsSize * kCharWidth) + 2 * kCluePad;
+    return linesIn(note, kNoteWordsSize, std::max(need.w, std::min(wanted, kNoteWrap)));
+}
+
+std::optional<ClueLook> nameLook(const kit::Need& need, const std::string& name, double wordsScale) {
+    if (name.empty()) return std::nullopt;
+    kit::Need words;
+    words.words = name;
+    // a line on the copy's edge: the copy is small, and a room may hold many
+    return linesIn(words, readableSize(kCopyNameSize, wordsScale), kClueWrap * wordsScale, kNamePad * wordsScale);
 }
 
 }  // namespace wm::tools

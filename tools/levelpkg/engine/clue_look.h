@@ -16,6 +16,8 @@ inline constexpr double kMinClueWordsSize = 14;  // a fixed box too small for th
 inline constexpr double kCluePad = 6;
 inline constexpr uint32_t kCluePaper = 0xf3ecd2;  // what a clue's words are written on
 inline constexpr double kLockedWordsSize = 13;
+inline constexpr double kNoteWordsSize = 16;     // a text box's words
+inline constexpr double kCopyNameSize = 13;      // the name a room's copy carries
 inline constexpr double kLockedDim = 0.45;  // a lock that does not answer yet: its fill this far to the backdrop
 
 struct ClueLook {
@@ -24,12 +26,20 @@ struct ClueLook {
     std::vector<std::string> frames;  // [f - 1]: frame f's words, broken; empty: none there
     double ownH = 0;                  // the height of the own words' lines
     double w = 0, h = 0;              // the band the words take, its pads included
+    double pad = kCluePad;            // above and below the words, and at their sides
 };
 
 // The look of a clue clip's words, or nothing for a clip whose words tell no clue. A clip of a
 // fixed width breaks its lines there; a fixed box the words do not fit even at the smaller size
-// grows to them (the layout sees to that).
-std::optional<ClueLook> clueLook(const kit::Need& need);
+// grows to them (the layout sees to that). wordsScale: the clip is drawn this many times smaller
+// on the screen (a room's copy); its words are still large enough to read there.
+std::optional<ClueLook> clueLook(const kit::Need& need, double wordsScale = 1);
+// The look of a text box's words (its own and each frame's), or nothing for a box with none: on
+// lines as wide as its widest given line, up to a limit, in a box that grows to them.
+std::optional<ClueLook> noteLook(const kit::Need& need, const std::string& words);
+// The look of the name a room's copy carries in its band (what its close view's hotspot names),
+// or nothing for none.
+std::optional<ClueLook> nameLook(const kit::Need& need, const std::string& name, double wordsScale);
 // The look of a lock's "Locked until ..." words, in a band below its clue's (if any), or nothing
 // for a clip that waits for nothing. scale: what the clip is drawn at (a room's copy is small;
 // its words are larger in its own space, so as large as any on the screen).

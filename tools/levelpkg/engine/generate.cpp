@@ -58,10 +58,8 @@ private:
                     bool pictures);
     void ownFrameWords(rt::SymbolDesc& s, const std::string& name, const kit::Need& need, double x, double y,
                        double size, uint32_t fill);
-    void clueWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& clue, const Box& box, uint32_t fill,
-                   int first, int last);
-    void lockedWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, const ClueLook& look, double top,
-                     uint32_t fill);
+    void bandWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& look, double width, double top,
+                   uint32_t fill, FrameRange shown, bool shaped);
     void fault(std::string line) { out_.faults.push_back(std::move(line)); }
 
     const kit::Needs& needs_;
@@ -197,8 +195,9 @@ std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vec
         std::optional<Box> at = spread[k];
         if (!clear(*at) || at->x < area.x || at->right() > area.right()) at = findRoom(size.w, size.h, area, taken, kSceneGap);
         if (!at) at = findRoom(size.w, size.h, Box{0, 0, kPlayWidth, kPlayHeight}, taken, kSceneGap);
-        // a popup may cover what the scene shows: on the last try it stands in the middle
-        if (!at && c.need.overlay && lastTry)
+        // a popup may cover what the scene shows: on the last try it stands in the middle; a text
+        // box that draws nothing once closed may on any try
+        if (!at && c.need.overlay && (lastTry || closesAway(c)))
             at = Box{area.x + std::max(0.0, (area.w - size.w) / 2), area.y + std::max(0.0, (area.h - size.h) / 2), size.w, size.h};
         if (!at) return c.name;
         c.box.x = at->x;
@@ -218,16 +217,24 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
     markTree(clips, rules_, s.label);
     const std::vector<Box> before = s.playScreen || onPlayScreen ? playTaken_ : std::vector<Box>{};
     const Box area = s.playScreen ? Box{0, 0, kPlayWidth, kPlayHeight} : sceneArea(onPlayScreen);
+    // a copy drawn smaller keeps its words as large on the screen: they and their boxes grow
+    auto scaleTo = [](ClipNode& c, double scale) {
+        c.scale = scale;
+        if (c.mark.role != Role::Copy) return;
+        setWordsScale(c, 1 / scale);
+        measure(c);
+    };
     for (ClipNode& c : clips) {
         measure(c);
-        if (c.mark.role == Role::Copy) c.scale = kCopyScale;
+        if (c.mark.role == Role::Copy) scaleTo(c, kCopyScale);
     }
     std::vector<Box> taken = before;
     std::string crowded = placeScene(clips, area, taken);
     if (!crowded.empty()) {
-        // a crowded scene: what is only art is drawn smaller
+        // a crowded scene: what is only art is drawn smaller (a popup is read: not it)
         for (ClipNode& c : clips)
-            if (!isHotspot(c.mark.role) && c.need.w <= 0 && c.need.h <= 0) c.scale = kSmallScale;
+            if (!isHotspot(c.mark.role) && c.mark.role != Role::Popup && c.need.w <= 0 && c.need.h <= 0)
+                scaleTo(c, kSmallScale);
         taken = before;
         crowded = placeScene(clips, area, taken);
     }
@@ -238,7 +245,7 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
                 c.mark.words = narrowWords(c.mark.words);
                 measure(c);
             }
-            if (c.scale < 1) c.scale = kSmallerScale;
+            if (c.scale < 1) scaleTo(c, kSmallerScale);
         }
         taken = before;
         crowded = placeScene(clips, area, taken, true);
@@ -332,59 +339,52 @@ void Builder::ownFrameWords(rt::SymbolDesc& s, const std::string& name, const ki
     }
 }
 
-// A clue's words along the top of its box: its own on every shown frame, under them each frame's
-// on that frame only. Words alone, so they take no tap from what lies below.
-void Builder::clueWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& clue, const Box& box, uint32_t fill,
-                        int first, int last) {
+// Words in a band along the top of a clip, top down: its own on its shown frames, under them each
+// frame's on that frame only. Words alone take no tap from what lies below; a text box's are
+// drawn on a strip of its own colour (shaped), so the box itself holds them.
+void Builder::bandWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& look, double width, double top,
+                        uint32_t fill, FrameRange shown, bool shaped) {
     rt::Package& pkg = out_.package;
-    auto put = [&](const std::string& text, const std::string& symbol, double y, int from, int to) {
+    auto put = [&](const std::string& text, const std::string& symbol, double y, double high, int from, int to) {
         rt::SymbolDesc words;
         words.name = symbol;
-        words.label = rt::TextDesc{text, clue.size, wordsOn(fill), "center"};
+        words.label = rt::TextDesc{text, look.size, wordsOn(fill), "center"};
+        if (shaped) {
+            words.shape = rt::RectDesc{-width / 2, -high / 2 - look.pad, width, high + 2 * look.pad};
+            words.color = fill;
+        }
         pkg.symbols[symbol] = words;
         rt::PlacementDesc p;
         p.symbol = symbol;
         p.first = from;
         p.last = to;
-        p.x = box.w / 2;
+        p.x = width / 2;
         p.y = y;
         s.children.push_back(p);
     };
-    if (!clue.own.empty()) put(clue.own, name + "#clue", kCluePad + clue.ownH / 2, first, last);
-    for (int f = first; f <= std::min(last, static_cast<int>(clue.frames.size())); ++f) {
-        const std::string& text = clue.frames[static_cast<size_t>(f - 1)];
+    auto high = [&](const std::string& text) {
+        return static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1) * look.size * kLineHeight;
+    };
+    if (!look.own.empty()) put(look.own, name, top + look.pad + look.ownH / 2, look.ownH, shown.first, shown.last);
+    for (int f = shown.first; f <= std::min(shown.last, static_cast<int>(look.frames.size())); ++f) {
+        const std::string& text = look.frames[static_cast<size_t>(f - 1)];
         if (text.empty()) continue;
-        const double high = static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1) * clue.size * kLineHeight;
-        put(text, name + "#clue" + std::to_string(f), kCluePad + clue.ownH + high / 2, f, f);
+        put(text, name + std::to_string(f), top + look.pad + look.ownH + high(text) / 2, high(text), f, f);
     }
 }
 
-// A lock's "Locked until ..." in its band, on the frames its controls (dials, buttons, OK) stand
-// on (all its frames when it holds none), so that the words go once it opens. Words alone: they take no tap.
-void Builder::lockedWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, const ClueLook& look,
-                          double top, uint32_t fill) {
+// The frames a lock's "Locked until ..." stands on: those its controls (dials, buttons, OK) stand
+// on (all its frames when it holds none), so that the words go once it opens.
+FrameRange lockedFrames(const ClipNode& node, int frames) {
     int first = 0, last = 0;
     for (const ClipNode& c : node.children) {
         if (c.mark.role != Role::Dial && c.mark.role != Role::Confirm && c.mark.role != Role::Button) continue;
-        const int from = c.need.on.firstOn(s.frames), to = c.need.on.lastOn(s.frames);
+        const int from = c.need.on.firstOn(frames), to = c.need.on.lastOn(frames);
         first = first ? std::min(first, from) : from;
         last = std::max(last, to);
     }
-    if (!first) {
-        first = 1;
-        last = s.frames;
-    }
-    rt::SymbolDesc words;
-    words.name = name + "#locked";
-    words.label = rt::TextDesc{look.own, look.size, wordsOn(fill), "center"};
-    out_.package.symbols[words.name] = words;
-    rt::PlacementDesc p;
-    p.symbol = words.name;
-    p.first = first;
-    p.last = last;
-    p.x = node.box.w / 2;
-    p.y = top + kCluePad + look.ownH / 2;
-    s.children.push_back(p);
+    if (!first) return {1, frames};
+    return {first, last};
 }
 
 // The symbol of one clip and, below it, its children's. A clip of a named class shares that
@@ -396,13 +396,13 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     if (pkg.symbols.count(name)) return name;
 
     const Marking& mark = node.mark;
-    const RoleLook look = lookOf(mark.role, mark.words);
-    const std::optional<ClueLook> clue = mark.role == Role::Copy ? std::nullopt : clueLook(need);
+    const RoleLook look = lookOf(mark.role, mark.words, node.wordsScale);
+    const WordBands bands = wordBands(node);
+    const std::optional<ClueLook>& clue = bands.clue;
     uint32_t fill = look.fill ? look.fill : clue ? kCluePaper : standInColor(name);
     if (mark.role == Role::Container && !clue) fill = mix(fill, kBackdropColour, 0.75);  // what it holds stands out
-    if (mark.role == Role::Copy) fill = mix(fill, kBackdropColour, 0.7);  // state only: dim, no words
-    const std::optional<ClueLook> locked = lockedLook(need, mark.role == Role::Copy ? kCopyScale : 1);
-    if (locked) fill = mix(fill, kBackdropColour, kLockedDim);
+    if (mark.role == Role::Copy && !clue) fill = mix(fill, kBackdropColour, 0.7);  // state only: dim
+    if (bands.locked) fill = mix(fill, kBackdropColour, kLockedDim);
 
     rt::SymbolDesc s;
     s.name = name;
@@ -419,12 +419,18 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     const bool centred = mark.role == Role::Picture;
     const rt::RectDesc own = centred ? rt::RectDesc{-node.box.w / 2, -node.box.h / 2, node.box.w, node.box.h}
                                      : rt::RectDesc{0, 0, node.box.w, node.box.h};
-    // a clip holding others shows its words only when they were given for it (a popup's title)
+    // a clip holding others shows its words only when they were given for it (a popup's title);
+    // a clue's, a text box's and a copy's name are drawn in bands of their own
     std::optional<rt::TextDesc> words;
-    // (a clue's words are drawn in a band of their own)
-    if (!mark.words.empty() && (node.children.empty() || !need.words.empty()) && !clue)
+    if (!mark.words.empty() && (node.children.empty() || !need.words.empty()) && !clue && !bands.note &&
+        mark.role != Role::Copy)
         words = rt::TextDesc{mark.words, look.wordsSize, wordsOn(fill), "center"};
-    int shownFirst = 1, shownLast = s.frames;
+    // the frames it draws on: all, or those given (pauseMc), or a text box's open frames
+    FrameRange shown{1, s.frames};
+    if (need.shownFrom > 1 || need.shownTo != 0)
+        shown = {need.shownFrom, need.shownTo > 0 ? need.shownTo : need.shownTo < 0 ? s.frames + 1 + need.shownTo : s.frames};
+    else
+        shown = openFrames(node);
     if (need.text) {
         s.shape = own;
         s.text = rt::TextDesc{"", 14, wordsOn(behind), "left"};
@@ -435,7 +441,7 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
             s.text->size = 18;
             s.label = rt::TextDesc{mark.words, 18, wordsOn(behind), "left"};
         }
-    } else if (need.shownFrom > 1 || need.shownTo != 0) {
+    } else if (shown.first > 1 || shown.last < s.frames) {
         // drawn only on its shown frames, by a child of its own
         rt::SymbolDesc art;
         art.name = name + "#art";
@@ -445,8 +451,8 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
         pkg.symbols[art.name] = art;
         rt::PlacementDesc p;
         p.symbol = art.name;
-        p.first = shownFirst = need.shownFrom;
-        p.last = shownLast = need.shownTo > 0 ? need.shownTo : need.shownTo < 0 ? s.frames + 1 + need.shownTo : s.frames;
+        p.first = shown.first;
+        p.last = shown.last;
         s.children.push_back(p);
     } else {
         s.shape = own;
@@ -455,7 +461,7 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     // a dial shows its frame's number, unless its need gives each frame words of its own
     if (mark.role == Role::Dial && need.frameWords.empty())
         frameWords(s, "Dial", node.box.w / 2, node.box.h / 2, look.wordsSize, fill, false);
-    if (!clue) ownFrameWords(s, name, need, node.box.w / 2, node.box.h / 2, look.wordsSize, fill);
+    if (!clue && !bands.note) ownFrameWords(s, name, need, node.box.w / 2, node.box.h / 2, look.wordsSize, fill);
     if (mark.role == Role::Picture) frameWords(s, "Picture", 0, 0, look.wordsSize, fill, true);
     pkg.symbols[name] = s;  // before the children, so that a cycle of classes ends here
 
@@ -477,8 +483,12 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     rt::SymbolDesc& placed = pkg.symbols[name];
     placed.children.insert(placed.children.end(), children.begin(), children.end());
     // last, so that nothing the clip holds is drawn over them
-    if (clue) clueWords(placed, name, *clue, node.box, fill, shownFirst, shownLast);
-    if (locked) lockedWords(placed, name, node, *locked, clue ? clue->h : 0, fill);
+    const double w = node.box.w;
+    if (bands.name)
+        bandWords(placed, name + "#name", *bands.name, w, bands.nameOver ? (node.box.h - bands.name->h) / 2 : 0, fill, shown, false);
+    if (clue) bandWords(placed, name + "#clue", *clue, w, bands.wordsTop(), fill, shown, false);
+    if (bands.note) bandWords(placed, name + "#words", *bands.note, w, bands.wordsTop(), fill, shown, true);
+    if (bands.locked) bandWords(placed, name + "#locked", *bands.locked, w, bands.lockedTop(), fill, lockedFrames(node, s.frames), false);
     return name;
 }
 

@@ -37,7 +37,7 @@ uint32_t mix(uint32_t a, uint32_t b, double share) {
     return out;
 }
 
-RoleLook lookOf(Role role, const std::string& words) {
+RoleLook lookOf(Role role, const std::string& words, double wordsScale) {
     RoleLook l{0, 48, 48, 14};
     switch (role) {
         case Role::Plain: break;
@@ -55,11 +55,12 @@ RoleLook lookOf(Role role, const std::string& words) {
         case Role::Confirm: l = {0x2a6e2a, 56, 48, 18}; break;
         case Role::Button: l = {0xd0a040, 96, 44, 14}; break;
     }
+    l.wordsSize = readableSize(l.wordsSize, wordsScale);
     // a box wide enough for its words
     if (!words.empty() && role != Role::Popup && role != Role::Text) {
-        l.w = std::max(l.w, std::ceil(static_cast<double>(widestLine(words)) * l.wordsSize * kBoxCharWidth) + 12);
+        l.w = std::max(l.w, std::ceil(static_cast<double>(widestLine(words)) * l.wordsSize * kBoxCharWidth) + 12 * wordsScale);
         const double lines = static_cast<double>(std::count(words.begin(), words.end(), '\n') + 1);
-        l.h = std::max(l.h, std::ceil(lines * l.wordsSize * kLineHeight) + 8);
+        l.h = std::max(l.h, std::ceil(lines * l.wordsSize * kLineHeight) + 8 * wordsScale);
     }
     return l;
 }

@@ -18,7 +18,9 @@ struct RoleLook {
     double wordsSize;   // font size of the words
 };
 
-RoleLook lookOf(Role role, const std::string& words);
+// wordsScale: the clip is drawn this many times smaller on the screen (a room's copy); its words
+// are still no smaller there than a player reads, and its box grows to them.
+RoleLook lookOf(Role role, const std::string& words, double wordsScale = 1);
 
 // The colour of words on a fill: near-white or near-black, whichever has the higher contrast.
 uint32_t wordsOn(uint32_t fill);

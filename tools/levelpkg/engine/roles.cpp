@@ -119,7 +119,7 @@ bool isHotspot(Role r) {
 RoleRules::RoleRules(const kit::Needs& needs) : needs_(needs) {
     for (const kit::SceneNeed& s : needs.scenes)
         for (const kit::Need& n : s.clips) {
-            if (isCloseView(s.label) && n.path.find('/') == std::string::npos) closeViewClips_.insert(n.path);
+            if (isCloseView(s.label) && n.path.find('/') == std::string::npos) closeViewClips_.emplace(n.path, s.label);
             if (pickupName(lastName(n.path))) scenesWithOc_.insert(s.label);
             if (rewardPath(n.path)) scenesWithReward_.insert(s.label);
         }
@@ -143,6 +143,13 @@ std::string RoleRules::pictureWords(int picture) const {
 
 bool RoleRules::isCopy(const std::string& scene, const std::string& path) const {
     return !isCloseView(scene) && !isKitScreen(scene) && closeViewClips_.count(path) > 0;
+}
+
+// What a copy is named by: the noun its view's hotspot reads ("dial lock"), else its own name's.
+std::string RoleRules::copyName(const std::string& path) const {
+    auto it = closeViewClips_.find(path);
+    std::string noun = it == closeViewClips_.end() ? "" : viewNoun(needs_, it->second);
+    return noun.empty() ? nounOfName(path) : noun;
 }
 
 std::string RoleRules::pickupWords(const std::string& scene) const {
@@ -187,8 +194,10 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
     const bool top = parent == nullptr;
     const bool dropTarget = top && std::any_of(needs_.dropTargets.begin(), needs_.dropTargets.end(),
                                                [&](const kit::DropTargetNeed& d) { return d.scene == scene && d.target == name; });
-    if (top && !dropTarget && isCopy(scene, need.path)) return {Role::Copy, ""};
+    if (top && !dropTarget && isCopy(scene, need.path)) return {Role::Copy, copyName(need.path)};
     if (const char* w = backWords(name)) return {Role::Back, w};
+    // a text box's close button, as the kit's text boxes name it
+    if (parent && parent->role == Role::Popup && (name == "btn" || name == "btn1")) return {Role::Back, "Close"};
     if (name.find("skip") != std::string::npos) return {Role::Button, "Skip \u25b6"};
     if (Marking nav = fromDispatch(needs_, name); nav.role != Role::Plain) return nav;
     if (dropTarget) return {Role::DropTarget, "Use an item here"};

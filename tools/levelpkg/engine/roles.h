@@ -4,6 +4,7 @@
 // stand-in art draws each role in its own way (look.h).
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ enum class Role {
     Text,        // a text field
     Popup,       // a panel over the scene
     Picture,     // one item picture a frame: bar slots, the fly-in and drag clips
-    Copy,        // a room's copy of a close view's clip: shows state only
+    Copy,        // a room's copy of a close view's clip: shows state, named as its view's hotspot names it
     Way,         // to another room
     Look,        // to a close view
     Back,        // back or close
@@ -54,11 +55,12 @@ public:
 
 private:
     bool isCopy(const std::string& scene, const std::string& path) const;
+    std::string copyName(const std::string& path) const;
     std::string pickupWords(const std::string& scene) const;
     bool pickupSceneWithoutOc(const std::string& scene) const;
 
     const kit::Needs& needs_;
-    std::set<std::string> closeViewClips_;  // top-level paths of the close views
+    std::map<std::string, std::string> closeViewClips_;  // top-level paths of the close views: the first view of each
     std::set<std::string> scenesWithOc_;      // scenes that have a clip named oc...
     std::set<std::string> scenesWithReward_;  // scenes whose clip holds its reward "mc"
 };

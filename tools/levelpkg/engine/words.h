@@ -14,6 +14,15 @@ inline constexpr double kCharWidth = 0.64;
 // The height of a line of words, as a share of the font size.
 inline constexpr double kLineHeight = 1.2;
 
+// No words a player reads are drawn smaller on the screen.
+inline constexpr double kMinWordsSize = 12;
+
+// The size of words in a clip's own space, for a clip drawn wordsScale times smaller on the
+// screen (a room's copy): as given, but never below the smallest a player reads.
+inline double readableSize(double size, double wordsScale) {
+    return size > kMinWordsSize * wordsScale ? size : kMinWordsSize * wordsScale;
+}
+
 // Lines of at most width characters, broken at spaces where it can; a word longer than a line is
 // broken with a hyphen. Newlines in the text are kept.
 std::vector<std::string> wrapWords(const std::string& text, size_t width);

@@ -39,7 +39,7 @@ constexpr ClipNeed kPower[] = {
 constexpr ClipNeed kPowerTextBox[] = {
     {.path = "firsttextbox", .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true,
      .words = "The power is on:\nthe board in Room 2 lights up."},
-    {.path = "firsttextbox/clsbn", .x = 260, .y = 0},
+    {.path = "firsttextbox/clsbn"},
 };
 
 // Buttons press in frames 2 to 4; the lid opens in frames 2 to 8.
