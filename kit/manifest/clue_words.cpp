@@ -38,4 +38,11 @@ std::string partWords(int place, std::string_view what, std::string_view value) 
     return out;
 }
 
+std::string sceneName(std::string_view label) {
+    std::string out = "{";
+    out += label;
+    out += '}';
+    return out;
+}
+
 }  // namespace wm::kit

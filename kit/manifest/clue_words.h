@@ -20,4 +20,9 @@ std::string ordinalWord(int n);
 // "second digit: 6": one part of a clue spread over several views, with its place.
 std::string partWords(int place, std::string_view what, std::string_view value);
 
+// Stands in a clue's words for the name the art gives the scene `label` ("{zoom11}"): the stand-in
+// art writes that scene's title there ("Room 2, crow bar"), so a clue names its lock as the
+// player sees it named.
+std::string sceneName(std::string_view label);
+
 }  // namespace wm::kit
