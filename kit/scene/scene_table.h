@@ -9,16 +9,32 @@
 #include <vector>
 
 #include "kit/game/game_mc.h"
+#include "runtime/display/clip.h"
 
 namespace wm::kit {
+
+// The shapes of a level's scene code, named once: a level's header declares a run of its handlers
+// in one declaration (kit::SceneHandler<GameMc1> main1Handler, main2Handler;) and defines each as
+// an ordinary function.
+template <class Game>
+using SceneHandler = void(Game& g);
+template <class Game>
+using ViewHandler = void(Game& g, const char* label);  // a table-read view, given its label
+template <class Game>
+using ClipBinder = void(Game& g, const rt::ClipPtr& clip);
+
+template <class Game>
+struct SceneEntry;
+template <class Game>
+using SceneList = std::span<const SceneEntry<Game>>();  // a scene group's table
 
 // A label's handler: one of the level's own, or (handler null) the entry of a table-read view
 // (a level's call of a kit engine with its rows), given the label.
 template <class Game>
 struct SceneEntry {
     const char* label;
-    void (*handler)(Game&) = nullptr;
-    void (*view)(Game&, const char* label) = nullptr;
+    SceneHandler<Game>* handler = nullptr;
+    ViewHandler<Game>* view = nullptr;
 
     void run(Game& g) const {
         if (handler)
@@ -29,7 +45,7 @@ struct SceneEntry {
 };
 
 template <class Game>
-using SceneGroup = std::span<const SceneEntry<Game>> (*)();
+using SceneGroup = SceneList<Game>*;
 
 // The level class Game stands on this instead of GameMc: GameMc1 : SceneTableGame<GameMc1>.
 template <class Game>

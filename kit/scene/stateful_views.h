@@ -129,6 +129,15 @@ struct StatefulClip {
     const char* heldChild = nullptr;
 };
 
+// The row of a clip its dial lock opens and whose confirm button, once solved, shows its last frame
+// on later visits: the lock form most rows of levels 2 and 10 have, said once. The rest of the row
+// stands as written.
+constexpr StatefulClip lockedClip(StatefulClip row) {
+    row.opens = Opens::ByLock;
+    row.solvedLook = ConfirmLook::LastFrame;
+    return row;
+}
+
 using LockLookup = std::optional<LockSpec> (*)(const StatefulClip& row);
 
 // A level's rows for one scene group, and how it binds them.

@@ -1,5 +1,11 @@
-// GameMc1: level 1 on the room kit (family A). Its tables live in tables/; its scenes are bound
-// by the kit from its scene groups (scenes/scene_table.h).
+// GameMc1: level 1 on the room kit (family A). The hub is this class: it hands the kit the four
+// scene groups of scenes/scene_table.h, each a table of handlers by label.
+//   rooms/      main1 .. main12 (roomScenes): doors, entry steps, the rooms' clips and text boxes
+//   views/a/    zoom1 .. zoom33 (closeViewScenes1); views/b/ zoom34 .. zoom67 (closeViewScenes2)
+//   close_ups/  iner1 .. iner13 and zoom64, the final gate, the escape (itemCloseUpScenes)
+//   puzzles/    the puzzles' rows and controls; scenes/ also binds them (puzzle_binding.h)
+//   tables/     the level's rows on the kit's row types; level01_needs.cpp and level01_clues.cpp
+//               what its package must hold and the clues' words
 #pragma once
 
 #include "kit/scene/scene_table.h"

@@ -1,5 +1,11 @@
-// GameMc3: level 3, the jewellery shop, on the room kit (family C). Its tables live in tables/;
-// its scenes are bound by the kit from its scene groups (scenes/scene_table.h).
+// GameMc3: level 3, the jewellery shop, on the room kit (family C). The hub is this class: it hands
+// the kit the four scene groups of scenes/scene_table.h, each a table of handlers by label.
+//   rooms/      main1 .. main7 and the escape (roomScenes)
+//   views/a/    zoom1 .. zoom28 (viewScenes1); views/b/ zoom29 .. zoom60 (viewScenes2)
+//   close_ups/  iner1 .. iner18 (closeUpScenes)
+//   common/     what the groups share: clip and stateful rows, view rows, steps, the puzzles' bindings
+//   tables/     the level's rows on the kit's row types; level03_needs.cpp and level03_clues.cpp
+//               what its package must hold and the clues' words
 #pragma once
 
 #include <string>

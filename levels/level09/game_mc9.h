@@ -1,5 +1,11 @@
-// GameMc9: level 9, the mine, on the room kit (family C). Its tables live in tables/; its scenes
-// are bound by the kit from its scene groups (scenes/scene_table.h).
+// GameMc9: level 9, the mine, on the room kit (family C). The hub is this class: it hands the kit
+// the four scene groups of scenes/scene_table.h, each a table of handlers by label.
+//   rooms/      main1 .. main5 and the escape (roomScenes); the rooms' copies of close views' clips
+//   views/a/    zoom1 .. zoom23 (viewScenes1); views/b/ zoom24 .. zoom51 (viewScenes2)
+//   close_ups/  iner1 .. iner7 (closeUpScenes)
+//   common/     what the groups share: the puzzles' bindings, steps, the trolley and the wire box
+//   tables/     the level's rows on the kit's row types; level09_needs.cpp and level09_clues.cpp
+//               what its package must hold and the clues' words
 #pragma once
 
 #include <string>

@@ -1,5 +1,11 @@
-// GameMc10: level 10, the house of six rooms, on the room kit (family B). Its tables live in
-// tables/; its scenes are bound by the kit from its scene groups (scenes/scene_table.h).
+// GameMc10: level 10, the house of six rooms, on the room kit (family B). The hub is this class: it
+// hands the kit the four scene groups of scenes/scene_table.h, each a table of handlers by label.
+//   rooms/      main1 .. main12 and the item close-ups iner1 .. iner11 (roomScenes)
+//   views/a/    zoom1 .. zoom15 (viewScenesA); views/b/ zoom16 .. zoom33 (viewScenesB)
+//   views/c/    zoom34 .. zoom67 (viewScenesC)
+//   common/     what the groups share: lock views, own steps, slot filling, the puzzles' bindings
+//   tables/     the level's rows on the kit's row types; level10_needs.cpp and level10_clues.cpp
+//               what its package must hold and the clues' words
 #pragma once
 
 #include "kit/scene/scene_table.h"

@@ -1,6 +1,13 @@
 // GameMc11: level 11, the truck yard and garage, on the room kit (family D, with the one-tap
-// opener and the dial click after the step). Its tables live in tables/; its scenes are bound by
-// the kit from its scene groups (scenes/scene_table.h).
+// opener and the dial click after the step). The hub is this class: it hands the kit eight scene
+// groups, each a table of handlers by label declared in its folder (rooms' in scenes/scene_table.h).
+//   rooms/      main1 .. main7 (roomScenes)
+//   views/      yard/ zoom1 .. zoom14, garage/ zoom15 .. zoom33, office/ zoom35 .. zoom58 (the
+//               keypad zoom50), store/ zoom60 .. zoom77 (the escape zoom77): <group>ViewScenes
+//   close_ups/  iner1 .. iner13 (closeUpScenes)
+//   puzzles/    zoom34, zoom63, zoom67 (hexAndSlideScenes); zoom52, zoom59 (wheelAndGridScenes)
+//   tables/     the level's rows on the kit's row types; level11_needs.cpp and level11_clues.cpp
+//               what its package must hold and the clues' words
 #pragma once
 
 #include "kit/scene/scene_table.h"

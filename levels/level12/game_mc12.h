@@ -1,5 +1,13 @@
-// GameMc12: level 12, the house and the truck, on the room kit (family A). Its tables live in
-// tables/, its puzzle cores in puzzles/; its scenes are bound through sceneHandler.
+// GameMc12: level 12, the house and the truck, on the room kit (family A). The hub is this class:
+// it hands the kit the five scene groups of scenes/scene_table.h, each a table of handlers by label.
+//   rooms/      main1 .. main4 (roomScenes)
+//   views/a/    zoom1 .. zoom25 but the puzzles' (viewScenesA)
+//   views/b/    zoom26 .. zoom44 but the puzzles' and the truck's, and iner<n> (viewScenesB)
+//   views/      puzzles/ zoom12, zoom22, zoom33 (puzzleScenes); truck/ zoom40 .. zoom42 and the
+//               item close-ups there (truckScenes)
+//   puzzles/    the cores of the level's own puzzles: tape recorder, twin discs, wheel arms
+//   tables/     the level's rows on the kit's row types; level12_needs.cpp and level12_clues.cpp
+//               what its package must hold and the clues' words
 #pragma once
 
 #include "kit/scene/scene_table.h"

@@ -106,6 +106,17 @@ TEST(StatefulViews, AClipOfOneFrameRunsBothStepsOrOnlyItsLastAsTheSetSays) {
     }
 }
 
+// The lock form: opened by its lock, the confirm button at its last frame once solved; a second
+// wait's own opener and the row's other fields stand as written.
+TEST(StatefulViews, ALockedClipRowIsOpenedByItsLockAndKeepsTheRestOfTheRow) {
+    constexpr kit::StatefulClip row = kit::lockedClip(
+        {.view = "zoom7", .clip = "puzz7", .doneFlag = "d", .stop = {.frame = 2}, .takesOut = {8}, .rewards = kit::rewardIn("mc", 9)});
+    static_assert(row.opens == Opens::ByLock && row.solvedLook == kit::ConfirmLook::LastFrame);
+    static_assert(row.stop.opens == Opens::ByDrop && row.stop.frame == 2);
+    static_assert(row.takesOut[0] == 8 && row.rewards[0].picture == 9 && row.doneFlag[0] == 'd');
+    SUCCEED();
+}
+
 // clickA, once dropped on (i18_Hit), waits again at its frame 2 until a click on f plays it on;
 // clickB opens on a click, and its stop at frame 2 sends the player back to main2.
 void clueAtEnd(kit::GameMc& g, const rt::ClipPtr&) { g.setFlag("Clue6_Saw"); }

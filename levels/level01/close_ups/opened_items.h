@@ -3,16 +3,12 @@
 // with the four-clue lock. One row each, read by the kit's stateful-clip engine.
 #pragma once
 
-namespace wm::levels {
-class GameMc1;
-}
+#include "levels/level01/scenes/scene_table.h"
 
 namespace wm::levels::level01 {
 
 // The close-up's handler, given its label: its clip stopped (unless it plays by itself) and its
-// two steps bound.
-void enterOpenedItem(GameMc1& game, const char* closeUp);
-// The close-ups "iner4" and "iner8", which only record their clue.
-void enterItemClue(GameMc1& game, const char* closeUp);
+// two steps bound. Then the close-ups "iner4" and "iner8", which only record their clue.
+kit::ViewHandler<GameMc1> enterOpenedItem, enterItemClue;
 
 }  // namespace wm::levels::level01

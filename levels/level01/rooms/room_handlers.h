@@ -1,23 +1,11 @@
 // Scene handlers of level 1's room views. The kit has recorded the resume point when they run.
 #pragma once
 
-namespace wm::levels {
-class GameMc1;
-}
+#include "levels/level01/scenes/scene_table.h"
 
 namespace wm::levels::level01 {
 
-void main1Handler(GameMc1& game);
-void main2Handler(GameMc1& game);
-void main3Handler(GameMc1& game);
-void main4Handler(GameMc1& game);
-void main5Handler(GameMc1& game);
-void main6Handler(GameMc1& game);
-void main7Handler(GameMc1& game);
-void main8Handler(GameMc1& game);
-void main9Handler(GameMc1& game);
-void main10Handler(GameMc1& game);
-void main11Handler(GameMc1& game);
-void main12Handler(GameMc1& game);
+kit::SceneHandler<GameMc1> main1Handler, main2Handler, main3Handler, main4Handler, main5Handler, main6Handler,
+    main7Handler, main8Handler, main9Handler, main10Handler, main11Handler, main12Handler;
 
 }  // namespace wm::levels::level01

@@ -5,17 +5,10 @@
 
 namespace wm::levels::level07 {
 
-void zoom3Handler(GameMc7& g);
-void zoom10Handler(GameMc7& g);
-void zoom13Handler(GameMc7& g);
-void zoom22Handler(GameMc7& g);
-void zoom28Handler(GameMc7& g);
-void zoom34Handler(GameMc7& g);
-void zoom37Handler(GameMc7& g);
-void zoom39Handler(GameMc7& g);
-void zoom44Handler(GameMc7& g);
-void zoom46Handler(GameMc7& g);
-void zoom48Handler(GameMc7& g);
+// zoom10 .. zoom48: the level's own puzzles. zoom3, zoom22 and zoom46, the kit's, are bound views
+// of puzzle_views.cpp.
+kit::SceneHandler<GameMc7> zoom10Handler, zoom13Handler, zoom28Handler, zoom34Handler, zoom37Handler, zoom39Handler,
+    zoom44Handler, zoom48Handler;
 
 // A hint button's stages: "s1" goes on to "s2" at once; at "s2" its btn opens the hint ("s3"),
 // at "s3" it closes it again.

@@ -1,5 +1,6 @@
-// zoom3, zoom22 and zoom46: the puzzles that stand on the kit's clip bindings; the hint button and
+// zoom3, zoom22 and zoom46: the puzzles that stand on the kit's clip bindings, as bound views; the hint button and
 // the pick-up step the level's own puzzles share.
+#include "kit/scene/bound_views.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/hint_button.h"
 #include "kit/scene/stateful_views.h"
@@ -30,10 +31,10 @@ constexpr kit::HintButton kHint = {.openButton = "btn", .closeButton = "btn", .o
 
 void bindHint(GameMc7& g, const rt::ClipPtr& hint) { kit::bindHintButton(g, hint, kHint); }
 
+namespace {
+
 // The book leaves the bar once both the buttons and the 24-dial lock of zoom23 are done.
-void zoom3Handler(GameMc7& g) {
-    g.backFrame = "main1";
-    rt::ClipPtr clip = g.child("z3puz");
+void bindButtons3(GameMc7& g, const rt::ClipPtr& clip) {
     if (!clip) return;
     kit::bindFirstAndLast(
         clip, [&g](const rt::ClipPtr& c) { g.puzzles.buttons3.start(c); },
@@ -43,22 +44,20 @@ void zoom3Handler(GameMc7& g) {
         });
 }
 
-void zoom22Handler(GameMc7& g) {
-    g.backFrame = "main3";
-    g.puzzles.tiles22.bind(g.child("z22puz"));
-}
+// clang-format off
+constexpr kit::BoundView<GameMc7> kPuzzles[] = {
+    {.view = "zoom3",  .back = "main1", .clip = "z3puz",  .bind = bindButtons3},
+    {.view = "zoom22", .back = "main3", .clip = "z22puz", .bind = [](GameMc7& g, const rt::ClipPtr& c) { g.puzzles.tiles22.bind(c); }},
+    {.view = "zoom46", .back = "main4", .clip = "z46puz", .bind = [](GameMc7& g, const rt::ClipPtr& c) { g.puzzles.wheels46.bind(c); }},
+};
+// clang-format on
 
-void zoom46Handler(GameMc7& g) {
-    g.backFrame = "main4";
-    g.puzzles.wheels46.bind(g.child("z46puz"));
-}
-
-namespace {
+void enginePuzzle(GameMc7& g, const char* view) { kit::enterBoundView(g, kPuzzles, view); }
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom3", zoom3Handler},   {"zoom10", zoom10Handler}, {"zoom13", zoom13Handler}, {"zoom22", zoom22Handler},
+    {"zoom3", nullptr, enginePuzzle}, {"zoom10", zoom10Handler}, {"zoom13", zoom13Handler}, {"zoom22", nullptr, enginePuzzle},
     {"zoom28", zoom28Handler}, {"zoom34", zoom34Handler}, {"zoom37", zoom37Handler}, {"zoom39", zoom39Handler},
-    {"zoom44", zoom44Handler}, {"zoom46", zoom46Handler}, {"zoom48", zoom48Handler},
+    {"zoom44", zoom44Handler}, {"zoom46", nullptr, enginePuzzle}, {"zoom48", zoom48Handler},
 };
 
 }  // namespace

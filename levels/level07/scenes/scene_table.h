@@ -1,5 +1,6 @@
-// Level 7's scene groups: each lists its handlers by label in a table; GameMc7 hands the kit the
-// four.
+// Level 7's scene groups, each a table of handlers by label that GameMc7 hands the kit: rooms/
+// main1 .. main12; views/ the close views of locks, sockets and clues; puzzles/ those of the larger
+// puzzles; rooms/ending.cpp iner2 .. iner8, the window and the escape.
 #pragma once
 
 #include "kit/scene/scene_table.h"
@@ -11,10 +12,6 @@ class GameMc7;
 namespace wm::levels::level07 {
 
 using SceneEntry = kit::SceneEntry<GameMc7>;
-
-std::span<const SceneEntry> roomScenes();    // rooms/: main1 .. main12
-std::span<const SceneEntry> viewScenes();    // views/: the close views of locks, sockets, clues
-std::span<const SceneEntry> puzzleScenes();  // puzzles/: the close views of the larger puzzles
-std::span<const SceneEntry> endScenes();     // rooms/ending.cpp: iner2 .. iner8, the window, the escape
+kit::SceneList<GameMc7> roomScenes, viewScenes, puzzleScenes, endScenes;
 
 }  // namespace wm::levels::level07

@@ -1,4 +1,4 @@
-#include "levels/level11/puzzles/twin_grid.h"
+#include "levels/level11/puzzles/wheel_and_grid.h"
 
 #include <memory>
 

@@ -1,8 +1,5 @@
 #include "levels/level11/puzzles/wheel_and_grid.h"
 
-#include "levels/level11/puzzles/twin_grid.h"
-#include "levels/level11/puzzles/wheel_transfer.h"
-
 namespace wm::levels::level11 {
 
 namespace {

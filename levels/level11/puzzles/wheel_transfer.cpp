@@ -1,4 +1,4 @@
-#include "levels/level11/puzzles/wheel_transfer.h"
+#include "levels/level11/puzzles/wheel_and_grid.h"
 
 #include <memory>
 #include <vector>

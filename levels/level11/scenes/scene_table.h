@@ -1,5 +1,5 @@
 // Level 11's scene groups: each lists its handlers by label in a table; GameMc11 hands the kit its
-// groups.
+// groups (rooms/ main1 .. main7 here, the view groups' in their views/<group>/ headers).
 #pragma once
 
 #include "kit/scene/scene_table.h"
@@ -11,7 +11,6 @@ class GameMc11;
 namespace wm::levels::level11 {
 
 using SceneEntry = kit::SceneEntry<GameMc11>;
-
-std::span<const SceneEntry> roomScenes();  // rooms/: main1 .. main7
+kit::SceneList<GameMc11> roomScenes;
 
 }  // namespace wm::levels::level11

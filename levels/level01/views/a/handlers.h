@@ -5,30 +5,21 @@
 #include <span>
 
 #include "kit/scene/clue_views.h"
-#include "runtime/display/clip.h"
-
-namespace wm::levels {
-class GameMc1;
-}
+#include "levels/level01/scenes/scene_table.h"
 
 namespace wm::levels::level01 {
 
 // Views read from a table, by label: pick-ups, clue views, and the clips that open by a drop, a
-// click or a dial lock.
-void enterPickupView(GameMc1& g, const char* view);
-void enterClueView(GameMc1& g, const char* view);
+// click or a dial lock; the staged ones are the drain and the saw box.
+kit::ViewHandler<GameMc1> enterPickupView, enterClueView, enterStatefulView, enterStagedView;
 std::span<const kit::ClueView> clueViewRows();  // the views that record a clue on entry
-void enterStatefulView(GameMc1& g, const char* view);
-bool bindStatefulClip(GameMc1& g, const rt::ClipPtr& clip);  // false: not one of the table's
-void enterStagedView(GameMc1& g, const char* view);            // the drain, the saw box
-bool bindStagedClip(GameMc1& g, const rt::ClipPtr& clip);     // false: not one of the table's
+// False: the clip is not one of the table's.
+bool bindStatefulClip(GameMc1& g, const rt::ClipPtr& clip);
+bool bindStagedClip(GameMc1& g, const rt::ClipPtr& clip);
 
-// Views with their own steps.
-void zoom5Handler(GameMc1& g);   // power box
-void zoom9Handler(GameMc1& g);   // counter puzzle
-void zoom22Handler(GameMc1& g);  // board
+// Views with their own steps: zoom5 the power box, zoom9 the counter puzzle, zoom22 the board.
+kit::SceneHandler<GameMc1> zoom5Handler, zoom9Handler, zoom22Handler;
 
-void bindFmain2Candy(GameMc1& g, const rt::ClipPtr& clip);
-void bindFmain2Board(GameMc1& g, const rt::ClipPtr& clip);
+kit::ClipBinder<GameMc1> bindFmain2Candy, bindFmain2Board;
 
 }  // namespace wm::levels::level01

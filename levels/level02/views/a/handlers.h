@@ -2,25 +2,17 @@
 // the file of its concept.
 #pragma once
 
-#include "runtime/display/clip.h"
-
-namespace wm::levels {
-class GameMc2;
-}
+#include "levels/level02/scenes/scene_table.h"
 
 namespace wm::levels::level02 {
 
-// Views read from a table: dial locks, click-to-open clips and drop targets ...
-void enterStatefulView(GameMc2& g, const char* view);
-// ... and the views that only record that their clue was seen.
-void enterClueView(GameMc2& g, const char* view);
+// Views read from a table (dial locks, click-to-open clips and drop targets), then the views that
+// only record that their clue was seen.
+kit::ViewHandler<GameMc2> enterStatefulView, enterClueView;
 
-// Views with steps of their own.
-void zoom1Handler(GameMc2& g);   // the cabinet, opened in two steps
-void zoom6Handler(GameMc2& g);   // the ring puzzle
-void zoom7Handler(GameMc2& g);   // the coin holder
-void zoom11Handler(GameMc2& g);  // the sliding tiles
-void zoom19Handler(GameMc2& g);  // the coin socket, then the tile swap
+// Views with steps of their own: zoom1 the cabinet, opened in two steps; zoom6 the ring puzzle;
+// zoom7 the coin holder; zoom11 the sliding tiles; zoom19 the coin socket, then the tile swap.
+kit::SceneHandler<GameMc2> zoom1Handler, zoom6Handler, zoom7Handler, zoom11Handler, zoom19Handler;
 
 // An item lying in a view: hidden once taken, else offered through pick-up register 1.
 void offerItem(GameMc2& g, const rt::ClipPtr& mc, int picture);

@@ -10,17 +10,14 @@ namespace wm::levels::level02 {
 
 namespace {
 
-using kit::ConfirmLook;
-using kit::Opens;
-
 // startpuzz<n> and stoppuzz<n>
 constexpr kit::StatefulClip kLocks[] = {
-    {.view = "zoom31", .back = "main3", .clip = "puzz31", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
-     .takesOut = {45}, .rewards = {{{"mc", 21, "map", 1}, {"mc1", 22, "pinkpig", 2}}}},
-    {.view = "zoom33", .back = "main3", .clip = "puzz33", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
-     .takesOut = {23}, .rewards = {{{"mc", 24, "purplepig", 2}}}},
-    {.view = "zoom39", .back = "main3", .clip = "puzz39", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
-     .takesOut = {22, 24, 26, 27}, .rewards = {{{"mc", 28, "blackkey", 2}}}},
+    kit::lockedClip({.view = "zoom31", .back = "main3", .clip = "puzz31",
+                     .takesOut = {45}, .rewards = {{{"mc", 21, "map", 1}, {"mc1", 22, "pinkpig", 2}}}}),
+    kit::lockedClip({.view = "zoom33", .back = "main3", .clip = "puzz33",
+                     .takesOut = {23}, .rewards = {{{"mc", 24, "purplepig", 2}}}}),
+    kit::lockedClip({.view = "zoom39", .back = "main3", .clip = "puzz39",
+                     .takesOut = {22, 24, 26, 27}, .rewards = {{{"mc", 28, "blackkey", 2}}}}),
 };
 
 constexpr kit::StatefulClips kSet = bankClips(kLocks);

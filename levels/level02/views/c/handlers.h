@@ -2,38 +2,19 @@
 // callbacks of their clips that have names of their own. Each is in the file of its concept.
 #pragma once
 
-#include <string>
-
-#include "runtime/display/clip.h"
-
-namespace wm::levels {
-class GameMc2;
-}
+#include "levels/level02/scenes/scene_table.h"
 
 namespace wm::levels::level02 {
 
 // Views read from tables, given their label: dial locks that hand out what lay behind them
-// (lock_views.cpp), drop targets and click-to-open clips (opened_views.cpp)
-void enterLockViewC(GameMc2& g, const char* view);
-void enterOpenedViewC(GameMc2& g, const char* view);
+// (lock_views.cpp), drop targets and click-to-open clips (opened_views.cpp).
+kit::ViewHandler<GameMc2> enterLockViewC, enterOpenedViewC;
 
-// The floppy disk and the seven-dial lock behind it (floppy_lock.cpp)
-void zoom46Handler(GameMc2& g);
-
-// The evidence benches (evidence_benches.cpp)
-void zoom56Handler(GameMc2& g);
-void zoom60Handler(GameMc2& g);
-void puzz60a3(GameMc2& g, const rt::ClipPtr& clip);
-void puzz60click(GameMc2& g, const rt::ClipPtr& clip);
-
-// The step-dial panel (step_dial_view.cpp)
-void zoom45Handler(GameMc2& g);
-
-// The tile swap (tile_swap_view.cpp)
-void zoom59Handler(GameMc2& g);
-
-// The way out, and the labels no hotspot leads to (escape.cpp)
-void zoom61Handler(GameMc2& g);
-void backToMain2(GameMc2& g);  // "zoom62" to "zoom67"
+// zoom46: the floppy disk and the seven-dial lock behind it (floppy_lock.cpp); zoom56 and zoom60:
+// the evidence benches (evidence_benches.cpp); zoom45: the step-dial panel (step_dial_view.cpp);
+// zoom59: the tile swap (tile_swap_view.cpp); zoom61: the way out (escape.cpp).
+kit::SceneHandler<GameMc2> zoom46Handler, zoom56Handler, zoom60Handler, zoom45Handler, zoom59Handler, zoom61Handler;
+kit::ClipBinder<GameMc2> puzz60a3, puzz60click;  // the benches' clips
+kit::SceneHandler<GameMc2> backToMain2;           // "zoom62" to "zoom67", which no hotspot leads to (escape.cpp)
 
 }  // namespace wm::levels::level02

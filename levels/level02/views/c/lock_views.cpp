@@ -9,21 +9,17 @@ namespace wm::levels::level02 {
 
 namespace {
 
-using kit::ConfirmLook;
-using kit::Opens;
-
 // startpuzz<n> and stoppuzz<n>
 constexpr kit::StatefulClip kLocks[] = {
-    {.view = "zoom47", .back = "main4", .clip = "puzz47", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
-     .takesOut = {31}, .rewards = {{{"mc", 32, "greenkey", 2}}}},
-    {.view = "zoom49", .back = "main4", .clip = "puzz49", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
-     .takesOut = {33}, .rewards = {{{"mc", 34, "accesscard2", 1}, {"mc1", 35, "pendrive", 2}}}},
-    {.view = "zoom52", .back = "main5", .clip = "puzz52", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
-     .takesOut = {13}, .rewards = {{{"mc", 36, "blackkey1", 1}}}},
-    {.view = "zoom54", .back = "main5", .clip = "puzz54", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
-     .rewards = {{{"mc", 38, "powder", 1}}}},
-    {.view = "zoom55", .back = "main5", .clip = "puzz55", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
-     .rewards = {{{"mc", 39, "glasssheet", 1}, {"mc1", 40, "brush", 2}}}},
+    kit::lockedClip({.view = "zoom47", .back = "main4", .clip = "puzz47",
+                     .takesOut = {31}, .rewards = {{{"mc", 32, "greenkey", 2}}}}),
+    kit::lockedClip({.view = "zoom49", .back = "main4", .clip = "puzz49",
+                     .takesOut = {33}, .rewards = {{{"mc", 34, "accesscard2", 1}, {"mc1", 35, "pendrive", 2}}}}),
+    kit::lockedClip({.view = "zoom52", .back = "main5", .clip = "puzz52",
+                     .takesOut = {13}, .rewards = {{{"mc", 36, "blackkey1", 1}}}}),
+    kit::lockedClip({.view = "zoom54", .back = "main5", .clip = "puzz54", .rewards = {{{"mc", 38, "powder", 1}}}}),
+    kit::lockedClip({.view = "zoom55", .back = "main5", .clip = "puzz55",
+                     .rewards = {{{"mc", 39, "glasssheet", 1}, {"mc1", 40, "brush", 2}}}}),
 };
 
 constexpr kit::StatefulClips kSet = bankClips(kLocks);

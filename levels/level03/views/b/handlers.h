@@ -12,12 +12,13 @@ namespace wm::levels::level03 {
 
 void zoom37Handler(GameMc3& g);  // the wired machine: wire, switch, then chains and rings
 void zoom48Handler(GameMc3& g);  // four buttons
-void zoom50Handler(GameMc3& g);  // the slide of 23 cells, its hint and skip buttons
 void zoom52Handler(GameMc3& g);  // the coin slot
-void zoom55Handler(GameMc3& g);  // four sequence buttons
-void zoom56Handler(GameMc3& g);  // the ring-and-pipe puzzle
 void zoom59Handler(GameMc3& g);  // the last lock and the three folders behind it
 void zoom60Handler(GameMc3& g);  // the way into "main7"
+
+// zoom50, the slide of 23 cells with its hint and skip buttons; zoom55, four sequence buttons;
+// zoom56, the ring-and-pipe puzzle: the kit's puzzles as bound views, given the label.
+void puzzleView(GameMc3& g, const char* view);
 
 // The stage steps of the clips that their room copies run too.
 void bindMachine37(GameMc3& g, const rt::ClipPtr& machine);

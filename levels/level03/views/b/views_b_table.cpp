@@ -46,9 +46,9 @@ constexpr SceneEntry kScenes[] = {
     {"zoom38", nullptr, kRow},       {"zoom39", nullptr, statefulView},       {"zoom40", nullptr, pickupView},
     {"zoom41", nullptr, pickupView}, {"zoom42", nullptr, pickupView}, {"zoom43", nullptr, pickupView},
     {"zoom44", nullptr, pickupView}, {"zoom46", nullptr, statefulView},       {"zoom47", nullptr, kRow},
-    {"zoom48", zoom48Handler},       {"zoom49", nullptr, kRow},       {"zoom50", zoom50Handler},
+    {"zoom48", zoom48Handler},       {"zoom49", nullptr, kRow},       {"zoom50", nullptr, puzzleView},
     {"zoom51", nullptr, statefulView},       {"zoom52", zoom52Handler},       {"zoom53", nullptr, statefulView},
-    {"zoom54", nullptr, statefulView},       {"zoom55", zoom55Handler},       {"zoom56", zoom56Handler},
+    {"zoom54", nullptr, statefulView},       {"zoom55", nullptr, puzzleView},       {"zoom56", nullptr, puzzleView},
     {"zoom57", nullptr, statefulView},       {"zoom58", nullptr, statefulView},       {"zoom59", zoom59Handler},
     {"zoom60", zoom60Handler},
 };

@@ -17,11 +17,9 @@ using kit::Opens;
 
 // A solved lock shows clip and confirm button at their last frames.
 constexpr kit::StatefulClip kViews[] = {
-    {.view = "zoom1", .back = "main1", .clip = "puzz1", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
-     .rewards = inMc(1)},
+    kit::lockedClip({.view = "zoom1", .back = "main1", .clip = "puzz1", .rewards = inMc(1)}),
     {.view = "zoom3", .back = "main1", .clip = "puzz3", .doneFlag = "chipsel_hit"},
-    {.view = "zoom4", .back = "main1", .clip = "puzz4", .opens = Opens::ByLock, .solvedLook = ConfirmLook::LastFrame,
-     .rewards = inMc(3)},
+    kit::lockedClip({.view = "zoom4", .back = "main1", .clip = "puzz4", .rewards = inMc(3)}),
     {.view = "zoom6", .back = "main1", .clip = "puzz6", .doneFlag = "screwdrivermin_hit", .rewards = inMc(5)},
     // the coin socket, then at frame 2 the door's ten-dial lock; the first opening sends the
     // player back to see the door
@@ -29,14 +27,11 @@ constexpr kit::StatefulClip kViews[] = {
      .solvedLook = ConfirmLook::LastFrame, .holes = {.flagStem = "colorcoin_hit", .holes = 3},
      .stop = {.frame = 2, .opens = Opens::ByLock},
      .returnTo = {.room = "main1", .whileUnset = "puzzlesolved48", .sets = "puzzlesolved48"}},
-    {.view = "zoom10", .back = "main2", .clip = "puzz10", .opens = Opens::ByLock,
-     .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(7)},
+    kit::lockedClip({.view = "zoom10", .back = "main2", .clip = "puzz10", .rewards = inMc(7)}),
     {.view = "zoom11", .back = "main2", .clip = "puzz11", .doneFlag = "fullremote_hit"},
-    {.view = "zoom12", .back = "main2", .clip = "puzz12", .opens = Opens::ByLock,
-     .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(8)},
+    kit::lockedClip({.view = "zoom12", .back = "main2", .clip = "puzz12", .rewards = inMc(8)}),
     // the book has done its work: it leaves the bar as the key is offered
-    {.view = "zoom13", .back = "main2", .clip = "puzz13", .opens = Opens::ByLock,
-     .solvedLook = ConfirmLook::LastFrame, .takesOut = {8}, .rewards = inMc(9)},
+    kit::lockedClip({.view = "zoom13", .back = "main2", .clip = "puzz13", .takesOut = {8}, .rewards = inMc(9)}),
     {.view = "zoom14", .back = "main2", .clip = "puzz14", .doneFlag = "greykey_hit",
      .rewards = {{{.child = "mc", .picture = 10}, {.child = "mc1", .picture = 11, .reg = 2}}}},
     // a click on h1 opens it to "a2", where the battery goes; then the arrow dial

@@ -29,18 +29,15 @@ constexpr kit::StatefulClip kViews[] = {
      .sound = kClickSound, .clickArea = "h1", .stop = {.label = "a2", .doneFlag = "cd_hit"}},
     {.view = "zoom21", .back = "main2", .clip = "puzz21", .doneFlag = "puzzlesolved15", .whileWaiting = armLights21,
      .rewards = inMc(14)},
-    {.view = "zoom19", .back = "main2", .clip = "puzz19", .opens = Opens::ByLock,
-     .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(13)},
+    kit::lockedClip({.view = "zoom19", .back = "main2", .clip = "puzz19", .rewards = inMc(13)}),
     // its frame 2 sends the player back to see the door open, at once once it stands open
     {.view = "zoom24", .back = "main2", .clip = "puzz24", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
      .stop = {.frame = 2, .returnsTo = "main2"}},
     {.view = "zoom30", .back = "main4", .clip = "puzz30", .doneFlag = "puzzlesolved18", .whileWaiting = armPairs30,
      .rewards = inMc(16)},
-    {.view = "zoom32", .back = "main4", .clip = "puzz32", .opens = Opens::ByLock,
-     .solvedLook = ConfirmLook::LastFrame, .rewards = inMc(17)},
+    kit::lockedClip({.view = "zoom32", .back = "main4", .clip = "puzz32", .rewards = inMc(17)}),
     // the clue paper has been read: it leaves the bar as the symbol is offered
-    {.view = "zoom33", .back = "main4", .clip = "puzz33", .opens = Opens::ByLock,
-     .solvedLook = ConfirmLook::LastFrame, .takesOut = {17}, .rewards = inMc(18)},
+    kit::lockedClip({.view = "zoom33", .back = "main4", .clip = "puzz33", .takesOut = {17}, .rewards = inMc(18)}),
 };
 
 constexpr kit::StatefulClips kSet = houseClips(kViews);
