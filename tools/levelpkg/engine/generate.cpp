@@ -81,8 +81,7 @@ private:
     std::string emit(ClipNode& node, const std::string& symbolName, uint32_t behind);
     void frameWords(rt::SymbolDesc& s, const char* stem, double x, double y, double size, uint32_t fill,
                     bool pictures);
-    void ownFrameWords(rt::SymbolDesc& s, const std::string& name, const kit::Need& need, double x, double y,
-                       double size, uint32_t fill);
+    void ownFrameWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, double size, uint32_t fill);
     void bandWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& look, double width, double top,
                    uint32_t fill, FrameRange shown, bool shaped);
     void fault(std::string line) { out_.faults.push_back(std::move(line)); }
@@ -404,22 +403,30 @@ void Builder::frameWords(rt::SymbolDesc& s, const char* stem, double x, double y
 }
 
 // The words a need gives each of its frames, each drawn by a child on its frame only.
-void Builder::ownFrameWords(rt::SymbolDesc& s, const std::string& name, const kit::Need& need, double x, double y,
-                            double size, uint32_t fill) {
+void Builder::ownFrameWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, double size, uint32_t fill) {
     rt::Package& pkg = out_.package;
+    const kit::Need& need = node.need;
+    // inside the clip's box: smaller where the words are wider than it, but never below what a
+    // player reads on the screen; on lines of their own where even that is too wide
+    const double room = std::max(1.0, node.box.w - 4 * node.wordsScale);
+    const double least = readableSize(kMinWordsSize, node.wordsScale);
     const int last = std::min(s.frames, static_cast<int>(need.frameWords.size()));
     for (int f = 1; f <= last; ++f) {
-        const std::string& text = need.frameWords[f - 1];
+        std::string text = need.frameWords[f - 1];
         if (text.empty()) continue;
+        double at = size;
+        const double wide = widestLine(text) * kCharWidth;
+        if (wide * at > room) at = std::max(least, std::min(size, room / wide));
+        if (wide * at > room) text = joinLines(wrapWords(text, static_cast<size_t>(std::max(2.0, std::floor(room / (at * kCharWidth))))));
         rt::SymbolDesc words;
         words.name = name + "#words" + std::to_string(f);
-        words.label = rt::TextDesc{text, size, wordsOn(fill), "center"};
+        words.label = rt::TextDesc{text, std::floor(at), wordsOn(fill), "center"};
         pkg.symbols[words.name] = words;
         rt::PlacementDesc p;
         p.symbol = words.name;
         p.first = p.last = f;
-        p.x = x;
-        p.y = y;
+        p.x = node.box.w / 2;
+        p.y = node.box.h / 2;
         s.children.push_back(p);
     }
 }
@@ -546,7 +553,7 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     // a dial shows its frame's number, unless its need gives each frame words of its own
     if (mark.role == Role::Dial && need.frameWords.empty())
         frameWords(s, "Dial", node.box.w / 2, node.box.h / 2, look.wordsSize, fill, false);
-    if (!clue && !bands.note) ownFrameWords(s, name, need, node.box.w / 2, node.box.h / 2, look.wordsSize, fill);
+    if (!clue && !bands.note) ownFrameWords(s, name, node, look.wordsSize, fill);
     if (mark.role == Role::Picture) frameWords(s, "Picture", 0, 0, look.wordsSize, fill, true);
     pkg.symbols[name] = s;  // before the children, so that a cycle of classes ends here
 
