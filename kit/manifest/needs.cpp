@@ -1,6 +1,7 @@
 #include "kit/manifest/needs.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace wm::kit {
@@ -192,6 +193,9 @@ void addTableWords(Needs& into, const LevelTables& tables) {
     into.dropTargets.clear();
     for (const DropRule& r : tables.dropRules)
         if (r.scene && r.target) into.dropTargets.push_back({r.scene, r.target});
+    into.closeUps.clear();
+    for (const CloseUp& c : tables.closeUps)
+        if (c.item && c.label && c.item[0] == 'i') into.closeUps.push_back({c.label, std::atoi(c.item + 1)});
 }
 
 std::vector<std::string> needsFaults(const Needs& needs) {

@@ -47,6 +47,12 @@ struct DropTargetNeed {
     std::string target;
 };
 
+// An item close-up: the scene a bar item's press opens, by its picture.
+struct CloseUpNeed {
+    std::string scene;
+    int picture = 0;
+};
+
 struct SceneNeed {
     std::string label;
     bool playScreen = false;
@@ -63,6 +69,7 @@ struct Needs {
     // From the level's tables, for the stand-in art's words and markings; may be empty.
     std::vector<ItemNeed> items;  // [n] is picture n; [0] the empty entry
     std::vector<DropTargetNeed> dropTargets;
+    std::vector<CloseUpNeed> closeUps;
     // Clues and waits whose clip the needs do not hold, one line each (reported by needsFaults).
     std::vector<std::string> clueFaults;
 

@@ -31,7 +31,7 @@ std::span<const ClipNeed> hexBoardNeeds() {
         return p;
     }();
     static const std::vector<ClipNeed> needs = [] {
-        std::vector<ClipNeed> n{{.path = "puzzle_clip1", .frames = 4, .x = 4, .y = 52, .w = kBoardWidth + 110, .h = kBoardHeight}};
+        std::vector<ClipNeed> n{{.path = "puzzle_clip1", .frames = 4, .x = 4, .y = 66, .w = kBoardWidth + 110, .h = kBoardHeight}};
         int k = 0;
         for (int row = 0; row < 6; ++row) {
             const bool six = row % 2 == 0;
@@ -48,7 +48,7 @@ std::span<const ClipNeed> hexBoardNeeds() {
         // the hint button: closed (s1), offered (s2, its open button), open (s3, its close)
         // (beside the board, its words on a page while it is open)
         n.push_back({.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3},
-                     .x = kBoardWidth + 110 + 12, .y = 52});
+                     .x = kBoardWidth + 110 + 12, .y = 66});
         n.push_back({.path = "hint_btn/page", .on = {3, 3}});
         n.push_back({.path = "hint_btn/btn1", .on = {2, 2}});
         n.push_back({.path = "hint_btn/btn", .on = {3, 3}});

@@ -111,7 +111,7 @@ WordBands wordBands(const ClipNode& node) {
     const Role role = node.mark.role;
     WordBands b;
     b.clue = clueLook(need, node.wordsScale);
-    b.locked = lockedLook(need, 1 / node.wordsScale);
+    b.locked = lockedLook(need, 1 / node.wordsScale, node.brief);
     if (!b.clue && role == Role::Popup && !node.children.empty()) b.note = noteLook(need, node.mark.words);
     if (!b.clue && role == Role::Copy) {
         b.name = nameLook(need, node.mark.words, node.wordsScale);

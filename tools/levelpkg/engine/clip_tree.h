@@ -27,6 +27,7 @@ struct ClipNode {
     // (and their boxes) are larger in its own space: what a player reads on it stays readable
     double wordsScale = 1;
     double band = 0;    // the height of the words along its top (a clue's, a text box's, a copy's name)
+    bool brief = false; // a copy in a crowded room: its lock says "Locked" alone (its view says until what)
 };
 
 struct FrameRange {

@@ -27,7 +27,7 @@ ClueLook linesIn(const kit::Need& need, double size, double wrap, double pad = k
     const double width = wrap - 2 * pad;
     const size_t chars = static_cast<size_t>(std::max(1.0, std::floor(width / (size * kCharWidth))));
     l.own = joinLines(wrapWords(need.words, chars));
-    size_t widest = widestLine(l.own);
+    double widest = widestLine(l.own);
     double framesH = 0;
     for (const std::string& f : need.frameWords) {
         l.frames.push_back(joinLines(wrapWords(f, chars)));
@@ -35,7 +35,7 @@ ClueLook linesIn(const kit::Need& need, double size, double wrap, double pad = k
         framesH = std::max(framesH, linesHigh(l.frames.back(), size));
     }
     l.ownH = linesHigh(l.own, size);
-    l.w = std::ceil(static_cast<double>(widest) * size * kCharWidth) + 2 * pad;
+    l.w = std::ceil(widest * size * kCharWidth) + 2 * pad;
     l.h = std::ceil(l.ownH + framesH) + 2 * pad;
     return l;
 }
@@ -52,11 +52,11 @@ bool clueFits(const kit::Need& need, const ClueLook& look) {
     return (need.w <= 0 || look.w <= need.w) && (need.h <= 0 || look.h <= need.h);
 }
 
-std::optional<ClueLook> lockedLook(const kit::Need& need, double scale) {
+std::optional<ClueLook> lockedLook(const kit::Need& need, double scale, bool brief) {
     if (need.waitsFor.empty()) return std::nullopt;
     kit::Need words;
     words.w = need.w;
-    words.words = "Locked until " + need.waitsFor;
+    words.words = brief ? "Locked" : "Locked until " + need.waitsFor;
     return lookAt(words, kLockedWordsSize / scale);
 }
 
@@ -71,14 +71,14 @@ std::optional<ClueLook> noteLook(const kit::Need& need, const std::string& words
     if (need.text || need.clue) return std::nullopt;
     kit::Need note = need;
     note.words = words;
-    size_t widest = widestLine(words);
+    double widest = widestLine(words);
     bool any = !words.empty();
     for (const std::string& f : need.frameWords) {
         widest = std::max(widest, widestLine(f));
         any = any || !f.empty();
     }
     if (!any) return std::nullopt;
-    const double wanted = std::ceil(static_cast<double>(widest) * kNoteWordsSize * kCharWidth) + 2 * kCluePad;
+    const double wanted = std::ceil(widest * kNoteWordsSize * kCharWidth) + 2 * kCluePad;
     return linesIn(note, kNoteWordsSize, std::max(need.w, std::min(wanted, kNoteWrap)));
 }
 

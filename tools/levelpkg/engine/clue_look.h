@@ -43,7 +43,8 @@ std::optional<ClueLook> nameLook(const kit::Need& need, const std::string& name,
 // The look of a lock's "Locked until ..." words, in a band below its clue's (if any), or nothing
 // for a clip that waits for nothing. scale: what the clip is drawn at (a room's copy is small;
 // its words are larger in its own space, so as large as any on the screen).
-std::optional<ClueLook> lockedLook(const kit::Need& need, double scale = 1);
+// brief: "Locked" alone, for a room's copy in a room crowded even with its art small.
+std::optional<ClueLook> lockedLook(const kit::Need& need, double scale = 1, bool brief = false);
 // Whether the words fit the box the need gives (a box of no given size always fits).
 bool clueFits(const kit::Need& need, const ClueLook& look);
 

@@ -1,14 +1,17 @@
 #include "tools/levelpkg/engine/generate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "tools/levelpkg/engine/clip_tree.h"
 #include "tools/levelpkg/engine/clue_look.h"
 #include "tools/levelpkg/engine/look.h"
 #include "tools/levelpkg/engine/spread.h"
 #include "tools/levelpkg/engine/stand_in.h"
+#include "tools/levelpkg/engine/titles.h"
 #include "tools/levelpkg/engine/words.h"
 
 namespace wm::tools {
@@ -16,6 +19,7 @@ namespace wm::tools {
 namespace {
 
 constexpr double kSceneGap = 8;
+constexpr double kTightGap = 4;  // between the clips of a scene crowded even with its art smaller
 // A room's copy of a close view's clip only shows state: it is drawn small, as is the art of a
 // crowded scene.
 constexpr double kSmallScale = 0.5;
@@ -23,6 +27,9 @@ constexpr double kSmallerScale = 0.35;  // ... and in a scene crowded even so
 constexpr const char* kRoot = "Main";
 constexpr const char* kLevel = "Level";
 constexpr const char* kBackdrop = "Backdrop";
+// the scene's name along the top of its area, in words alone (they take no tap), in the gap the
+// play screen keeps above the area and a little more
+constexpr double kTitleSize = 12, kTitleH = 16, kTitleRise = 6, kTitleLeft = 8;
 
 constexpr size_t kNarrowLine = 8;  // characters
 constexpr size_t kNarrowLines = 3;
@@ -38,9 +45,27 @@ std::string narrowWords(std::string words) {
     return joinLines(lines);
 }
 
+// What a player reads or taps on a clip placed at (x, y) at scale, in the scene's space: the clip
+// itself when it is tapped or read, else its word bands (as wide as their words) and, below, the
+// same of its children.
+void readOrTappedBoxes(const ClipNode& node, double x, double y, double scale, std::vector<Box>& out) {
+    const WordBands bands = wordBands(node);
+    if (isHotspot(node.mark.role) || (mustStandClear(node) && !bands.clue)) {
+        out.push_back({x, y, node.box.w * scale, node.box.h * scale});
+        return;
+    }
+    double top = 0;
+    for (const std::optional<ClueLook>* l : {&bands.name, &bands.clue, &bands.note, &bands.locked})
+        if (*l) {
+            out.push_back({x + (node.box.w - (*l)->w) / 2 * scale, y + top * scale, (*l)->w * scale, (*l)->h * scale});
+            top += (*l)->h;
+        }
+    for (const ClipNode& c : node.children) readOrTappedBoxes(c, x + c.box.x * scale, y + c.box.y * scale, scale, out);
+}
+
 class Builder {
 public:
-    explicit Builder(const kit::Needs& needs) : needs_(needs), rules_(needs) {}
+    explicit Builder(const kit::Needs& needs) : needs_(needs), rules_(needs_) {}
 
     Generated run();
 
@@ -52,26 +77,31 @@ private:
     void levelClip();
     void scene(const kit::SceneNeed& scene, std::vector<rt::PlacementDesc>& overlays);
     Box sceneArea(bool onPlayScreen) const;
-    std::string placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken, bool lastTry = false) const;
+    std::string placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken, int attempt = 0) const;
     std::string emit(ClipNode& node, const std::string& symbolName, uint32_t behind);
     void frameWords(rt::SymbolDesc& s, const char* stem, double x, double y, double size, uint32_t fill,
                     bool pictures);
-    void ownFrameWords(rt::SymbolDesc& s, const std::string& name, const kit::Need& need, double x, double y,
-                       double size, uint32_t fill);
+    void ownFrameWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, double size, uint32_t fill);
     void bandWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& look, double width, double top,
                    uint32_t fill, FrameRange shown, bool shaped);
     void fault(std::string line) { out_.faults.push_back(std::move(line)); }
 
-    const kit::Needs& needs_;
+    kit::Needs needs_;  // a copy: the clues' words get the scenes' titles
     RoleRules rules_;
+    std::map<std::string, std::string> titles_;
+    std::set<std::string> guessedTitles_;  // views named by what they hold alone: no room leads there
     Generated out_;
     std::map<std::string, int> labelFrames_;
     int playFirst_ = 0, playLast_ = 0;
     std::vector<Box> playTaken_;  // what the play screen keeps for itself on every scene frame
+    double top_ = 0;              // no clip laid out stands above this: the scene's title is there
 };
 
 Generated Builder::run() {
     out_.faults = kit::needsFaults(needs_);
+    if (!out_.faults.empty()) return std::move(out_);
+    titles_ = sceneTitles(needs_, rules_, &guessedTitles_);
+    nameScenesInClues(needs_, titles_, out_.faults);
     if (!out_.faults.empty()) return std::move(out_);
     rt::Package& pkg = out_.package;
     pkg.root = kRoot;
@@ -150,11 +180,15 @@ Box Builder::sceneArea(bool onPlayScreen) const {
 
 // Places the scene's clips that have no place of their own around those that have, into taken;
 // the name of the first clip with no room, or empty. Sizes are scaled by each clip's scale.
-std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken, bool lastTry) const {
+// attempt: 0 first, 1 with the art smaller, 2 the last.
+std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vector<Box>& taken, int attempt) const {
+    const bool lastTry = attempt == 2;
+    // on the last try clips stand closer together
+    const double gap = lastTry ? kTightGap : kSceneGap;
     auto sized = [](const ClipNode& c) { return Box{c.box.x, c.box.y, c.box.w * c.scale, c.box.h * c.scale}; };
     auto clear = [&](const Box& b) {
         const bool inside = b.x >= 0 && b.y >= 0 && b.right() <= kPlayWidth && b.bottom() <= kPlayHeight;
-        return inside && std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return overlaps(b, t, kSceneGap); });
+        return inside && b.y >= top_ && std::none_of(taken.begin(), taken.end(), [&](const Box& t) { return overlaps(b, t, gap); });
     };
     for (ClipNode& c : clips) {
         if (!c.need.x) continue;
@@ -171,12 +205,15 @@ std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vec
     for (ClipNode& c : clips) {
         if (c.need.x) continue;
         if (c.mark.role == Role::Back && !c.need.overlay) {
-            const Box at{(kPlayWidth - c.box.w) / 2, backBottom - c.box.h, c.box.w, c.box.h};
+            // ... but on the last try of a crowded scene the bottom right, leaving a wide clip the rest
+            const double x = lastTry ? kPlayWidth - kSceneGap - c.box.w : (kPlayWidth - c.box.w) / 2;
+            const Box at{x, backBottom - c.box.h, c.box.w, c.box.h};
             if (clear(at)) {
                 c.box.x = at.x;
                 c.box.y = at.y;
                 taken.push_back(at);
-                if (at.y < area.bottom()) area.h = std::max(kMinHotspot, at.y - kSceneGap - area.y);
+                // a crowded scene uses the room beside it as well
+                if (at.y < area.bottom() && attempt == 0) area.h = std::max(kMinHotspot, at.y - kSceneGap - area.y);
                 continue;
             }
         }
@@ -188,13 +225,13 @@ std::string Builder::placeScene(std::vector<ClipNode>& clips, Box area, std::vec
         sizes.push_back(sized(*c));
         late.push_back(c->need.overlay);
     }
-    const std::vector<Box> spread = spreadOver(sizes, area, kSceneGap, late);
+    const std::vector<Box> spread = spreadOver(sizes, area, gap, late);
     for (size_t k = 0; k < free.size(); ++k) {
         ClipNode& c = *free[k];
         const Box size = sizes[k];
         std::optional<Box> at = spread[k];
-        if (!clear(*at) || at->x < area.x || at->right() > area.right()) at = findRoom(size.w, size.h, area, taken, kSceneGap);
-        if (!at) at = findRoom(size.w, size.h, Box{0, 0, kPlayWidth, kPlayHeight}, taken, kSceneGap);
+        if (!clear(*at) || at->x < area.x || at->right() > area.right()) at = findRoom(size.w, size.h, area, taken, gap);
+        if (!at) at = findRoom(size.w, size.h, Box{0, top_, kPlayWidth, kPlayHeight - top_}, taken, gap);
         // a popup may cover what the scene shows: on the last try it stands in the middle; a text
         // box that draws nothing once closed may on any try
         if (!at && c.need.overlay && (lastTry || closesAway(c)))
@@ -216,11 +253,25 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
     std::vector<ClipNode> clips = clipTree(s.clips);
     markTree(clips, rules_, s.label);
     const std::vector<Box> before = s.playScreen || onPlayScreen ? playTaken_ : std::vector<Box>{};
-    const Box area = s.playScreen ? Box{0, 0, kPlayWidth, kPlayHeight} : sceneArea(onPlayScreen);
-    // a copy drawn smaller keeps its words as large on the screen: they and their boxes grow
+    Box area = s.playScreen ? Box{0, 0, kPlayWidth, kPlayHeight} : sceneArea(onPlayScreen);
+    auto title = titles_.find(s.label);
+    bool titled = onPlayScreen && title != titles_.end();
+    const Box titleBox{0, area.y - kTitleRise, kPlayWidth, kTitleH};
+    // the words stand at its left, where what a level placed keeps clear of them
+    const double titleW = titled ? std::ceil(lineWidth(title->second) * kTitleSize * kCharWidth) : 0;
+    Box titleWords{kTitleLeft, titleBox.y, titleW, kTitleH};
+    std::vector<Box> start = before;
+    if (titled) {
+        area.y += kTitleH - kTitleRise;
+        area.h -= kTitleH - kTitleRise;
+        // kept clear to its bottom edge, not a gap further: every clip keeps that gap to what is taken
+        start.push_back({titleBox.x, titleBox.y, titleBox.w, titleBox.h - kSceneGap});
+        top_ = titleBox.bottom();
+    }
+    // a clip drawn smaller (a room's copy, the art of a crowded scene) keeps its words as large
+    // on the screen: they and their boxes grow in its own space
     auto scaleTo = [](ClipNode& c, double scale) {
         c.scale = scale;
-        if (c.mark.role != Role::Copy) return;
         setWordsScale(c, 1 / scale);
         measure(c);
     };
@@ -228,15 +279,16 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
         measure(c);
         if (c.mark.role == Role::Copy) scaleTo(c, kCopyScale);
     }
-    std::vector<Box> taken = before;
+    if (!titled) top_ = 0;
+    std::vector<Box> taken = start;
     std::string crowded = placeScene(clips, area, taken);
     if (!crowded.empty()) {
         // a crowded scene: what is only art is drawn smaller (a popup is read: not it)
         for (ClipNode& c : clips)
             if (!isHotspot(c.mark.role) && c.mark.role != Role::Popup && c.need.w <= 0 && c.need.h <= 0)
                 scaleTo(c, kSmallScale);
-        taken = before;
-        crowded = placeScene(clips, area, taken);
+        taken = start;
+        crowded = placeScene(clips, area, taken, 1);
     }
     if (!crowded.empty()) {
         // still crowded: the words of its close views' hotspots on narrow lines, art smaller yet
@@ -245,10 +297,11 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
                 c.mark.words = narrowWords(c.mark.words);
                 measure(c);
             }
+            if (c.mark.role == Role::Copy) c.brief = true;
             if (c.scale < 1) scaleTo(c, kSmallerScale);
         }
-        taken = before;
-        crowded = placeScene(clips, area, taken, true);
+        taken = start;
+        crowded = placeScene(clips, area, taken, 2);
     }
     if (!crowded.empty()) {
         const ClipNode& c = *std::find_if(clips.begin(), clips.end(), [&](const ClipNode& n) { return n.name == crowded; });
@@ -256,6 +309,22 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
               std::to_string(int(c.box.h)) + ") in the 800 by 420 play area; give it a place or a smaller size");
     }
     if (s.playScreen) playTaken_ = taken;
+    // the title's words take no tap: only what is read or tapped on a placed clip keeps clear of
+    // them; at the left of the band, else at its right
+    auto coversTitle = [&](const ClipNode& c, const Box& box) {
+        if (!c.need.x || c.need.overlay || !overlaps(box, titleWords)) return false;
+        std::vector<Box> read;
+        readOrTappedBoxes(c, box.x, box.y, c.scale, read);
+        return std::any_of(read.begin(), read.end(), [&](const Box& r) { return overlaps(r, titleWords); });
+    };
+    auto titleCovered = [&] {
+        return std::any_of(clips.begin(), clips.end(), [&](const ClipNode& c) {
+            return coversTitle(c, Box{c.box.x, c.box.y, c.box.w * c.scale, c.box.h * c.scale});
+        });
+    };
+    if (titled && titleCovered()) titleWords.x = kPlayWidth - kTitleLeft - titleW;
+    // a view no room leads to (one a test rig builds alone, say) goes without a title it would cover
+    if (titled && guessedTitles_.count(s.label) && titleCovered()) titled = false;
     // what the level placed may still cover a tap target or a clue that grew to its words
     for (size_t a = 0; a < clips.size(); ++a) {
         const ClipNode& c = clips[a];
@@ -264,6 +333,9 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
         const Box box{c.box.x, c.box.y, c.box.w * c.scale, c.box.h * c.scale};
         if (!s.playScreen && std::any_of(before.begin(), before.end(), [&](const Box& t) { return overlaps(box, t); }))
             fault(where + "clip \"" + c.name + "\" stands over the play screen's bar or buttons; give it a place or a size inside the " +
+                  std::to_string(int(area.w)) + " by " + std::to_string(int(area.h)) + " area at y " + std::to_string(int(area.y)));
+        else if (titled && coversTitle(c, box))
+            fault(where + "clip \"" + c.name + "\" stands over the scene's title \"" + title->second + "\"; give it a place or a size inside the " +
                   std::to_string(int(area.w)) + " by " + std::to_string(int(area.h)) + " area at y " + std::to_string(int(area.y)));
         for (size_t b = a + 1; b < clips.size(); ++b) {
             const ClipNode& o = clips[b];
@@ -294,6 +366,18 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
         else
             lv.children.push_back(p);
     }
+    if (titled) {
+        rt::SymbolDesc words;
+        words.name = "Title:" + s.label;
+        words.label = rt::TextDesc{title->second, kTitleSize, wordsOn(kBackdropColour), "center"};
+        out_.package.symbols[words.name] = words;
+        rt::PlacementDesc p;
+        p.symbol = words.name;
+        p.first = p.last = first;
+        p.x = titleWords.x + titleWords.w / 2;
+        p.y = titleBox.y + kTitleH / 2;
+        lv.children.push_back(p);
+    }
 }
 
 // Words on every frame, one unnamed child each (a symbol of words alone, shared): a dial's value,
@@ -319,22 +403,30 @@ void Builder::frameWords(rt::SymbolDesc& s, const char* stem, double x, double y
 }
 
 // The words a need gives each of its frames, each drawn by a child on its frame only.
-void Builder::ownFrameWords(rt::SymbolDesc& s, const std::string& name, const kit::Need& need, double x, double y,
-                            double size, uint32_t fill) {
+void Builder::ownFrameWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, double size, uint32_t fill) {
     rt::Package& pkg = out_.package;
+    const kit::Need& need = node.need;
+    // inside the clip's box: smaller where the words are wider than it, but never below what a
+    // player reads on the screen; on lines of their own where even that is too wide
+    const double room = std::max(1.0, node.box.w - 4 * node.wordsScale);
+    const double least = readableSize(kMinWordsSize, node.wordsScale);
     const int last = std::min(s.frames, static_cast<int>(need.frameWords.size()));
     for (int f = 1; f <= last; ++f) {
-        const std::string& text = need.frameWords[f - 1];
+        std::string text = need.frameWords[f - 1];
         if (text.empty()) continue;
+        double at = size;
+        const double wide = widestLine(text) * kCharWidth;
+        if (wide * at > room) at = std::max(least, std::min(size, room / wide));
+        if (wide * at > room) text = joinLines(wrapWords(text, static_cast<size_t>(std::max(2.0, std::floor(room / (at * kCharWidth))))));
         rt::SymbolDesc words;
         words.name = name + "#words" + std::to_string(f);
-        words.label = rt::TextDesc{text, size, wordsOn(fill), "center"};
+        words.label = rt::TextDesc{text, std::floor(at), wordsOn(fill), "center"};
         pkg.symbols[words.name] = words;
         rt::PlacementDesc p;
         p.symbol = words.name;
         p.first = p.last = f;
-        p.x = x;
-        p.y = y;
+        p.x = node.box.w / 2;
+        p.y = node.box.h / 2;
         s.children.push_back(p);
     }
 }
@@ -433,13 +525,13 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
         shown = openFrames(node);
     if (need.text) {
         s.shape = own;
-        s.text = rt::TextDesc{"", 14, wordsOn(behind), "left"};
+        s.text = rt::TextDesc{"", readableSize(14, node.wordsScale), wordsOn(behind), "left"};
         s.color = behind;
         // a field with words: the words on the left, what code writes on the right
         if (!mark.words.empty()) {
             s.text->align = "right";
-            s.text->size = 18;
-            s.label = rt::TextDesc{mark.words, 18, wordsOn(behind), "left"};
+            s.text->size = readableSize(18, node.wordsScale);
+            s.label = rt::TextDesc{mark.words, s.text->size, wordsOn(behind), "left"};
         }
     } else if (shown.first > 1 || shown.last < s.frames) {
         // drawn only on its shown frames, by a child of its own
@@ -461,7 +553,7 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     // a dial shows its frame's number, unless its need gives each frame words of its own
     if (mark.role == Role::Dial && need.frameWords.empty())
         frameWords(s, "Dial", node.box.w / 2, node.box.h / 2, look.wordsSize, fill, false);
-    if (!clue && !bands.note) ownFrameWords(s, name, need, node.box.w / 2, node.box.h / 2, look.wordsSize, fill);
+    if (!clue && !bands.note) ownFrameWords(s, name, node, look.wordsSize, fill);
     if (mark.role == Role::Picture) frameWords(s, "Picture", 0, 0, look.wordsSize, fill, true);
     pkg.symbols[name] = s;  // before the children, so that a cycle of classes ends here
 

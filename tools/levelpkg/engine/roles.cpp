@@ -125,6 +125,11 @@ RoleRules::RoleRules(const kit::Needs& needs) : needs_(needs) {
         }
 }
 
+std::string RoleRules::leadsTo(const std::string& name) const {
+    const kit::NavStep step = dispatchOf(needs_.level, name);
+    return step.kind == kit::NavStep::Kind::Go ? step.to : "";
+}
+
 std::string RoleRules::itemName(int picture) const {
     if (picture < 0 || picture >= static_cast<int>(needs_.items.size())) return "";
     return needs_.items[static_cast<size_t>(picture)].name;

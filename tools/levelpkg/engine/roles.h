@@ -47,6 +47,10 @@ public:
     Marking mark(const std::string& scene, const kit::Need& need, const Marking* parent,
                  const std::vector<const kit::Need*>& siblings) const;
 
+    // The label a tap on a clip of this name leads to by the level's click dispatcher; empty for
+    // none or a way back.
+    std::string leadsTo(const std::string& name) const;
+
     // The player's name of picture n ("" when the tables give none).
     std::string itemName(int picture) const;
     // "Card": what a slot, the fly-in and the drag clip show on picture n's frame, in lines that

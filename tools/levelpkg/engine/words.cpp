@@ -1,6 +1,7 @@
 #include "tools/levelpkg/engine/words.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace wm::tools {
 
@@ -16,6 +17,26 @@ size_t bytesOf(const std::string& s, size_t n) {
         while (at < s.size() && continues(static_cast<unsigned char>(s[at]))) ++at;
     }
     return at;
+}
+
+// The code point of the UTF-8 sequence at s[at], and where the next one starts.
+uint32_t codePoint(const std::string& s, size_t& at) {
+    const unsigned char c = static_cast<unsigned char>(s[at++]);
+    const int more = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
+    uint32_t cp = more == 3 ? c & 0x07u : more == 2 ? c & 0x0fu : more == 1 ? c & 0x1fu : c;
+    for (int k = 0; k < more && at < s.size() && continues(static_cast<unsigned char>(s[at])); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[at++]) & 0x3fu);
+    return cp;
+}
+
+// A sign's advance in digits' widths, as DejaVu Sans draws it (a digit is 0.64 of the size).
+double advanceOf(uint32_t cp) {
+    if (cp == 0x2026) return 1.57;                  // …
+    if (cp == 0xd7) return 1.32;                    // ×
+    if (cp >= 0x2190 && cp <= 0x21ff) return 1.32;  // arrows
+    if (cp >= 0x25a0 && cp <= 0x25ff) return 1.37;  // geometric shapes: ○ ● ▲ ▶
+    if (cp >= 0x2600 && cp <= 0x2bff) return 1.4;   // symbols, dingbats
+    return 1;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -42,14 +63,17 @@ void wrapLine(const std::string& text, size_t width, std::vector<std::string>& l
     width = std::max<size_t>(width, 2);
     std::string line;
     for (std::string word : wordsOf(text)) {
-        while (charCount(word) > width) {
+        const double wide = static_cast<double>(width);
+        while (lineWidth(word) > wide) {
             // what is left of the line first, then as much of the word as one line holds
             if (!line.empty()) lines.push_back(std::move(line)), line.clear();
-            const size_t cut = bytesOf(word, width - 1);
+            size_t n = 1;
+            while (n + 1 < charCount(word) && lineWidth(word.substr(0, bytesOf(word, n + 1))) + 1 <= wide) ++n;
+            const size_t cut = bytesOf(word, n);
             lines.push_back(word.substr(0, cut) + "-");
             word = word.substr(cut);
         }
-        if (!line.empty() && charCount(line) + 1 + charCount(word) > width) lines.push_back(std::move(line)), line.clear();
+        if (!line.empty() && lineWidth(line) + 1 + lineWidth(word) > wide) lines.push_back(std::move(line)), line.clear();
         line += (line.empty() ? "" : " ") + word;
     }
     if (!line.empty()) lines.push_back(std::move(line));
@@ -79,13 +103,19 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-size_t widestLine(const std::string& words) {
-    size_t widest = 0;
+double lineWidth(const std::string& line) {
+    double w = 0;
+    for (size_t at = 0; at < line.size();) w += advanceOf(codePoint(line, at));
+    return w;
+}
+
+double widestLine(const std::string& words) {
+    double widest = 0;
     size_t start = 0;
     while (start <= words.size()) {
         size_t end = words.find('\n', start);
         if (end == std::string::npos) end = words.size();
-        widest = std::max(widest, charCount(words.substr(start, end - start)));
+        widest = std::max(widest, lineWidth(words.substr(start, end - start)));
         start = end + 1;
     }
     return widest;

@@ -23,13 +23,17 @@ inline double readableSize(double size, double wordsScale) {
     return size > kMinWordsSize * wordsScale ? size : kMinWordsSize * wordsScale;
 }
 
-// Lines of at most width characters, broken at spaces where it can; a word longer than a line is
+// How many digits' width a line of words takes: a letter, digit or space one; a sign of the
+// window's font that is wider (an arrow, a ring or disc, a triangle, the ellipsis) its own.
+double lineWidth(const std::string& line);
+
+// Lines of at most width characters (digits' widths), broken at spaces where it can; a word longer than a line is
 // broken with a hyphen. Newlines in the text are kept.
 std::vector<std::string> wrapWords(const std::string& text, size_t width);
 // The lines joined by newlines.
 std::string joinLines(const std::vector<std::string>& lines);
-// Characters of the widest line (a UTF-8 sequence counts once).
-size_t widestLine(const std::string& words);
+// The widest line, in digits' widths (lineWidth).
+double widestLine(const std::string& words);
 // Characters (UTF-8 sequences) in the text.
 size_t charCount(const std::string& text);
 

@@ -104,7 +104,7 @@ constexpr ClipNeed kCoinHolder[] = {
 // Forty places of three pictures, three ring buttons named by their rings, the skip button; the
 // coin once it opened.
 constexpr ClipNeed kRings[] = {
-    {.path = "puzz6", .frames = kClipFrames, .x = 20, .y = 56, .w = 760},  // wide enough for its goal's lines
+    {.path = "puzz6", .frames = kClipFrames, .x = 36, .y = 56, .w = 760},  // wide enough for its goal's lines, its goal clear of the scene's title
     {.path = "puzz6/i", .count = 40, .frames = 3, .on = kShut, .w = kPlace, .h = kPlace},
     {.path = "puzz6/n1", .on = kShut, .w = 60, .words = "Ring 1"},
     {.path = "puzz6/n2", .on = kShut, .w = 60, .words = "Ring 2"},
@@ -124,7 +124,7 @@ constexpr ClipNeed kSlidingTiles[] = {
 // four places are the coin places too and stand on both frames; the other eight on frame 2 only.
 constexpr FrameSpan kSwap{2, 2};
 constexpr ClipNeed kCoinSocket[] = {
-    {.path = "puzz19", .frames = 5, .w = 200, .h = 120},
+    {.path = "puzz19", .frames = 5, .w = 360, .h = 120},
     {.path = "puzz19/i", .count = 4, .frames = 5, .on = {1, 2}, .w = kPlace, .h = kPlace},
     {.path = "puzz19/i5", .frames = 5, .on = kSwap, .w = kPlace, .h = kPlace},
     {.path = "puzz19/i6", .frames = 5, .on = kSwap, .w = kPlace, .h = kPlace},

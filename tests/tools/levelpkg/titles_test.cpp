@@ -1,0 +1,104 @@
+// Every scene of the play screen names itself along its top, as a player reads it, in a band
+// nothing is laid out over; a clue's "{label}" reads as that scene's title, and an unknown label
+// is refused with the clue named.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "kit/manifest/clue_words.h"
+#include "kit/manifest/needs.h"
+#include "tests/tools/levelpkg/package_probe.h"
+#include "tools/levelpkg/engine/generate.h"
+
+namespace wm::test {
+namespace {
+
+using kit::ClipNeed;
+
+constexpr kit::LabelRange kLabels[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 2},
+                                       {"zoom", 1, 2}, {"iner", 1, 1}, {"cong"}};
+constexpr ClipNeed kMain1[] = {{.path = "main2"}, {.path = "zoom1", .words = "drawer"}};
+constexpr ClipNeed kMain2[] = {{.path = "main1"}, {.path = "zoom2"}};
+constexpr ClipNeed kZoom1[] = {{.path = "downbtn"}, {.path = "fmain1_lock/N", .count = 3, .frames = 10}, {.path = "fmain1_lock/lock1"}};
+constexpr ClipNeed kZoom2[] = {{.path = "downbtn"}, {.path = "note", .w = 200}};
+constexpr ClipNeed kIner1[] = {{.path = "closeBtn"}, {.path = "finer1_boat", .frames = 2}};
+constexpr kit::SceneNeeds kScenes[] = {{"main1", kMain1}, {"main2", kMain2}, {"zoom1", kZoom1}, {"zoom2", kZoom2}, {"iner1", kIner1}};
+
+kit::Needs needsWith(std::span<const kit::ClueNeed> clues = {}) {
+    kit::LevelNeeds level{.level = 1, .labels = kLabels, .pictures = 2, .scenes = kScenes};
+    level.clues = clues;
+    kit::Needs n = kit::levelPackageNeeds(level);
+    n.items = {{"", ""}, {"paper boat", ""}, {"key", "zoom2"}};
+    n.closeUps = {{"iner1", 1}};
+    return n;
+}
+
+// The title words standing on the scene's frame, and where.
+const rt::PlacementDesc* titleOn(rt::Package& pkg, const std::string& scene, std::string& text) {
+    rt::SymbolDesc& level = levelSymbol(pkg);
+    const int frame = labelFrame(level, scene);
+    for (const rt::PlacementDesc& p : level.children) {
+        if (!p.name.empty() || p.first != frame || p.last != frame) continue;
+        const rt::SymbolDesc& s = pkg.symbols.at(p.symbol);
+        if (s.label && !s.shape && s.children.empty()) {
+            text = s.label->text;
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+TEST(SceneTitles, EachSceneNamesItselfAsAPlayerReadsItClearOfWhatIsLaidOut) {
+    tools::Generated g = tools::generatePackage(needsWith());
+    ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+    const std::map<std::string, std::string> expected = {
+        {"main1", "Room 1"}, {"main2", "Room 2"},
+        {"zoom1", "Room 1, drawer"},   // its hotspot's words in room 1
+        {"zoom2", "Room 2, key"},      // what its hotspot names: its pick-up's item
+        {"iner1", "Paper boat"},       // an item's close-up: the item
+    };
+    rt::SymbolDesc& level = levelSymbol(g.package);
+    for (const auto& [scene, title] : expected) {
+        SCOPED_TRACE(scene);
+        std::string text;
+        const rt::PlacementDesc* at = titleOn(g.package, scene, text);
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(text, title);
+        EXPECT_GE(g.package.symbols.at(at->symbol).label->size, 12);
+        // every clip laid out on the scene's frame stands below the title's words
+        const int frame = labelFrame(level, scene);
+        for (const rt::PlacementDesc& p : level.children) {
+            if (p.name.empty() || p.first > frame || p.last < frame || p.first != p.last) continue;
+            EXPECT_GE(p.y, at->y + 12 * 0.6) << p.name;
+        }
+    }
+    // the kit's own screens carry none
+    std::string text;
+    EXPECT_EQ(titleOn(g.package, "start", text), nullptr);
+}
+
+std::string namedClue() { return kit::sceneName("zoom1") + " lock: " + kit::dialWords(std::vector<int>{2, 3, 1}); }
+std::string unknownClue() { return kit::sceneName("zoom9") + " lock: 4"; }
+
+TEST(SceneTitles, AClueNamesAScenesTitleAndAnUnknownOneIsRefusedWithTheClueNamed) {
+    static constexpr kit::ClueNeed kNamed[] = {{.scene = "zoom2", .path = "note", .words = namedClue}};
+    tools::Generated g = tools::generatePackage(needsWith(kNamed));
+    ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+    const rt::SymbolDesc& note = clipSymbol(g.package, labelFrame(levelSymbol(g.package), "zoom2"), "note");
+    std::string words;
+    for (const rt::PlacementDesc& p : note.children)
+        if (const rt::SymbolDesc& c = g.package.symbols.at(p.symbol); c.label) words += c.label->text;
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    EXPECT_EQ(words, "Room 1, drawer lock: 2 3 1");
+
+    static constexpr kit::ClueNeed kUnknown[] = {{.scene = "zoom2", .path = "note", .words = unknownClue}};
+    tools::Generated bad = tools::generatePackage(needsWith(kUnknown));
+    ASSERT_EQ(bad.faults.size(), 1u);
+    EXPECT_NE(bad.faults[0].find("zoom2"), std::string::npos) << bad.faults[0];
+    EXPECT_NE(bad.faults[0].find("\"note\""), std::string::npos) << bad.faults[0];
+    EXPECT_NE(bad.faults[0].find("zoom9"), std::string::npos) << bad.faults[0];
+}
+
+}  // namespace
+}  // namespace wm::test
