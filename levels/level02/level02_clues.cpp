@@ -1,4 +1,4 @@
-// Each clue names its lock by the room whose close view holds it and gives the code as the dials
+// Each clue names its lock or puzzle by its view, as the art titles it, and gives the code as the dials
 // show it, their frame numbers; the four notes of the cash give a dial each. The button codes'
 // clues give the buttons by the numbers they carry. The ring, tile and token puzzles and the step
 // dials have no clue of their own: their goal is said on the puzzle itself, place by place.
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
-#include "levels/level02/rooms/rooms_needs.h"
 #include "levels/level02/tables/dial_locks.h"
 #include "levels/level02/tables/puzzles/puzzle_rows.h"
 #include "levels/level02/tables/puzzles/puzzle_tables.h"
@@ -19,28 +18,18 @@ namespace wm::levels::level02 {
 
 namespace {
 
-std::string_view lastName(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-// "Room 4" for a close view whose hotspot stands in "main4".
-std::string placeOf(std::string_view view) {
-    for (const kit::SceneNeeds& room : roomSceneNeeds())
-        for (const kit::ClipNeed& c : room.clips)
-            if (room.label[0] == 'm' && lastName(c.path) == view) return "Room " + std::string(room.label).substr(4);
-    return "A";
-}
+// A clue names its lock or puzzle by its view, as the art titles it ("Room 4, safe").
+std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
 
 std::string code(const char* scene) {
     const DialLockRow& row = *dialLockOf(scene);
-    return placeOf(scene) + " lock: " + kit::dialWords(row.answer.subspan(1));
+    return named(scene, " lock: " + kit::dialWords(row.answer.subspan(1)));
 }
 
 // Note k of the cash tells dial k of the lock of "zoom49".
 std::string note(int k) {
     const DialLockRow& row = *dialLockOf("zoom49");
-    return placeOf("zoom49") + " lock, " + kit::partWords(k, "dial", std::to_string(row.answer[static_cast<size_t>(k)]));
+    return named(row.view, " lock, " + kit::partWords(k, "dial", std::to_string(row.answer[static_cast<size_t>(k)])));
 }
 
 // "n2n3n7" read as the buttons' numbers: 2 3 7.
@@ -56,12 +45,14 @@ std::vector<int> pressed(std::string_view taps) {
     return out;
 }
 
-std::string buttonCode(const char* what, const kit::SequenceTable& t) { return std::string(what) + ": " + kit::dialWords(pressed(t.answer)); }
+std::string buttonCode(const char* what, const kit::SequenceTable& t) {
+    return named(t.view, ": " + std::string(what) + ": " + kit::dialWords(pressed(t.answer)));
+}
 
 // "button 1: 4 times": runs of presses of one button, a line each.
 std::string shelfPresses() {
     const std::vector<int> p = pressed(shelfCode().answer);
-    std::string out = "Shelf buttons, in this order:";
+    std::string out = named(shelfCode().view, ": shelf buttons, in this order:");
     for (size_t i = 0; i < p.size();) {
         size_t j = i;
         while (j < p.size() && p[j] == p[i]) ++j;
@@ -83,12 +74,12 @@ std::string placeLines(std::string heading, std::span<const int> byPlace, size_t
 
 std::string ringGoal() {
     const std::span<const int> goal = ringPuzzle6().rings.goal;
-    return placeLines("Turn the rings until places 1 to " + std::to_string(goal.size() - 1) + " show:", goal, 20);
+    return placeLines(named(ringPuzzle6().view, ": ") + "Turn the rings until places 1 to " + std::to_string(goal.size() - 1) + " show:", goal, 20);
 }
 
 std::string slideGoal() {
     const kit::SlideTable& t = slidingTiles11().tiles;
-    return placeLines("Slide the tiles until places 1 to " + std::to_string(t.goal.size() - 1) + " show (" +
+    return placeLines(named(slidingTiles11().view, ": ") + "Slide the tiles until places 1 to " + std::to_string(t.goal.size() - 1) + " show (" +
                           std::to_string(t.empty) + ": the gap):",
                       t.goal);
 }
@@ -96,7 +87,7 @@ std::string slideGoal() {
 // zoom19 looks at a few places only.
 std::string swapGoal19() {
     const std::span<const int> goal = tileSwap19().tiles.goal;
-    std::string out = "Move the pieces until";
+    std::string out = named("zoom19", ": move the pieces until");
     for (size_t p = 1; p < goal.size(); ++p)
         if (goal[p]) out += "\nplace " + std::to_string(p) + ": " + std::to_string(goal[p]);
     return out;
@@ -104,25 +95,25 @@ std::string swapGoal19() {
 
 std::string swapGoal59() {
     const std::span<const int> goal = tileSwap59().tiles.goal;
-    return placeLines("Swap the tiles until places 1 to " + std::to_string(goal.size() - 1) + " show:", goal);
+    return placeLines(named("zoom59", ": ") + "Swap the tiles until places 1 to " + std::to_string(goal.size() - 1) + " show:", goal);
 }
 
 std::string tokenGoal() {
     const kit::PathTable& t = tokenPath43().path;
-    std::string out = "Bring the token (" + std::to_string(t.token) + ") to place " + std::to_string(t.goal);
+    std::string out = named("zoom43", ": bring the token (") + std::to_string(t.token) + ") to place " + std::to_string(t.goal);
     if (t.goal == static_cast<int>(t.start.size()) - 1) out += ", the last";
     return out;
 }
 
 std::string stepGoal() {
     const std::span<const int> answer = stepDials45().dials.answer;
-    return placeLines("Step the dials until dials 1 to " + std::to_string(answer.size() - 1) + " show:", answer);
+    return placeLines(named("zoom45", ": ") + "Step the dials until dials 1 to " + std::to_string(answer.size() - 1) + " show:", answer);
 }
 
 // "6 and 4": one group of the panel, its buttons by number.
 std::string pairGroups() {
     const kit::PairMatchingTable& t = pairPanel32();
-    std::string out = "Press together:";
+    std::string out = named("zoom32", ": press together:");
     for (const kit::PairGroup& g : t.groups) {
         std::vector<std::string> names;
         for (const char* b : g.buttons)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
@@ -55,6 +56,15 @@ inline bool cluesCarry(const std::vector<std::string>& clues, const std::vector<
         if (!found) return false;
     }
     return true;
+}
+
+// The clues that name the view a lock or puzzle stands in, as the art titles it.
+inline std::vector<std::string> cluesNaming(const std::vector<std::string>& clues, std::string_view view) {
+    const std::string name = kit::sceneName(view);
+    std::vector<std::string> out;
+    for (const std::string& c : clues)
+        if (c.find(name) != std::string::npos) out.push_back(c);
+    return out;
 }
 
 }  // namespace wm::test
