@@ -74,12 +74,12 @@ std::string placeLines(std::string heading, std::span<const int> byPlace, size_t
 
 std::string ringGoal() {
     const std::span<const int> goal = ringPuzzle6().rings.goal;
-    return placeLines(named(ringPuzzle6().view, ": ") + "Turn the rings until places 1 to " + std::to_string(goal.size() - 1) + " show:", goal, 20);
+    return placeLines("Turn the rings until places 1 to " + std::to_string(goal.size() - 1) + " show:", goal, 20);
 }
 
 std::string slideGoal() {
     const kit::SlideTable& t = slidingTiles11().tiles;
-    return placeLines(named(slidingTiles11().view, ": ") + "Slide the tiles until places 1 to " + std::to_string(t.goal.size() - 1) + " show (" +
+    return placeLines("Slide the tiles until places 1 to " + std::to_string(t.goal.size() - 1) + " show (" +
                           std::to_string(t.empty) + ": the gap):",
                       t.goal);
 }
@@ -87,7 +87,7 @@ std::string slideGoal() {
 // zoom19 looks at a few places only.
 std::string swapGoal19() {
     const std::span<const int> goal = tileSwap19().tiles.goal;
-    std::string out = named("zoom19", ": move the pieces until");
+    std::string out = "Move the pieces until";
     for (size_t p = 1; p < goal.size(); ++p)
         if (goal[p]) out += "\nplace " + std::to_string(p) + ": " + std::to_string(goal[p]);
     return out;
@@ -95,25 +95,25 @@ std::string swapGoal19() {
 
 std::string swapGoal59() {
     const std::span<const int> goal = tileSwap59().tiles.goal;
-    return placeLines(named("zoom59", ": ") + "Swap the tiles until places 1 to " + std::to_string(goal.size() - 1) + " show:", goal);
+    return placeLines("Swap the tiles until places 1 to " + std::to_string(goal.size() - 1) + " show:", goal);
 }
 
 std::string tokenGoal() {
     const kit::PathTable& t = tokenPath43().path;
-    std::string out = named("zoom43", ": bring the token (") + std::to_string(t.token) + ") to place " + std::to_string(t.goal);
+    std::string out = "Bring the token (" + std::to_string(t.token) + ") to place " + std::to_string(t.goal);
     if (t.goal == static_cast<int>(t.start.size()) - 1) out += ", the last";
     return out;
 }
 
 std::string stepGoal() {
     const std::span<const int> answer = stepDials45().dials.answer;
-    return placeLines(named("zoom45", ": ") + "Step the dials until dials 1 to " + std::to_string(answer.size() - 1) + " show:", answer);
+    return placeLines("Step the dials until dials 1 to " + std::to_string(answer.size() - 1) + " show:", answer);
 }
 
 // "6 and 4": one group of the panel, its buttons by number.
 std::string pairGroups() {
     const kit::PairMatchingTable& t = pairPanel32();
-    std::string out = named("zoom32", ": press together:");
+    std::string out = "Press together:";
     for (const kit::PairGroup& g : t.groups) {
         std::vector<std::string> names;
         for (const char* b : g.buttons)
@@ -152,7 +152,7 @@ constexpr ClueNeed kClues[] = {
     {.scene = "zoom36", .path = "clue", .words = shelfPresses},
     {.scene = "zoom50", .path = "puzz50", .frame = 3, .words = [] { return buttonCode("Card slot code", cardSlotCode()); }},
     {.scene = "zoom60", .path = "puzz60", .frame = 9, .words = [] { return buttonCode("Reader code", readerCode()); }},
-    // the puzzles whose goal is said on them
+    // the puzzles whose goal is said on them: their view's title names them
     {.scene = "zoom6", .path = "puzz6", .words = ringGoal},
     {.scene = "zoom11", .path = "puzz11", .words = slideGoal},
     {.scene = "zoom19", .path = "puzz19", .frame = 2, .words = swapGoal19},

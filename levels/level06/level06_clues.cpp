@@ -103,7 +103,7 @@ std::string dotOrder() {
 
 // "pink: 1, 6": each ball the goal asks for, on its row and column counted from 1 at the top left.
 std::string mazeGoal() {
-    std::string out = named("zoom33", ": bring the balls to their row, column (from the top left):");
+    std::string out = "Bring the balls to their row, column (from the top left):";
     for (std::string_view ball : GOAL_BALL_POSITIONS) {
         if (ball.size() < 5) continue;
         const int frame = ball[4] - '0';
@@ -141,7 +141,7 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "zoom47", .path = "puzz47", .frame = 15, .words = [] { return runs("zoom48", puzz48strs); }},
     {.scene = "iner6", .path = "paper", .words = dotOrder},
     {.scene = "iner8", .path = "paper", .words = [] { return inOrder("zoom57", "rod buttons", puzz57strs); }},
-    // the maze has no clue: its goal is said beside it
+    // the maze has no clue: its goal is said beside it, under its view's title
     {.scene = "zoom33", .path = "puzz33/goal", .words = mazeGoal},
 };
 

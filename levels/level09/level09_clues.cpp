@@ -17,7 +17,7 @@ constexpr int kLanternLit = 4;  // m2zoom11 opened by the lantern, its last fram
 constexpr int kPaperCut = 4;    // iner3mc cut open by the knife, its last frame
 constexpr int kDrawing = 2;     // m2zoom6 at "s2"
 
-constexpr const char* kDialView = "zoom6";     // the one dial, and the drawing on its frame 2
+constexpr const char* kDialView = "zoom6";     // the one dial (the drawing on its frame 2 is under its title)
 constexpr const char* kWheelView = "zoom20";   // the wheel swap
 
 // A clue names its lock or puzzle by its view, as the art titles it ("Room 2, chest").
@@ -47,7 +47,7 @@ std::string drawingLines() {
     for (const char* c = paths.front(); *c; ++c)
         if (*c == 'n') points.emplace_back();
         else if (!points.empty()) points.back() += *c;
-    std::string out = named(kDialView, ": draw in one stroke from point ") + (points.empty() ? std::string("?") : points.front()) + ": ";
+    std::string out = "Draw in one stroke from point " + (points.empty() ? std::string("?") : points.front()) + ": ";
     for (size_t k = 1; k < points.size(); ++k) out += (k > 1 ? ", " : "") + points[k - 1] + "-" + points[k];
     return out;
 }

@@ -144,7 +144,7 @@ std::string pieceWords() {
 
 // The wheel settings that drop each piece, and how it goes on into its slot.
 std::string slotRules() {
-    std::string out = named("zoom16", ": wheels 1-4 to drop a piece, then tap a wheel:");
+    std::string out = "Wheels 1-4 to drop a piece, then tap a wheel:";
     for (int slot = 1; slot <= Slots::kEmptyFrames; ++slot)
         if (const Slots::PieceRow* r = pieceFitting(slot))
             out += (slot > 1 ? ", " : " ") + std::to_string(slot) + ": " + wheelSetting(r->wheels);
@@ -227,10 +227,10 @@ constexpr kit::ClueNeed kClues[] = {
     // the rod plate's numbers are the glass's positions, step by step
     {.scene = "iner8",  .path = "clue",
      .words = [] { return named("zoom46", ": rod plate: glass at " + fromOne(glassSteps46()) + ", OK at each"); }},
-    // the counters have no clue of their own: their goal is on the puzzle
+    // the counters have no clue of their own: their goal is on the puzzle, under its view's title
     {.scene = "zoom34", .path = "puzz34", .frame = kCounterStage,
-     .words = [] { return named("zoom34", ": set the counters to " + fromOne(counterGoal34())); }},
-    {.scene = "zoom34", .path = "puzz34", .frame = kColourStage, .words = [] { return named("zoom34", ": press both colour buttons"); }},
+     .words = [] { return "Set the counters to " + fromOne(counterGoal34()); }},
+    {.scene = "zoom34", .path = "puzz34", .frame = kColourStage, .words = [] { return std::string("Press both colour buttons"); }},
     {.scene = "zoom16", .path = "puzz16", .frame = kSlotsShown, .words = slotRules},
 };
 
