@@ -83,7 +83,7 @@ std::string colourCounts() {
 }
 
 std::string letters() {
-    std::string out = named("zoom32", ": letters: ");
+    std::string out = "Letters: ";
     for (char c : puzz32answer) {
         if (out.back() != ' ') out += ' ';
         out += c;
