@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
-#include "levels/level01/views/a/handlers.h"
+#include "levels/level01/puzzles/puzzle_rows.h"
 #include "levels/level01/rooms/room_table.h"
-#include "levels/level01/views/b/views_b_needs.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/puzzle_tables.h"
-#include "levels/level01/puzzles/puzzle_rows.h"
+#include "levels/level01/views/a/handlers.h"
+#include "levels/level01/views/b/views_b_needs.h"
 
 namespace wm::levels::level01 {
 

@@ -1,5 +1,6 @@
 // Reading a level's joined needs for its clues: what a lock's dials show on its answer, and whether
-// the clue clips' words carry it, whole ("Room 5 lock: 1 3 4 2") or a dial a view ("third dial: 4").
+// the clue clips' words carry it, whole ("{zoom5} lock: 1 3 4 2") or a dial a view ("{zoom5} lock,
+// third dial: 4").
 #pragma once
 
 #include <string>
