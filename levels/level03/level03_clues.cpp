@@ -66,6 +66,22 @@ std::string goalWords(const char* what, std::span<const int> goal, int perLine) 
 }
 
 std::string swapGoal(const char* what) { return goalWords(what, tileSwap16().tiles.goal, 5); }
+
+// "Tiles that swap, counted left to right: 1-2, 1-8, ...": each pair once, from the swap lists, as
+// the tiles stand in a row that does not show which of them touch.
+std::string swapPairs() {
+    const std::span<const kit::PlaceList> swaps = tileSwap16().tiles.swaps;
+    std::string out = "Tiles that swap, counted left to right:";
+    bool first = true;
+    for (size_t a = 1; a < swaps.size(); ++a)
+        for (int b : swaps[a])
+            if (static_cast<int>(a) < b) {
+                out += first ? " " : ", ";
+                out += std::to_string(a) + "-" + std::to_string(b);
+                first = false;
+            }
+    return out;
+}
 std::string slideGoal(const char* what) {
     const kit::SlideTable& t = slide50().tiles;
     return goalWords((std::string(what) + " (" + std::to_string(t.empty) + ": empty)").c_str(), t.goal, 8);
@@ -107,7 +123,8 @@ constexpr ClueNeed kClues[] = {
     {.scene = "iner10", .path = "iner10mc/clue", .words = [] { return code("zoom10", "The tape says: "); }},
     // puzzles and their hint pages
     {.scene = "iner17", .path = "iner17mc/clue", .words = [] { return named(kSwapView, ": " + swapGoal("Tiles 1 to 10:")); }},
-    {.scene = "zoom16", .path = "hint_btn", .frame = 3, .words = [] { return swapGoal("Hint: swap neighbours\nuntil tiles 1 to 10 show"); }},
+    {.scene = "zoom16", .path = "hint_btn", .frame = 3,
+     .words = [] { return swapGoal("Hint: swap neighbours\nuntil tiles 1 to 10 show") + "\n" + swapPairs(); }},
     {.scene = "iner15", .path = "iner15mc/clue", .words = [] { return named(slide50().view, ": " + slideGoal("Cells 1 to 23")); }},
     {.scene = "zoom50", .path = "hint_btn", .frame = 3, .words = [] { return slideGoal("Hint: slide the pictures\ninto cells 1 to 23"); }},
     {.scene = "iner16", .path = "iner16mc/clue", .words = pipeGoals},
