@@ -1,42 +1,27 @@
-// Each clue names its lock by the room it stands in (or the item it is on) and gives the code as
-// the dials show it, their frame numbers; a clue spread over four views gives each its dial.
+// Each clue names its lock (or puzzle) by its view, as the art titles that view, and gives the code
+// as the dials show it, their frame numbers; a clue spread over four views gives each its dial.
 #include "levels/level01/level01_clues.h"
 
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
-#include "levels/level01/views/a/handlers.h"
-#include "levels/level01/views/b/views_b_needs.h"
+#include "levels/level01/puzzles/puzzle_rows.h"
 #include "levels/level01/rooms/room_table.h"
-#include "levels/level01/rooms/rooms_needs.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/puzzle_tables.h"
+#include "levels/level01/views/a/handlers.h"
+#include "levels/level01/views/b/views_b_needs.h"
 
 namespace wm::levels::level01 {
 
 namespace {
 
-std::string_view lastName(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
+constexpr const char* kCounterView = "zoom9";  // the counter puzzle, its presses on the card
 
-// "Room 5" for a close view whose hotspot stands in "main5"; "Box" for an item's close-up.
-std::string placeOf(std::string_view view) {
-    for (const kit::CloseUp& c : closeUpTable())
-        if (view == c.label) {
-            std::string name = strInventoryObject()[static_cast<size_t>(std::stoi(c.item + 1))].name;
-            if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-            return name;
-        }
-    for (const kit::SceneNeeds& room : roomNeeds())
-        for (const kit::ClipNeed& c : room.clips)
-            if (lastName(c.path) == view) return "Room " + std::string(room.label).substr(4);
-    return "A";
-}
+// A clue names its lock or puzzle by its view, as the art titles it ("Room 5, cabinet").
+std::string named(std::string_view view, std::string_view what) { return kit::sceneName(view) + std::string(what); }
 
 const DialLockRow& lock(const char* answerName) { return *dialLock(answerName); }
 
@@ -44,7 +29,7 @@ std::span<const int> answerOf(const DialLockRow& row) { return {row.answer.data(
 
 std::string code(const char* answerName) {
     const DialLockRow& row = lock(answerName);
-    return placeOf(row.view) + " lock: " + kit::dialWords(answerOf(row));
+    return named(row.view, " lock: ") + kit::dialWords(answerOf(row));
 }
 
 // The part of a four-clue lock that the view records: the dial of its flag's place in the row.
@@ -54,20 +39,20 @@ std::string part(const char* view) {
         for (const DialLockRow& row : dialLocks())
             for (size_t k = 0; k < row.clues.size(); ++k)
                 if (row.clues[k] && std::string_view(row.clues[k]) == v.clue)
-                    return placeOf(row.view) + " lock, " +
+                    return named(row.view, " lock, ") +
                            kit::partWords(static_cast<int>(k) + 1, "dial", std::to_string(row.answer[k + 1]));
     }
     return "";
 }
 
 std::string counterPresses() {
-    return "Presses of buttons 1 to 5: " +
+    return named(kCounterView, ": presses of buttons 1 to 5: ") +
            kit::dialWords(std::span<const int>(kCounterPresses.data() + 1, kCounterPresses.size() - 1));
 }
 
 // Tiles 1 to 34 by their goal picture, in tens.
 std::string ringGoal() {
-    std::string out = "Ring goal, tiles 1 to 34:";
+    std::string out = named(kRingPuzzle.view, ": ring goal, tiles 1 to 34:");
     for (size_t t = 1; t < final_array.size(); ++t) {
         if ((t - 1) % 10 == 0) out += (t == 1 ? "\n" : " ");
         out += kRingTileWords[final_array[t] - 1];
@@ -79,7 +64,7 @@ std::string ringGoal() {
 std::string colourOrder() {
     std::vector<int> order;
     for (std::string_view s = strs; s.size() >= 2; s.remove_prefix(2)) order.push_back(s[1] - '0');
-    return "Press order: " + kit::dialWords(order);
+    return named(kColourSequence.view, ": press order: ") + kit::dialWords(order);
 }
 
 // The goal picture of places 1 to 16, five a row, as the tiles show them.
@@ -97,7 +82,7 @@ using kit::ClueNeed;
 
 constexpr ClueNeed kClues[] = {
     // dial locks
-    {.scene = "zoom5", .path = "fmain1_power/Pwr/clue", .words = [] { return "Power dials: " + kit::dialWords(answerOf(lock("ansarr21"))); }},
+    {.scene = "zoom5", .path = "fmain1_power/Pwr/clue", .words = [] { return code("ansarr21"); }},
     {.scene = "iner2", .path = "finer2_book/clue", .words = [] { return code("ansarr1"); }},
     {.scene = "iner4", .path = "clue", .words = [] { return code("ansarr2"); }},
     {.scene = "zoom2", .path = "clue", .words = [] { return part("zoom2"); }},
@@ -111,7 +96,7 @@ constexpr ClueNeed kClues[] = {
     {.scene = "main2", .path = "fmain2_board", .frame = 1, .words = [] { return std::string("Board: dark, no power"); }},
     {.scene = "main2", .path = "fmain2_board", .frame = 2, .words = [] { return code("ansarr5"); }},
     {.scene = "zoom20", .path = "fmain2_post", .frame = 6, .words = [] { return code("ansarr6"); }},
-    {.scene = "zoom37", .path = "fmain7_circle", .frame = 2, .words = [] { return "The pieces read: " + kit::dialWords(answerOf(lock("ansarr45"))); }},
+    {.scene = "zoom37", .path = "fmain7_circle", .frame = 2, .words = [] { return code("ansarr45"); }},
     {.scene = "iner13", .path = "fmain9_box/clue", .words = [] { return code("ansarr8"); }},
     {.scene = "zoom41", .path = "clue", .words = [] { return code("ansarr9"); }},
     {.scene = "iner5", .path = "finer5_gloves", .frame = 6, .words = [] { return code("ansarr20"); }},
@@ -123,7 +108,7 @@ constexpr ClueNeed kClues[] = {
     {.scene = "iner1", .path = "finer1_card", .frame = 6, .words = counterPresses},
     {.scene = "iner11", .path = "finer11_boat", .frame = 6, .words = ringGoal},
     {.scene = "iner8", .path = "clue", .words = colourOrder},
-    {.scene = "zoom36", .path = "fmain7_dust1", .frame = 40, .words = [] { return tileGoal("Under the dust, the tiles:"); }},
+    {.scene = "zoom36", .path = "fmain7_dust1", .frame = 40, .words = [] { return named(kSlidingTiles.view, ": ") + tileGoal("Under the dust, the tiles:"); }},
     {.scene = "zoom46", .path = "fmain9_puz1/hint_btn", .frame = 2, .words = [] { return tileGoal("Hint: slide the tiles to"); }},
 };
 
@@ -139,7 +124,7 @@ std::span<const kit::WaitNeed> waitNeeds() {
             const char* until;
         };
         // the counter waits for the card's clue (its flag lies in its handler, not a table)
-        std::vector<Lock> locks{{"zoom9", "fmain2_candy", "its clue is found"}};
+        std::vector<Lock> locks{{kCounterView, "fmain2_candy", "its clue is found"}};
         for (const DialLockRow& row : dialLocks())
             if (row.clues[0]) locks.push_back({row.view, row.clip, row.clues[1] ? "its four clues are found" : "its clue is found"});
         std::vector<kit::WaitNeed> out;

@@ -1,4 +1,4 @@
-// Each clue names its lock by the room whose close view holds it and gives the code as the dials
+// Each clue names its lock or puzzle by its view, as the art titles it, and gives the code as the dials
 // show it, their frame numbers; the four notes of the cash give a dial each. The button codes'
 // clues give the buttons by the numbers they carry. The ring, tile and token puzzles and the step
 // dials have no clue of their own: their goal is said on the puzzle itself, place by place.
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
-#include "levels/level02/rooms/rooms_needs.h"
 #include "levels/level02/tables/dial_locks.h"
 #include "levels/level02/tables/puzzles/puzzle_rows.h"
 #include "levels/level02/tables/puzzles/puzzle_tables.h"
@@ -19,28 +18,18 @@ namespace wm::levels::level02 {
 
 namespace {
 
-std::string_view lastName(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-// "Room 4" for a close view whose hotspot stands in "main4".
-std::string placeOf(std::string_view view) {
-    for (const kit::SceneNeeds& room : roomSceneNeeds())
-        for (const kit::ClipNeed& c : room.clips)
-            if (room.label[0] == 'm' && lastName(c.path) == view) return "Room " + std::string(room.label).substr(4);
-    return "A";
-}
+// A clue names its lock or puzzle by its view, as the art titles it ("Room 4, safe").
+std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
 
 std::string code(const char* scene) {
     const DialLockRow& row = *dialLockOf(scene);
-    return placeOf(scene) + " lock: " + kit::dialWords(row.answer.subspan(1));
+    return named(scene, " lock: " + kit::dialWords(row.answer.subspan(1)));
 }
 
 // Note k of the cash tells dial k of the lock of "zoom49".
 std::string note(int k) {
     const DialLockRow& row = *dialLockOf("zoom49");
-    return placeOf("zoom49") + " lock, " + kit::partWords(k, "dial", std::to_string(row.answer[static_cast<size_t>(k)]));
+    return named(row.view, " lock, " + kit::partWords(k, "dial", std::to_string(row.answer[static_cast<size_t>(k)])));
 }
 
 // "n2n3n7" read as the buttons' numbers: 2 3 7.
@@ -56,12 +45,14 @@ std::vector<int> pressed(std::string_view taps) {
     return out;
 }
 
-std::string buttonCode(const char* what, const kit::SequenceTable& t) { return std::string(what) + ": " + kit::dialWords(pressed(t.answer)); }
+std::string buttonCode(const char* what, const kit::SequenceTable& t) {
+    return named(t.view, ": " + std::string(what) + ": " + kit::dialWords(pressed(t.answer)));
+}
 
 // "button 1: 4 times": runs of presses of one button, a line each.
 std::string shelfPresses() {
     const std::vector<int> p = pressed(shelfCode().answer);
-    std::string out = "Shelf buttons, in this order:";
+    std::string out = named(shelfCode().view, ": shelf buttons, in this order:");
     for (size_t i = 0; i < p.size();) {
         size_t j = i;
         while (j < p.size() && p[j] == p[i]) ++j;
@@ -161,7 +152,7 @@ constexpr ClueNeed kClues[] = {
     {.scene = "zoom36", .path = "clue", .words = shelfPresses},
     {.scene = "zoom50", .path = "puzz50", .frame = 3, .words = [] { return buttonCode("Card slot code", cardSlotCode()); }},
     {.scene = "zoom60", .path = "puzz60", .frame = 9, .words = [] { return buttonCode("Reader code", readerCode()); }},
-    // the puzzles whose goal is said on them
+    // the puzzles whose goal is said on them: their view's title names them
     {.scene = "zoom6", .path = "puzz6", .words = ringGoal},
     {.scene = "zoom11", .path = "puzz11", .words = slideGoal},
     {.scene = "zoom19", .path = "puzz19", .frame = 2, .words = swapGoal19},

@@ -1,4 +1,4 @@
-// Each clue names its lock by the room whose close view holds it and gives the code as the dials
+// Each clue names its lock or puzzle by its view, as the art titles it, and gives the code as the dials
 // show it, their frame numbers; the four views of the code lock of "zoom24" give a dial each.
 #include "levels/level03/level03_clues.h"
 
@@ -8,7 +8,6 @@
 
 #include "kit/manifest/clue_words.h"
 #include "levels/level03/rooms/room_table.h"
-#include "levels/level03/rooms/rooms_needs.h"
 #include "levels/level03/tables/locks.h"
 #include "levels/level03/tables/puzzles/puzzle_rows.h"
 #include "levels/level03/views/a/handlers.h"
@@ -17,18 +16,10 @@ namespace wm::levels::level03 {
 
 namespace {
 
-std::string_view lastName(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
+constexpr const char* kSwapView = "zoom16";  // the tile swap's close view
 
-// "Room 4" for a close view whose hotspot stands in "main4".
-std::string placeOf(std::string_view view) {
-    for (const kit::SceneNeeds& room : roomSceneNeeds())
-        for (const kit::ClipNeed& c : room.clips)
-            if (lastName(c.path) == view) return "Room " + std::string(room.label).substr(4);
-    return "A";
-}
+// A clue names its lock or puzzle by its view, as the art titles it ("Room 4, cabinet").
+std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
 
 std::span<const int> dialsOf(std::span<const int> answer) { return answer.subspan(1); }
 
@@ -45,11 +36,11 @@ const CodeLockRow& codeLock(std::string_view view) {
 }
 
 std::string lockCode(const char* view) {
-    return placeOf(view) + " lock: " + kit::dialWords(dialsOf(dialLock(view).answer));
+    return named(view, " lock: " + kit::dialWords(dialsOf(dialLock(view).answer)));
 }
 
 std::string code(const char* view, const char* before = "") {
-    return std::string(before) + placeOf(view) + " code: " + kit::dialWords(dialsOf(codeLock(view).answer));
+    return std::string(before) + named(view, " lock: " + kit::dialWords(dialsOf(codeLock(view).answer)));
 }
 
 // The dial of a code lock whose condition the clue view records.
@@ -59,8 +50,7 @@ std::string part(const char* view) {
         for (const CodeLockRow& row : codeLocks())
             for (size_t k = 0; k < row.conditions.size(); ++k)
                 if (row.conditions[k] && std::string_view(row.conditions[k]) == v.clue)
-                    return placeOf(row.view) + " code, " +
-                           kit::partWords(static_cast<int>(k) + 1, "dial", std::to_string(row.answer[k + 1]));
+                    return named(row.view, " lock, " + kit::partWords(static_cast<int>(k) + 1, "dial", std::to_string(row.answer[k + 1])));
     }
     return "";
 }
@@ -76,6 +66,22 @@ std::string goalWords(const char* what, std::span<const int> goal, int perLine) 
 }
 
 std::string swapGoal(const char* what) { return goalWords(what, tileSwap16().tiles.goal, 5); }
+
+// "Tiles that swap, counted left to right: 1-2, 1-8, ...": each pair once, from the swap lists, as
+// the tiles stand in a row that does not show which of them touch.
+std::string swapPairs() {
+    const std::span<const kit::PlaceList> swaps = tileSwap16().tiles.swaps;
+    std::string out = "Tiles that swap, counted left to right:";
+    bool first = true;
+    for (size_t a = 1; a < swaps.size(); ++a)
+        for (int b : swaps[a])
+            if (static_cast<int>(a) < b) {
+                out += first ? " " : ", ";
+                out += std::to_string(a) + "-" + std::to_string(b);
+                first = false;
+            }
+    return out;
+}
 std::string slideGoal(const char* what) {
     const kit::SlideTable& t = slide50().tiles;
     return goalWords((std::string(what) + " (" + std::to_string(t.empty) + ": empty)").c_str(), t.goal, 8);
@@ -84,7 +90,7 @@ std::string slideGoal(const char* what) {
 // Each pipe's outer end, with the picture it must show.
 std::string pipeGoals() {
     const kit::RingPuzzleTable& r = rings56();
-    std::string out = "Turn the rings until the pipes' ends show:";
+    std::string out = named(r.view, ": turn the rings until the pipes' ends show:");
     for (const kit::RingPipe& p : r.pipes)
         out += "\nplace " + std::to_string(p.b) + ": " + std::to_string(r.rings.goal[p.b]);
     return out;
@@ -116,9 +122,10 @@ constexpr ClueNeed kClues[] = {
     {.scene = "zoom48", .path = "m5zoom48", .words = [] { return code("zoom49", "Press all four buttons.\n"); }},
     {.scene = "iner10", .path = "iner10mc/clue", .words = [] { return code("zoom10", "The tape says: "); }},
     // puzzles and their hint pages
-    {.scene = "iner17", .path = "iner17mc/clue", .words = [] { return swapGoal("Tiles 1 to 10:"); }},
-    {.scene = "zoom16", .path = "hint_btn", .frame = 3, .words = [] { return swapGoal("Hint: swap neighbours\nuntil tiles 1 to 10 show"); }},
-    {.scene = "iner15", .path = "iner15mc/clue", .words = [] { return slideGoal("Cells 1 to 23"); }},
+    {.scene = "iner17", .path = "iner17mc/clue", .words = [] { return named(kSwapView, ": " + swapGoal("Tiles 1 to 10:")); }},
+    {.scene = "zoom16", .path = "hint_btn", .frame = 3,
+     .words = [] { return swapGoal("Hint: swap neighbours\nuntil tiles 1 to 10 show") + "\n" + swapPairs(); }},
+    {.scene = "iner15", .path = "iner15mc/clue", .words = [] { return named(slide50().view, ": " + slideGoal("Cells 1 to 23")); }},
     {.scene = "zoom50", .path = "hint_btn", .frame = 3, .words = [] { return slideGoal("Hint: slide the pictures\ninto cells 1 to 23"); }},
     {.scene = "iner16", .path = "iner16mc/clue", .words = pipeGoals},
 };

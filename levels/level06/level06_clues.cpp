@@ -15,17 +15,20 @@ namespace wm::levels::level06 {
 
 namespace {
 
-// "Code: 4 3 1 2", the lock's dials as they stand when it opens.
+// A clue names its lock or puzzle by its view, as the art titles it ("Room 3, chest").
+std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
+
+// "{zoom13} lock: 4 3 1 2", the lock's dials as they stand when it opens.
 std::string code(const char* scene) {
     const DialLockRow* row = dialLockOf(scene);
-    return row ? "Code: " + kit::dialWords(row->answer.subspan(1)) : std::string();
+    return row ? named(row->view, " lock: " + kit::dialWords(row->answer.subspan(1))) : std::string();
 }
 
 // One lever of zoom45 shows one dial of zoom46's lock.
 template <int Dial>
 std::string leverDial() {
     const DialLockRow* row = dialLockOf("zoom46");
-    return row ? kit::partWords(Dial, "dial", std::to_string(row->answer[Dial])) : std::string();
+    return row ? named(row->view, " lock, " + kit::partWords(Dial, "dial", std::to_string(row->answer[Dial]))) : std::string();
 }
 
 // "c1c1c2c1" read as the buttons' numbers: 1 1 2 1.
@@ -42,13 +45,13 @@ std::vector<int> pressed(std::string_view taps) {
     return out;
 }
 
-std::string inOrder(std::string_view what, std::string_view taps) {
-    return std::string(what) + " in order: " + kit::dialWords(pressed(taps));
+std::string inOrder(std::string_view view, std::string_view what, std::string_view taps) {
+    return named(view, ": " + std::string(what) + " in order: " + kit::dialWords(pressed(taps)));
 }
 
 // "1 ×4, 2 ×9": runs of presses of one button.
-std::string runs(std::string_view taps) {
-    std::string out = "Presses: ";
+std::string runs(std::string_view view, std::string_view taps) {
+    std::string out = named(view, ": presses: ");
     const std::vector<int> p = pressed(taps);
     for (size_t i = 0; i < p.size();) {
         size_t j = i;
@@ -71,7 +74,7 @@ const char* colourName(char letter) {
 }
 
 std::string colourCounts() {
-    std::string out = "Presses: ";
+    std::string out = named("zoom15", ": presses: ");
     for (const ColourCount& c : puzz15counts) {
         if (&c != &puzz15counts.front()) out += ", ";
         out += std::string(colourName(c.colour)) + " " + std::to_string(c.presses);
@@ -90,12 +93,12 @@ std::string letters() {
 
 std::string tilesGoal() {
     std::vector<int> goal(puzz30goal.begin() + 1, puzz30goal.end());
-    return "Tiles, in order: " + kit::dialWords(goal) + " (1: the gap)";
+    return named("zoom30", ": tiles, in order: " + kit::dialWords(goal) + " (1: the gap)");
 }
 
 std::string dotOrder() {
     std::vector<int> dots(puzz49arr.begin() + 1, puzz49arr.end());
-    return "Dots in order: " + kit::dialWords(dots);
+    return named("zoom49", ": dots in order: " + kit::dialWords(dots));
 }
 
 // "pink: 1, 6": each ball the goal asks for, on its row and column counted from 1 at the top left.
@@ -129,16 +132,16 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "iner5", .path = "paper", .words = [] { return code("zoom58"); }},
     // the puzzles' clues
     {.scene = "zoom14", .path = "puzz14", .frame = 4, .words = colourCounts},
-    {.scene = "zoom19", .path = "puzz19", .frame = 4, .words = [] { return inOrder("Lever buttons", puzz20strs); }},
+    {.scene = "zoom19", .path = "puzz19", .frame = 4, .words = [] { return inOrder("zoom20", "lever buttons", puzz20strs); }},
     {.scene = "zoom32", .path = "puzz28", .frame = 4, .words = letters},
     {.scene = "iner3", .path = "puzin3", .frame = 4, .words = tilesGoal},
-    {.scene = "zoom40", .path = "puzz40", .frame = 2, .words = [] { return inOrder("Buttons", puzz41strs); }},
-    {.scene = "zoom40", .path = "puzz40", .frame = 3, .words = [] { return inOrder("Buttons", puzz41strs); }},
-    {.scene = "zoom40", .path = "puzz40", .frame = 4, .words = [] { return inOrder("Buttons", puzz41strs); }},
-    {.scene = "zoom47", .path = "puzz47", .frame = 15, .words = [] { return runs(puzz48strs); }},
+    {.scene = "zoom40", .path = "puzz40", .frame = 2, .words = [] { return inOrder("zoom41", "buttons", puzz41strs); }},
+    {.scene = "zoom40", .path = "puzz40", .frame = 3, .words = [] { return inOrder("zoom41", "buttons", puzz41strs); }},
+    {.scene = "zoom40", .path = "puzz40", .frame = 4, .words = [] { return inOrder("zoom41", "buttons", puzz41strs); }},
+    {.scene = "zoom47", .path = "puzz47", .frame = 15, .words = [] { return runs("zoom48", puzz48strs); }},
     {.scene = "iner6", .path = "paper", .words = dotOrder},
-    {.scene = "iner8", .path = "paper", .words = [] { return inOrder("Rod buttons", puzz57strs); }},
-    // the maze has no clue: its goal is said beside it
+    {.scene = "iner8", .path = "paper", .words = [] { return inOrder("zoom57", "rod buttons", puzz57strs); }},
+    // the maze has no clue: its goal is said beside it, under its view's title
     {.scene = "zoom33", .path = "puzz33/goal", .words = mazeGoal},
 };
 

@@ -20,7 +20,10 @@ std::span<const int> answerOf(const char* view) {
     return row ? row->answer.subspan(1) : std::span<const int>{};
 }
 
-std::string code(const char* view) { return "Code: " + kit::dialWords(answerOf(view)); }
+// A clue names its lock or puzzle by its view, as the art titles it ("Room 2, cupboard").
+std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
+
+std::string code(const char* view) { return named(view, " lock: " + kit::dialWords(answerOf(view))); }
 
 // Dials first to last of the lock, one line each with its place.
 std::string dials(const char* view, int first, int last) {
@@ -28,7 +31,7 @@ std::string dials(const char* view, int first, int last) {
     std::string out;
     for (int k = first; k <= last && k <= static_cast<int>(answer.size()); ++k) {
         if (!out.empty()) out += '\n';
-        out += kit::partWords(k, "dial", std::to_string(answer[static_cast<size_t>(k - 1)]));
+        out += named(view, " lock, " + kit::partWords(k, "dial", std::to_string(answer[static_cast<size_t>(k - 1)])));
     }
     return out;
 }
@@ -49,7 +52,7 @@ std::vector<int> pressed(std::string_view taps) {
 template <int Light>
 std::string light() {
     const std::span<const int> at = lightsAt28();
-    return kit::partWords(Light, "light", "dial on " + std::to_string(at[Light]));
+    return named("zoom28", ", " + kit::partWords(Light, "light", "dial on " + std::to_string(at[Light])));
 }
 
 std::string tokenHint() {
@@ -70,7 +73,7 @@ std::string ringHint() {
 // zoom50 shows the loop of zoom13's five points, which may be drawn either way round.
 std::string strokeTour() {
     const std::span<const char* const> tours = strokeTours13();
-    std::string out = "Join the points in this loop: " + kit::dialWords(pressed(tours.empty() ? "" : tours[0]));
+    std::string out = named("zoom13", ": join the points in this loop: ") + kit::dialWords(pressed(tours.empty() ? "" : tours[0]));
     if (tours.size() > 1) out += "\n(or the other way round)";
     return out;
 }
@@ -96,7 +99,7 @@ constexpr kit::ClueNeed kClues[] = {
     // the puzzles: zoom3's buttons on the book's open page, zoom28's lights one a view, zoom13's
     // loop on the clue view of main1
     {.scene = "iner2", .path = "book", .frame = 15,
-     .words = [] { return "Buttons in order: " + kit::dialWords(pressed(buttons3().answer)); }},
+     .words = [] { return named(buttons3().view, ": buttons in order: " + kit::dialWords(pressed(buttons3().answer))); }},
     {.scene = "zoom43", .path = "clue", .words = light<1>},
     {.scene = "zoom25", .path = "clue", .words = light<2>},
     {.scene = "zoom18", .path = "clue", .words = light<3>},

@@ -4,6 +4,7 @@
 #include "levels/level08/level08_clues.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
@@ -19,14 +20,19 @@ std::span<const int> answerOf(const char* view) {
     return row ? row->answer.subspan(1) : std::span<const int>{};
 }
 
-std::string code(const char* view) { return "Code: " + kit::dialWords(answerOf(view)); }
+constexpr const char* kKeypadView = "zoom10";  // the keypad's close view
+
+// A clue names its lock or puzzle by its view, as the art titles it ("Room 1, desk").
+std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
+
+std::string code(const char* view) { return named(view, " lock: " + kit::dialWords(answerOf(view))); }
 
 std::string dials(const char* view, int first, int last) {
     const std::span<const int> answer = answerOf(view);
     std::string out;
     for (int k = first; k <= last && k <= static_cast<int>(answer.size()); ++k) {
         if (!out.empty()) out += '\n';
-        out += kit::partWords(k, "dial", std::to_string(answer[static_cast<size_t>(k - 1)]));
+        out += named(view, " lock, " + kit::partWords(k, "dial", std::to_string(answer[static_cast<size_t>(k - 1)])));
     }
     return out;
 }
@@ -45,7 +51,7 @@ std::vector<int> pressed(std::string_view taps) {
 }
 
 std::string keypadCode() {
-    std::string out = "Keypad code: ";
+    std::string out = named(kKeypadView, ": keypad code: ");
     for (const char* c = keypad10().code; c && *c; ++c) {
         if (c != keypad10().code) out += ' ';
         out += *c;
@@ -53,7 +59,9 @@ std::string keypadCode() {
     return out;
 }
 
-std::string buttons(const char* where, const kit::SequenceTable& t) { return std::string(where) + ": " + kit::dialWords(pressed(t.answer)); }
+std::string buttons(const char* where, const kit::SequenceTable& t) {
+    return named(t.view, ": " + std::string(where) + ": " + kit::dialWords(pressed(t.answer)));
+}
 
 std::string colourHint() {
     const kit::SwapTable& t = colourSwap39().tiles;
@@ -72,7 +80,7 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "zoom10", .path = "m1zoom11", .frame = 3, .words = [] { return code("zoom40"); }},
     // the puzzles: zoom4's buttons on the paper of the glass box, zoom10's keypad on the tag,
     {.scene = "iner5", .path = "iner5mc", .frame = 3,
-     .words = [] { return "Buttons in order: " + kit::dialWords(pressed(sequence4().answer)); }},
+     .words = [] { return buttons("buttons in order", sequence4()); }},
     {.scene = "iner7", .path = "clue", .words = keypadCode},
     // zoom17's buttons in the lit lamp of zoom9, zoom19's under the sticker of the puzzle box
     {.scene = "zoom9", .path = "m1zoom10", .frame = 5, .words = [] { return buttons("In the lamp's light, buttons", sequence17()); }},

@@ -1,6 +1,7 @@
 #include "levels/level09/level09_clues.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
@@ -16,11 +17,17 @@ constexpr int kLanternLit = 4;  // m2zoom11 opened by the lantern, its last fram
 constexpr int kPaperCut = 4;    // iner3mc cut open by the knife, its last frame
 constexpr int kDrawing = 2;     // m2zoom6 at "s2"
 
-// "4-dial lock: 7 4 5 6"
+constexpr const char* kDialView = "zoom6";     // the one dial (the drawing on its frame 2 is under its title)
+constexpr const char* kWheelView = "zoom20";   // the wheel swap
+
+// A clue names its lock or puzzle by its view, as the art titles it ("Room 2, chest").
+std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
+
+// "{zoom3} lock: 7 4 5 6"
 std::string lockCode(const char* view) {
     const std::span<const int> answer = lockAnswer(view);
     if (answer.empty()) return std::string("no lock in ") + view;
-    return std::to_string(answer.size()) + "-dial lock: " + kit::dialWords(answer);
+    return named(view, " lock: " + kit::dialWords(answer));
 }
 
 // "Top row: 3, 1, 5, 2, 4": the wheel each ring place holds, as the places number the wheels.
@@ -29,7 +36,7 @@ std::string ringOrder() {
     for (int w : ringGoal20()) wheels.push_back(std::to_string(w));
     std::vector<const char*> names;
     for (const std::string& w : wheels) names.push_back(w.c_str());
-    return "Wheel swap, the top row left to right: " + kit::listWords(names);
+    return named(kWheelView, ": wheel swap, the top row left to right: " + kit::listWords(names));
 }
 
 // "n3n1n2..." as the figure's lines, "3-1, 1-2, ...": the first accepted path draws every one.
@@ -47,7 +54,7 @@ std::string drawingLines() {
 
 constexpr kit::ClueNeed kClues[] = {
     {.scene = "zoom2", .path = "clue", .words = [] { return lockCode("zoom3"); }},
-    {.scene = "zoom5", .path = "clue", .words = [] { return "Dial lock: the dial at " + std::to_string(dialGoal6()); }},
+    {.scene = "zoom5", .path = "clue", .words = [] { return named(kDialView, " lock: the dial at " + std::to_string(dialGoal6())); }},
     {.scene = "zoom6", .path = "m2zoom6", .frame = kDrawing, .words = drawingLines},
     {.scene = "zoom11", .path = "m2zoom11", .frame = kLanternLit, .words = [] { return lockCode("zoom12"); }},
     {.scene = "iner3", .path = "iner3mc", .frame = kPaperCut, .words = ringOrder},

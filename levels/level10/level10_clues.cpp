@@ -36,18 +36,21 @@ std::span<const int> answerOf(const char* scene) {
     return lock ? lock->answer.subspan(1) : std::span<const int>{};
 }
 
-// "4-dial lock: 1 2 3 4"
+// A clue names its lock or puzzle by its view, as the art titles it ("Room 1, drawer").
+std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
+
+// "{zoom1} lock: 1 2 3 4"
 std::string lockCode(const char* scene) {
     const DialLockRow* lock = dialLockOf(scene);
     if (!lock) return std::string("no lock in ") + scene;
-    return std::to_string(lock->dials) + "-dial lock: " + kit::dialWords(answerOf(scene));
+    return named(lock->view, " lock: " + kit::dialWords(answerOf(scene)));
 }
 
 // One dial of a lock whose code is spread over several clips: "second digit: 1".
 std::string lockDigit(const char* scene, int dial) {
     const std::span<const int> answer = answerOf(scene);
     if (dial < 1 || dial > static_cast<int>(answer.size())) return std::string("no dial in ") + scene;
-    return kit::partWords(dial, "digit", std::to_string(answer[dial - 1]));
+    return named(scene, " lock, " + kit::partWords(dial, "digit", std::to_string(answer[dial - 1])));
 }
 
 // "n1n2n1" under the stem "n": "1, 2, 1", the buttons' numbers in tapping order.
@@ -100,7 +103,7 @@ std::string lampPair(int pair) {
     const std::span<const LampPair> pairs = lampPairs30();
     if (pair < 1 || pair > static_cast<int>(pairs.size())) return "no pair";
     const LampPair& p = pairs[static_cast<size_t>(pair - 1)];
-    return "Panel, lamp " + std::to_string(p.lamp) + ": tap " + numberOf(p.first) + ", then " + numberOf(p.second);
+    return named("zoom30", ": panel, lamp ") + std::to_string(p.lamp) + ": tap " + numberOf(p.first) + ", then " + numberOf(p.second);
 }
 
 // --- zoom16: each piece is named by the slot picture (frame) it fits.
@@ -209,13 +212,13 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "zoom48", .path = "puzz48", .frame = kClipFrames,   .words = [] { return lockCode("zoom49"); }},
     {.scene = "zoom54", .path = "clue",   .words = [] { return lockCode("zoom55"); }},
     // puzzles
-    {.scene = "zoom8",  .path = "clue",   .words = [] { return "Tap the buttons: " + tapOrder(tapSequence9().answer, tapSequence9().buttonStem); }},
+    {.scene = "zoom8",  .path = "clue",   .words = [] { return named(tapSequence9().view, ": tap the buttons: ") + tapOrder(tapSequence9().answer, tapSequence9().buttonStem); }},
     {.scene = "iner9",  .path = "inpuz9", .frame = kPaperOpen,
-     .words = [] { return "Tile rows from the top: " + swapRows(tileSwap51()); }},
+     .words = [] { return named("zoom51", ": tile rows from the top: " + swapRows(tileSwap51())); }},
     // the arrow set shows the remote's keys; the CD in, the lights' order
     {.scene = "zoom15", .path = "puzz15/arrow1", .frame = kArrowSet,
-     .words = [] { return "Remote keys: " + tapOrder(remoteTaps17(), "n"); }},
-    {.scene = "zoom20", .path = "puzz20", .frame = kCdIn, .words = [] { return "Light in order: " + numbers(lightOrder21()); }},
+     .words = [] { return named("zoom17", ": remote keys: " + tapOrder(remoteTaps17(), "n")); }},
+    {.scene = "zoom20", .path = "puzz20", .frame = kCdIn, .words = [] { return named("zoom21", ": light in order: " + numbers(lightOrder21())); }},
     // each of the panel's four gates shows one pair
     {.scene = "zoom26", .path = "clue", .words = [] { return lampPair(1); }},
     {.scene = "zoom27", .path = "clue", .words = [] { return lampPair(2); }},
@@ -223,8 +226,8 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "zoom29", .path = "clue", .words = [] { return lampPair(4); }},
     // the rod plate's numbers are the glass's positions, step by step
     {.scene = "iner8",  .path = "clue",
-     .words = [] { return "Rod plate: glass at " + fromOne(glassSteps46()) + ", OK at each"; }},
-    // the counters have no clue of their own: their goal is on the puzzle
+     .words = [] { return named("zoom46", ": rod plate: glass at " + fromOne(glassSteps46()) + ", OK at each"); }},
+    // the counters have no clue of their own: their goal is on the puzzle, under its view's title
     {.scene = "zoom34", .path = "puzz34", .frame = kCounterStage,
      .words = [] { return "Set the counters to " + fromOne(counterGoal34()); }},
     {.scene = "zoom34", .path = "puzz34", .frame = kColourStage, .words = [] { return std::string("Press both colour buttons"); }},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,18 +32,25 @@ std::span<const int> answerOf(const char* scene) {
     return lock ? lock->answer.subspan(1) : std::span<const int>{};
 }
 
-// "4-dial lock: 3 4 2 1"
+constexpr const char* kHexView = "zoom34";     // the hex board
+constexpr const char* kSlideView = "zoom63";   // the slide iner13's paper tells
+constexpr const char* kKeypadView = "zoom50";  // the keypad, on the computer
+
+// A clue names its lock or puzzle by its view, as the art titles it ("Room 3, toolbox").
+std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
+
+// "{zoom16} lock: 3 4 2 1"
 std::string lockCode(const char* scene) {
     const DialLockRow* lock = dialLockOf(scene);
     if (!lock) return std::string("no lock in ") + scene;
-    return std::to_string(lock->dials) + "-dial lock: " + kit::dialWords(answerOf(scene));
+    return named(lock->view, " lock: " + kit::dialWords(answerOf(scene)));
 }
 
 // One piece of a code spread over four pieces: "second digit: 4".
 std::string lockDigit(const char* scene, int dial) {
     const std::span<const int> answer = answerOf(scene);
     if (dial < 1 || dial > static_cast<int>(answer.size())) return std::string("no dial in ") + scene;
-    return kit::partWords(dial, "digit", std::to_string(answer[dial - 1]));
+    return named(scene, " lock, " + kit::partWords(dial, "digit", std::to_string(answer[dial - 1])));
 }
 
 // A picture as its place shows it (the frame words of the cells); an empty place "empty", a place
@@ -111,15 +119,15 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "iner7",  .path = "glassclue/i3", .words = [] { return lockDigit("zoom45", 3); }},
     {.scene = "iner7",  .path = "glassclue/i4", .words = [] { return lockDigit("zoom45", 4); }},
     {.scene = "zoom46", .path = "clue",    .words = [] { return lockCode("zoom47"); }},
-    {.scene = "main5",  .path = "clue48",  .words = [] { return "Box dials: " + kit::dialWords(answerOf("zoom48")); }},
-    {.scene = "zoom49", .path = "darkbox/code", .words = [] { return std::string("Keypad code: ") + kKeypadCodeDefault; }},
+    {.scene = "main5",  .path = "clue48",  .words = [] { return lockCode("zoom48"); }},
+    {.scene = "zoom49", .path = "darkbox/code", .words = [] { return named(kKeypadView, std::string(": keypad code: ") + kKeypadCodeDefault); }},
     {.scene = "zoom50", .path = "computer", .frame = kKeypadSolved, .words = [] { return lockCode("zoom51"); }},
     {.scene = "iner8",  .path = "clue",    .words = [] { return lockCode("zoom65"); }},
     // the boards: the clue papers and the hint pages
-    {.scene = "iner6",  .path = "cluepaper", .frame = kHexPaperOpen, .words = hexGoal},
+    {.scene = "iner6",  .path = "cluepaper", .frame = kHexPaperOpen, .words = [] { return named(kHexView, ": " + hexGoal()); }},
     {.scene = "zoom34", .path = "hint_btn/page",
      .words = [] { return "Hint: tap a piece, then an empty cell beside it. " + hexGoal(); }},
-    {.scene = "iner13", .path = "cluepaper1", .frame = kSlidePaperOpen, .words = [] { return slideGoal(slideZoom63()); }},
+    {.scene = "iner13", .path = "cluepaper1", .frame = kSlidePaperOpen, .words = [] { return named(kSlideView, ": " + slideGoal(slideZoom63())); }},
     {.scene = "zoom63", .path = "puzzle_clip3/hint_btn", .frame = kHintOpen,
      .words = [] { return "Hint: tap a tile beside the empty place. " + slideGoal(slideZoom63()); }},
     {.scene = "zoom67", .path = "hint_btn2", .frame = kHintOpen,

@@ -25,23 +25,30 @@ std::span<const int> answerOf(const char* scene) {
     return lock ? lock->answer.subspan(1) : std::span<const int>{};
 }
 
-// "4-dial lock: 4 2 1 3"
+constexpr const char* kRecorderView = "zoom24";  // the tape recorder
+constexpr const char* kDiscsView = "zoom33";     // the twin discs
+constexpr const char* kWheelsView = "zoom22";    // the wheel arms
+
+// A clue names its lock or puzzle by its view, as the art titles it ("Room 2, drawer").
+std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
+
+// "{zoom7} lock: 4 2 1 3"
 std::string lockCode(const char* scene) {
     const DialLockRow* lock = dialLockOf(scene);
     if (!lock) return std::string("no lock in ") + scene;
-    return std::to_string(lock->dials) + "-dial lock: " + kit::dialWords(answerOf(scene));
+    return named(lock->view, " lock: " + kit::dialWords(answerOf(scene)));
 }
 
 std::string lockDigit(const char* scene, int dial) {
     const std::span<const int> answer = answerOf(scene);
     if (dial < 1 || dial > static_cast<int>(answer.size())) return std::string("no dial in ") + scene;
-    return kit::partWords(dial, "digit", std::to_string(answer[dial - 1]));
+    return named(scene, " lock, " + kit::partWords(dial, "digit", std::to_string(answer[dial - 1])));
 }
 
 // "S1S2S3S4": "S1, S2, S3, S4", the keys by their names.
 std::string recorderOrder() {
     const std::string_view order = TapeRecorder::kOrder;
-    std::string out = "Recorder keys in order: ";
+    std::string out = named(kRecorderView, ": recorder keys in order: ");
     for (size_t k = 0; k < order.size(); ++k) {
         if (k > 0 && order[k] == 'S') out += ", ";
         out += order[k];
@@ -51,7 +58,7 @@ std::string recorderOrder() {
 
 // Each outer wheel's picture in the goal, as its places show it (their frame numbers).
 std::string wheelGoal() {
-    std::string out = "Fill each outer wheel with one picture:";
+    std::string out = named(kWheelsView, ": fill each outer wheel with one picture:");
     for (int k = 1; k < WheelArms::kWheels; ++k) {
         const std::span<const int> places = WheelArms::wheel(k);
         const std::span<const int> goal = WheelArms::goal();
@@ -64,7 +71,7 @@ std::string wheelGoal() {
 
 // "disc 1: place 1 shows 6, place 3 shows 5; disc 2: ...", each disc a row of places.
 std::string discsGoal() {
-    std::string out = "Twin discs, places counted from the left:";
+    std::string out = named(kDiscsView, ": twin discs, places counted from the left:");
     int disc = 0;
     for (const TwinDiscs::GoalPlace& g : TwinDiscs::goal()) {
         out += g.disc != disc ? (disc ? "; disc " : " disc ") + std::to_string(g.disc) + ": " : ", ";

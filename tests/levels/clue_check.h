@@ -1,8 +1,10 @@
 // Reading a level's joined needs for its clues: what a lock's dials show on its answer, and whether
-// the clue clips' words carry it, whole ("Room 5 lock: 1 3 4 2") or a dial a view ("third dial: 4").
+// the clue clips' words carry it, whole ("{zoom5} lock: 1 3 4 2") or a dial a view ("{zoom5} lock,
+// third dial: 4").
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
@@ -55,6 +57,15 @@ inline bool cluesCarry(const std::vector<std::string>& clues, const std::vector<
         if (!found) return false;
     }
     return true;
+}
+
+// The clues that name the view a lock or puzzle stands in, as the art titles it.
+inline std::vector<std::string> cluesNaming(const std::vector<std::string>& clues, std::string_view view) {
+    const std::string name = kit::sceneName(view);
+    std::vector<std::string> out;
+    for (const std::string& c : clues)
+        if (c.find(name) != std::string::npos) out.push_back(c);
+    return out;
 }
 
 }  // namespace wm::test

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
@@ -45,7 +46,8 @@ inline std::vector<std::string> numberRuns(const std::string& words) {
     return runs;
 }
 
-// Some clue shows the whole answer, or each of its places shows its own part ("second digit: 6").
+// Some clue shows the whole answer, or each of its places shows its own part ("second digit: 6",
+// after the lock's name: "{zoom5} lock, second digit: 6").
 inline bool cluesCarry(const std::vector<std::string>& clues, std::span<const int> answer, const char* part = "digit") {
     const std::string whole = kit::dialWords(answer);
     for (const std::string& c : clues)
@@ -54,10 +56,19 @@ inline bool cluesCarry(const std::vector<std::string>& clues, std::span<const in
     for (size_t k = 0; k < answer.size(); ++k) {
         const std::string piece = kit::partWords(static_cast<int>(k) + 1, part, std::to_string(answer[k]));
         bool found = false;
-        for (const std::string& c : clues) found = found || c == piece;
+        for (const std::string& c : clues) found = found || c == piece || c.ends_with(", " + piece);
         if (!found) return false;
     }
     return !answer.empty();
+}
+
+// The clues that name the view a lock or puzzle stands in, as the art titles it.
+inline std::vector<std::string> cluesNaming(const std::vector<std::string>& clues, std::string_view view) {
+    const std::string name = kit::sceneName(view);
+    std::vector<std::string> out;
+    for (const std::string& c : clues)
+        if (c.find(name) != std::string::npos) out.push_back(c);
+    return out;
 }
 
 }  // namespace wm::test

@@ -21,6 +21,7 @@ TEST(Level1Clues, EveryDialLockHasAClueWithItsCode) {
         for (int k = 1; k <= row.dials; ++k)
             shown.push_back(test::dialShows(needs, row.view, lock + std::to_string(k), row.answer[k]));
         EXPECT_TRUE(test::cluesCarry(clues, shown)) << "no clue shows " << ::testing::PrintToString(shown);
+        EXPECT_TRUE(test::cluesCarry(test::cluesNaming(clues, row.view), shown)) << "no clue names " << row.view;
     }
 }
 

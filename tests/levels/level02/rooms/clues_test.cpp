@@ -27,6 +27,7 @@ TEST(Level2Clues, EveryDialLockHasAClueWithItsCode) {
             shown.push_back(test::dialShows(needs, row.view, std::string(row.clip) + "/" + kDialStem + std::to_string(k),
                                             row.answer[static_cast<size_t>(k)]));
         EXPECT_TRUE(test::cluesCarry(clues, shown)) << "no clue shows " << ::testing::PrintToString(shown);
+        EXPECT_TRUE(test::cluesCarry(test::cluesNaming(clues, row.view), shown)) << "no clue names " << row.view;
     }
 }
 
@@ -58,10 +59,13 @@ std::vector<int> numbersIn(const std::string& s) {
     return out;
 }
 
-// The numbers after "label: " on its line.
+// The numbers after "label: " on its line, the label at its start or after the view's name.
 std::vector<int> after(const std::string& words, const std::string& label) {
-    for (const std::string& line : linesOf(words))
-        if (line.starts_with(label + ": ")) return numbersIn(line.substr(label.size() + 2));
+    for (const std::string& line : linesOf(words)) {
+        const size_t at = line.find(label + ": ");
+        if (at != std::string::npos && (at == 0 || line[at - 1] == ' '))
+            return numbersIn(line.substr(at + label.size() + 2));
+    }
     return {};
 }
 

@@ -30,6 +30,7 @@ TEST(Level3Clues, EveryLockHasAClueWithItsCode) {
             shown.push_back(test::dialShows(needs, lock.view, std::string(lock.clip) + "/n" + std::to_string(k),
                                             lock.answer[k]));
         EXPECT_TRUE(test::cluesCarry(clues, shown)) << "no clue shows " << ::testing::PrintToString(shown);
+        EXPECT_TRUE(test::cluesCarry(test::cluesNaming(clues, lock.view), shown)) << "no clue names " << lock.view;
     }
 }
 

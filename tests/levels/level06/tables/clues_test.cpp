@@ -42,12 +42,23 @@ TEST(Level06Clues, EveryLockHasACluedClipWithItsAnswer) {
     const std::vector<std::string> words = clueWords(needs());
     for (const DialLockRow& row : dialLocks()) {
         const std::string answer = kit::dialWords(row.answer.subspan(1));
-        const bool whole = std::any_of(words.begin(), words.end(), [&](const std::string& w) { return endsWithWord(w, answer); });
-        // or spread over several clips, each dial with its place
-        bool parts = true;
-        for (int k = 1; k <= row.dials; ++k)
-            parts = parts && std::count(words.begin(), words.end(), kit::partWords(k, "dial", std::to_string(row.answer[k])));
-        EXPECT_TRUE(whole || parts) << row.view << " wants " << answer;
+        const auto carries = [&](const std::vector<std::string>& clues) {
+            const bool whole =
+                std::any_of(clues.begin(), clues.end(), [&](const std::string& w) { return endsWithWord(w, answer); });
+            // or spread over several clips, each dial with its place
+            bool parts = true;
+            for (int k = 1; k <= row.dials; ++k)
+                parts = parts && std::any_of(clues.begin(), clues.end(), [&](const std::string& w) {
+                            return w.ends_with(", " + kit::partWords(k, "dial", std::to_string(row.answer[k])));
+                        });
+            return whole || parts;
+        };
+        EXPECT_TRUE(carries(words)) << row.view << " wants " << answer;
+        // the clues that carry it name the lock's view
+        std::vector<std::string> naming;
+        for (const std::string& w : words)
+            if (w.find(kit::sceneName(row.view)) != std::string::npos) naming.push_back(w);
+        EXPECT_TRUE(carries(naming)) << row.view << " is not named by its clue";
     }
 }
 

@@ -41,12 +41,23 @@ std::vector<std::string> clueLines(const kit::Needs& n) {
 TEST(Level07Clues, EveryLockHasItsAnswerOnClueClips) {
     EXPECT_EQ(kit::needsFaults(needs()), std::vector<std::string>{});
     const std::vector<std::string> lines = clueLines(needs());
-    auto shown = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
+    // a line that is s, or ends with it after a lock's name ("{zoom2} lock, first dial: 5")
+    auto shown = [&](const std::string& s) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l == s || (l.ends_with(s) && (l.ends_with(" " + s) || l.ends_with(", " + s)));
+        });
+    };
     for (const DialLockRow& row : dialLocks()) {
         const std::string answer = kit::dialWords(row.answer.subspan(1));
         bool parts = true;
         for (int k = 1; k <= row.dials; ++k) parts = parts && shown(kit::partWords(k, "dial", std::to_string(row.answer[k])));
-        EXPECT_TRUE(shown("Code: " + answer) || parts) << row.view << " wants " << answer;
+        EXPECT_TRUE(shown("lock: " + answer) || parts) << row.view << " wants " << answer;
+        // each names the lock's view
+        const std::string name = kit::sceneName(row.view) + " lock";
+        bool named = true;
+        for (int k = 1; k <= row.dials; ++k)
+            named = named && shown(name + ", " + kit::partWords(k, "dial", std::to_string(row.answer[k])));
+        EXPECT_TRUE(shown(name + ": " + answer) || named) << row.view << " is not named by its clue";
     }
 }
 

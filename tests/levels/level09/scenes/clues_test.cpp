@@ -22,6 +22,7 @@ TEST(Level09Clues, EveryLockHasItsCodeOnAClue) {
         const std::span<const int> answer = lockAnswer(lock.view);
         ASSERT_EQ(answer.size(), 4u) << lock.view;
         EXPECT_TRUE(test::cluesCarry(clues, answer)) << lock.view << ": " << kit::dialWords(answer);
+        EXPECT_TRUE(test::cluesCarry(test::cluesNaming(clues, lock.view), answer)) << lock.view << " is not named by its clue";
     }
 }
 
@@ -31,7 +32,10 @@ TEST(Level09Clues, PuzzleCluesTellTheirGoals) {
     const kit::Needs needs = kit::levelPackageNeeds(level09Needs());
     const kit::Need* dialClue = needs.clip("zoom5", "clue");
     ASSERT_TRUE(dialClue && dialClue->clue);
-    EXPECT_EQ(test::numberRuns(dialClue->words), std::vector<std::string>{std::to_string(dialGoal6())});
+    // named by the dial's view, whose label's number is no part of the setting
+    const std::string name = kit::sceneName("zoom6");
+    ASSERT_TRUE(dialClue->words.starts_with(name)) << dialClue->words;
+    EXPECT_EQ(test::numberRuns(dialClue->words.substr(name.size())), std::vector<std::string>{std::to_string(dialGoal6())});
     const kit::Need* dial = needs.clip("zoom6", "m2zoom6/s1");
     ASSERT_TRUE(dial);
     EXPECT_GE(dial->frames, dialGoal6());

@@ -19,8 +19,11 @@ TEST(Level10Clues, EveryLockHasItsCodeOnAClue) {
     const kit::Needs needs = kit::levelPackageNeeds(level10Needs());
     EXPECT_EQ(kit::needsFaults(needs), std::vector<std::string>{});
     const std::vector<std::string> clues = test::clueWords(needs);
-    for (const DialLockRow& lock : dialLocks())
+    for (const DialLockRow& lock : dialLocks()) {
         EXPECT_TRUE(test::cluesCarry(clues, lock.answer.subspan(1))) << lock.view << ": " << kit::dialWords(lock.answer.subspan(1));
+        EXPECT_TRUE(test::cluesCarry(test::cluesNaming(clues, lock.view), lock.answer.subspan(1)))
+            << lock.view << " is not named by its clue";
+    }
 }
 
 // The puzzles' clues: the taps in zoom9's order and the tile board's rows.
@@ -28,10 +31,10 @@ TEST(Level10Clues, PuzzleCluesTellTheirOrder) {
     const kit::Needs needs = kit::levelPackageNeeds(level10Needs());
     const kit::Need* taps = needs.clip("zoom8", "clue");
     ASSERT_TRUE(taps && taps->clue);
-    EXPECT_EQ(taps->words, "Tap the buttons: 1, 2, 1, 1, 2, 2");
+    EXPECT_EQ(taps->words, kit::sceneName("zoom9") + ": tap the buttons: 1, 2, 1, 1, 2, 2");
     const kit::Need* rows = needs.clip("iner9", "inpuz9");
     ASSERT_TRUE(rows && rows->clue && rows->frameWords.size() == 4u);
-    EXPECT_EQ(rows->frameWords[3], "Tile rows from the top: 1, 4, 2, 3");
+    EXPECT_EQ(rows->frameWords[3], kit::sceneName("zoom51") + ": tile rows from the top: 1, 4, 2, 3");
 }
 
 // "n2n4" or {"n16", "n11"} as the buttons' own words show them: "2, 4".

@@ -16,8 +16,11 @@ TEST(Level12Clues, EveryLockHasItsCodeOnAClue) {
     const kit::Needs needs = kit::levelPackageNeeds(level12Needs());
     EXPECT_EQ(kit::needsFaults(needs), std::vector<std::string>{});
     const std::vector<std::string> clues = test::clueWords(needs);
-    for (const DialLockRow& lock : dialLocks())
+    for (const DialLockRow& lock : dialLocks()) {
         EXPECT_TRUE(test::cluesCarry(clues, lock.answer.subspan(1))) << lock.view << ": " << kit::dialWords(lock.answer.subspan(1));
+        EXPECT_TRUE(test::cluesCarry(test::cluesNaming(clues, lock.view), lock.answer.subspan(1)))
+            << lock.view << " is not named by its clue";
+    }
 }
 
 // The recorder's order and the wheels' goal, on the views whose seeing is their puzzles' clue.
@@ -25,10 +28,10 @@ TEST(Level12Clues, PuzzleCluesTellTheirOrderAndGoal) {
     const kit::Needs needs = kit::levelPackageNeeds(level12Needs());
     const kit::Need* order = needs.clip("iner3", "clue");
     ASSERT_TRUE(order && order->clue);
-    EXPECT_EQ(order->words, "Recorder keys in order: S1, S2, S3, S4");
+    EXPECT_EQ(order->words, kit::sceneName("zoom24") + ": recorder keys in order: S1, S2, S3, S4");
     const kit::Need* dust = needs.clip("zoom20", "fzoom20_dust");
     ASSERT_TRUE(dust && dust->clue && dust->frameWords.size() == 6u);
-    EXPECT_EQ(dust->frameWords[5], "Fill each outer wheel with one picture: wheel 1: 2, wheel 2: 3, wheel 3: 4, wheel 4: 1");
+    EXPECT_EQ(dust->frameWords[5], kit::sceneName("zoom22") + ": fill each outer wheel with one picture: wheel 1: 2, wheel 2: 3, wheel 3: 4, wheel 4: 1");
 }
 
 // The plate's close-up gives each goal place of the twin discs and the piece it must show, as
