@@ -25,7 +25,7 @@ constexpr ClipNeed kIner5[] = {
     {.path = "box10/obj59", .on = kEnd},
 };
 constexpr ClipNeed kIner6[] = {{.path = "cluepaper", .frames = 3, .labels = {"a1"}, .labelFrames = {2}}};
-constexpr ClipNeed kIner7[] = {{.path = "glassclue", .w = 240, .h = 120}, {.path = "glassclue/i", .count = 4}};
+constexpr ClipNeed kIner7[] = {{.path = "glassclue", .w = 760}, {.path = "glassclue/i", .count = 4}};  // two weights a row
 constexpr ClipNeed kIner9[] = {{.path = "carjack", .frames = 3}, {.path = "carjack/obj18", .on = kEnd}};
 constexpr ClipNeed kIner10[] = {
     {.path = "petrolcan3", .frames = 28, .labels = {"a1", "a2", "a3"}, .labelFrames = {2, 13, 24}, .w = 200, .h = 120},
