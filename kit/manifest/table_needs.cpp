@@ -1,0 +1,81 @@
+#include "kit/manifest/table_needs.h"
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace wm::kit {
+
+namespace {
+
+// Paths and need lists made here live for the run: the needs hand out spans and C strings.
+const char* kept(std::string path) {
+    static std::deque<std::string> paths;
+    return paths.emplace_back(std::move(path)).c_str();
+}
+
+std::span<const ClipNeed> kept(std::vector<ClipNeed> needs) {
+    static std::deque<std::vector<ClipNeed>> lists;
+    return lists.emplace_back(std::move(needs));
+}
+
+ClipNeed at(ClipNeed art, const std::string& path) {
+    art.path = kept(path);
+    return art;
+}
+
+}  // namespace
+
+std::vector<SceneNeeds> lockNeeds(std::span<const DialLockRow> rows, const LockArt& art) {
+    std::vector<SceneNeeds> out;
+    for (const DialLockRow& row : rows) {
+        const char* scene = row.view;
+        if (!art.inRoomsOf.empty()) {
+            const StatefulClip* of = nullptr;
+            for (const StatefulClip& r : art.inRoomsOf)
+                if (r.view && scene && std::string_view(r.view) == scene && r.back) of = &r;
+            if (!of) continue;
+            scene = of->back;
+        }
+        std::vector<ClipNeed> v;
+        const std::string clip = row.clip;
+        if (art.clip) v.push_back(at(*art.clip, clip));
+        ClipNeed dials = at(art.dials, clip + "/" + row.stem);
+        dials.count = row.dials;
+        v.push_back(dials);
+        if (art.confirm && row.confirmButton) v.push_back(at(*art.confirm, confirmPathOf(row)));
+        out.push_back({scene, kept(std::move(v))});
+    }
+    return out;
+}
+
+std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const StatefulArt& art) {
+    std::vector<SceneNeeds> out;
+    for (const StatefulClip& row : rows) {
+        const char* scene = art.inRoom ? row.back : row.view;
+        if (!scene) continue;
+        std::vector<ClipNeed> v;
+        const std::string clip = row.clip;
+        if (art.clip) v.push_back(at(*art.clip, clip));
+        for (const Reward& r : row.rewards)
+            if (r.picture && r.child) v.push_back(at(art.reward, clip + "/" + r.child));
+        if (!v.empty()) out.push_back({scene, kept(std::move(v))});
+    }
+    return out;
+}
+
+std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const ClipNeed& clip, const ClipNeed& item) {
+    std::vector<SceneNeeds> out;
+    for (const PickupView& row : rows) {
+        std::vector<ClipNeed> v{at(clip, row.clip)};
+        if (row.child) v.push_back(at(item, std::string(row.clip) + "/" + row.child));
+        out.push_back({row.view, kept(std::move(v))});
+    }
+    return out;
+}
+
+void addScenes(std::vector<SceneNeeds>& into, const std::vector<SceneNeeds>& more) {
+    into.insert(into.end(), more.begin(), more.end());
+}
+
+}  // namespace wm::kit

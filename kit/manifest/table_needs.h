@@ -1,0 +1,54 @@
+// Package needs made from a level's rows, so that what a table already says (a lock's clip, its
+// dials and confirm button, the items a clip hands out, a pick-up's clip) is written once. The
+// level gives the art of each kind of clip once (frames, labels, size, role); a path, a count and
+// the scene come from the rows. The needs made are kept for the run, so the spans stay valid.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "kit/manifest/clip_needs.h"
+#include "kit/scene/pickup_views.h"
+#include "kit/scene/stateful_views.h"
+#include "kit/tables/dial_lock_row.h"
+
+namespace wm::kit {
+
+struct LockArt {
+    std::optional<ClipNeed> clip{};     // the lock clip (path from the row); none: other needs hold it
+    ClipNeed dials{};                   // each dial (path stem and count from the row)
+    std::optional<ClipNeed> confirm{};  // the confirm button (path from the row); none: not needed
+    // Set: in the room the lock's view's row of these goes back to (a room's copy), and a lock
+    // with no such row is passed over.
+    std::span<const StatefulClip> inRoomsOf{};
+};
+
+// Per row, in the row's view (or room): its clip, its dials, its confirm button (a row with one).
+std::vector<SceneNeeds> lockNeeds(std::span<const DialLockRow> rows, const LockArt& art);
+
+struct StatefulArt {
+    std::optional<ClipNeed> clip{};  // the row's clip (path from the row); none: other needs hold it
+    ClipNeed reward{};               // each reward's child (path from the reward)
+    bool inRoom = false;             // in the room the view's back leads to (a room's copy), not the view
+};
+
+// Per row: its clip, then the children its rewards lie in. A row whose reward is the clip itself
+// adds no child; inRoom passes over rows with no back.
+std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const StatefulArt& art);
+
+// Per row, in its view: the clip, then the item's child (a row whose clip is the item: none).
+std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const ClipNeed& clip, const ClipNeed& item);
+
+// The same needs in the scene each row names by field (a clue view's picture, a view's back button).
+template <class Row>
+std::vector<SceneNeeds> eachRow(std::span<const Row> rows, const char* Row::*scene, std::span<const ClipNeed> needs) {
+    std::vector<SceneNeeds> out;
+    for (const Row& row : rows) out.push_back({row.*scene, needs});
+    return out;
+}
+
+// more appended to into.
+void addScenes(std::vector<SceneNeeds>& into, const std::vector<SceneNeeds>& more);
+
+}  // namespace wm::kit
