@@ -1,0 +1,86 @@
+// Package needs made from a level's rows: each row's paths and scene, the art the level gives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/manifest/table_needs.h"
+
+namespace wm::test {
+namespace {
+
+using kit::ClipNeed;
+using kit::ClipRole;
+
+// Scene and path of each need, numbered sets with their count: "zoom2 z2puz/s*3".
+std::vector<std::string> listed(const std::vector<kit::SceneNeeds>& scenes) {
+    std::vector<std::string> out;
+    for (const kit::SceneNeeds& s : scenes)
+        for (const ClipNeed& n : s.clips)
+            out.push_back(std::string(s.label) + " " + n.path + (n.count ? "*" + std::to_string(n.count) : ""));
+    return out;
+}
+
+constexpr int kAnswer[] = {0, 1, 2, 3};
+constexpr kit::DialLockRow kLocks[] = {
+    {.view = "zoom2", .clip = "z2puz", .stem = "s", .dials = 3, .answer = kAnswer, .confirmButton = "lock1"},
+    {.view = "zoom5", .clip = "z5puz", .dials = 2, .answer = kAnswer, .confirmButton = "ok", .confirmInClip = true},
+    {.view = "zoom9", .clip = "z9puz", .dials = 3, .answer = kAnswer},  // its dials check themselves
+};
+constexpr kit::StatefulClip kRows[] = {
+    {.view = "zoom2", .back = "main1", .clip = "z2puz", .rewards = {{{.child = "obj1", .picture = 1},
+                                                                       {.child = "obj4", .picture = 4}}}},
+    {.view = "zoom7", .clip = "z7puz/i1"},  // a hole: no back, no reward
+    {.view = "zoom9", .back = "main2", .clip = "z9puz", .rewards = {{{.child = nullptr, .picture = 5}}}},
+};
+
+TEST(TableNeeds, LockGivesItsClipDialsAndConfirmInItsViewOrItsRoom) {
+    const kit::LockArt art{.clip = ClipNeed{.frames = 4, .labels = {"a1"}, .labelFrames = {2}},
+                           .dials = {.frames = 8, .w = 40, .h = 40, .role = ClipRole::Dial},
+                           .confirm = ClipNeed{.frames = 2, .role = ClipRole::Confirm, .words = "OK"}};
+    const auto views = kit::lockNeeds(kLocks, art);
+    EXPECT_EQ(listed(views), (std::vector<std::string>{"zoom2 z2puz", "zoom2 z2puz/s*3", "zoom2 lock1", "zoom5 z5puz",
+                                                       "zoom5 z5puz/N*2", "zoom5 z5puz/ok", "zoom9 z9puz",
+                                                       "zoom9 z9puz/N*3"}));
+    const ClipNeed& dials = views[0].clips[1];
+    EXPECT_EQ(dials.frames, 8);
+    EXPECT_EQ(dials.w, 40);
+    EXPECT_EQ(dials.role, ClipRole::Dial);
+    EXPECT_EQ(views[0].clips[0].labelFrames[0], 2);
+    EXPECT_STREQ(views[0].clips[2].words, "OK");
+
+    // a room's copy: only the locks whose view's row leads back to a room, there
+    const auto rooms = kit::lockNeeds(kLocks, {.dials = {.frames = 8, .w = 16, .h = 16}, .inRoomsOf = kRows});
+    EXPECT_EQ(listed(rooms), (std::vector<std::string>{"main1 z2puz/s*3", "main2 z9puz/N*3"}));
+}
+
+TEST(TableNeeds, StatefulRowGivesItsClipAndTheChildrenItsRewardsLieIn) {
+    const kit::StatefulArt inView{.clip = ClipNeed{.frames = 4}, .reward = {.on = {kit::kLastFrame, kit::kLastFrame}}};
+    const auto views = kit::statefulNeeds(kRows, inView);
+    EXPECT_EQ(listed(views), (std::vector<std::string>{"zoom2 z2puz", "zoom2 z2puz/obj1", "zoom2 z2puz/obj4",
+                                                       "zoom7 z7puz/i1", "zoom9 z9puz"}));
+    EXPECT_EQ(views[0].clips[1].on.first, kit::kLastFrame);
+    EXPECT_EQ(views[0].clips[0].frames, 4);
+
+    // rewards alone, in the rooms: the hole with no back and the clip that is its own reward add nothing
+    const auto rooms = kit::statefulNeeds(kRows, {.reward = {.on = {2, 2}}, .inRoom = true});
+    EXPECT_EQ(listed(rooms), (std::vector<std::string>{"main1 z2puz/obj1", "main1 z2puz/obj4"}));
+}
+
+TEST(TableNeeds, PickupGivesItsClipAndItsItemChildUnlessTheClipIsTheItem) {
+    constexpr kit::PickupView kPickups[] = {
+        {.view = "zoom1", .clip = "card", .picture = 3},
+        {.view = "zoom4", .clip = "obj2", .picture = 2, .child = nullptr},
+    };
+    const auto needs = kit::pickupNeeds(kPickups, {.w = 60}, {.role = ClipRole::Pickup});
+    EXPECT_EQ(listed(needs), (std::vector<std::string>{"zoom1 card", "zoom1 card/oc", "zoom4 obj2"}));
+    EXPECT_EQ(needs[0].clips[0].w, 60);
+    EXPECT_EQ(needs[0].clips[1].role, ClipRole::Pickup);
+
+    constexpr ClipNeed kClue[] = {{.path = "clue", .w = 420}};
+    const auto clues = kit::eachRow(std::span<const kit::PickupView>(kPickups), &kit::PickupView::view, kClue);
+    EXPECT_EQ(listed(clues), (std::vector<std::string>{"zoom1 clue", "zoom4 clue"}));
+}
+
+}  // namespace
+}  // namespace wm::test
