@@ -42,6 +42,7 @@ std::vector<SceneNeeds> lockNeeds(std::span<const DialLockRow> rows, const LockA
         if (art.clip) v.push_back(at(*art.clip, clip));
         ClipNeed dials = at(art.dials, clip + "/" + row.stem);
         dials.count = row.dials;
+        if (row.dialFrames) dials.frames = row.dialFrames;
         v.push_back(dials);
         if (art.confirm && row.confirmButton) v.push_back(at(*art.confirm, confirmPathOf(row)));
         out.push_back({scene, kept(std::move(v))});

@@ -17,7 +17,7 @@ namespace wm::kit {
 
 struct LockArt {
     std::optional<ClipNeed> clip{};     // the lock clip (path from the row); none: other needs hold it
-    ClipNeed dials{};                   // each dial (path stem and count from the row)
+    ClipNeed dials{};                   // each dial (stem, count and any dialFrames from the row)
     std::optional<ClipNeed> confirm{};  // the confirm button (path from the row); none: not needed
     // Set: in the room the lock's view's row of these goes back to (a room's copy), and a lock
     // with no such row is passed over.

@@ -8,6 +8,7 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
+#include "kit/manifest/table_needs.h"
 #include "levels/level08/common/clip_needs.h"
 #include "levels/level08/common/need_parts.h"
 #include "levels/level08/common/view_clips.h"
@@ -85,25 +86,12 @@ constexpr ClipNeed kIner10[] = {
     {.path = "iner10mc/obj1", .on = kEnd, .role = ClipRole::Pickup}};
 #undef OPENS
 
-// A confirm button of a dial lock: frame 2 once opened.
-std::vector<ClipNeed>& confirmNeeds() {
-    static std::vector<ClipNeed> all = [] {
-        std::vector<ClipNeed> v;
-        for (const DialLockRow& l : dialLocks())
-            v.push_back({.path = l.confirmButton, .frames = 2, .role = ClipRole::Confirm, .words = "OK"});
-        return v;
-    }();
-    return all;
-}
-
-std::span<const ClipNeed> confirmOf(const char* view) {
-    std::vector<ClipNeed>& all = confirmNeeds();
-    for (size_t k = 0; k < dialLocks().size(); ++k)
-        if (std::string(dialLocks()[k].view) == view) return {&all[k], 1};
-    return {};
-}
+// A lock's dials stand on its clip's first frame; its confirm button shows frame 2 once opened.
+constexpr kit::LockArt kLockArt{.dials = {.on = kFirst, .role = ClipRole::Dial},
+                                .confirm = ClipNeed{.frames = 2, .role = ClipRole::Confirm, .words = "OK"}};
 
 std::vector<SceneNeeds> views(const char* first, const char* last) {
+    static const std::vector<SceneNeeds> locks = kit::lockNeeds(dialLocks(), kLockArt);
     std::vector<SceneNeeds> v;
     bool in = false;
     for (const ViewClip& c : viewClips()) {
@@ -111,7 +99,8 @@ std::vector<SceneNeeds> views(const char* first, const char* last) {
         if (!in) continue;
         v.push_back({c.view, kBack});
         if (c.clip) v.push_back({c.view, clipNeeds(c.clip)});
-        if (std::span<const ClipNeed> ok = confirmOf(c.view); !ok.empty()) v.push_back({c.view, ok});
+        for (const SceneNeeds& lock : locks)
+            if (std::string(lock.label) == c.view) v.push_back(lock);
         if (std::string(c.view) == "zoom39") v.push_back({c.view, kHint});
         if (std::string(c.view) == "zoom13") v.push_back({c.view, kClueNeed});
         if (std::string(c.view) == last) break;
