@@ -61,6 +61,7 @@ struct ClipNeed {
     ClipRole role = ClipRole::ByName;   // for the stand-in art
     const char* words = nullptr;        // the words a player reads on it (a button's "Play")
     std::span<const char* const> frameWords{};  // words of its own on each frame, from frame 1; nullptr: none
+    bool numberWords = false;           // a numbered set whose words are each one's number ("N" 4: "1" to "4")
 };
 
 struct SceneNeeds {

@@ -144,13 +144,7 @@ constexpr ClipNeed kMain4[] = {
 };
 constexpr ClipNeed kZoom3[] = {
     {.path = "z3puz", .frames = 4},
-    {.path = "z3puz/N1", .frames = 2, .on = kFirst, .words = "1"},
-    {.path = "z3puz/N2", .frames = 2, .on = kFirst, .words = "2"},
-    {.path = "z3puz/N3", .frames = 2, .on = kFirst, .words = "3"},
-    {.path = "z3puz/N4", .frames = 2, .on = kFirst, .words = "4"},
-    {.path = "z3puz/N5", .frames = 2, .on = kFirst, .words = "5"},
-    {.path = "z3puz/N6", .frames = 2, .on = kFirst, .words = "6"},
-    {.path = "z3puz/N7", .frames = 2, .on = kFirst, .words = "7"},
+    {.path = "z3puz/N", .count = 7, .frames = 2, .on = kFirst, .numberWords = true},
     {.path = "z3puz/obj3", .on = kEnd},
 };
 constexpr ClipNeed kZoom4[] = {
@@ -173,11 +167,7 @@ constexpr ClipNeed kZoom12[] = {
 };
 constexpr ClipNeed kZoom13[] = {
     {.path = "z13puz", .frames = 4},
-    {.path = "z13puz/s1", .frames = 2, .on = kFirst, .words = "1"},
-    {.path = "z13puz/s2", .frames = 2, .on = kFirst, .words = "2"},
-    {.path = "z13puz/s3", .frames = 2, .on = kFirst, .words = "3"},
-    {.path = "z13puz/s4", .frames = 2, .on = kFirst, .words = "4"},
-    {.path = "z13puz/s5", .frames = 2, .on = kFirst, .words = "5"},
+    {.path = "z13puz/s", .count = 5, .frames = 2, .on = kFirst, .numberWords = true},
     {.path = "z13puz/btn", .on = kFirst, .role = kit::ClipRole::Button, .words = "Start again"},
     {.path = "z13puz/obj8", .on = kEnd},
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/manifest/needs.h"
 #include "kit/manifest/table_needs.h"
 
 namespace wm::test {
@@ -80,6 +81,22 @@ TEST(TableNeeds, PickupGivesItsClipAndItsItemChildUnlessTheClipIsTheItem) {
     constexpr ClipNeed kClue[] = {{.path = "clue", .w = 420}};
     const auto clues = kit::eachRow(std::span<const kit::PickupView>(kPickups), &kit::PickupView::view, kClue);
     EXPECT_EQ(listed(clues), (std::vector<std::string>{"zoom1 clue", "zoom4 clue"}));
+}
+
+// Buttons named by their number carry it as their words, written once for the set.
+TEST(TableNeeds, NumberedSetMayCarryEachOnesNumberAsItsWords) {
+    static constexpr ClipNeed kPad[] = {{.path = "pad/n", .count = 3, .w = 30, .numberWords = true},
+                                        {.path = "pad/s", .count = 2}};
+    static constexpr kit::SceneNeeds kScenes[] = {{"zoom1", kPad}};
+    static constexpr kit::LabelRange kLabels[] = {{"game"}, {"zoom", 1, 1}, {"cong"}};
+    const kit::Needs n = kit::levelPackageNeeds({1, kLabels, {}, 1, kScenes});
+    for (const char* k : {"1", "2", "3"}) {
+        const kit::Need* button = n.clip("zoom1", std::string("pad/n") + k);
+        ASSERT_NE(button, nullptr) << k;
+        EXPECT_EQ(button->words, k);
+        EXPECT_EQ(button->w, 30);
+    }
+    EXPECT_EQ(n.clip("zoom1", "pad/s2")->words, "") << "a set without it has no words";
 }
 
 }  // namespace

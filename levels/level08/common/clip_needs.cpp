@@ -25,13 +25,7 @@ constexpr ClipNeed kM1zoom1[] = {OPENS("m1zoom1"), ITEM("m1zoom1/obj1"), ITEM("m
 constexpr ClipNeed kM1zoom2[] = {{.path = "m1zoom2", .role = ClipRole::Pickup}};
 constexpr ClipNeed kM1zoom3[] = {OPENS("m1zoom3"), ITEM("m1zoom3/obj1")};
 constexpr ClipNeed kM1zoom4[] = {OPENS("m1zoom4"),
-                                 {.path = "m1zoom4/n1", .on = kFirst, .role = ClipRole::Button, .words = "1"},
-                                 {.path = "m1zoom4/n2", .on = kFirst, .role = ClipRole::Button, .words = "2"},
-                                 {.path = "m1zoom4/n3", .on = kFirst, .role = ClipRole::Button, .words = "3"},
-                                 {.path = "m1zoom4/n4", .on = kFirst, .role = ClipRole::Button, .words = "4"},
-                                 {.path = "m1zoom4/n5", .on = kFirst, .role = ClipRole::Button, .words = "5"},
-                                 {.path = "m1zoom4/n6", .on = kFirst, .role = ClipRole::Button, .words = "6"},
-                                 {.path = "m1zoom4/n7", .on = kFirst, .role = ClipRole::Button, .words = "7"},
+                                 {.path = "m1zoom4/n", .count = 7, .on = kFirst, .role = ClipRole::Button, .numberWords = true},
                                  ITEM("m1zoom4/obj1")};
 constexpr ClipNeed kM1zoom5[] = {OPENS("m1zoom5"), ITEM("m1zoom5/obj1")};
 constexpr ClipNeed kM1zoom6[] = {OPENS("m1zoom6"), ITEM("m1zoom6/obj1")};
@@ -68,25 +62,13 @@ constexpr ClipNeed kM2zoom15[] = {
 constexpr ClipNeed kM2zoom16[] = {OPENS("m2zoom16"), ITEM("m2zoom16/obj1")};
 constexpr ClipNeed kM2zoom17[] = {
     OPENS("m2zoom17"),
-    {.path = "m2zoom17/n1", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "1"},
-    {.path = "m2zoom17/n2", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "2"},
-    {.path = "m2zoom17/n3", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "3"},
-    {.path = "m2zoom17/n4", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "4"},
-    {.path = "m2zoom17/n5", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "5"},
-    {.path = "m2zoom17/n6", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "6"},
-    {.path = "m2zoom17/n7", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "7"},
-    {.path = "m2zoom17/n8", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "8"},
-    {.path = "m2zoom17/n9", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "9"},
-    {.path = "m2zoom17/n10", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "10"},
-    {.path = "m2zoom17/n11", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "11"},
-    {.path = "m2zoom17/n12", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "12"},
+    {.path = "m2zoom17/n", .count = 12, .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .numberWords = true},
     ITEM("m2zoom17/obj1"),
 };
 constexpr ClipNeed kM2zoom18[] = {OPENS("m2zoom18"), ITEM("m2zoom18/obj1"),
                                   ITEM("m2zoom18/a6"), ITEM("m2zoom18/a7")};
 constexpr ClipNeed kM2zoom19[] = {OPENS("m2zoom19"),
-                                  {.path = "m2zoom19/n1", .on = kFirst, .role = ClipRole::Button, .words = "1"},
-                                  {.path = "m2zoom19/n2", .on = kFirst, .role = ClipRole::Button, .words = "2"},
+                                  {.path = "m2zoom19/n", .count = 2, .on = kFirst, .role = ClipRole::Button, .numberWords = true},
                                   ITEM("m2zoom19/obj1")};
 constexpr ClipNeed kM2zoom20[] = {OPENS("m2zoom20"), ITEM("m2zoom20/obj1")};
 constexpr ClipNeed kM3zoom23[] = {OPENS("m3zoom23"), ITEM("m3zoom23/a3"), ITEM("m3zoom23/a4")};

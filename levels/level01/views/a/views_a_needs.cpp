@@ -46,11 +46,7 @@ constexpr ClipNeed kPowerTextBox[] = {
 constexpr ClipNeed kCandy[] = {
     {.path = "fmain2_candy", .frames = 8},
     // named by their number, which the card's clue names
-    {.path = "fmain2_candy/N1", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "1"},
-    {.path = "fmain2_candy/N2", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "2"},
-    {.path = "fmain2_candy/N3", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "3"},
-    {.path = "fmain2_candy/N4", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "4"},
-    {.path = "fmain2_candy/N5", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "5"},
+    {.path = "fmain2_candy/N", .count = 5, .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .numberWords = true},
     {.path = "fmain2_candy/oc", .on = {8, 8}},
 };
 

@@ -28,11 +28,7 @@ constexpr ClipNeed kZoom35[] = {
     {.path = "downbtn"},
     {.path = "fmain6_color1", .frames = 8},
     // the buttons are named by their number, which the order of the clue of "iner8" names
-    {.path = "fmain6_color1/S1", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "1"},
-    {.path = "fmain6_color1/S2", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "2"},
-    {.path = "fmain6_color1/S3", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "3"},
-    {.path = "fmain6_color1/S4", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "4"},
-    {.path = "fmain6_color1/S5", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "5"},
+    {.path = "fmain6_color1/S", .count = 5, .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .numberWords = true},
     {.path = "fmain6_color1/chesld", .frames = 14, .on = {1, 1}},
     {.path = "fmain6_color1/lock1"},
     {.path = "fmain6_color1/oc", .on = {8, 8}},

@@ -81,8 +81,7 @@ constexpr ClipNeed kZoom19[] = {
 constexpr ClipNeed kZoom20[] = {
     {.path = "downbtn"},
     {.path = "puzz20", .frames = 13, .labels = {"a2"}, .labelFrames = {11}, .w = 200, .h = 120},
-    {.path = "puzz20/c1", .on = {11, 11}, .words = "1"},
-    {.path = "puzz20/c2", .on = {11, 11}, .words = "2"},
+    {.path = "puzz20/c", .count = 2, .on = {11, 11}, .numberWords = true},
     {.path = "puzz20/lever", .frames = 3, .on = {11, 11}},
     {.path = "puzz20/mc", .on = kEnd},
 };

@@ -49,8 +49,7 @@ constexpr ClipNeed kMain6Door[] = {
 constexpr ClipNeed kZoom48[] = {
     {.path = "downbtn"},
     {.path = "puzz48", .frames = 4, .w = 200, .h = 100},
-    {.path = "puzz48/c1", .on = kFirst, .words = "1"},
-    {.path = "puzz48/c2", .on = kFirst, .words = "2"},
+    {.path = "puzz48/c", .count = 2, .on = kFirst, .numberWords = true},
     {.path = "puzz48/n1", .frames = 3, .on = kFirst},
     {.path = "puzz48/mc", .on = kEnd}, {.path = "puzz48/mc1", .on = kEnd},
 };
