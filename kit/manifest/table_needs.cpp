@@ -43,8 +43,13 @@ std::vector<SceneNeeds> lockNeeds(std::span<const DialLockRow> rows, const LockA
         ClipNeed dials = at(art.dials, clip + "/" + row.stem);
         dials.count = row.dials;
         if (row.dialFrames) dials.frames = row.dialFrames;
+        if (row.dialSize > 0) dials.w = dials.h = row.dialSize;
         v.push_back(dials);
-        if (art.confirm && row.confirmButton) v.push_back(at(*art.confirm, confirmPathOf(row)));
+        if (art.confirm && row.confirmButton) {
+            const std::string path = confirmPathOf(row);
+            v.push_back(at(*art.confirm, path));
+            if (path.find('/') == std::string::npos) v.back().on = {};  // a span only within a clip
+        }
         out.push_back({scene, kept(std::move(v))});
     }
     return out;
@@ -72,6 +77,18 @@ std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const Clip
         if (row.child) v.push_back(at(item, std::string(row.clip) + "/" + row.child));
         out.push_back({row.view, kept(std::move(v))});
     }
+    return out;
+}
+
+std::vector<SceneNeeds> derivedFor(std::span<const SceneNeeds> own, const std::vector<SceneNeeds>& derived) {
+    std::vector<SceneNeeds> out;
+    for (const SceneNeeds& d : derived)
+        for (const SceneNeeds& o : own)
+            if (std::string_view(o.label) == d.label) {
+                out.push_back(d);
+                break;
+            }
+    out.insert(out.end(), own.begin(), own.end());
     return out;
 }
 

@@ -17,8 +17,9 @@ namespace wm::kit {
 
 struct LockArt {
     std::optional<ClipNeed> clip{};     // the lock clip (path from the row); none: other needs hold it
-    ClipNeed dials{};                   // each dial (stem, count and any dialFrames from the row)
-    std::optional<ClipNeed> confirm{};  // the confirm button (path from the row); none: not needed
+    ClipNeed dials{};                   // each dial (stem, count, any dialFrames and dialSize from the row)
+    std::optional<ClipNeed> confirm{};  // the confirm button (path from the row; its span only where
+                                        // the path is nested); none: not needed
     // Set: in the room the lock's view's row of these goes back to (a room's copy), and a lock
     // with no such row is passed over.
     std::span<const StatefulClip> inRoomsOf{};
@@ -47,6 +48,10 @@ std::vector<SceneNeeds> eachRow(std::span<const Row> rows, const char* Row::*sce
     for (const Row& row : rows) out.push_back({row.*scene, needs});
     return out;
 }
+
+// derived's needs in the scenes own names, then own (which may draw one of them otherwise): a scene
+// group's needs with those its rows give.
+std::vector<SceneNeeds> derivedFor(std::span<const SceneNeeds> own, const std::vector<SceneNeeds>& derived);
 
 // more appended to into.
 void addScenes(std::vector<SceneNeeds>& into, const std::vector<SceneNeeds>& more);

@@ -83,6 +83,28 @@ TEST(TableNeeds, PickupGivesItsClipAndItsItemChildUnlessTheClipIsTheItem) {
     EXPECT_EQ(listed(clues), (std::vector<std::string>{"zoom1 clue", "zoom4 clue"}));
 }
 
+// A row may draw its dials otherwise; a confirm button's span holds only where it is nested.
+TEST(TableNeeds, LockRowSaysItsDialsArtAndAGroupTakesOnlyItsOwnViewsLocks) {
+    static constexpr kit::DialLockRow kRows[] = {
+        {.view = "zoom3", .clip = "puzz3", .dials = 2, .answer = kAnswer, .confirmButton = "lz3"},
+        {.view = "zoom22", .clip = "puzz22", .dials = 2, .answer = kAnswer, .confirmButton = "puzz22/hit",
+         .dialFrames = 8, .dialSize = 30},
+    };
+    const auto locks = kit::lockNeeds(kRows, {.dials = {.frames = 6, .on = {1, 1}},
+                                              .confirm = ClipNeed{.frames = 2, .on = {1, 1}}});
+    EXPECT_EQ(locks[0].clips[0].frames, 6);
+    EXPECT_EQ(locks[0].clips[0].w, 0) << "the art's own size";
+    EXPECT_EQ(locks[1].clips[0].frames, 8);
+    EXPECT_EQ(locks[1].clips[0].h, 30);
+    EXPECT_EQ(locks[0].clips[1].on.first, 0) << "lz3 stands on the level clip";
+    EXPECT_EQ(locks[1].clips[1].on.first, 1);
+
+    static constexpr ClipNeed kOwn[] = {{.path = "downbtn"}};
+    static constexpr kit::SceneNeeds kGroup[] = {{"zoom22", kOwn}};
+    EXPECT_EQ(listed(kit::derivedFor(kGroup, locks)),
+              (std::vector<std::string>{"zoom22 puzz22/N*2", "zoom22 puzz22/hit", "zoom22 downbtn"}));
+}
+
 // Buttons named by their number carry it as their words, written once for the set.
 TEST(TableNeeds, NumberedSetMayCarryEachOnesNumberAsItsWords) {
     static constexpr ClipNeed kPad[] = {{.path = "pad/n", .count = 3, .w = 30, .numberWords = true},

@@ -52,22 +52,16 @@ constexpr ClipNeed kCardSlot[] = {
 // frame 2 once opened.
 constexpr ClipNeed kLock31[] = {
     {.path = "puzz31", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz31/n", .count = 8, .frames = 3, .on = kFirst, .w = 30, .h = 30},
     {.path = "puzz31/mc", .on = kEnd},
     {.path = "puzz31/mc1", .on = kEnd},
-    {.path = "lz31", .frames = 2},
 };
 constexpr ClipNeed kLock33[] = {
     {.path = "puzz33", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz33/n", .count = 5, .frames = 6, .on = kFirst},
     {.path = "puzz33/mc", .on = kEnd},
-    {.path = "lz33", .frames = 2},
 };
 constexpr ClipNeed kLock39[] = {
     {.path = "puzz39", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz39/n", .count = 4, .frames = 5, .on = kFirst},
     {.path = "puzz39/mc", .on = kEnd},
-    {.path = "lz39", .frames = 2},
 };
 
 // The clue of the shelf's buttons, in words.
@@ -136,7 +130,10 @@ constexpr const char* kSounds[] = {"bankclick", "bankslide"};
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewSceneNeedsB() { return kScenes; }
+std::span<const kit::SceneNeeds> viewSceneNeedsB() {
+    static const std::vector<kit::SceneNeeds> scenes = withLocks(kScenes);
+    return scenes;
+}
 std::span<const char* const> viewSoundsB() { return kSounds; }
 
 }  // namespace wm::levels::level02
