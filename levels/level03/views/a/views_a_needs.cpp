@@ -14,10 +14,7 @@ using kit::ClipNeed;
 using kit::SceneNeeds;
 
 constexpr ClipNeed kLock2[] = {
-    {.path = "m1zoom2", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m1zoom2/n", .count = 4, .frames = 9, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m1zoom2/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock1", .frames = 2},
 };
 // A view that only shows a clue: the picture, in words.
 constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
@@ -28,10 +25,7 @@ constexpr ClipNeed kDoor4[] = {
      .w = 120, .h = 120},
 };
 constexpr ClipNeed kLock6[] = {
-    {.path = "m2zoom6", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m2zoom6/n", .count = 3, .frames = 9, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m2zoom6/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock2", .frames = 2},
 };
 constexpr ClipNeed kBox7[] = {
     {.path = "m2zoom7", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"},
@@ -44,11 +38,8 @@ constexpr ClipNeed kDoor8[] = {
     {.path = "m2zoom8/a1", .on = {1, 4}},
 };
 constexpr ClipNeed kLock9[] = {
-    {.path = "m2zoom9", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m2zoom9/n", .count = 12, .frames = 13, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m2zoom9/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
     {.path = "m2zoom9/obj2", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock3", .frames = 2},
 };
 // Opens where it stands: l turns to frame 2.
 constexpr ClipNeed kCode10[] = {
@@ -110,22 +101,13 @@ constexpr ClipNeed kCode24[] = {
     {.path = "lock4", .frames = 2},
 };
 constexpr ClipNeed kLock25[] = {
-    {.path = "m4zoom25", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom25/n", .count = 4, .frames = 10, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m4zoom25/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock5", .frames = 2},
 };
 constexpr ClipNeed kLock26[] = {
-    {.path = "m4zoom26", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom26/n", .count = 4, .frames = 11, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m4zoom26/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock6", .frames = 2},
 };
 constexpr ClipNeed kLock28[] = {
-    {.path = "m4zoom28", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom28/n", .count = 3, .frames = 5, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m4zoom28/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock7", .frames = 2},
 };
 
 constexpr SceneNeeds kScenes[] = {
@@ -145,7 +127,10 @@ constexpr const char* kSounds[] = {"episode1_click", "episode1_slide", "episode1
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewSceneNeeds1() { return kScenes; }
+std::span<const kit::SceneNeeds> viewSceneNeeds1() {
+    static const std::vector<kit::SceneNeeds> scenes = withLocks(kScenes);
+    return scenes;
+}
 std::span<const char* const> viewSounds1() { return kSounds; }
 
 }  // namespace wm::levels::level03

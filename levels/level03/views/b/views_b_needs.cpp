@@ -22,10 +22,7 @@ constexpr ClipNeed kSlot30[] = {
     {.path = "m4zoom30/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 constexpr ClipNeed kLock31[] = {
-    {.path = "m4zoom31", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom31/n", .count = 4, .frames = 5, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m4zoom31/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock8", .frames = 2},
 };
 constexpr ClipNeed kChain32[] = {{.path = "m4zoom32"}};
 constexpr ClipNeed kChain33[] = {{.path = "m4zoom33"}};
@@ -81,11 +78,8 @@ constexpr ClipNeed kSlide50[] = {
     {.path = "hint_btn/btn", .on = {3, 3}, .role = kit::ClipRole::Back, .words = "Close"},
 };
 constexpr ClipNeed kLock51[] = {
-    {.path = "m5zoom51", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom51/n", .count = 4, .frames = 6, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m5zoom51/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
     {.path = "m5zoom51/obj2", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock12", .frames = 2},
 };
 constexpr ClipNeed kCoins52[] = {
     {.path = "m5zoom52", .frames = kClipFrames, .labels = {"s1"}, .labelFrames = {1}},
@@ -93,10 +87,7 @@ constexpr ClipNeed kCoins52[] = {
     {.path = "m5zoom52/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 constexpr ClipNeed kLock53[] = {
-    {.path = "m5zoom53", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom53/n", .count = 3, .frames = 7, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m5zoom53/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock13", .frames = 2},
 };
 constexpr ClipNeed kBattery54[] = {{.path = "m5zoom54", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}}};
 constexpr ClipNeed kSequence55[] = {
@@ -113,10 +104,7 @@ constexpr ClipNeed kRings56[] = {
     {.path = "m5zoom56/skip_btn", .on = kFirst},
 };
 constexpr ClipNeed kLock57[] = {
-    {.path = "m5zoom57", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom57/n", .count = 4, .frames = 6, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m5zoom57/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock15", .frames = 2},
 };
 constexpr ClipNeed kKey58[] = {
     {.path = "m5zoom58", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
@@ -125,8 +113,6 @@ constexpr ClipNeed kKey58[] = {
 // the lock at "s1" with its own confirm button; a folder at each of "s2" to "s4"
 constexpr ClipNeed kFolders59[] = {
     {.path = "m5zoom59", .frames = 4, .labels = {"s1", "s2", "s3", "s4"}, .labelFrames = {1, 2, 3, 4}, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom59/n", .count = 4, .frames = 11, .on = kFirst, .w = kDial, .h = kDial},
-    {.path = "m5zoom59/lock17", .frames = 2, .on = kFirst},
     {.path = "m5zoom59/oc", .on = {2, 4}, .role = kit::ClipRole::Button, .words = "Open folder"},
 };
 constexpr ClipNeed kWayOut60[] = {{.path = "main7"}};
@@ -151,7 +137,10 @@ constexpr const char* kSounds[] = {"episode1_click", "episode1_slide"};
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewSceneNeeds2() { return kScenes; }
+std::span<const kit::SceneNeeds> viewSceneNeeds2() {
+    static const std::vector<kit::SceneNeeds> scenes = withLocks(kScenes);
+    return scenes;
+}
 std::span<const char* const> viewSounds2() { return kSounds; }
 
 }  // namespace wm::levels::level03
