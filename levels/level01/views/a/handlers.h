@@ -5,6 +5,7 @@
 #include <span>
 
 #include "kit/scene/clue_views.h"
+#include "kit/scene/pickup_views.h"
 #include "runtime/display/clip.h"
 
 namespace wm::levels {
@@ -16,6 +17,7 @@ namespace wm::levels::level01 {
 // Views read from a table, by label: pick-ups, clue views, and the clips that open by a drop, a
 // click or a dial lock.
 void enterPickupView(GameMc1& g, const char* view);
+std::span<const kit::PickupView> pickupViewRows();  // the views that only offer an item
 void enterClueView(GameMc1& g, const char* view);
 std::span<const kit::ClueView> clueViewRows();  // the views that record a clue on entry
 void enterStatefulView(GameMc1& g, const char* view);
