@@ -80,6 +80,26 @@ std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const Clip
     return out;
 }
 
+SceneNeeds roomCopyNeeds(const char* room, std::span<const RoomCopy> rows, const CopyArt& art) {
+    std::vector<ClipNeed> v;
+    for (const RoomCopy& row : rows) {
+        const std::string clip = row.clip;
+        v.push_back(row.steps[0].flag ? at(art.clip, clip) : ClipNeed{.path = kept(clip)});
+        if (row.placeStem && row.placeCount > 0) {
+            ClipNeed places = at(art.places, clip + "/" + row.placeStem);
+            places.count = row.placeCount;
+            if (row.placeFrame > 0) {
+                places.frames = row.placeFrame;
+                places.on = {};
+            }
+            v.push_back(places);
+        }
+        for (const TakenChild& t : row.takenChildren)
+            if (t.child) v.push_back(at(art.item, clip + "/" + t.child));
+    }
+    return {room, kept(std::move(v))};
+}
+
 std::vector<SceneNeeds> derivedFor(std::span<const SceneNeeds> own, const std::vector<SceneNeeds>& derived) {
     std::vector<SceneNeeds> out;
     for (const SceneNeeds& d : derived)

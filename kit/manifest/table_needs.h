@@ -10,6 +10,7 @@
 
 #include "kit/manifest/clip_needs.h"
 #include "kit/scene/pickup_views.h"
+#include "kit/scene/room_copies.h"
 #include "kit/scene/stateful_views.h"
 #include "kit/tables/dial_lock_row.h"
 
@@ -40,6 +41,15 @@ std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const 
 
 // Per row, in its view: the clip, then the item's child (a row whose clip is the item: none).
 std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const ClipNeed& clip, const ClipNeed& item);
+
+struct CopyArt {
+    ClipNeed clip{};    // a copy with steps (path from the row); one without is a still clip of one frame
+    ClipNeed places{};  // each place (stem and count from the row); a place with a placeFrame has that many
+    ClipNeed item{};    // each taken child
+};
+
+// A room's copies, in the room: each copy, its places and the children taken out of it.
+SceneNeeds roomCopyNeeds(const char* room, std::span<const RoomCopy> rows, const CopyArt& art);
 
 // The same needs in the scene each row names by field (a clue view's picture, a view's back button).
 template <class Row>

@@ -11,6 +11,7 @@
 #include "kit/manifest/needs_registry.h"
 #include "kit/manifest/table_needs.h"
 #include "levels/level07/level07_clues.h"
+#include "levels/level07/rooms/room_rows.h"
 #include "levels/level07/tables/dial_locks.h"
 #include "levels/level07/tables/level_tables.h"
 #include "levels/level07/views/view_rows.h"
@@ -29,117 +30,32 @@ constexpr FrameSpan kOpen{2, 2};    // the last frame of a room's two-frame copy
 constexpr FrameSpan kPuzzle{2, 2};  // the open puzzle of a box opened by a click
 
 constexpr ClipNeed kMain1[] = {
-    {.path = "zoom1"},
-    {.path = "zoom2"},
-    {.path = "zoom3"},
-    {.path = "zoom4"},
-    {.path = "zoom5"},
-    {.path = "zoom6"},
-    {.path = "zoom7"},
-    {.path = "zoom8"},
-    {.path = "zoom9"},
-    {.path = "zoom10"},
-    {.path = "zoom38"},
-    {.path = "zoom50"},
-    {.path = "main2"},
-    {.path = "z3puz", .frames = 2},
-    {.path = "z3puz/N", .count = 7, .frames = 8, .on = kFirst, .w = 16, .h = 16},
-    {.path = "z3puz/obj3", .on = kOpen},
-    {.path = "z4puz", .frames = 2},
-    {.path = "z7puz", .frames = 2},
-    {.path = "z10puz", .frames = 2},
-    {.path = "z10puz/obj6", .on = kOpen},
-    {.path = "obj2"},
+    {.path = "zoom1"}, {.path = "zoom2"}, {.path = "zoom3"}, {.path = "zoom4"}, {.path = "zoom5"},
+    {.path = "zoom6"}, {.path = "zoom7"}, {.path = "zoom8"}, {.path = "zoom9"}, {.path = "zoom10"},
+    {.path = "zoom38"}, {.path = "zoom50"}, {.path = "main2"},
 };
 constexpr ClipNeed kMain2[] = {
-    {.path = "zoom11"},
-    {.path = "zoom12"},
-    {.path = "zoom13"},
-    {.path = "zoom14"},
-    {.path = "zoom15"},
-    {.path = "zoom16"},
-    {.path = "zoom17"},
-    {.path = "zoom18"},
-    {.path = "zoom19"},
-    {.path = "zoom20"},
-    {.path = "zoom49"},
-    {.path = "main1"},
-    {.path = "main3"},
-    {.path = "z12puz", .frames = 2},
-    {.path = "z12puz/i", .count = 3, .frames = 2, .w = 16, .h = 16},
-    {.path = "z13puz", .frames = 2},
-    {.path = "z13puz/obj8", .on = kOpen},
-    {.path = "z16puz", .frames = 2},
-    {.path = "z17puz", .frames = 2},
-    {.path = "z17puz/i", .count = 2, .frames = 2, .w = 16, .h = 16},
+    {.path = "zoom11"}, {.path = "zoom12"}, {.path = "zoom13"}, {.path = "zoom14"}, {.path = "zoom15"},
+    {.path = "zoom16"}, {.path = "zoom17"}, {.path = "zoom18"}, {.path = "zoom19"}, {.path = "zoom20"},
+    {.path = "zoom49"}, {.path = "main1"}, {.path = "main3"},
 };
 constexpr ClipNeed kMain3[] = {
-    {.path = "zoom21"},
-    {.path = "zoom22"},
-    {.path = "zoom23"},
-    {.path = "zoom24"},
-    {.path = "zoom25"},
-    {.path = "zoom26"},
-    {.path = "zoom27"},
-    {.path = "zoom28"},
-    {.path = "zoom29"},
-    {.path = "zoom30"},
-    {.path = "zoom31"},
-    {.path = "zoom32"},
-    {.path = "main2"},
-    {.path = "z21puz", .frames = 2},
-    {.path = "z22puz", .frames = 2},
-    {.path = "z22puz/obj15", .on = kOpen},
-    {.path = "z27puz", .frames = 2},
+    {.path = "zoom21"}, {.path = "zoom22"}, {.path = "zoom23"}, {.path = "zoom24"}, {.path = "zoom25"},
+    {.path = "zoom26"}, {.path = "zoom27"}, {.path = "zoom28"}, {.path = "zoom29"}, {.path = "zoom30"},
+    {.path = "zoom31"}, {.path = "zoom32"}, {.path = "main2"},
     {.path = "z27puz/z27", .on = kFirst},
     {.path = "z27puz/z27/i", .count = 2, .on = kFirst, .w = 16, .h = 16},
-    {.path = "z28puz", .frames = 2},
     {.path = "z28puz/c", .count = 4, .frames = 2, .on = kFirst, .w = 16, .h = 16},
     {.path = "z28puz/N1", .frames = 12, .on = kFirst},
-    {.path = "z30puz", .frames = 1},
-    {.path = "z30puz/i", .count = 4, .frames = 2, .w = 16, .h = 16},
-    {.path = "z32puz", .frames = 2},
-    {.path = "z32puz/i", .count = 2, .frames = 2, .w = 16, .h = 16},
     {.path = "z33puz", .frames = 2},
     {.path = "z33puz/zoom33", .on = kFirst},
     {.path = "z33puz/main4", .on = kOpen},
-    {.path = "obj17"},
 };
 constexpr ClipNeed kMain4[] = {
-    {.path = "zoom34"},
-    {.path = "zoom35"},
-    {.path = "zoom36"},
-    {.path = "zoom37"},
-    {.path = "zoom39"},
-    {.path = "zoom40"},
-    {.path = "zoom41"},
-    {.path = "zoom42"},
-    {.path = "zoom43"},
-    {.path = "zoom44"},
-    {.path = "zoom45"},
-    {.path = "zoom46"},
-    {.path = "zoom47"},
-    {.path = "zoom48"},
-    {.path = "zoom51"},
+    {.path = "zoom34"}, {.path = "zoom35"}, {.path = "zoom36"}, {.path = "zoom37"}, {.path = "zoom39"},
+    {.path = "zoom40"}, {.path = "zoom41"}, {.path = "zoom42"}, {.path = "zoom43"}, {.path = "zoom44"},
+    {.path = "zoom45"}, {.path = "zoom46"}, {.path = "zoom47"}, {.path = "zoom48"}, {.path = "zoom51"},
     {.path = "dmain3"},
-    {.path = "z34puz", .frames = 1},
-    {.path = "z34puz/s", .count = 1, .frames = 8, .on = kFirst, .w = 16, .h = 16},
-    {.path = "z36puz", .frames = 2},
-    {.path = "z37puz", .frames = 2},
-    {.path = "z37puz/obj24", .on = kOpen},
-    {.path = "z39puz", .frames = 2},
-    {.path = "z39puz/obj27", .on = kOpen},
-    {.path = "z39puz/obj26", .on = kOpen},
-    {.path = "z42puz", .frames = 2},
-    {.path = "z42puz/i", .count = 5, .frames = 2, .w = 16, .h = 16},
-    {.path = "z44puz", .frames = 1},
-    {.path = "z44puz/s", .count = 4, .frames = 8, .on = kFirst, .w = 16, .h = 16},
-    {.path = "z46puz", .frames = 2},
-    {.path = "z46puz/obj31", .on = kOpen},
-    {.path = "z47puz", .frames = 2},
-    {.path = "z47puz/i", .count = 2, .frames = 2, .w = 16, .h = 16},
-    {.path = "z48puz", .frames = 2},
-    {.path = "z48puz/obj33", .on = kOpen},
     {.path = "window1", .frames = 4, .labels = {"a1", "a2", "a3", "a4"}, .labelFrames = {1, 2, 3, 4}},
 };
 constexpr ClipNeed kZoom3[] = {
@@ -314,30 +230,28 @@ constexpr ClipNeed kClue[] = {{.path = "clue", .w = 420, .h = 120, .role = kit::
 // zoom23's 24 dials are small
 constexpr ClipNeed kDials23[] = {{.path = "z23puz/q", .count = 24, .frames = 5, .on = kFirst, .w = 16, .h = 16}};
 
-// A lock's clip opens from "a1" to the reward at its end; its room copy is open on frame 2.
+// A lock's clip opens from "a1" to the reward at its end.
+// A room's copy is open on frame 2, with what lay in it; its places are small.
+constexpr kit::CopyArt kCopyArt{.clip = {.frames = 2}, .places = {.frames = 8, .on = kFirst, .w = 16, .h = 16},
+                                .item = {.on = kOpen}};
 constexpr kit::StatefulArt kLockClip{.clip = ClipNeed{.frames = 4, .labels = {"a1"}, .labelFrames = {2}},
                                      .reward = {.on = kEnd}};
-constexpr kit::StatefulArt kLockCopy{.clip = ClipNeed{.frames = 2}, .reward = {.on = kOpen}, .inRoom = true};
 constexpr kit::StatefulArt kReward{.reward = {.on = kEnd}};
-constexpr kit::StatefulArt kRewardCopy{.reward = {.on = kOpen}, .inRoom = true};
 constexpr kit::LockArt kLockArt{.dials = {.frames = 8, .on = kFirst, .w = 40, .h = 40}, .confirm = ClipNeed{.frames = 2}};
 
 // What the rows of the views' engines say, then each close view's back arrow and each item
 // close-up's close button.
 std::span<const SceneNeeds> allScenes() {
     static const std::vector<SceneNeeds> scenes = [] {
-        std::vector<SceneNeeds> v(std::begin(kScenes), std::end(kScenes));
+        std::vector<SceneNeeds> v;
+        for (const RoomCopies& r : roomCopyRows()) v.push_back(kit::roomCopyNeeds(r.room, r.copies, kCopyArt));
+        v.insert(v.end(), std::begin(kScenes), std::end(kScenes));
         const ViewRows rows = viewRows();
-        for (std::span<const kit::StatefulClip> locks : {rows.locks, rows.lock23}) {
+        for (std::span<const kit::StatefulClip> locks : {rows.locks, rows.lock23})
             kit::addScenes(v, kit::statefulNeeds(locks, kLockClip));
-            kit::addScenes(v, kit::statefulNeeds(locks, kLockCopy));
-        }
         kit::addScenes(v, kit::lockNeeds(dialLocks(), kLockArt));
         v.push_back({"zoom23", kDials23});
-        kit::addScenes(v, kit::lockNeeds(dialLocks(), {.dials = {.frames = 8, .on = kFirst, .w = 16, .h = 16},
-                                                        .inRoomsOf = rows.locks}));
         kit::addScenes(v, kit::statefulNeeds(rows.clips, kReward));
-        kit::addScenes(v, kit::statefulNeeds(rows.clips, kRewardCopy));
         kit::addScenes(v, kit::eachRow(rows.clues, &kit::ClueView::view, kClue));
         kit::addScenes(v, kit::pickupNeeds(rows.pickups, {}, {}));
         std::set<std::string_view> views;

@@ -105,6 +105,27 @@ TEST(TableNeeds, LockRowSaysItsDialsArtAndAGroupTakesOnlyItsOwnViewsLocks) {
               (std::vector<std::string>{"zoom22 puzz22/N*2", "zoom22 puzz22/hit", "zoom22 downbtn"}));
 }
 
+TEST(TableNeeds, RoomCopyGivesItsClipPlacesAndTakenChildren) {
+    static constexpr kit::RoomCopy kCopies[] = {
+        {.clip = "z2puz", .steps = {kit::copyAtLast("solved2")}, .places = kit::CopyPlaces::FrameWhenFilled,
+         .placeStem = "s", .placeCount = 3, .takenChildren = {{{"obj1", "obj1_taken"}}}},
+        {.clip = "z12puz", .steps = {kit::copyAtLast("solved10")}, .places = kit::CopyPlaces::FrameWhenFilled,
+         .placeStem = "i", .placeCount = 2, .placeFrame = 2},
+        {.clip = "obj2", .goneWhenTaken = "obj2_taken"},  // no steps: a still clip
+    };
+    const kit::SceneNeeds room = kit::roomCopyNeeds(
+        "main1", kCopies, {.clip = {.frames = 2}, .places = {.frames = 8, .on = {1, 1}, .w = 16}, .item = {.on = {2, 2}}});
+    EXPECT_EQ(listed({room}), (std::vector<std::string>{"main1 z2puz", "main1 z2puz/s*3", "main1 z2puz/obj1",
+                                                        "main1 z12puz", "main1 z12puz/i*2", "main1 obj2"}));
+    EXPECT_EQ(room.clips[0].frames, 2);
+    EXPECT_EQ(room.clips[1].frames, 8);
+    EXPECT_EQ(room.clips[1].on.first, 1);
+    EXPECT_EQ(room.clips[2].on.first, 2);
+    EXPECT_EQ(room.clips[4].frames, 2) << "a place shown at its placeFrame has that many";
+    EXPECT_EQ(room.clips[4].on.first, 0);
+    EXPECT_EQ(room.clips[5].frames, 1);
+}
+
 // Buttons named by their number carry it as their words, written once for the set.
 TEST(TableNeeds, NumberedSetMayCarryEachOnesNumberAsItsWords) {
     static constexpr ClipNeed kPad[] = {{.path = "pad/n", .count = 3, .w = 30, .numberWords = true},
