@@ -18,13 +18,17 @@ inline constexpr int kOpenerFrames = 4;
 // Every close view's back arrow.
 inline constexpr kit::ClipNeed kBack[] = {{.path = "downbtn"}};
 
-// A lock's dials (frames 1 to 5 unless its row says) and its confirm button, frame 2 once opened.
-inline constexpr kit::LockArt kLockArt{.dials = {.frames = 6, .on = kFirst},
-                                       .confirm = kit::ClipNeed{.frames = 2, .on = kFirst}};
+// A lock's clip of lockFrames, opened from "a1"; its dials (frames 1 to 5 unless its row says) and
+// its confirm button, frame 2 once opened.
+constexpr kit::LockArt lockArt(int lockFrames) {
+    return {.clip = kit::ClipNeed{.frames = lockFrames, .labels = {"a1"}, .labelFrames = {2}},
+            .dials = {.frames = 6, .on = kFirst},
+            .confirm = kit::ClipNeed{.frames = 2, .on = kFirst}};
+}
 
 // The group's own needs, after its views' locks' from the lock rows.
-inline std::vector<kit::SceneNeeds> withLocks(std::span<const kit::SceneNeeds> own) {
-    return kit::derivedFor(own, kit::lockNeeds(dialLocks(), kLockArt));
+inline std::vector<kit::SceneNeeds> withLocks(std::span<const kit::SceneNeeds> own, int lockFrames = kOpenerFrames) {
+    return kit::derivedFor(own, kit::lockNeeds(dialLocks(), lockArt(lockFrames)));
 }
 
 }  // namespace wm::levels::level02::need_parts

@@ -51,18 +51,11 @@ constexpr ClipNeed kCardSlot[] = {
 // Locks: dials n1 ... on frame 1, opened from "a1" to the last frame; the confirm button shows
 // frame 2 once opened.
 constexpr ClipNeed kLock31[] = {
-    {.path = "puzz31", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "puzz31/mc", .on = kEnd},
     {.path = "puzz31/mc1", .on = kEnd},
 };
-constexpr ClipNeed kLock33[] = {
-    {.path = "puzz33", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz33/mc", .on = kEnd},
-};
-constexpr ClipNeed kLock39[] = {
-    {.path = "puzz39", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz39/mc", .on = kEnd},
-};
+constexpr ClipNeed kLock33[] = {{.path = "puzz33/mc", .on = kEnd}};
+constexpr ClipNeed kLock39[] = {{.path = "puzz39/mc", .on = kEnd}};
 
 // The clue of the shelf's buttons, in words.
 constexpr ClipNeed kShelfClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};

@@ -47,25 +47,14 @@ constexpr ClipNeed kFloppyLock[] = {
 
 // --- dial locks: dials n1 ... on frame 1, opened from "a1"; the confirm button shows frame 2 once
 // opened
-constexpr ClipNeed kLock47[] = {
-    {.path = "puzz47", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz47/mc", .on = kEnd},
-};
+constexpr ClipNeed kLock47[] = {{.path = "puzz47/mc", .on = kEnd}};
 constexpr ClipNeed kLock49[] = {
-    {.path = "puzz49", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "puzz49/mc", .on = kEnd},
     {.path = "puzz49/mc1", .on = kEnd},
 };
-constexpr ClipNeed kLock52[] = {
-    {.path = "puzz52", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz52/mc", .on = kEnd},
-};
-constexpr ClipNeed kLock54[] = {
-    {.path = "puzz54", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz54/mc", .on = kEnd},
-};
+constexpr ClipNeed kLock52[] = {{.path = "puzz52/mc", .on = kEnd}};
+constexpr ClipNeed kLock54[] = {{.path = "puzz54/mc", .on = kEnd}};
 constexpr ClipNeed kLock55[] = {
-    {.path = "puzz55", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "puzz55/mc", .on = kEnd},
     {.path = "puzz55/mc1", .on = kEnd},
 };
