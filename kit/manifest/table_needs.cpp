@@ -100,6 +100,13 @@ SceneNeeds roomCopyNeeds(const char* room, std::span<const RoomCopy> rows, const
     return {room, kept(std::move(v))};
 }
 
+std::vector<SceneNeeds> needsAt(std::span<const std::pair<const char*, const char*>> sceneAndPath, const ClipNeed& art) {
+    std::vector<SceneNeeds> out;
+    for (const auto& [scene, path] : sceneAndPath)
+        if (scene && path) out.push_back({scene, kept(std::vector<ClipNeed>{at(art, path)})});
+    return out;
+}
+
 std::vector<SceneNeeds> derivedFor(std::span<const SceneNeeds> own, const std::vector<SceneNeeds>& derived) {
     std::vector<SceneNeeds> out;
     for (const SceneNeeds& d : derived)

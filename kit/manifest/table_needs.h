@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "kit/manifest/clip_needs.h"
@@ -62,6 +63,17 @@ std::vector<SceneNeeds> eachRow(std::span<const Row> rows, const char* Row::*sce
 // derived's needs in the scenes own names, then own (which may draw one of them otherwise): a scene
 // group's needs with those its rows give.
 std::vector<SceneNeeds> derivedFor(std::span<const SceneNeeds> own, const std::vector<SceneNeeds>& derived);
+
+// One need per row (art, at the path the row names) in the scene the row names; rows lacking either
+// pass. A room's hotspot for each close view whose back arrow leads to it.
+std::vector<SceneNeeds> needsAt(std::span<const std::pair<const char*, const char*>> sceneAndPath, const ClipNeed& art);
+template <class Row>
+std::vector<SceneNeeds> needPerRow(std::span<const Row> rows, const char* Row::*scene, const char* Row::*path,
+                                   const ClipNeed& art = {}) {
+    std::vector<std::pair<const char*, const char*>> at;
+    for (const Row& row : rows) at.emplace_back(row.*scene, row.*path);
+    return needsAt(at, art);
+}
 
 // more appended to into.
 void addScenes(std::vector<SceneNeeds>& into, const std::vector<SceneNeeds>& more);

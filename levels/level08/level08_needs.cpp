@@ -26,25 +26,11 @@ using kit::ClipRole;
 
 constexpr const char* kSounds[] = {kSlide, kCboard, kClick};
 
-// --- rooms: hotspots to their close views, arrows to the next rooms, thumbnails
-constexpr ClipNeed kHot1[] = {
-    {.path = "zoom1"}, {.path = "zoom2"}, {.path = "zoom3"}, {.path = "zoom4"}, {.path = "zoom5"},
-    {.path = "zoom6"}, {.path = "zoom7"}, {.path = "zoom8"}, {.path = "zoom9"}, {.path = "zoom10"},
-    {.path = "main2", .role = ClipRole::Way},
-};
-constexpr ClipNeed kHot2[] = {
-    {.path = "zoom12"}, {.path = "zoom13"}, {.path = "zoom14"}, {.path = "zoom15"}, {.path = "zoom16"},
-    {.path = "zoom17"}, {.path = "zoom18"}, {.path = "zoom19"}, {.path = "zoom20"},
-    {.path = "main1A", .role = ClipRole::Way}, {.path = "main3", .role = ClipRole::Way},
-};
-constexpr ClipNeed kHot3[] = {
-    {.path = "zoom23"}, {.path = "zoom24"}, {.path = "zoom25"}, {.path = "zoom26"}, {.path = "zoom27"},
-    {.path = "zoom28"}, {.path = "zoom29"}, {.path = "zoom30"}, {.path = "zoom31"}, {.path = "zoom32"},
-    {.path = "zoom33"}, {.path = "zoom34"},
-    {.path = "main2", .role = ClipRole::Way}, {.path = "main4", .role = ClipRole::Way},
-};
+// --- rooms: hotspots to their close views (from the views' rows), arrows to the next rooms, thumbnails
+constexpr ClipNeed kHot1[] = {{.path = "main2", .role = ClipRole::Way}};
+constexpr ClipNeed kHot2[] = {{.path = "main1A", .role = ClipRole::Way}, {.path = "main3", .role = ClipRole::Way}};
+constexpr ClipNeed kHot3[] = {{.path = "main2", .role = ClipRole::Way}, {.path = "main4", .role = ClipRole::Way}};
 constexpr ClipNeed kHot4[] = {
-    {.path = "zoom38"}, {.path = "zoom39"}, {.path = "zoom40"},
     {.path = "main3", .role = ClipRole::Way},
     {.path = "bow", .frames = 4, .labels = {"s1", "s2", "p1", "s3"}, .labelFrames = {1, 2, 3, 4}, .w = 120, .h = 80,
      .role = ClipRole::DropTarget},
@@ -118,7 +104,7 @@ void room(std::vector<SceneNeeds>& v, const char* label, std::span<const ClipNee
 
 std::span<const kit::SceneNeeds> roomSceneNeeds() {
     static const std::vector<SceneNeeds> scenes = [] {
-        std::vector<SceneNeeds> v;
+        std::vector<SceneNeeds> v = kit::needPerRow(viewClips(), &ViewClip::back, &ViewClip::view);
         room(v, "main1", kHot1, kThumbs1);
         room(v, "main2", kHot2, kThumbs2);
         room(v, "main3", kHot3, kThumbs3);

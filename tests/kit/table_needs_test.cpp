@@ -78,6 +78,12 @@ TEST(TableNeeds, PickupGivesItsClipAndItsItemChildUnlessTheClipIsTheItem) {
     EXPECT_EQ(needs[0].clips[0].w, 60);
     EXPECT_EQ(needs[0].clips[1].role, ClipRole::Pickup);
 
+    // a room's hotspot for each view whose back leads there; a view with no back has none
+    const auto hotspots = kit::needPerRow(std::span<const kit::StatefulClip>(kRows), &kit::StatefulClip::back,
+                                          &kit::StatefulClip::view, {.role = ClipRole::Look});
+    EXPECT_EQ(listed(hotspots), (std::vector<std::string>{"main1 zoom2", "main2 zoom9"}));
+    EXPECT_EQ(hotspots[0].clips[0].role, ClipRole::Look);
+
     constexpr ClipNeed kClue[] = {{.path = "clue", .w = 420}};
     const auto clues = kit::eachRow(std::span<const kit::PickupView>(kPickups), &kit::PickupView::view, kClue);
     EXPECT_EQ(listed(clues), (std::vector<std::string>{"zoom1 clue", "zoom4 clue"}));
