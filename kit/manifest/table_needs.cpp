@@ -59,10 +59,18 @@ std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const 
     std::vector<SceneNeeds> out;
     for (const StatefulClip& row : rows) {
         const char* scene = art.inRoom ? row.back : row.view;
-        if (!scene) continue;
+        if (!scene || (art.only && row.opens != *art.only)) continue;
         std::vector<ClipNeed> v;
         const std::string clip = row.clip;
-        if (art.clip) v.push_back(at(*art.clip, clip));
+        if (art.clip) {
+            v.push_back(at(*art.clip, clip));
+            if (art.openLabelAt > 0 && row.openLabel) {
+                v.back().labels = {row.openLabel};
+                v.back().labelFrames = {art.openLabelAt};
+            }
+        }
+        if (art.clickArea && row.opens == Opens::ByClick && row.clickArea)
+            v.push_back(at(*art.clickArea, clip + "/" + row.clickArea));
         for (const Reward& r : row.rewards)
             if (r.picture && r.child) v.push_back(at(art.reward, clip + "/" + r.child));
         if (!v.empty()) out.push_back({scene, kept(std::move(v))});

@@ -34,9 +34,12 @@ struct StatefulArt {
     std::optional<ClipNeed> clip{};  // the row's clip (path from the row); none: other needs hold it
     ClipNeed reward{};               // each reward's child (path from the reward)
     bool inRoom = false;             // in the room the view's back leads to (a room's copy), not the view
+    std::optional<Opens> only{};     // set: only the rows opened so
+    int openLabelAt = 0;             // > 0: the row's openLabel is the clip's label on this frame
+    std::optional<ClipNeed> clickArea{};  // the child taking a ByClick row's click, where it names one
 };
 
-// Per row: its clip, then the children its rewards lie in. A row whose reward is the clip itself
+// Per row: its clip, its click area, then the children its rewards lie in. A row whose reward is the clip itself
 // adds no child; inRoom passes over rows with no back.
 std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const StatefulArt& art);
 

@@ -68,6 +68,24 @@ TEST(TableNeeds, StatefulRowGivesItsClipAndTheChildrenItsRewardsLieIn) {
     EXPECT_EQ(listed(rooms), (std::vector<std::string>{"main1 z2puz/obj1", "main1 z2puz/obj4"}));
 }
 
+// A clip opened by a click: its open label where the art puts it, its click area; other rows pass.
+TEST(TableNeeds, StatefulArtMayTakeOneKindOfRowWithItsOpenLabelAndClickArea) {
+    static constexpr kit::StatefulClip kOpened[] = {
+        {.view = "iner1", .clip = "card", .opens = kit::Opens::ByClick, .clickArea = "f"},
+        {.view = "iner3", .clip = "box", .opens = kit::Opens::ByClick, .clickArea = "f", .openLabel = "s",
+         .rewards = kit::rewardIn("oc", 42)},
+        {.view = "iner9", .clip = "weight", .rewards = kit::rewardIn("oc", 43)},  // a drop target
+    };
+    const auto needs = kit::statefulNeeds(kOpened, {.clip = ClipNeed{.frames = 6}, .only = kit::Opens::ByClick,
+                                                    .openLabelAt = 2, .clickArea = ClipNeed{.on = {1, 1}}});
+    EXPECT_EQ(listed(needs), (std::vector<std::string>{"iner1 card", "iner1 card/f", "iner3 box", "iner3 box/f",
+                                                       "iner3 box/oc"}));
+    EXPECT_STREQ(needs[0].clips[0].labels[0], "a1");
+    EXPECT_EQ(needs[0].clips[0].labelFrames[0], 2);
+    EXPECT_STREQ(needs[1].clips[0].labels[0], "s");
+    EXPECT_EQ(needs[0].clips[1].on.first, 1);
+}
+
 TEST(TableNeeds, PickupGivesItsClipAndItsItemChildUnlessTheClipIsTheItem) {
     constexpr kit::PickupView kPickups[] = {
         {.view = "zoom1", .clip = "card", .picture = 3},

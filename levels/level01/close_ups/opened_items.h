@@ -3,6 +3,10 @@
 // with the four-clue lock. One row each, read by the kit's stateful-clip engine.
 #pragma once
 
+#include <span>
+
+#include "kit/scene/stateful_views.h"
+
 namespace wm::levels {
 class GameMc1;
 }
@@ -14,5 +18,6 @@ namespace wm::levels::level01 {
 void enterOpenedItem(GameMc1& game, const char* closeUp);
 // The close-ups "iner4" and "iner8", which only record their clue.
 void enterItemClue(GameMc1& game, const char* closeUp);
+std::span<const kit::StatefulClip> openedItemRows();  // for the package needs made from them
 
 }  // namespace wm::levels::level01
