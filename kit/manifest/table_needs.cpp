@@ -29,18 +29,11 @@ ClipNeed at(ClipNeed art, const std::string& path) {
 std::vector<SceneNeeds> lockNeeds(std::span<const DialLockRow> rows, const LockArt& art) {
     std::vector<SceneNeeds> out;
     for (const DialLockRow& row : rows) {
-        const char* scene = row.view;
-        if (!art.inRoomsOf.empty()) {
-            const StatefulClip* of = nullptr;
-            for (const StatefulClip& r : art.inRoomsOf)
-                if (r.view && scene && std::string_view(r.view) == scene && r.back) of = &r;
-            if (!of) continue;
-            scene = of->back;
-        }
+        if (!row.view || !row.clip) continue;
         std::vector<ClipNeed> v;
         const std::string clip = row.clip;
         if (art.clip) v.push_back(at(*art.clip, clip));
-        ClipNeed dials = at(art.dials, clip + "/" + row.stem);
+        ClipNeed dials = at(art.dials, clip + "/" + (row.stem ? row.stem : ""));
         dials.count = row.dials;
         if (row.dialFrames) dials.frames = row.dialFrames;
         if (row.dialSize > 0) dials.w = dials.h = row.dialSize;
@@ -50,7 +43,7 @@ std::vector<SceneNeeds> lockNeeds(std::span<const DialLockRow> rows, const LockA
             v.push_back(at(*art.confirm, path));
             if (path.find('/') == std::string::npos) v.back().on = {};  // a span only within a clip
         }
-        out.push_back({scene, kept(std::move(v))});
+        out.push_back({row.view, kept(std::move(v))});
     }
     return out;
 }
@@ -59,7 +52,7 @@ std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const 
     std::vector<SceneNeeds> out;
     for (const StatefulClip& row : rows) {
         const char* scene = art.inRoom ? row.back : row.view;
-        if (!scene || (art.only && row.opens != *art.only)) continue;
+        if (!scene || !row.clip || (art.only && row.opens != *art.only)) continue;
         std::vector<ClipNeed> v;
         const std::string clip = row.clip;
         if (art.clip) {
@@ -81,6 +74,7 @@ std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const 
 std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const ClipNeed& clip, const ClipNeed& item) {
     std::vector<SceneNeeds> out;
     for (const PickupView& row : rows) {
+        if (!row.view || !row.clip) continue;
         std::vector<ClipNeed> v{at(clip, row.clip)};
         if (row.child) v.push_back(at(item, std::string(row.clip) + "/" + row.child));
         out.push_back({row.view, kept(std::move(v))});
@@ -91,6 +85,7 @@ std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const Clip
 SceneNeeds roomCopyNeeds(const char* room, std::span<const RoomCopy> rows, const CopyArt& art) {
     std::vector<ClipNeed> v;
     for (const RoomCopy& row : rows) {
+        if (!row.clip) continue;
         const std::string clip = row.clip;
         v.push_back(row.steps[0].flag ? at(art.clip, clip) : ClipNeed{.path = kept(clip)});
         if (row.placeStem && row.placeCount > 0) {

@@ -22,12 +22,10 @@ struct LockArt {
     ClipNeed dials{};                   // each dial (stem, count, any dialFrames and dialSize from the row)
     std::optional<ClipNeed> confirm{};  // the confirm button (path from the row; its span only where
                                         // the path is nested); none: not needed
-    // Set: in the room the lock's view's row of these goes back to (a room's copy), and a lock
-    // with no such row is passed over.
-    std::span<const StatefulClip> inRoomsOf{};
 };
 
-// Per row, in the row's view (or room): its clip, its dials, its confirm button (a row with one).
+// Per row, in the row's view: its clip, its dials, its confirm button (a row with one). Rows here
+// and below without a clip or a scene pass.
 std::vector<SceneNeeds> lockNeeds(std::span<const DialLockRow> rows, const LockArt& art);
 
 struct StatefulArt {
@@ -39,8 +37,8 @@ struct StatefulArt {
     std::optional<ClipNeed> clickArea{};  // the child taking a ByClick row's click, where it names one
 };
 
-// Per row: its clip, its click area, then the children its rewards lie in. A row whose reward is the clip itself
-// adds no child; inRoom passes over rows with no back.
+// Per row: its clip, its click area, then the children its rewards lie in. A row whose reward is
+// the clip itself adds no child; inRoom passes over rows with no back.
 std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const StatefulArt& art);
 
 // Per row, in its view: the clip, then the item's child (a row whose clip is the item: none).
@@ -59,7 +57,8 @@ SceneNeeds roomCopyNeeds(const char* room, std::span<const RoomCopy> rows, const
 template <class Row>
 std::vector<SceneNeeds> eachRow(std::span<const Row> rows, const char* Row::*scene, std::span<const ClipNeed> needs) {
     std::vector<SceneNeeds> out;
-    for (const Row& row : rows) out.push_back({row.*scene, needs});
+    for (const Row& row : rows)
+        if (row.*scene) out.push_back({row.*scene, needs});
     return out;
 }
 

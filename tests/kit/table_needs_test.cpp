@@ -35,7 +35,7 @@ constexpr kit::StatefulClip kRows[] = {
     {.view = "zoom9", .back = "main2", .clip = "z9puz", .rewards = {{{.child = nullptr, .picture = 5}}}},
 };
 
-TEST(TableNeeds, LockGivesItsClipDialsAndConfirmInItsViewOrItsRoom) {
+TEST(TableNeeds, LockGivesItsClipDialsAndConfirmInItsView) {
     const kit::LockArt art{.clip = ClipNeed{.frames = 4, .labels = {"a1"}, .labelFrames = {2}},
                            .dials = {.frames = 8, .w = 40, .h = 40, .role = ClipRole::Dial},
                            .confirm = ClipNeed{.frames = 2, .role = ClipRole::Confirm, .words = "OK"}};
@@ -50,9 +50,11 @@ TEST(TableNeeds, LockGivesItsClipDialsAndConfirmInItsViewOrItsRoom) {
     EXPECT_EQ(views[0].clips[0].labelFrames[0], 2);
     EXPECT_STREQ(views[0].clips[2].words, "OK");
 
-    // a room's copy: only the locks whose view's row leads back to a room, there
-    const auto rooms = kit::lockNeeds(kLocks, {.dials = {.frames = 8, .w = 16, .h = 16}, .inRoomsOf = kRows});
-    EXPECT_EQ(listed(rooms), (std::vector<std::string>{"main1 z2puz/s*3", "main2 z9puz/N*3"}));
+    // a row with no clip or view (a table still being written) passes, rather than crash
+    static constexpr kit::DialLockRow kHalf[] = {{.view = "zoom3", .dials = 2}, {.clip = "z3puz", .dials = 2}};
+    EXPECT_TRUE(kit::lockNeeds(kHalf, art).empty());
+    static constexpr kit::PickupView kNoClip[] = {{.view = "zoom1", .clip = nullptr, .picture = 1}};
+    EXPECT_TRUE(kit::pickupNeeds(kNoClip, {}, {}).empty());
 }
 
 TEST(TableNeeds, StatefulRowGivesItsClipAndTheChildrenItsRewardsLieIn) {
