@@ -16,9 +16,11 @@ inline constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
 // Every close view's back arrow.
 inline constexpr kit::ClipNeed kBack[] = {{.path = "downbtn"}};
 
-// A lock's dials (frames 1 to 4 unless its row says) on its first frame, and its confirm button,
-// frame 2 once opened.
-inline constexpr kit::LockArt kLockArt{.dials = {.frames = 5, .on = kFirst}, .confirm = kit::ClipNeed{.frames = 2}};
+// A lock's clip, opened from "a1" (a view's own needs may size it otherwise), its dials (frames 1
+// to 4 unless its row says) on its first frame, and its confirm button, frame 2 once opened.
+inline constexpr kit::LockArt kLockArt{.clip = kit::ClipNeed{.frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
+                                       .dials = {.frames = 5, .on = kFirst},
+                                       .confirm = kit::ClipNeed{.frames = 2}};
 
 // The group's own needs, after its views' locks' from the lock rows.
 inline std::vector<kit::SceneNeeds> withLocks(std::span<const kit::SceneNeeds> own) {

@@ -38,7 +38,6 @@ constexpr ClipNeed kZoom11[] = {{.path = "downbtn"}, {.path = "puzz11"}};
 constexpr ClipNeed kZoom12[] = {{.path = "downbtn"}, {.path = "puzz12", .frames = 3}};
 constexpr ClipNeed kZoom13[] = {
     {.path = "downbtn"},
-    {.path = "puzz13", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
     {.path = "puzz13/mc", .on = kEnd},
     {.path = "puzz13/mc1", .on = kEnd},
 };
@@ -87,7 +86,6 @@ constexpr ClipNeed kZoom21[] = {
     {.path = "downbtn"}, {.path = "puzz21", .frames = 4, .labels = {"a1"}, .labelFrames = {2}}, {.path = "puzz21/hit", .on = kFirst}};
 constexpr ClipNeed kZoom22[] = {
     {.path = "downbtn"},
-    {.path = "puzz22", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
     {.path = "puzz22/mc", .on = kEnd},
 };
 constexpr ClipNeed kZoom24[] = {
@@ -131,7 +129,6 @@ constexpr ClipNeed kZoom30[] = {
 };
 constexpr ClipNeed kZoom31[] = {
     {.path = "downbtn"},
-    {.path = "puzz31", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
     {.path = "puzz31/mc", .on = kEnd},
 };
 // the card's slot on frame 1, the keypad at "a2" (frame 22); zoom28's lock clip as it stands

@@ -87,12 +87,10 @@ constexpr ClipNeed kZoom43[] = {
 };
 constexpr ClipNeed kZoom44[] = {
     {.path = "downbtn"},
-    {.path = "puzz44", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
     {.path = "puzz44/mc", .on = kEnd}, {.path = "puzz44/mc1", .on = kEnd}, {.path = "puzz44/mc2", .on = kEnd},
 };
 constexpr ClipNeed kZoom46[] = {
     {.path = "downbtn"},
-    {.path = "puzz46", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
     {.path = "puzz46/mc", .on = kEnd}, {.path = "puzz46/mc1", .on = kEnd},
 };
 // opened by its handle to the five holes at "a2" (frame 13)
