@@ -45,7 +45,7 @@ enum class ClipRole {
 };
 
 struct ClipNeed {
-    const char* path;      // from the level clip, names joined by '/': "puzz6", "puzz6/N1"
+    const char* path = nullptr;  // from the level clip, names joined by '/': "puzz6", "puzz6/N1"
     int count = 0;         // > 0: a numbered set, path + 1 to path + count ("N" 4: N1 to N4)
     int frames = 1;        // at least this many, or kPictureFrames
     std::array<const char*, kMaxNeedLabels> labels{};  // in frame order
@@ -61,6 +61,7 @@ struct ClipNeed {
     ClipRole role = ClipRole::ByName;   // for the stand-in art
     const char* words = nullptr;        // the words a player reads on it (a button's "Play")
     std::span<const char* const> frameWords{};  // words of its own on each frame, from frame 1; nullptr: none
+    bool numberWords = false;           // a numbered set whose words are each one's number ("N" 4: "1" to "4")
 };
 
 struct SceneNeeds {

@@ -37,7 +37,10 @@ void expand(const ClipNeed& c, int pictures, std::vector<Need>& out) {
         out.push_back(resolve(c, path, pictures));
         return;
     }
-    for (int k = 1; k <= c.count; ++k) out.push_back(resolve(c, path + std::to_string(k), pictures));
+    for (int k = 1; k <= c.count; ++k) {
+        out.push_back(resolve(c, path + std::to_string(k), pictures));
+        if (c.numberWords) out.back().words = std::to_string(k);
+    }
 }
 
 void putClip(std::vector<Need>& clips, Need n) {

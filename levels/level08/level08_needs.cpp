@@ -8,6 +8,7 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
+#include "kit/manifest/table_needs.h"
 #include "levels/level08/common/clip_needs.h"
 #include "levels/level08/common/need_parts.h"
 #include "levels/level08/common/view_clips.h"
@@ -25,25 +26,11 @@ using kit::ClipRole;
 
 constexpr const char* kSounds[] = {kSlide, kCboard, kClick};
 
-// --- rooms: hotspots to their close views, arrows to the next rooms, thumbnails
-constexpr ClipNeed kHot1[] = {
-    {.path = "zoom1"}, {.path = "zoom2"}, {.path = "zoom3"}, {.path = "zoom4"}, {.path = "zoom5"},
-    {.path = "zoom6"}, {.path = "zoom7"}, {.path = "zoom8"}, {.path = "zoom9"}, {.path = "zoom10"},
-    {.path = "main2", .role = ClipRole::Way},
-};
-constexpr ClipNeed kHot2[] = {
-    {.path = "zoom12"}, {.path = "zoom13"}, {.path = "zoom14"}, {.path = "zoom15"}, {.path = "zoom16"},
-    {.path = "zoom17"}, {.path = "zoom18"}, {.path = "zoom19"}, {.path = "zoom20"},
-    {.path = "main1A", .role = ClipRole::Way}, {.path = "main3", .role = ClipRole::Way},
-};
-constexpr ClipNeed kHot3[] = {
-    {.path = "zoom23"}, {.path = "zoom24"}, {.path = "zoom25"}, {.path = "zoom26"}, {.path = "zoom27"},
-    {.path = "zoom28"}, {.path = "zoom29"}, {.path = "zoom30"}, {.path = "zoom31"}, {.path = "zoom32"},
-    {.path = "zoom33"}, {.path = "zoom34"},
-    {.path = "main2", .role = ClipRole::Way}, {.path = "main4", .role = ClipRole::Way},
-};
+// --- rooms: hotspots to their close views (from the views' rows), arrows to the next rooms, thumbnails
+constexpr ClipNeed kHot1[] = {{.path = "main2", .role = ClipRole::Way}};
+constexpr ClipNeed kHot2[] = {{.path = "main1A", .role = ClipRole::Way}, {.path = "main3", .role = ClipRole::Way}};
+constexpr ClipNeed kHot3[] = {{.path = "main2", .role = ClipRole::Way}, {.path = "main4", .role = ClipRole::Way}};
 constexpr ClipNeed kHot4[] = {
-    {.path = "zoom38"}, {.path = "zoom39"}, {.path = "zoom40"},
     {.path = "main3", .role = ClipRole::Way},
     {.path = "bow", .frames = 4, .labels = {"s1", "s2", "p1", "s3"}, .labelFrames = {1, 2, 3, 4}, .w = 120, .h = 80,
      .role = ClipRole::DropTarget},
@@ -85,25 +72,12 @@ constexpr ClipNeed kIner10[] = {
     {.path = "iner10mc/obj1", .on = kEnd, .role = ClipRole::Pickup}};
 #undef OPENS
 
-// A confirm button of a dial lock: frame 2 once opened.
-std::vector<ClipNeed>& confirmNeeds() {
-    static std::vector<ClipNeed> all = [] {
-        std::vector<ClipNeed> v;
-        for (const DialLockRow& l : dialLocks())
-            v.push_back({.path = l.confirmButton, .frames = 2, .role = ClipRole::Confirm, .words = "OK"});
-        return v;
-    }();
-    return all;
-}
-
-std::span<const ClipNeed> confirmOf(const char* view) {
-    std::vector<ClipNeed>& all = confirmNeeds();
-    for (size_t k = 0; k < dialLocks().size(); ++k)
-        if (std::string(dialLocks()[k].view) == view) return {&all[k], 1};
-    return {};
-}
+// A lock's dials stand on its clip's first frame; its confirm button shows frame 2 once opened.
+constexpr kit::LockArt kLockArt{.dials = {.on = kFirst, .role = ClipRole::Dial},
+                                .confirm = ClipNeed{.frames = 2, .role = ClipRole::Confirm, .words = "OK"}};
 
 std::vector<SceneNeeds> views(const char* first, const char* last) {
+    static const std::vector<SceneNeeds> locks = kit::lockNeeds(dialLocks(), kLockArt);
     std::vector<SceneNeeds> v;
     bool in = false;
     for (const ViewClip& c : viewClips()) {
@@ -111,7 +85,8 @@ std::vector<SceneNeeds> views(const char* first, const char* last) {
         if (!in) continue;
         v.push_back({c.view, kBack});
         if (c.clip) v.push_back({c.view, clipNeeds(c.clip)});
-        if (std::span<const ClipNeed> ok = confirmOf(c.view); !ok.empty()) v.push_back({c.view, ok});
+        for (const SceneNeeds& lock : locks)
+            if (std::string(lock.label) == c.view) v.push_back(lock);
         if (std::string(c.view) == "zoom39") v.push_back({c.view, kHint});
         if (std::string(c.view) == "zoom13") v.push_back({c.view, kClueNeed});
         if (std::string(c.view) == last) break;
@@ -129,7 +104,7 @@ void room(std::vector<SceneNeeds>& v, const char* label, std::span<const ClipNee
 
 std::span<const kit::SceneNeeds> roomSceneNeeds() {
     static const std::vector<SceneNeeds> scenes = [] {
-        std::vector<SceneNeeds> v;
+        std::vector<SceneNeeds> v = kit::needPerRow(viewClips(), &ViewClip::back, &ViewClip::view);
         room(v, "main1", kHot1, kThumbs1);
         room(v, "main2", kHot2, kThumbs2);
         room(v, "main3", kHot3, kThumbs3);

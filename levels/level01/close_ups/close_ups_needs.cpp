@@ -2,6 +2,14 @@
 // clip opened by a click plays "a1" from frame 2, its hit area f on the shut frame only.
 #include "levels/level01/close_ups/close_ups_needs.h"
 
+#include <string_view>
+#include <vector>
+
+#include "kit/manifest/table_needs.h"
+#include "levels/level01/close_ups/opened_items.h"
+#include "levels/level01/scenes/scene_table.h"
+#include "levels/level01/tables/level01_tables.h"
+
 namespace wm::levels::level01 {
 
 namespace {
@@ -15,10 +23,6 @@ constexpr int kDialFrames = 11;  // dials rest on 1 to 10
 
 constexpr ClipNeed kClose[] = {{.path = "closeBtn"}};
 
-constexpr ClipNeed kCard[] = {
-    {.path = "finer1_card", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "finer1_card/f", .on = kShut},
-};
 // A clue drawn in words over the frames its picture shows; a view without a clip of its own shows
 // it alone.
 constexpr kit::ClipRole kWords = kit::ClipRole::Plain;
@@ -33,19 +37,6 @@ constexpr ClipNeed kMagazine[] = {
     {.path = "finer2_book/f", .on = {4, kLastFrame}},
     {.path = "finer2_book/clue", .on = {5, kLastFrame}, .w = 180, .h = 30, .role = kWords},
 };
-constexpr ClipNeed kBox[] = {
-    {.path = "finer3_box", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "finer3_box/f", .on = kShut},
-    {.path = "finer3_box/oc", .on = kOpen},
-};
-constexpr ClipNeed kGloves[] = {
-    {.path = "finer5_gloves", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "finer5_gloves/f", .on = kShut},
-};
-constexpr ClipNeed kWalky[] = {
-    {.path = "finer6_walky", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "finer6_walky/f", .on = kShut},
-};
 constexpr ClipNeed kBook[] = {{.path = "finer7_book", .frames = 8}};  // plays by itself
 // The chain dropped on it at "a" plays "a1".
 constexpr ClipNeed kWeight[] = {
@@ -53,19 +44,8 @@ constexpr ClipNeed kWeight[] = {
     {.path = "finer9_weight/f", .on = kShut},
     {.path = "finer9_weight/oc", .on = kOpen},
 };
-constexpr ClipNeed kCup[] = {
-    {.path = "finer10_cup", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "finer10_cup/f", .on = kShut},
-    {.path = "finer10_cup/oc", .on = kOpen},
-};
-constexpr ClipNeed kBoat[] = {
-    {.path = "finer11_boat", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "finer11_boat/f", .on = kShut},
-};
 constexpr ClipNeed kNumLock[] = {
     {.path = "fmain11_numlock2", .frames = 8, .labels = {"s"}, .labelFrames = {2}, .w = 260, .h = 120},
-    {.path = "fmain11_numlock2/N", .count = 4, .frames = kDialFrames, .on = kShut, .w = 20, .h = 20},
-    {.path = "fmain11_numlock2/Lock1", .on = kShut},
     {.path = "fmain11_numlock2/oc", .on = kOpen},
 };
 // The Button dropped at "a" sets it at "b"; its button plays "b1" through "b2" (the clue) to "c".
@@ -85,15 +65,29 @@ constexpr ClipNeed kGate[] = {
 };
 
 constexpr kit::SceneNeeds kScenes[] = {
-    {"iner1", kClose},  {"iner1", kCard},      {"iner2", kClose},  {"iner2", kMagazine},  {"iner3", kClose},
-    {"iner3", kBox},    {"iner4", kClose},     {"iner4", kClue},     {"iner5", kClose},  {"iner5", kGloves},    {"iner6", kClose},
-    {"iner6", kWalky},  {"iner7", kClose},     {"iner7", kBook},   {"iner8", kClose},     {"iner8", kClue},     {"iner9", kClose},
-    {"iner9", kWeight}, {"iner10", kClose},    {"iner10", kCup},   {"iner11", kClose},    {"iner11", kBoat},
-    {"iner12", kClose}, {"iner12", kNumLock},  {"iner13", kClose}, {"iner13", kButtonBox}, {"zoom64", kGate},
+    {"iner2", kMagazine}, {"iner4", kClue}, {"iner7", kBook}, {"iner8", kClue}, {"iner9", kWeight},
+    {"iner12", kNumLock}, {"iner13", kButtonBox}, {"zoom64", kGate},
 };
+
+// A clip opened by a click, its click area and what lies in it, as its row says.
+constexpr kit::StatefulArt kOpened{.clip = ClipNeed{.frames = 6}, .reward = {.on = kOpen}, .only = kit::Opens::ByClick,
+                                   .openLabelAt = 2, .clickArea = ClipNeed{.on = kShut}};
+constexpr kit::LockArt kLockArt{.dials = {.frames = kDialFrames, .on = kShut, .w = 20, .h = 20}, .confirm = ClipNeed{.on = kShut}};
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> itemCloseUpNeeds() { return kScenes; }
+// Every close-up's close button (zoom64, the gate, has its back arrow), then what the rows say
+// and each close-up's own.
+std::span<const kit::SceneNeeds> itemCloseUpNeeds() {
+    static const std::vector<kit::SceneNeeds> scenes = [] {
+        std::vector<kit::SceneNeeds> v;
+        for (const SceneEntry& e : itemCloseUpScenes())
+            if (std::string_view(e.label).starts_with("iner")) v.push_back({e.label, kClose});
+        kit::addScenes(v, kit::statefulNeeds(openedItemRows(), kOpened));
+        kit::addScenes(v, kit::derivedFor(kScenes, kit::lockNeeds(dialLocks(), kLockArt)));
+        return v;
+    }();
+    return scenes;
+}
 
 }  // namespace wm::levels::level01

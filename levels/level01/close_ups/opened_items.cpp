@@ -44,5 +44,6 @@ constexpr kit::ClueView kClues[] = {
 
 void enterOpenedItem(GameMc1& game, const char* closeUp) { kit::enterStatefulView(game, kSet, closeUp); }
 void enterItemClue(GameMc1& game, const char* closeUp) { kit::enterClueView(game, kClues, closeUp); }
+std::span<const kit::StatefulClip> openedItemRows() { return kRows; }
 
 }  // namespace wm::levels::level01

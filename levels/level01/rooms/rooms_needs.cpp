@@ -82,15 +82,16 @@ bool isClipOrBelow(const char* path, const std::string& clip) {
 // that has it; the clip alone when none declares it.
 void addCopy(std::vector<ClipNeed>& into, const char* clip) {
     for (auto views : {closeViewNeeds1, closeViewNeeds2}) {
-        for (const kit::SceneNeeds& scene : views()) {
-            bool found = false;
+        const char* view = nullptr;  // a view's needs may stand in several entries
+        for (const kit::SceneNeeds& scene : views())
             for (const ClipNeed& need : scene.clips)
-                if (isClipOrBelow(need.path, clip)) {
-                    into.push_back(need);
-                    found = true;
-                }
-            if (found) return;
-        }
+                if (!view && isClipOrBelow(need.path, clip)) view = scene.label;
+        if (!view) continue;
+        for (const kit::SceneNeeds& scene : views())
+            if (std::string(scene.label) == view)
+                for (const ClipNeed& need : scene.clips)
+                    if (isClipOrBelow(need.path, clip)) into.push_back(need);
+        return;
     }
     into.push_back({.path = clip});
 }

@@ -2,7 +2,12 @@
 // close view's whole clip. A copy whose lock or box works in the room carries its dials and items.
 #include "levels/level03/rooms/rooms_needs.h"
 
+#include <deque>
+#include <string_view>
+#include <vector>
+
 #include "levels/level03/common/need_parts.h"
+#include "levels/level03/rooms/room_table.h"
 
 namespace wm::levels::level03 {
 
@@ -36,11 +41,7 @@ constexpr ClipNeed kPop3[] = {
 
 // --- main1
 constexpr ClipNeed kMain1[] = {
-    {.path = "zoom1"}, {.path = "zoom2"}, {.path = "zoom3"},
-    {.path = "m1zoom2", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "m1zoom2/n", .count = 4, .frames = 9, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m1zoom2/obj1", .on = kEnd},
-    {.path = "m1zoom3"},
     // closed on frame 1, half open at "s2", open at "s3" with the way to main2
     {.path = "m1zoom4", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
     {.path = "m1zoom4/zoom4", .on = {1, 2}, .role = kit::ClipRole::Look},
@@ -49,14 +50,9 @@ constexpr ClipNeed kMain1[] = {
 
 // --- main2
 constexpr ClipNeed kMain2[] = {
-    {.path = "zoom5"}, {.path = "zoom6"}, {.path = "zoom7"}, {.path = "zoom9"}, {.path = "zoom10"}, {.path = "bmain1"},
-    {.path = "m2zoom6", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "m2zoom6/n", .count = 3, .frames = 9, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m2zoom6/obj1", .on = kEnd},
     {.path = "m2zoom7", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
     {.path = "m2zoom7/obj1", .on = kEnd},
-    {.path = "m2zoom9", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "m2zoom9/n", .count = 12, .frames = 13, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m2zoom9/obj1", .on = kEnd},
     {.path = "m2zoom9/obj2", .on = kEnd},
     {.path = "m2zoom10"},
@@ -69,9 +65,6 @@ constexpr ClipNeed kMain2[] = {
 
 // --- main3
 constexpr ClipNeed kMain3[] = {
-    {.path = "zoom11"}, {.path = "zoom12"}, {.path = "zoom13"}, {.path = "zoom14"}, {.path = "zoom15"},
-    {.path = "zoom17"}, {.path = "zoom18"}, {.path = "main2"},
-    {.path = "m3zoom11"},
     {.path = "m3zoom12", .frames = 2}, {.path = "m3zoom12/obj1", .on = kOpen},
     {.path = "m3zoom13", .frames = 2}, {.path = "m3zoom13/obj1", .on = kOpen},
     {.path = "m3zoom14", .frames = 2}, {.path = "m3zoom14/obj1", .on = kOpen},
@@ -100,23 +93,11 @@ constexpr ClipNeed kCabinets[] = {
     {.path = "m4door11", .frames = 3}, {.path = "m4door11/main5", .on = kCabinetOpen},
 };
 constexpr ClipNeed kMain4[] = {
-    {.path = "zoom20"}, {.path = "zoom21"}, {.path = "zoom22"}, {.path = "zoom23"}, {.path = "zoom24"},
-    {.path = "zoom25"}, {.path = "zoom26"}, {.path = "zoom27"}, {.path = "zoom28"}, {.path = "zoom29"},
-    {.path = "zoom30"}, {.path = "zoom31"}, {.path = "zoom37"}, {.path = "zoom38"}, {.path = "zoom39"},
-    {.path = "zoom46"}, {.path = "zoom47"}, {.path = "zoom55"},
     {.path = "m4zoom24", .frames = 2}, {.path = "m4zoom24/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m4zoom24/obj1", .on = kOpen},
-    {.path = "m4zoom25", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "m4zoom25/n", .count = 4, .frames = 10, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m4zoom25/obj1", .on = kEnd},
-    {.path = "m4zoom26", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "m4zoom26/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m4zoom26/obj1", .on = kEnd},
-    {.path = "m4zoom28", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "m4zoom28/n", .count = 3, .frames = 5, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m4zoom28/obj1", .on = kEnd},
-    {.path = "m4zoom31", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "m4zoom31/n", .count = 4, .frames = 5, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m4zoom31/obj1", .on = kEnd},
     {.path = "m4zoom38", .frames = 2}, {.path = "m4zoom38/n", .count = 5, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m4zoom38/obj1", .on = kOpen},
@@ -132,20 +113,12 @@ constexpr ClipNeed kMain4[] = {
 
 // --- main5
 constexpr ClipNeed kMain5[] = {
-    {.path = "zoom48"}, {.path = "zoom49"}, {.path = "zoom51"}, {.path = "zoom52"}, {.path = "zoom53"},
-    {.path = "zoom54"}, {.path = "zoom57"}, {.path = "zoom58"}, {.path = "zoom59"}, {.path = "main4"},
     {.path = "m5zoom48"}, {.path = "m5zoom48/a", .count = 4, .frames = 2, .w = kSmall, .h = kSmall},
     {.path = "m5zoom49", .frames = 2}, {.path = "m5zoom49/n", .count = 4, .frames = 7, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m5zoom49/obj1", .on = kOpen},
-    {.path = "m5zoom51", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "m5zoom51/n", .count = 4, .frames = 6, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m5zoom51/obj1", .on = kEnd}, {.path = "m5zoom51/obj2", .on = kEnd},
     {.path = "m5zoom52", .frames = 2}, {.path = "m5zoom52/a1", .frames = 2, .on = kFirst}, {.path = "m5zoom52/obj1", .on = kOpen},
-    {.path = "m5zoom53", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "m5zoom53/n", .count = 3, .frames = 7, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m5zoom53/obj1", .on = kEnd},
-    {.path = "m5zoom57", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "m5zoom57/n", .count = 4, .frames = 6, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m5zoom57/obj1", .on = kEnd},
     {.path = "m5zoom59", .frames = 4, .labels = {"s1", "s2", "s3", "s4"}, .labelFrames = {1, 2, 3, 4}},
     {.path = "m5zoom59/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
@@ -158,7 +131,6 @@ constexpr ClipNeed kMain5[] = {
 };
 
 // --- main6, main7: the rope's animation a1 inside a is the way out
-constexpr ClipNeed kMain6[] = {{.path = "zoom60"}};
 constexpr ClipNeed kMain7[] = {
     {.path = "rope", .role = kit::ClipRole::Plain},
     {.path = "rope/a", .role = kit::ClipRole::Plain},
@@ -167,12 +139,35 @@ constexpr ClipNeed kMain7[] = {
 
 constexpr SceneNeeds kScenes[] = {
     {"main1", kMain1}, {"main1", kPop1}, {"main2", kMain2}, {"main3", kMain3}, {"main4", kMain4},
-    {"main4", kCabinets}, {"main4", kPop2}, {"main5", kMain5}, {"main6", kMain6}, {"main6", kPop3},
+    {"main4", kCabinets}, {"main4", kPop2}, {"main5", kMain5}, {"main6", kPop3},
     {"main7", kMain7},
 };
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> roomSceneNeeds() { return kScenes; }
+// Each room's hotspots and the item lying in it, and its copies of lock clips (waiting at "s1",
+// open from "s2") with their dials, from the room and lock rows; then the rooms' own needs.
+std::span<const kit::SceneNeeds> roomSceneNeeds() {
+    static const std::vector<SceneNeeds> scenes = [] {
+        static std::deque<std::vector<ClipNeed>> clips;
+        const kit::LockArt copyArt{.clip = ClipNeed{.frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
+                                   .dials = {.on = kFirst, .w = kSmall, .h = kSmall}};
+        std::vector<SceneNeeds> v;
+        for (const RoomRow& room : roomRows()) {
+            std::vector<ClipNeed>& c = clips.emplace_back();
+            for (const char* h : room.hotspots)
+                if (h) c.push_back({.path = h});
+            if (room.gone.clip) c.push_back({.path = room.gone.clip});
+            v.push_back({room.room, c});
+            for (const DialLockRow& lock : dialLocks())
+                for (const char* copy : room.copies)
+                    if (copy && std::string_view(copy) == lock.clip)
+                        for (const SceneNeeds& s : kit::lockNeeds({&lock, 1}, copyArt)) v.push_back({room.room, s.clips});
+        }
+        v.insert(v.end(), std::begin(kScenes), std::end(kScenes));
+        return v;
+    }();
+    return scenes;
+}
 
 }  // namespace wm::levels::level03

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "kit/scene/clue_views.h"
+#include "kit/scene/pickup_views.h"
 #include "kit/scene/scene_table.h"
 
 namespace wm::levels {
@@ -18,5 +20,13 @@ std::span<const SceneEntry> roomScenes();     // rooms/: main1 .. main7 and the 
 std::span<const SceneEntry> viewScenes1();    // views/a/: zoom1 .. zoom28
 std::span<const SceneEntry> viewScenes2();    // views/b/: zoom29 .. zoom60
 std::span<const SceneEntry> closeUpScenes();  // close_ups/: iner1 .. iner18
+
+// A view group's clue and pick-up rows, for the package needs made from them.
+struct ViewTables {
+    std::span<const kit::ClueView> clues;
+    std::span<const kit::PickupView> pickups;
+};
+ViewTables viewTables1();  // views/a/
+ViewTables viewTables2();  // views/b/
 
 }  // namespace wm::levels::level03

@@ -21,17 +21,17 @@ constexpr int ansarr17[] = {0, 3, 8, 6, 10};
 
 // clang-format off
 constexpr DialLockRow kDialLocks[] = {
-    {.view = "zoom2",  .clip = "m1zoom2",  .stem = kDialStem, .dials = 4,  .answer = ansarr15, .solvedFlag = "puz1_Corrected",  .clueFlag = "clue_saw1",        .confirmButton = "lock1",           .sound = "episode1_cboard"},
-    {.view = "zoom6",  .clip = "m2zoom6",  .stem = kDialStem, .dials = 3,  .answer = ansarr1,  .solvedFlag = "puz2_Corrected",  .clueFlag = "clue_saw2",        .confirmButton = "lock2",           .sound = "episode1_drawer"},
-    {.view = "zoom9",  .clip = "m2zoom9",  .stem = kDialStem, .dials = 12, .answer = ansarr2,  .solvedFlag = "puz3_Corrected",                                  .confirmButton = "lock3",           .sound = kSlide},
-    {.view = "zoom25", .clip = "m4zoom25", .stem = kDialStem, .dials = 4,  .answer = ansarr5,  .solvedFlag = "puz6_Corrected",  .clueFlag = "billbook_clicked", .confirmButton = "lock5",           .sound = kSlide},
-    {.view = "zoom26", .clip = "m4zoom26", .stem = kDialStem, .dials = 4,  .answer = ansarr6,  .solvedFlag = "puz7_Corrected",  .clueFlag = "clue_saw7",        .confirmButton = "lock6",           .sound = kSlide},
-    {.view = "zoom28", .clip = "m4zoom28", .stem = kDialStem, .dials = 3,  .answer = ansarr7,  .solvedFlag = "puz8_Corrected",  .clueFlag = "paper5_clicked",   .confirmButton = "lock7",           .sound = kSlide},
-    {.view = "zoom31", .clip = "m4zoom31", .stem = kDialStem, .dials = 4,  .answer = ansarr8,  .solvedFlag = "puz9_Corrected",  .clueFlag = "clue_saw8",        .confirmButton = "lock8",           .sound = kSlide},
-    {.view = "zoom51", .clip = "m5zoom51", .stem = kDialStem, .dials = 4,  .answer = ansarr13, .solvedFlag = "puz13_Corrected", .clueFlag = "clue_saw9",        .confirmButton = "lock12",          .sound = kSlide},
-    {.view = "zoom53", .clip = "m5zoom53", .stem = kDialStem, .dials = 3,  .answer = ansarr14, .solvedFlag = "puz14_Corrected", .clueFlag = "button_clicked",   .confirmButton = "lock13",          .sound = kSlide},
-    {.view = "zoom57", .clip = "m5zoom57", .stem = kDialStem, .dials = 4,  .answer = ansarr16, .solvedFlag = "puz16_Corrected", .clueFlag = "clue_saw10",       .confirmButton = "lock15",          .sound = kSlide},
-    {.view = "zoom59", .clip = "m5zoom59", .stem = kDialStem, .dials = 4,  .answer = ansarr17, .solvedFlag = "puz17_Corrected", .clueFlag = "locket_clicked",   .confirmButton = "m5zoom59/lock17", .sound = kSlide},
+    {.view = "zoom2",  .clip = "m1zoom2",  .stem = kDialStem, .dials = 4,  .answer = ansarr15, .solvedFlag = "puz1_Corrected",  .clueFlag = "clue_saw1",        .confirmButton = "lock1",           .sound = "episode1_cboard", .dialFrames = 9},
+    {.view = "zoom6",  .clip = "m2zoom6",  .stem = kDialStem, .dials = 3,  .answer = ansarr1,  .solvedFlag = "puz2_Corrected",  .clueFlag = "clue_saw2",        .confirmButton = "lock2",           .sound = "episode1_drawer", .dialFrames = 9},
+    {.view = "zoom9",  .clip = "m2zoom9",  .stem = kDialStem, .dials = 12, .answer = ansarr2,  .solvedFlag = "puz3_Corrected",                                  .confirmButton = "lock3",           .sound = kSlide, .dialFrames = 13},
+    {.view = "zoom25", .clip = "m4zoom25", .stem = kDialStem, .dials = 4,  .answer = ansarr5,  .solvedFlag = "puz6_Corrected",  .clueFlag = "billbook_clicked", .confirmButton = "lock5",           .sound = kSlide, .dialFrames = 10},
+    {.view = "zoom26", .clip = "m4zoom26", .stem = kDialStem, .dials = 4,  .answer = ansarr6,  .solvedFlag = "puz7_Corrected",  .clueFlag = "clue_saw7",        .confirmButton = "lock6",           .sound = kSlide, .dialFrames = 11},
+    {.view = "zoom28", .clip = "m4zoom28", .stem = kDialStem, .dials = 3,  .answer = ansarr7,  .solvedFlag = "puz8_Corrected",  .clueFlag = "paper5_clicked",   .confirmButton = "lock7",           .sound = kSlide, .dialFrames = 5},
+    {.view = "zoom31", .clip = "m4zoom31", .stem = kDialStem, .dials = 4,  .answer = ansarr8,  .solvedFlag = "puz9_Corrected",  .clueFlag = "clue_saw8",        .confirmButton = "lock8",           .sound = kSlide, .dialFrames = 5},
+    {.view = "zoom51", .clip = "m5zoom51", .stem = kDialStem, .dials = 4,  .answer = ansarr13, .solvedFlag = "puz13_Corrected", .clueFlag = "clue_saw9",        .confirmButton = "lock12",          .sound = kSlide, .dialFrames = 6},
+    {.view = "zoom53", .clip = "m5zoom53", .stem = kDialStem, .dials = 3,  .answer = ansarr14, .solvedFlag = "puz14_Corrected", .clueFlag = "button_clicked",   .confirmButton = "lock13",          .sound = kSlide, .dialFrames = 7},
+    {.view = "zoom57", .clip = "m5zoom57", .stem = kDialStem, .dials = 4,  .answer = ansarr16, .solvedFlag = "puz16_Corrected", .clueFlag = "clue_saw10",       .confirmButton = "lock15",          .sound = kSlide, .dialFrames = 6},
+    {.view = "zoom59", .clip = "m5zoom59", .stem = kDialStem, .dials = 4,  .answer = ansarr17, .solvedFlag = "puz17_Corrected", .clueFlag = "locket_clicked",   .confirmButton = "m5zoom59/lock17", .sound = kSlide, .dialFrames = 11},
 };
 // clang-format on
 

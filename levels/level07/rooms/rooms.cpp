@@ -5,6 +5,7 @@
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/room_copies.h"
 #include "levels/level07/game_mc7.h"
+#include "levels/level07/rooms/room_rows.h"
 #include "levels/level07/scenes/scene_table.h"
 #include "levels/level07/tables/level_tables.h"
 
@@ -146,5 +147,10 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> roomScenes() { return kScenes; }
+
+std::span<const RoomCopies> roomCopyRows() {
+    static constexpr RoomCopies kRows[] = {{"main1", kMain1}, {"main2", kMain2}, {"main3", kMain3}, {"main4", kMain4}};
+    return kRows;
+}
 
 }  // namespace wm::levels::level07

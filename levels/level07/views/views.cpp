@@ -10,6 +10,7 @@
 #include "levels/level07/scenes/scene_table.h"
 #include "levels/level07/tables/dial_locks.h"
 #include "levels/level07/tables/level_tables.h"
+#include "levels/level07/views/view_rows.h"
 
 namespace wm::levels::level07 {
 
@@ -166,5 +167,7 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> viewScenes() { return kScenes; }
+
+ViewRows viewRows() { return {kLocks, kLock23, kClips, kClues, kPickups}; }
 
 }  // namespace wm::levels::level07

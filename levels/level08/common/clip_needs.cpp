@@ -19,23 +19,16 @@ using kit::ClipRole;
 
 #define OPENS(name) {.path = name, .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = ClipRole::DropTarget}
 #define ITEM(name) {.path = name, .on = kEnd, .role = ClipRole::Pickup}
-#define DIALS(name, n, f) {.path = name "/n", .count = n, .frames = f, .on = kFirst, .role = ClipRole::Dial}
 
-constexpr ClipNeed kM1zoom1[] = {OPENS("m1zoom1"), DIALS("m1zoom1", 4, 8), ITEM("m1zoom1/obj1"), ITEM("m1zoom1/a1"),
+constexpr ClipNeed kM1zoom1[] = {OPENS("m1zoom1"), ITEM("m1zoom1/obj1"), ITEM("m1zoom1/a1"),
                                  ITEM("m1zoom1/a2")};
 constexpr ClipNeed kM1zoom2[] = {{.path = "m1zoom2", .role = ClipRole::Pickup}};
 constexpr ClipNeed kM1zoom3[] = {OPENS("m1zoom3"), ITEM("m1zoom3/obj1")};
 constexpr ClipNeed kM1zoom4[] = {OPENS("m1zoom4"),
-                                 {.path = "m1zoom4/n1", .on = kFirst, .role = ClipRole::Button, .words = "1"},
-                                 {.path = "m1zoom4/n2", .on = kFirst, .role = ClipRole::Button, .words = "2"},
-                                 {.path = "m1zoom4/n3", .on = kFirst, .role = ClipRole::Button, .words = "3"},
-                                 {.path = "m1zoom4/n4", .on = kFirst, .role = ClipRole::Button, .words = "4"},
-                                 {.path = "m1zoom4/n5", .on = kFirst, .role = ClipRole::Button, .words = "5"},
-                                 {.path = "m1zoom4/n6", .on = kFirst, .role = ClipRole::Button, .words = "6"},
-                                 {.path = "m1zoom4/n7", .on = kFirst, .role = ClipRole::Button, .words = "7"},
+                                 {.path = "m1zoom4/n", .count = 7, .on = kFirst, .role = ClipRole::Button, .numberWords = true},
                                  ITEM("m1zoom4/obj1")};
 constexpr ClipNeed kM1zoom5[] = {OPENS("m1zoom5"), ITEM("m1zoom5/obj1")};
-constexpr ClipNeed kM1zoom6[] = {OPENS("m1zoom6"), DIALS("m1zoom6", 4, 8), ITEM("m1zoom6/obj1")};
+constexpr ClipNeed kM1zoom6[] = {OPENS("m1zoom6"), ITEM("m1zoom6/obj1")};
 constexpr ClipNeed kM1zoom8[] = {OPENS("m1zoom8")};
 constexpr ClipNeed kM1zoom9[] = {OPENS("m1zoom9"), ITEM("m1zoom9/obj1")};
 // the lamp: dark at "s1", its switch at "s2", lit at "s3"
@@ -69,28 +62,16 @@ constexpr ClipNeed kM2zoom15[] = {
 constexpr ClipNeed kM2zoom16[] = {OPENS("m2zoom16"), ITEM("m2zoom16/obj1")};
 constexpr ClipNeed kM2zoom17[] = {
     OPENS("m2zoom17"),
-    {.path = "m2zoom17/n1", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "1"},
-    {.path = "m2zoom17/n2", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "2"},
-    {.path = "m2zoom17/n3", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "3"},
-    {.path = "m2zoom17/n4", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "4"},
-    {.path = "m2zoom17/n5", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "5"},
-    {.path = "m2zoom17/n6", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "6"},
-    {.path = "m2zoom17/n7", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "7"},
-    {.path = "m2zoom17/n8", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "8"},
-    {.path = "m2zoom17/n9", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "9"},
-    {.path = "m2zoom17/n10", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "10"},
-    {.path = "m2zoom17/n11", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "11"},
-    {.path = "m2zoom17/n12", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "12"},
+    {.path = "m2zoom17/n", .count = 12, .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .numberWords = true},
     ITEM("m2zoom17/obj1"),
 };
-constexpr ClipNeed kM2zoom18[] = {OPENS("m2zoom18"), DIALS("m2zoom18", 4, 13), ITEM("m2zoom18/obj1"),
+constexpr ClipNeed kM2zoom18[] = {OPENS("m2zoom18"), ITEM("m2zoom18/obj1"),
                                   ITEM("m2zoom18/a6"), ITEM("m2zoom18/a7")};
 constexpr ClipNeed kM2zoom19[] = {OPENS("m2zoom19"),
-                                  {.path = "m2zoom19/n1", .on = kFirst, .role = ClipRole::Button, .words = "1"},
-                                  {.path = "m2zoom19/n2", .on = kFirst, .role = ClipRole::Button, .words = "2"},
+                                  {.path = "m2zoom19/n", .count = 2, .on = kFirst, .role = ClipRole::Button, .numberWords = true},
                                   ITEM("m2zoom19/obj1")};
 constexpr ClipNeed kM2zoom20[] = {OPENS("m2zoom20"), ITEM("m2zoom20/obj1")};
-constexpr ClipNeed kM3zoom23[] = {OPENS("m3zoom23"), DIALS("m3zoom23", 4, 4), ITEM("m3zoom23/a3"), ITEM("m3zoom23/a4")};
+constexpr ClipNeed kM3zoom23[] = {OPENS("m3zoom23"), ITEM("m3zoom23/a3"), ITEM("m3zoom23/a4")};
 constexpr ClipNeed kM3zoom24[] = {{.path = "m3zoom24", .role = ClipRole::Pickup}};
 constexpr ClipNeed kM3zoom25[] = {OPENS("m3zoom25")};
 constexpr ClipNeed kM3zoom26[] = {OPENS("m3zoom26"), ITEM("m3zoom26/obj1"), ITEM("m3zoom26/a8"), ITEM("m3zoom26/a9")};
@@ -134,14 +115,14 @@ constexpr ClipNeed kM3zoom34[] = {
     {.path = "m3zoom34/skip_btn", .on = {2, 2}, .role = ClipRole::Button, .words = "Skip"},
     {.path = "m3zoom34/obj1", .on = {4, 4}, .role = ClipRole::Pickup},
 };
-constexpr ClipNeed kM4zoom38[] = {OPENS("m4zoom38"), DIALS("m4zoom38", 4, 8), ITEM("m4zoom38/obj1")};
+constexpr ClipNeed kM4zoom38[] = {OPENS("m4zoom38"), ITEM("m4zoom38/obj1")};
 constexpr ClipNeed kM4zoom39[] = {
     {.path = "m4zoom39", .frames = 4, .labels = {"s1", "s2", "p1", "s3"}, .labelFrames = {1, 2, 3, 4}},
     {.path = "m4zoom39/N", .count = 15, .frames = 5, .on = {2, 2}, .w = 36, .h = 36, .role = ClipRole::Button},
     {.path = "m4zoom39/skip_btn", .on = {2, 2}, .role = ClipRole::Button, .words = "Skip"},
     {.path = "m4zoom39/obj1", .on = {4, 4}, .role = ClipRole::Pickup},
 };
-constexpr ClipNeed kM4zoom40[] = {OPENS("m4zoom40"), DIALS("m4zoom40", 5, 11), ITEM("m4zoom40/obj1")};
+constexpr ClipNeed kM4zoom40[] = {OPENS("m4zoom40"), ITEM("m4zoom40/obj1")};
 
 struct Named {
     const char* clip;

@@ -16,12 +16,12 @@ constexpr int ansarr7[] = {0, 2, 6, 4, 7, 10};
 
 // clang-format off
 constexpr DialLockRow kLocks[] = {
-    {.view = "zoom1",  .clip = "m1zoom1",  .stem = kDialStem, .dials = 4, .answer = ansarr2, .solvedFlag = "puz1_Corrected", .clueFlag = "i17_hit",         .confirmButton = "lock1", .sound = kSlide},
-    {.view = "zoom6",  .clip = "m1zoom6",  .stem = kDialStem, .dials = 4, .answer = ansarr3, .solvedFlag = "puz3_Corrected", .clueFlag = "switch_on",       .confirmButton = "lock3", .sound = kSlide},
-    {.view = "zoom18", .clip = "m2zoom18", .stem = kDialStem, .dials = 4, .answer = ansarr4, .solvedFlag = "puz4_Corrected", .clueFlag = "puz16_Corrected", .confirmButton = "lock4", .sound = kCboard},
-    {.view = "zoom23", .clip = "m3zoom23", .stem = kDialStem, .dials = 4, .answer = ansarr5, .solvedFlag = "puz5_Corrected",                                .confirmButton = "lock5", .sound = kSlide},
-    {.view = "zoom38", .clip = "m4zoom38", .stem = kDialStem, .dials = 4, .answer = ansarr6, .solvedFlag = "puz6_Corrected", .clueFlag = "paper2_clicked",  .confirmButton = "lock6", .sound = kSlide},
-    {.view = "zoom40", .clip = "m4zoom40", .stem = kDialStem, .dials = 5, .answer = ansarr7, .solvedFlag = "puz7_Corrected", .clueFlag = "puz9_Corrected",  .confirmButton = "lock7", .sound = kSlide},
+    {.view = "zoom1",  .clip = "m1zoom1",  .stem = kDialStem, .dials = 4, .answer = ansarr2, .solvedFlag = "puz1_Corrected", .clueFlag = "i17_hit",         .confirmButton = "lock1", .sound = kSlide, .dialFrames = 8},
+    {.view = "zoom6",  .clip = "m1zoom6",  .stem = kDialStem, .dials = 4, .answer = ansarr3, .solvedFlag = "puz3_Corrected", .clueFlag = "switch_on",       .confirmButton = "lock3", .sound = kSlide, .dialFrames = 8},
+    {.view = "zoom18", .clip = "m2zoom18", .stem = kDialStem, .dials = 4, .answer = ansarr4, .solvedFlag = "puz4_Corrected", .clueFlag = "puz16_Corrected", .confirmButton = "lock4", .sound = kCboard, .dialFrames = 13},
+    {.view = "zoom23", .clip = "m3zoom23", .stem = kDialStem, .dials = 4, .answer = ansarr5, .solvedFlag = "puz5_Corrected",                                .confirmButton = "lock5", .sound = kSlide, .dialFrames = 4},
+    {.view = "zoom38", .clip = "m4zoom38", .stem = kDialStem, .dials = 4, .answer = ansarr6, .solvedFlag = "puz6_Corrected", .clueFlag = "paper2_clicked",  .confirmButton = "lock6", .sound = kSlide, .dialFrames = 8},
+    {.view = "zoom40", .clip = "m4zoom40", .stem = kDialStem, .dials = 5, .answer = ansarr7, .solvedFlag = "puz7_Corrected", .clueFlag = "puz9_Corrected",  .confirmButton = "lock7", .sound = kSlide, .dialFrames = 11},
 };
 // clang-format on
 

@@ -5,13 +5,16 @@
 #include <span>
 
 #include "kit/scene/clue_views.h"
+#include "kit/scene/pickup_views.h"
 #include "levels/level01/scenes/scene_table.h"
+#include "runtime/display/clip.h"
 
 namespace wm::levels::level01 {
 
 // Views read from a table, by label: pick-ups, clue views, and the clips that open by a drop, a
 // click or a dial lock; the staged ones are the drain and the saw box.
 kit::ViewHandler<GameMc1> enterPickupView, enterClueView, enterStatefulView, enterStagedView;
+std::span<const kit::PickupView> pickupViewRows();  // the views that only offer an item
 std::span<const kit::ClueView> clueViewRows();  // the views that record a clue on entry
 // False: the clip is not one of the table's.
 bool bindStatefulClip(GameMc1& g, const rt::ClipPtr& clip);

@@ -20,5 +20,6 @@ constexpr kit::PickupView kPickupViews[] = {
 }  // namespace
 
 void enterPickupView(GameMc1& g, const char* view) { kit::enterPickupView(g, kPickupViews, view); }
+std::span<const kit::PickupView> pickupViewRows() { return kPickupViews; }
 
 }  // namespace wm::levels::level01

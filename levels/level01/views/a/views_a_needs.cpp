@@ -1,6 +1,14 @@
 #include "levels/level01/views/a/views_a_needs.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kit/manifest/table_needs.h"
+#include "levels/level01/scenes/scene_table.h"
+#include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/sounds.h"
+#include "levels/level01/views/a/handlers.h"
 
 namespace wm::levels::level01 {
 
@@ -17,16 +25,10 @@ constexpr kit::FrameSpan kShut{1, 1};
 constexpr kit::FrameSpan kLockOpen{kLockFrames, kLockFrames};
 
 constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
+constexpr kit::LockArt kLockArt{.dials = {.frames = kDialFrames, .on = kShut}, .confirm = ClipNeed{.on = kShut}};
 // A view that only shows a clue: the picture, in words.
 constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 
-constexpr ClipNeed kCard[] = {{.path = "fmain1_card"}, {.path = "fmain1_card/oc"}};
-constexpr ClipNeed kBone[] = {{.path = "fmain1_bone"}, {.path = "fmain1_bone/oc"}};
-constexpr ClipNeed kCutter[] = {{.path = "fmain1_cutter"}, {.path = "fmain1_cutter/oc"}};
-constexpr ClipNeed kBook[] = {{.path = "fmain2_book"}, {.path = "fmain2_book/oc"}};
-constexpr ClipNeed kUmbrella[] = {{.path = "fmain2_umbrella"}, {.path = "fmain2_umbrella/oc"}};
-constexpr ClipNeed kLight[] = {{.path = "fmain2_light"}, {.path = "fmain2_light/oc"}};
-constexpr ClipNeed kDustbin[] = {{.path = "fmain2_dustbin"}, {.path = "fmain2_dustbin/oc"}};
 
 // The door of the box opens (frames 2 to 10) onto the two-dial lock Pwr.
 constexpr ClipNeed kPower[] = {
@@ -46,11 +48,7 @@ constexpr ClipNeed kPowerTextBox[] = {
 constexpr ClipNeed kCandy[] = {
     {.path = "fmain2_candy", .frames = 8},
     // named by their number, which the card's clue names
-    {.path = "fmain2_candy/N1", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "1"},
-    {.path = "fmain2_candy/N2", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "2"},
-    {.path = "fmain2_candy/N3", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "3"},
-    {.path = "fmain2_candy/N4", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "4"},
-    {.path = "fmain2_candy/N5", .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .words = "5"},
+    {.path = "fmain2_candy/N", .count = 5, .frames = 4, .on = kShut, .role = kit::ClipRole::Button, .numberWords = true},
     {.path = "fmain2_candy/oc", .on = {8, 8}},
 };
 
@@ -65,44 +63,30 @@ constexpr ClipNeed kDrain[] = {
 
 constexpr ClipNeed kNumlock[] = {
     {.path = "fmain2_numlock", .frames = kLockFrames, .labels = {"s"}, .labelFrames = {2}},
-    {.path = "fmain2_numlock/N", .count = 4, .frames = kDialFrames, .on = kShut},
-    {.path = "fmain2_numlock/lock1", .on = kShut},
     {.path = "fmain2_numlock/oc", .on = kLockOpen},
 };
 constexpr ClipNeed kNumlock2[] = {
     {.path = "fmain2_numlock2", .frames = kLockFrames, .labels = {"s"}, .labelFrames = {2}},
-    {.path = "fmain2_numlock2/N", .count = 4, .frames = kDialFrames, .on = kShut},
-    {.path = "fmain2_numlock2/lock1", .on = kShut},
     {.path = "fmain2_numlock2/oc", .on = kLockOpen},
 };
 constexpr ClipNeed kLock1[] = {
     {.path = "fmain5_lock1", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "fmain5_lock1/N", .count = 4, .frames = kDialFrames, .on = kShut},
-    {.path = "fmain5_lock1/Lock1", .on = kShut},
     {.path = "fmain5_lock1/oc", .on = kLockOpen},
 };
 constexpr ClipNeed kLock2[] = {
     {.path = "fmain5_lock2", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "fmain5_lock2/N", .count = 4, .frames = kDialFrames, .on = kShut},
-    {.path = "fmain5_lock2/lock1", .on = kShut},
     {.path = "fmain5_lock2/oc1", .on = kLockOpen},
 };
 constexpr ClipNeed kLock3[] = {
     {.path = "fmain5_lock3", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "fmain5_lock3/N", .count = 4, .frames = kDialFrames, .on = kShut},
-    {.path = "fmain5_lock3/lock1", .on = kShut},
     {.path = "fmain5_lock3/oc", .on = kLockOpen},
 };
 constexpr ClipNeed kLock4[] = {
     {.path = "fmain5_lock4", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "fmain5_lock4/N", .count = 4, .frames = kDialFrames, .on = kShut},
-    {.path = "fmain5_lock4/lock1", .on = kShut},
     {.path = "fmain5_lock4/oc", .on = kLockOpen},
 };
 constexpr ClipNeed kMain6Lock1[] = {
     {.path = "fmain6_lock1", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "fmain6_lock1/N", .count = 4, .frames = kDialFrames, .on = kShut},
-    {.path = "fmain6_lock1/lock1", .on = kShut},
     {.path = "fmain6_lock1/oc", .on = kLockOpen},
 };
 
@@ -147,48 +131,46 @@ constexpr ClipNeed kSawBox[] = {
 };
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom1", kBack},  {"zoom1", kCard},      {"zoom2", kBack}, {"zoom2", kClue},   {"zoom3", kBack}, {"zoom3", kClue},
-    {"zoom4", kBack},  {"zoom4", kBone},      {"zoom5", kBack},   {"zoom5", kPower},
-    {"zoom5", kPowerTextBox},                 {"zoom6", kBack}, {"zoom6", kClue},   {"zoom7", kBack}, {"zoom7", kClue},
-    {"zoom8", kBack},  {"zoom8", kCutter},    {"zoom9", kBack},   {"zoom9", kCandy},
-    {"zoom10", kBack}, {"zoom10", kBook},     {"zoom11", kBack},  {"zoom11", kNumlock},
-    {"zoom12", kBack}, {"zoom12", kUmbrella}, {"zoom13", kBack},  {"zoom13", kLight},
-    {"zoom14", kBack}, {"zoom14", kDrain},    {"zoom15", kBack},  {"zoom15", kNumlock2},
-    {"zoom16", kBack}, {"zoom16", kKey},      {"zoom17", kBack}, {"zoom17", kClue},  {"zoom18", kBack}, {"zoom18", kClue},
-    {"zoom19", kBack}, {"zoom19", kDustbin},  {"zoom20", kBack},  {"zoom20", kPost},
-    {"zoom21", kBack}, {"zoom21", kDog},      {"zoom22", kBack},  {"zoom22", kBoard},
-    {"zoom23", kBack}, {"zoom23", kClue}, {"zoom24", kBack}, {"zoom24", kClue},     {"zoom25", kBack},  {"zoom25", kWeight},
-    {"zoom26", kBack}, {"zoom26", kLock1},    {"zoom27", kBack},  {"zoom27", kLock2},
-    {"zoom28", kBack}, {"zoom28", kClue}, {"zoom29", kBack},     {"zoom29", kLock3}, {"zoom30", kBack},
-    {"zoom30", kLock4}, {"zoom31", kBack},    {"zoom31", kGateKey}, {"zoom32", kBack},
-    {"zoom32", kMain6Lock1}, {"zoom33", kBack}, {"zoom33", kSawBox},
+    {"zoom5", kPower}, {"zoom5", kPowerTextBox}, {"zoom9", kCandy}, {"zoom11", kNumlock}, {"zoom14", kDrain},
+    {"zoom15", kNumlock2}, {"zoom16", kKey}, {"zoom20", kPost}, {"zoom21", kDog}, {"zoom22", kBoard},
+    {"zoom25", kWeight}, {"zoom26", kLock1}, {"zoom27", kLock2}, {"zoom29", kLock3}, {"zoom30", kLock4},
+    {"zoom31", kGateKey}, {"zoom32", kMain6Lock1}, {"zoom33", kSawBox},
 };
 
 constexpr const char* kSounds[] = {kSlide, kDrawerOpening, kCupboardDoor};
 
-struct ClipNeeds {
-    std::string_view clip;
-    std::span<const ClipNeed> needs;
-};
-
-constexpr ClipNeeds kByClip[] = {
-    {"fmain1_power", kPower},      {"fmain2_candy", kCandy},     {"fmain2_numlock", kNumlock},
-    {"fmain2_drain", kDrain},      {"fmain2_numlock2", kNumlock2}, {"fmain2_dog", kDog},
-    {"fmain2_board", kBoard},      {"fmain2_weight", kWeight},   {"fmain5_lock1", kLock1},
-    {"fmain5_lock2", kLock2},      {"fmain5_lock3", kLock3},     {"fmain5_lock4", kLock4},
-    {"fmain6_lock1", kMain6Lock1}, {"fmain6_key2", kSawBox},
-};
-
 }  // namespace
 
-std::span<const kit::SceneNeeds> closeViewNeeds1() { return kScenes; }
+// Every view's back arrow, the clue views' pictures, the locks' dials and confirm buttons and the
+// items lying loose, from the rows; then each view's own.
+std::span<const kit::SceneNeeds> closeViewNeeds1() {
+    static const std::vector<SceneNeeds> scenes = [] {
+        std::vector<SceneNeeds> v = kit::eachRow(closeViewScenes1(), &SceneEntry::label, kBack);
+        kit::addScenes(v, kit::eachRow(clueViewRows(), &kit::ClueView::view, kClue));
+        kit::addScenes(v, kit::derivedFor(kScenes, kit::lockNeeds(dialLocks(), kLockArt)));
+        kit::addScenes(v, kit::pickupNeeds(pickupViewRows(), {}, {}));
+        return v;
+    }();
+    return scenes;
+}
 
 std::span<const char* const> closeViewSounds1() { return kSounds; }
 
+// The clip and what lies below it, from every entry of the view that holds it.
 std::span<const kit::ClipNeed> closeViewClipNeeds1(std::string_view clip) {
-    for (const ClipNeeds& c : kByClip)
-        if (c.clip == clip) return c.needs;
-    return {};
+    static std::map<std::string, std::vector<ClipNeed>, std::less<>> made;
+    if (auto at = made.find(clip); at != made.end()) return at->second;
+    auto below = [clip](std::string_view path) { return path == clip || path.starts_with(std::string(clip) + "/"); };
+    const char* view = nullptr;
+    for (const SceneNeeds& s : closeViewNeeds1())
+        for (const ClipNeed& n : s.clips)
+            if (!view && std::string_view(n.path) == clip) view = s.label;
+    std::vector<ClipNeed>& v = made[std::string(clip)];
+    for (const SceneNeeds& s : closeViewNeeds1())
+        if (view && std::string_view(s.label) == view)
+            for (const ClipNeed& n : s.clips)
+                if (below(n.path)) v.push_back(n);
+    return v;
 }
 
 }  // namespace wm::levels::level01

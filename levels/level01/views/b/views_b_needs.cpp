@@ -3,7 +3,12 @@
 // a drop target waits at "a" on frame 1; dials rest on frames 1 to 10.
 #include "levels/level01/views/b/views_b_needs.h"
 
+#include <vector>
+
+#include "kit/manifest/table_needs.h"
+#include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/sounds.h"
+#include "levels/level01/views/b/view_rows.h"
 
 namespace wm::levels::level01 {
 
@@ -13,9 +18,11 @@ using kit::ClipNeed;
 using kit::SceneNeeds;
 
 constexpr int kDialFrames = 11;
+constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
+constexpr kit::LockArt kLockArt{.dials = {.frames = kDialFrames, .on = {1, 1}, .w = 20, .h = 20},
+                                .confirm = ClipNeed{.on = {1, 1}}};
 
 constexpr ClipNeed kZoom34[] = {
-    {.path = "downbtn"},
     {.path = "fmain6_puz1", .frames = 10},
     {.path = "fmain6_puz1/m", .count = 34, .frames = 2, .on = {1, 1}, .w = 20, .h = 20, .frameWords = kRingTileWords},
     {.path = "fmain6_puz1/n1", .on = {1, 1}},
@@ -25,25 +32,18 @@ constexpr ClipNeed kZoom34[] = {
     {.path = "fmain6_puz1/oc", .on = {10, 10}},
 };
 constexpr ClipNeed kZoom35[] = {
-    {.path = "downbtn"},
     {.path = "fmain6_color1", .frames = 8},
     // the buttons are named by their number, which the order of the clue of "iner8" names
-    {.path = "fmain6_color1/S1", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "1"},
-    {.path = "fmain6_color1/S2", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "2"},
-    {.path = "fmain6_color1/S3", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "3"},
-    {.path = "fmain6_color1/S4", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "4"},
-    {.path = "fmain6_color1/S5", .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .words = "5"},
+    {.path = "fmain6_color1/S", .count = 5, .frames = 4, .on = {1, 1}, .role = kit::ClipRole::Button, .numberWords = true},
     {.path = "fmain6_color1/chesld", .frames = 14, .on = {1, 1}},
     {.path = "fmain6_color1/lock1"},
     {.path = "fmain6_color1/oc", .on = {8, 8}},
 };
 constexpr ClipNeed kZoom36[] = {
-    {.path = "downbtn"},
     {.path = "fmain7_dust1", .frames = 40, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fmain7_dust1/f"},
 };
 constexpr ClipNeed kZoom37[] = {
-    {.path = "downbtn"},
     {.path = "fmain7_circle", .frames = 6, .labels = {"a", "b", "b1", "c"}, .labelFrames = {1, 2, 3, 6}},
     {.path = "fmain7_circle/i", .count = 4, .frames = 3, .on = {1, 1}},
     {.path = "fmain7_circle/N", .count = 4, .frames = kDialFrames, .on = {2, 2}, .w = 20, .h = 20},
@@ -51,32 +51,22 @@ constexpr ClipNeed kZoom37[] = {
     {.path = "fmain7_circle/oc", .on = {6, 6}},
 };
 constexpr ClipNeed kZoom38[] = {
-    {.path = "downbtn"},
     {.path = "fmain7_cupboard", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "fmain7_cupboard/f", .on = {1, 1}},
     {.path = "fmain7_cupboard/oc", .on = {6, 6}},
 };
-constexpr ClipNeed kZoom39[] = {{.path = "downbtn"}, {.path = "fmain8_needle"}, {.path = "fmain8_needle/oc"}};
-constexpr ClipNeed kZoom40[] = {{.path = "downbtn"}, {.path = "fmain8_squre"}, {.path = "fmain8_squre/oc"}};
-constexpr ClipNeed kDownOnly[] = {{.path = "downbtn"}};  // "zoom59"
 // A view that only shows a clue: the picture, in words.
-constexpr ClipNeed kClueView[] = {{.path = "downbtn"}, {.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
-constexpr ClipNeed kZoom42[] = {{.path = "downbtn"}, {.path = "fmain9_buttn"}, {.path = "fmain9_buttn/oc"}};
+constexpr ClipNeed kClueView[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kZoom44[] = {
-    {.path = "downbtn"},
     {.path = "fmain9_box2", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "fmain9_box2/N", .count = 4, .frames = kDialFrames, .on = {1, 1}, .w = 20, .h = 20},
-    {.path = "fmain9_box2/lock1", .on = {1, 1}},
     {.path = "fmain9_box2/oc", .on = {6, 6}},
 };
 constexpr ClipNeed kZoom45[] = {
-    {.path = "downbtn"},
     {.path = "fmain9_chisel", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fmain9_chisel/f"},
     {.path = "fmain9_chisel/oc", .on = {6, 6}},
 };
 constexpr ClipNeed kZoom46[] = {
-    {.path = "downbtn"},
     {.path = "fmain9_puz1", .frames = 20, .labels = {"a", "b", "b1", "c", "c1", "d"},
      .labelFrames = {1, 5, 6, 10, 11, 15}},
     {.path = "fmain9_puz1/m", .count = 16, .frames = 16, .on = {1, 4}, .w = 30, .h = 30,
@@ -90,106 +80,81 @@ constexpr ClipNeed kZoom46[] = {
     {.path = "fmain9_puz1/mc2", .on = {10, 14}},
     {.path = "fmain9_puz1/oc", .on = {15, 20}},
 };
-constexpr ClipNeed kZoom47[] = {{.path = "downbtn"}, {.path = "fmain9_squre2"}, {.path = "fmain9_squre2/oc"}};
 constexpr ClipNeed kZoom48[] = {
-    {.path = "downbtn"},
     {.path = "fmain9_petti", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fmain9_petti/f"},
     {.path = "fmain9_petti/oc", .on = {6, 6}},
 };
-constexpr ClipNeed kZoom49[] = {{.path = "downbtn"}, {.path = "fmain9_wight"}, {.path = "fmain9_wight/oc"}};
 constexpr ClipNeed kZoom50[] = {
-    {.path = "downbtn"},
     {.path = "fmain10_box", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fmain10_box/f"},
     {.path = "fmain10_box/oc", .on = {6, 6}},
 };
 constexpr ClipNeed kZoom51[] = {
-    {.path = "downbtn"},
     {.path = "fmain10_lock1", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fmain10_lock1/f"},
 };
 constexpr ClipNeed kZoom52[] = {
-    {.path = "downbtn"},
     {.path = "fmain10_door1", .frames = 40, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fmain10_door1/f"},
     {.path = "fmain10_door1/oc", .on = {40, 40}},
 };
-constexpr ClipNeed kZoom53[] = {{.path = "downbtn"}, {.path = "fmain10_squre3"}, {.path = "fmain10_squre3/oc"}};
 constexpr ClipNeed kZoom54[] = {
-    {.path = "downbtn"},
     {.path = "fmain10_box3", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "fmain10_box3/f", .on = {1, 1}},
     {.path = "fmain10_box3/oc", .on = {6, 6}},
 };
 constexpr ClipNeed kZoom55[] = {
-    {.path = "downbtn"},
     {.path = "fmain10_lock3", .frames = 6, .labels = {"s"}, .labelFrames = {2}},
-    {.path = "fmain10_lock3/N", .count = 4, .frames = kDialFrames, .on = {1, 1}, .w = 20, .h = 20},
-    {.path = "fmain10_lock3/lock1", .on = {1, 1}},
     {.path = "fmain10_lock3/oc", .on = {6, 6}},
 };
 constexpr ClipNeed kZoom56[] = {
-    {.path = "downbtn"},
     {.path = "fmain11_key1", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fmain11_key1/f"},
     {.path = "fmain11_key1/oc", .on = {6, 6}},
 };
-constexpr ClipNeed kZoom57[] = {{.path = "downbtn"}, {.path = "fmain11_squre4"}, {.path = "fmain11_squre4/oc"}};
 constexpr ClipNeed kZoom58[] = {
-    {.path = "downbtn"},
     {.path = "fmain11_squrehit", .frames = 6},
     {.path = "fmain11_squrehit/i", .count = 6, .frames = 3, .on = {1, 1}},
     {.path = "fmain11_squrehit/oc", .on = {6, 6}},
 };
 constexpr ClipNeed kZoom60[] = {
-    {.path = "downbtn"},
     {.path = "fmain12_handle", .frames = 8, .labels = {"a", "a1", "b", "b1", "c"}, .labelFrames = {1, 2, 4, 5, 8}},
     {.path = "fmain12_handle/f", .on = {1, 1}},
     {.path = "fmain12_handle/mk", .on = {4, 4}},
 };
 constexpr ClipNeed kZoom61[] = {
-    {.path = "downbtn"},
     {.path = "fmain12_hole", .frames = 8, .labels = {"a", "a1", "b", "b1", "c"}, .labelFrames = {1, 2, 4, 5, 8}},
     {.path = "fmain12_hole/f"},
     {.path = "fmain12_hole/cutt"},
     {.path = "fmain12_hole/oc", .on = {8, 8}},
 };
 constexpr ClipNeed kZoom62[] = {
-    {.path = "downbtn"},
     {.path = "fmain12_flolocker", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "fmain12_flolocker/N", .count = 4, .frames = kDialFrames, .on = {1, 1}, .w = 20, .h = 20},
-    {.path = "fmain12_flolocker/lock1", .on = {1, 1}},
 };
 constexpr ClipNeed kZoom63[] = {
-    {.path = "downbtn"},
     {.path = "firsttextbox4", .w = 240, .h = 120, .words = "A note: the way out\nis behind the big door."},
     {.path = "firsttextbox4/clsbn", .w = 30, .h = 30},
 };
 constexpr ClipNeed kZoom65[] = {
-    {.path = "downbtn"},
     {.path = "fmain12_key1", .frames = 6, .labels = {"a", "a1", "b", "c"}, .labelFrames = {1, 2, 4, 6}},
     {.path = "fmain12_key1/f"},
 };
 constexpr ClipNeed kZoom66[] = {
-    {.path = "downbtn"},
     {.path = "firsttextbox6", .w = 240, .h = 120, .words = "A note: a hammer opens\nthe two small doors."},
     {.path = "firsttextbox6/clsbn", .w = 30, .h = 30},
 };
 constexpr ClipNeed kZoom67[] = {
-    {.path = "downbtn"},
     {.path = "fmain12_key2", .frames = 6, .labels = {"a", "a1", "b", "c"}, .labelFrames = {1, 2, 4, 6}},
     {.path = "fmain12_key2/f"},
 };
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom34", kZoom34}, {"zoom35", kZoom35}, {"zoom36", kZoom36},   {"zoom37", kZoom37}, {"zoom38", kZoom38},
-    {"zoom39", kZoom39}, {"zoom40", kZoom40}, {"zoom41", kClueView}, {"zoom42", kZoom42}, {"zoom44", kZoom44},
-    {"zoom45", kZoom45}, {"zoom46", kZoom46}, {"zoom47", kZoom47},   {"zoom48", kZoom48}, {"zoom49", kZoom49},
-    {"zoom50", kZoom50}, {"zoom51", kZoom51}, {"zoom52", kZoom52},   {"zoom53", kZoom53}, {"zoom54", kZoom54},
-    {"zoom55", kZoom55}, {"zoom56", kZoom56}, {"zoom57", kZoom57},   {"zoom58", kZoom58}, {"zoom59", kDownOnly},
-    {"zoom60", kZoom60}, {"zoom61", kZoom61}, {"zoom62", kZoom62},   {"zoom63", kZoom63}, {"zoom65", kZoom65},
-    {"zoom66", kZoom66}, {"zoom67", kZoom67},
+    {"zoom34", kZoom34}, {"zoom35", kZoom35}, {"zoom36", kZoom36}, {"zoom37", kZoom37}, {"zoom38", kZoom38},
+    {"zoom41", kClueView}, {"zoom44", kZoom44}, {"zoom45", kZoom45}, {"zoom46", kZoom46}, {"zoom48", kZoom48},
+    {"zoom50", kZoom50}, {"zoom51", kZoom51}, {"zoom52", kZoom52}, {"zoom54", kZoom54}, {"zoom55", kZoom55},
+    {"zoom56", kZoom56}, {"zoom58", kZoom58}, {"zoom60", kZoom60}, {"zoom61", kZoom61}, {"zoom62", kZoom62},
+    {"zoom63", kZoom63}, {"zoom65", kZoom65}, {"zoom66", kZoom66}, {"zoom67", kZoom67},
 };
 
 // Opening sounds of the locks, the cupboard, the socket and the puzzles.
@@ -203,7 +168,18 @@ bool inside(std::string_view path, std::string_view clip) {
 
 }  // namespace
 
-std::span<const SceneNeeds> closeViewNeeds2() { return kScenes; }
+// Every view's back arrow (from its back target), the locks' dials and confirm buttons (the circle's
+// stand on its frame 2, as its own needs say) and the items lying loose, from the rows; then each
+// view's own.
+std::span<const SceneNeeds> closeViewNeeds2() {
+    static const std::vector<SceneNeeds> scenes = [] {
+        std::vector<SceneNeeds> v = kit::eachRow(backTargets(), &BackTarget::view, kBack);
+        kit::addScenes(v, kit::derivedFor(kScenes, kit::lockNeeds(dialLocks(), kLockArt)));
+        kit::addScenes(v, kit::pickupNeeds(pickupViews(), {}, {}));
+        return v;
+    }();
+    return scenes;
+}
 std::span<const char* const> closeViewSounds2() { return kSounds; }
 
 // A clip and its children stand together in their view's table.

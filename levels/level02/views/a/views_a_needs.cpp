@@ -25,47 +25,14 @@ constexpr ClipNeed kCabinet[] = {
 };
 
 // Dials rest on frames 1 to T - 1: one frame more than the highest answer on them.
-constexpr ClipNeed kLock3[] = {
-    {.path = "puzz3", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz3/n", .count = 3, .frames = 6, .on = kShut},
-    {.path = "puzz3/mc", .on = kEnd},
-    {.path = "lz3", .frames = 2},
-};
-constexpr ClipNeed kLock5[] = {
-    {.path = "puzz5", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz5/n", .count = 4, .frames = 6, .on = kShut},
-    {.path = "puzz5/mc", .on = kEnd},
-    {.path = "lz5", .frames = 2},
-};
-constexpr ClipNeed kLock10[] = {
-    {.path = "puzz10", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz10/n", .count = 5, .frames = 6, .on = kShut},
-    {.path = "puzz10/mc", .on = kEnd},
-    {.path = "lz10", .frames = 2},
-};
-constexpr ClipNeed kLock14[] = {
-    {.path = "puzz14", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz14/n", .count = 3, .frames = 8, .on = kShut},
-    {.path = "puzz14/mc", .on = kEnd},
-    {.path = "lz14", .frames = 2},
-};
-constexpr ClipNeed kLock16[] = {
-    {.path = "puzz16", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz16/n", .count = 4, .frames = 10, .on = kShut},
-    {.path = "puzz16/mc", .on = kEnd},
-    {.path = "lz16", .frames = 2},
-};
-constexpr ClipNeed kLock18[] = {
-    {.path = "puzz18", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz18/n", .count = 4, .frames = 6, .on = kShut},
-    {.path = "puzz18/mc", .on = kEnd},
-    {.path = "lz18", .frames = 2},
-};
+constexpr ClipNeed kLock3[] = {{.path = "puzz3/mc", .on = kEnd}};
+constexpr ClipNeed kLock5[] = {{.path = "puzz5/mc", .on = kEnd}};
+constexpr ClipNeed kLock10[] = {{.path = "puzz10/mc", .on = kEnd}};
+constexpr ClipNeed kLock14[] = {{.path = "puzz14/mc", .on = kEnd}};
+constexpr ClipNeed kLock16[] = {{.path = "puzz16/mc", .on = kEnd}};
+constexpr ClipNeed kLock18[] = {{.path = "puzz18/mc", .on = kEnd}};
 // Its confirm button is its own child hit.
 constexpr ClipNeed kLock22[] = {
-    {.path = "puzz22", .frames = kLockFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz22/n", .count = 5, .frames = 8, .on = kShut},
-    {.path = "puzz22/hit", .frames = 2, .on = kShut},
     {.path = "puzz22/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain},  // opened: the clue of "zoom10"
 };
 
@@ -157,7 +124,10 @@ constexpr const char* kSounds[] = {"bankclick", "bankslide", "bankitemcollect"};
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewSceneNeedsA() { return kScenes; }
+std::span<const kit::SceneNeeds> viewSceneNeedsA() {
+    static const std::vector<kit::SceneNeeds> scenes = withLocks(kScenes, kLockFrames);
+    return scenes;
+}
 std::span<const char* const> viewSoundsA() { return kSounds; }
 
 }  // namespace wm::levels::level02

@@ -45,39 +45,17 @@ constexpr ClipNeed kSocket[] = {
 // The card goes in over frames 2 to 4; the code's buttons wait on the last frame.
 constexpr ClipNeed kCardSlot[] = {
     {.path = "puzz30", .frames = 4},
-    {.path = "puzz30/n1", .on = kEnd, .w = 30, .h = 30, .words = "1"},
-    {.path = "puzz30/n2", .on = kEnd, .w = 30, .h = 30, .words = "2"},
-    {.path = "puzz30/n3", .on = kEnd, .w = 30, .h = 30, .words = "3"},
-    {.path = "puzz30/n4", .on = kEnd, .w = 30, .h = 30, .words = "4"},
-    {.path = "puzz30/n5", .on = kEnd, .w = 30, .h = 30, .words = "5"},
-    {.path = "puzz30/n6", .on = kEnd, .w = 30, .h = 30, .words = "6"},
-    {.path = "puzz30/n7", .on = kEnd, .w = 30, .h = 30, .words = "7"},
-    {.path = "puzz30/n8", .on = kEnd, .w = 30, .h = 30, .words = "8"},
-    {.path = "puzz30/n9", .on = kEnd, .w = 30, .h = 30, .words = "9"},
-    {.path = "puzz30/n10", .on = kEnd, .w = 30, .h = 30, .words = "10"},
+    {.path = "puzz30/n", .count = 10, .on = kEnd, .w = 30, .h = 30, .numberWords = true},
 };
 
 // Locks: dials n1 ... on frame 1, opened from "a1" to the last frame; the confirm button shows
 // frame 2 once opened.
 constexpr ClipNeed kLock31[] = {
-    {.path = "puzz31", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz31/n", .count = 8, .frames = 3, .on = kFirst, .w = 30, .h = 30},
     {.path = "puzz31/mc", .on = kEnd},
     {.path = "puzz31/mc1", .on = kEnd},
-    {.path = "lz31", .frames = 2},
 };
-constexpr ClipNeed kLock33[] = {
-    {.path = "puzz33", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz33/n", .count = 5, .frames = 6, .on = kFirst},
-    {.path = "puzz33/mc", .on = kEnd},
-    {.path = "lz33", .frames = 2},
-};
-constexpr ClipNeed kLock39[] = {
-    {.path = "puzz39", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz39/n", .count = 4, .frames = 5, .on = kFirst},
-    {.path = "puzz39/mc", .on = kEnd},
-    {.path = "lz39", .frames = 2},
-};
+constexpr ClipNeed kLock33[] = {{.path = "puzz33/mc", .on = kEnd}};
+constexpr ClipNeed kLock39[] = {{.path = "puzz39/mc", .on = kEnd}};
 
 // The clue of the shelf's buttons, in words.
 constexpr ClipNeed kShelfClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
@@ -85,17 +63,7 @@ constexpr ClipNeed kShelfClue[] = {{.path = "clue", .w = 240, .h = 60, .role = k
 // Buttons up on frame 1 and down on frame 2; lamps off on 1 and lit on 2.
 constexpr ClipNeed kPairs[] = {
     {.path = "puzz32", .frames = 4},
-    {.path = "puzz32/n1", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "1"},
-    {.path = "puzz32/n2", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "2"},
-    {.path = "puzz32/n3", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "3"},
-    {.path = "puzz32/n4", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "4"},
-    {.path = "puzz32/n5", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "5"},
-    {.path = "puzz32/n6", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "6"},
-    {.path = "puzz32/n7", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "7"},
-    {.path = "puzz32/n8", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "8"},
-    {.path = "puzz32/n9", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "9"},
-    {.path = "puzz32/n10", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "10"},
-    {.path = "puzz32/n11", .frames = 2, .on = kFirst, .w = 30, .h = 30, .words = "11"},
+    {.path = "puzz32/n", .count = 11, .frames = 2, .on = kFirst, .w = 30, .h = 30, .numberWords = true},
     {.path = "puzz32/s", .count = 5, .frames = 2, .on = kFirst, .w = 20, .h = 20},
     {.path = "puzz32/k", .count = 5, .frames = 2, .on = kFirst, .w = 20, .h = 20},
     {.path = "puzz32/mc", .on = kEnd},
@@ -105,10 +73,7 @@ constexpr ClipNeed kHammerSlot[] = {{.path = "puzz35", .frames = 4}, {.path = "p
 
 constexpr ClipNeed kShelf[] = {
     {.path = "puzz37", .frames = 4},
-    {.path = "puzz37/n1", .on = kFirst, .words = "1"},
-    {.path = "puzz37/n2", .on = kFirst, .words = "2"},
-    {.path = "puzz37/n3", .on = kFirst, .words = "3"},
-    {.path = "puzz37/n4", .on = kFirst, .words = "4"},
+    {.path = "puzz37/n", .count = 4, .on = kFirst, .numberWords = true},
     {.path = "puzz37/mc", .on = kEnd},
 };
 
@@ -122,16 +87,7 @@ constexpr ClipNeed kBoxes[] = {
 // Waits for the finger print at "a1", for the code at "a2", opened at "a3".
 constexpr ClipNeed kReader40[] = {
     {.path = "puzz40", .frames = 7, .labels = {"a1", "a2", "a3"}, .labelFrames = {1, 4, 7}},
-    {.path = "puzz40/n1", .on = {4, 4}, .w = 30, .h = 30, .words = "1"},
-    {.path = "puzz40/n2", .on = {4, 4}, .w = 30, .h = 30, .words = "2"},
-    {.path = "puzz40/n3", .on = {4, 4}, .w = 30, .h = 30, .words = "3"},
-    {.path = "puzz40/n4", .on = {4, 4}, .w = 30, .h = 30, .words = "4"},
-    {.path = "puzz40/n5", .on = {4, 4}, .w = 30, .h = 30, .words = "5"},
-    {.path = "puzz40/n6", .on = {4, 4}, .w = 30, .h = 30, .words = "6"},
-    {.path = "puzz40/n7", .on = {4, 4}, .w = 30, .h = 30, .words = "7"},
-    {.path = "puzz40/n8", .on = {4, 4}, .w = 30, .h = 30, .words = "8"},
-    {.path = "puzz40/n9", .on = {4, 4}, .w = 30, .h = 30, .words = "9"},
-    {.path = "puzz40/n10", .on = {4, 4}, .w = 30, .h = 30, .words = "10"},
+    {.path = "puzz40/n", .count = 10, .on = {4, 4}, .w = 30, .h = 30, .numberWords = true},
 };
 
 // The hand print is read over frames 2 to 65, which is also its last.
@@ -142,10 +98,7 @@ constexpr ClipNeed kKeySlot[] = {{.path = "puzz42", .frames = 4}};
 constexpr ClipNeed kTokenPath[] = {
     {.path = "puzz43", .frames = 4},
     {.path = "puzz43/i", .count = 15, .frames = 2, .on = kFirst, .w = 24, .h = 24},
-    {.path = "puzz43/s1", .on = kFirst, .w = 30, .h = 30, .words = "1"},
-    {.path = "puzz43/s2", .on = kFirst, .w = 30, .h = 30, .words = "2"},
-    {.path = "puzz43/s3", .on = kFirst, .w = 30, .h = 30, .words = "3"},
-    {.path = "puzz43/s4", .on = kFirst, .w = 30, .h = 30, .words = "4"},
+    {.path = "puzz43/s", .count = 4, .on = kFirst, .w = 30, .h = 30, .numberWords = true},
     {.path = "puzz43/mc", .on = kEnd},
 };
 
@@ -170,7 +123,10 @@ constexpr const char* kSounds[] = {"bankclick", "bankslide"};
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewSceneNeedsB() { return kScenes; }
+std::span<const kit::SceneNeeds> viewSceneNeedsB() {
+    static const std::vector<kit::SceneNeeds> scenes = withLocks(kScenes);
+    return scenes;
+}
 std::span<const char* const> viewSoundsB() { return kSounds; }
 
 }  // namespace wm::levels::level02

@@ -47,37 +47,16 @@ constexpr ClipNeed kFloppyLock[] = {
 
 // --- dial locks: dials n1 ... on frame 1, opened from "a1"; the confirm button shows frame 2 once
 // opened
-constexpr ClipNeed kLock47[] = {
-    {.path = "puzz47", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz47/n", .count = 5, .frames = 8, .on = kFirst, .w = 30, .h = 30},
-    {.path = "puzz47/mc", .on = kEnd},
-    {.path = "lz47", .frames = 2},
-};
+constexpr ClipNeed kLock47[] = {{.path = "puzz47/mc", .on = kEnd}};
 constexpr ClipNeed kLock49[] = {
-    {.path = "puzz49", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz49/n", .count = 4, .frames = 8, .on = kFirst, .w = 30, .h = 30},
     {.path = "puzz49/mc", .on = kEnd},
     {.path = "puzz49/mc1", .on = kEnd},
-    {.path = "lz49", .frames = 2},
 };
-constexpr ClipNeed kLock52[] = {
-    {.path = "puzz52", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz52/n", .count = 3, .frames = 8, .on = kFirst, .w = 30, .h = 30},
-    {.path = "puzz52/mc", .on = kEnd},
-    {.path = "lz52", .frames = 2},
-};
-constexpr ClipNeed kLock54[] = {
-    {.path = "puzz54", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz54/n", .count = 4, .frames = 9, .on = kFirst, .w = 30, .h = 30},
-    {.path = "puzz54/mc", .on = kEnd},
-    {.path = "lz54", .frames = 2},
-};
+constexpr ClipNeed kLock52[] = {{.path = "puzz52/mc", .on = kEnd}};
+constexpr ClipNeed kLock54[] = {{.path = "puzz54/mc", .on = kEnd}};
 constexpr ClipNeed kLock55[] = {
-    {.path = "puzz55", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz55/n", .count = 4, .frames = 4, .on = kFirst, .w = 30, .h = 30},
     {.path = "puzz55/mc", .on = kEnd},
     {.path = "puzz55/mc1", .on = kEnd},
-    {.path = "lz55", .frames = 2},
 };
 
 // --- drop targets: the item goes in over frames 2 to the last
@@ -138,7 +117,10 @@ constexpr const char* kSounds[] = {"bankslide", "bankclick"};
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewSceneNeedsC() { return kScenes; }
+std::span<const kit::SceneNeeds> viewSceneNeedsC() {
+    static const std::vector<kit::SceneNeeds> scenes = withLocks(kScenes);
+    return scenes;
+}
 std::span<const char* const> viewSoundsC() { return kSounds; }
 
 }  // namespace wm::levels::level02

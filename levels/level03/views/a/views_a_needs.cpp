@@ -3,6 +3,7 @@
 #include "levels/level03/views/a/views_a_needs.h"
 
 #include "levels/level03/common/need_parts.h"
+#include "levels/level03/scenes/scene_table.h"
 
 namespace wm::levels::level03 {
 
@@ -14,24 +15,17 @@ using kit::ClipNeed;
 using kit::SceneNeeds;
 
 constexpr ClipNeed kLock2[] = {
-    {.path = "m1zoom2", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m1zoom2/n", .count = 4, .frames = 9, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m1zoom2/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock1", .frames = 2},
 };
 // A view that only shows a clue: the picture, in words.
 constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
-constexpr ClipNeed kStone3[] = {{.path = "m1zoom3"}};
 // the chisel at "s1" plays "p1" to "s2", the stone "p2" to "s3"
 constexpr ClipNeed kDoor4[] = {
     {.path = "m1zoom4", .frames = 7, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 4, 5, 7},
      .w = 120, .h = 120},
 };
 constexpr ClipNeed kLock6[] = {
-    {.path = "m2zoom6", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m2zoom6/n", .count = 3, .frames = 9, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m2zoom6/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock2", .frames = 2},
 };
 constexpr ClipNeed kBox7[] = {
     {.path = "m2zoom7", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"},
@@ -44,11 +38,8 @@ constexpr ClipNeed kDoor8[] = {
     {.path = "m2zoom8/a1", .on = {1, 4}},
 };
 constexpr ClipNeed kLock9[] = {
-    {.path = "m2zoom9", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m2zoom9/n", .count = 12, .frames = 13, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m2zoom9/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
     {.path = "m2zoom9/obj2", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock3", .frames = 2},
 };
 // Opens where it stands: l turns to frame 2.
 constexpr ClipNeed kCode10[] = {
@@ -57,7 +48,6 @@ constexpr ClipNeed kCode10[] = {
     {.path = "m2zoom10/l", .frames = 2},
     {.path = "lock16", .frames = 2},
 };
-constexpr ClipNeed kScissor11[] = {{.path = "m3zoom11"}};
 constexpr ClipNeed kSlot12[] = {
     {.path = "m3zoom12", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
     {.path = "m3zoom12/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
@@ -110,42 +100,36 @@ constexpr ClipNeed kCode24[] = {
     {.path = "lock4", .frames = 2},
 };
 constexpr ClipNeed kLock25[] = {
-    {.path = "m4zoom25", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom25/n", .count = 4, .frames = 10, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m4zoom25/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock5", .frames = 2},
 };
 constexpr ClipNeed kLock26[] = {
-    {.path = "m4zoom26", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom26/n", .count = 4, .frames = 11, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m4zoom26/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock6", .frames = 2},
 };
 constexpr ClipNeed kLock28[] = {
-    {.path = "m4zoom28", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom28/n", .count = 3, .frames = 5, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m4zoom28/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock7", .frames = 2},
 };
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom1", kBack}, {"zoom1", kClue},  {"zoom2", kBack},  {"zoom2", kLock2},    {"zoom3", kBack},  {"zoom3", kStone3},
-    {"zoom4", kBack},  {"zoom4", kDoor4}, {"zoom5", kBack}, {"zoom5", kClue},     {"zoom6", kBack},  {"zoom6", kLock6},
-    {"zoom7", kBack},  {"zoom7", kBox7},  {"zoom8", kBack},     {"zoom8", kDoor8}, {"zoom9", kBack},
-    {"zoom9", kLock9}, {"zoom10", kBack}, {"zoom10", kCode10},  {"zoom11", kBack}, {"zoom11", kScissor11},
-    {"zoom12", kBack}, {"zoom12", kSlot12}, {"zoom13", kBack},  {"zoom13", kSlot13}, {"zoom14", kBack},
-    {"zoom14", kSlot14}, {"zoom15", kBack}, {"zoom15", kSlot15}, {"zoom16", kBack}, {"zoom16", kTiles16},
-    {"zoom17", kBack}, {"zoom17", kSlot17}, {"zoom18", kBack},  {"zoom18", kSlot18}, {"zoom19", kBack},
-    {"zoom19", kLift19}, {"zoom20", kBack}, {"zoom20", kClue}, {"zoom21", kBack}, {"zoom21", kClue},  {"zoom22", kBack}, {"zoom22", kClue}, {"zoom23", kBack}, {"zoom23", kClue},
-    {"zoom24", kBack}, {"zoom24", kCode24}, {"zoom25", kBack},  {"zoom25", kLock25}, {"zoom26", kBack},
-    {"zoom26", kLock26}, {"zoom27", kBack}, {"zoom27", kClue}, {"zoom28", kBack},  {"zoom28", kLock28},
+    {"zoom2", kLock2}, {"zoom4", kDoor4}, {"zoom6", kLock6}, {"zoom7", kBox7}, {"zoom8", kDoor8},
+    {"zoom9", kLock9}, {"zoom10", kCode10}, {"zoom12", kSlot12}, {"zoom13", kSlot13}, {"zoom14", kSlot14},
+    {"zoom15", kSlot15}, {"zoom16", kTiles16}, {"zoom17", kSlot17}, {"zoom18", kSlot18}, {"zoom19", kLift19},
+    {"zoom24", kCode24}, {"zoom25", kLock25}, {"zoom26", kLock26}, {"zoom28", kLock28},
 };
 
 constexpr const char* kSounds[] = {"episode1_click", "episode1_slide", "episode1_cboard", "episode1_drawer"};
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewSceneNeeds1() { return kScenes; }
+std::span<const kit::SceneNeeds> viewSceneNeeds1() {
+    static const std::vector<kit::SceneNeeds> scenes = [] {
+        std::vector<SceneNeeds> v = kit::eachRow(viewScenes1(), &SceneEntry::label, kBack);
+        kit::addScenes(v, kit::eachRow(viewTables1().clues, &kit::ClueView::view, kClue));
+        kit::addScenes(v, kit::pickupNeeds(viewTables1().pickups, {}, {}));
+        kit::addScenes(v, withLocks(kScenes));
+        return v;
+    }();
+    return scenes;
+}
 std::span<const char* const> viewSounds1() { return kSounds; }
 
 }  // namespace wm::levels::level03

@@ -58,6 +58,7 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> viewScenes1() { return kScenes; }
+ViewTables viewTables1() { return {kClues, kPickups}; }
 std::span<const kit::ClueView> clueViewRows1() { return kClues; }
 
 }  // namespace wm::levels::level03

@@ -3,6 +3,7 @@
 #include "levels/level03/views/b/views_b_needs.h"
 
 #include "levels/level03/common/need_parts.h"
+#include "levels/level03/scenes/scene_table.h"
 
 namespace wm::levels::level03 {
 
@@ -22,16 +23,8 @@ constexpr ClipNeed kSlot30[] = {
     {.path = "m4zoom30/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 constexpr ClipNeed kLock31[] = {
-    {.path = "m4zoom31", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom31/n", .count = 4, .frames = 5, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m4zoom31/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock8", .frames = 2},
 };
-constexpr ClipNeed kChain32[] = {{.path = "m4zoom32"}};
-constexpr ClipNeed kChain33[] = {{.path = "m4zoom33"}};
-constexpr ClipNeed kChain34[] = {{.path = "m4zoom34"}};
-constexpr ClipNeed kRing35[] = {{.path = "m4zoom35"}};
-constexpr ClipNeed kRing36[] = {{.path = "m4zoom36"}};
 // the wire fitted ("p1" to "s2"), switched on at oc ("p2" to "s3"), where five jewels play
 constexpr ClipNeed kMachine37[] = {
     {.path = "m4zoom37", .frames = 7, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 4, 5, 7},
@@ -49,11 +42,6 @@ constexpr ClipNeed kSlot39[] = {
     {.path = "m4zoom39", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
     {.path = "m4zoom39/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
-constexpr ClipNeed kBiscuit40[] = {{.path = "m4zoom40"}};
-constexpr ClipNeed kBiscuit41[] = {{.path = "m4zoom41"}};
-constexpr ClipNeed kBiscuit42[] = {{.path = "m4zoom42"}};
-constexpr ClipNeed kBiscuit43[] = {{.path = "m4zoom43"}};
-constexpr ClipNeed kBiscuit44[] = {{.path = "m4zoom44"}};
 constexpr ClipNeed kReader46[] = {{.path = "m4zoom46", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}}};
 constexpr ClipNeed kCode47[] = {
     {.path = "m4zoom47", .frames = kClipFrames, .role = kit::ClipRole::Plain},
@@ -81,11 +69,8 @@ constexpr ClipNeed kSlide50[] = {
     {.path = "hint_btn/btn", .on = {3, 3}, .role = kit::ClipRole::Back, .words = "Close"},
 };
 constexpr ClipNeed kLock51[] = {
-    {.path = "m5zoom51", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom51/n", .count = 4, .frames = 6, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m5zoom51/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
     {.path = "m5zoom51/obj2", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock12", .frames = 2},
 };
 constexpr ClipNeed kCoins52[] = {
     {.path = "m5zoom52", .frames = kClipFrames, .labels = {"s1"}, .labelFrames = {1}},
@@ -93,10 +78,7 @@ constexpr ClipNeed kCoins52[] = {
     {.path = "m5zoom52/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 constexpr ClipNeed kLock53[] = {
-    {.path = "m5zoom53", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom53/n", .count = 3, .frames = 7, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m5zoom53/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock13", .frames = 2},
 };
 constexpr ClipNeed kBattery54[] = {{.path = "m5zoom54", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}}};
 constexpr ClipNeed kSequence55[] = {
@@ -113,10 +95,7 @@ constexpr ClipNeed kRings56[] = {
     {.path = "m5zoom56/skip_btn", .on = kFirst},
 };
 constexpr ClipNeed kLock57[] = {
-    {.path = "m5zoom57", .frames = kLockFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom57/n", .count = 4, .frames = 6, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m5zoom57/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock15", .frames = 2},
 };
 constexpr ClipNeed kKey58[] = {
     {.path = "m5zoom58", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
@@ -125,33 +104,32 @@ constexpr ClipNeed kKey58[] = {
 // the lock at "s1" with its own confirm button; a folder at each of "s2" to "s4"
 constexpr ClipNeed kFolders59[] = {
     {.path = "m5zoom59", .frames = 4, .labels = {"s1", "s2", "s3", "s4"}, .labelFrames = {1, 2, 3, 4}, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom59/n", .count = 4, .frames = 11, .on = kFirst, .w = kDial, .h = kDial},
-    {.path = "m5zoom59/lock17", .frames = 2, .on = kFirst},
     {.path = "m5zoom59/oc", .on = {2, 4}, .role = kit::ClipRole::Button, .words = "Open folder"},
 };
 constexpr ClipNeed kWayOut60[] = {{.path = "main7"}};
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom29", kBack}, {"zoom29", kSlot29},    {"zoom30", kBack}, {"zoom30", kSlot30},     {"zoom31", kBack},
-    {"zoom31", kLock31}, {"zoom32", kBack},    {"zoom32", kChain32}, {"zoom33", kBack},    {"zoom33", kChain33},
-    {"zoom34", kBack}, {"zoom34", kChain34},   {"zoom35", kBack}, {"zoom35", kRing35},     {"zoom36", kBack},
-    {"zoom36", kRing36}, {"zoom37", kBack},    {"zoom37", kMachine37}, {"zoom38", kBack},  {"zoom38", kCode38},
-    {"zoom39", kBack}, {"zoom39", kSlot39},    {"zoom40", kBack}, {"zoom40", kBiscuit40},  {"zoom41", kBack},
-    {"zoom41", kBiscuit41}, {"zoom42", kBack}, {"zoom42", kBiscuit42}, {"zoom43", kBack},  {"zoom43", kBiscuit43},
-    {"zoom44", kBack}, {"zoom44", kBiscuit44}, {"zoom46", kBack}, {"zoom46", kReader46},   {"zoom47", kBack},
-    {"zoom47", kCode47}, {"zoom48", kBack},    {"zoom48", kButtons48}, {"zoom49", kBack},  {"zoom49", kCode49},
-    {"zoom50", kBack}, {"zoom50", kSlide50},   {"zoom51", kBack}, {"zoom51", kLock51},     {"zoom52", kBack},
-    {"zoom52", kCoins52}, {"zoom53", kBack},   {"zoom53", kLock53}, {"zoom54", kBack},     {"zoom54", kBattery54},
-    {"zoom55", kBack}, {"zoom55", kSequence55}, {"zoom56", kBack}, {"zoom56", kRings56},   {"zoom57", kBack},
-    {"zoom57", kLock57}, {"zoom58", kBack},    {"zoom58", kKey58}, {"zoom59", kBack},      {"zoom59", kFolders59},
-    {"zoom60", kBack}, {"zoom60", kWayOut60},
+    {"zoom29", kSlot29}, {"zoom30", kSlot30}, {"zoom31", kLock31}, {"zoom37", kMachine37},
+    {"zoom38", kCode38}, {"zoom39", kSlot39}, {"zoom46", kReader46}, {"zoom47", kCode47},
+    {"zoom48", kButtons48}, {"zoom49", kCode49}, {"zoom50", kSlide50}, {"zoom51", kLock51},
+    {"zoom52", kCoins52}, {"zoom53", kLock53}, {"zoom54", kBattery54}, {"zoom55", kSequence55},
+    {"zoom56", kRings56}, {"zoom57", kLock57}, {"zoom58", kKey58}, {"zoom59", kFolders59},
+    {"zoom60", kWayOut60},
 };
 
 constexpr const char* kSounds[] = {"episode1_click", "episode1_slide"};
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewSceneNeeds2() { return kScenes; }
+std::span<const kit::SceneNeeds> viewSceneNeeds2() {
+    static const std::vector<kit::SceneNeeds> scenes = [] {
+        std::vector<SceneNeeds> v = kit::eachRow(viewScenes2(), &SceneEntry::label, kBack);
+        kit::addScenes(v, kit::pickupNeeds(viewTables2().pickups, {}, {}));
+        kit::addScenes(v, withLocks(kScenes));
+        return v;
+    }();
+    return scenes;
+}
 std::span<const char* const> viewSounds2() { return kSounds; }
 
 }  // namespace wm::levels::level03

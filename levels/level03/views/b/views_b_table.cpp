@@ -57,5 +57,6 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> viewScenes2() { return kScenes; }
+ViewTables viewTables2() { return {{}, kPickups}; }
 
 }  // namespace wm::levels::level03

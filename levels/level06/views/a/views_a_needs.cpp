@@ -38,11 +38,8 @@ constexpr ClipNeed kZoom11[] = {{.path = "downbtn"}, {.path = "puzz11"}};
 constexpr ClipNeed kZoom12[] = {{.path = "downbtn"}, {.path = "puzz12", .frames = 3}};
 constexpr ClipNeed kZoom13[] = {
     {.path = "downbtn"},
-    {.path = "puzz13", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
-    {.path = "puzz13/n", .count = 4, .frames = 5, .on = kFirst},
     {.path = "puzz13/mc", .on = kEnd},
     {.path = "puzz13/mc1", .on = kEnd},
-    {.path = "lz13", .frames = 2},
 };
 constexpr ClipNeed kZoom14[] = {{.path = "downbtn"}, {.path = "puzz14", .frames = 4}};
 // eight colour buttons, two of each colour, taking turns
@@ -81,8 +78,7 @@ constexpr ClipNeed kZoom19[] = {
 constexpr ClipNeed kZoom20[] = {
     {.path = "downbtn"},
     {.path = "puzz20", .frames = 13, .labels = {"a2"}, .labelFrames = {11}, .w = 200, .h = 120},
-    {.path = "puzz20/c1", .on = {11, 11}, .words = "1"},
-    {.path = "puzz20/c2", .on = {11, 11}, .words = "2"},
+    {.path = "puzz20/c", .count = 2, .on = {11, 11}, .numberWords = true},
     {.path = "puzz20/lever", .frames = 3, .on = {11, 11}},
     {.path = "puzz20/mc", .on = kEnd},
 };
@@ -90,10 +86,7 @@ constexpr ClipNeed kZoom21[] = {
     {.path = "downbtn"}, {.path = "puzz21", .frames = 4, .labels = {"a1"}, .labelFrames = {2}}, {.path = "puzz21/hit", .on = kFirst}};
 constexpr ClipNeed kZoom22[] = {
     {.path = "downbtn"},
-    {.path = "puzz22", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
-    {.path = "puzz22/n", .count = 4, .frames = 11, .on = kFirst},
     {.path = "puzz22/mc", .on = kEnd},
-    {.path = "lz22", .frames = 2},
 };
 constexpr ClipNeed kZoom24[] = {
     {.path = "downbtn"}, {.path = "puzz24", .frames = 4, .labels = {"a1"}, .labelFrames = {2}}, {.path = "puzz24/mc", .on = kEnd}};
@@ -106,9 +99,7 @@ constexpr ClipNeed kZoom25[] = {
 constexpr ClipNeed kZoom26[] = {
     {.path = "downbtn"},
     {.path = "puzz26", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 220, .h = 100},
-    {.path = "puzz26/n", .count = 5, .frames = 8, .on = kFirst},
     {.path = "puzz26/mc", .on = kEnd},
-    {.path = "lz26", .frames = 2},
 };
 // the button's place on frame 1, its click at "a2" (frame 8)
 constexpr ClipNeed kZoom27[] = {
@@ -119,9 +110,7 @@ constexpr ClipNeed kZoom27[] = {
 constexpr ClipNeed kZoom28[] = {
     {.path = "downbtn"},
     {.path = "puzz28", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 300, .h = 100},
-    {.path = "puzz28/n", .count = 8, .frames = 9, .on = kFirst},
     {.path = "puzz28/mc", .on = kEnd},
-    {.path = "lz28", .frames = 2},
 };
 constexpr ClipNeed kZoom29[] = {
     {.path = "downbtn"},
@@ -140,10 +129,7 @@ constexpr ClipNeed kZoom30[] = {
 };
 constexpr ClipNeed kZoom31[] = {
     {.path = "downbtn"},
-    {.path = "puzz31", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
-    {.path = "puzz31/n", .count = 4, .frames = 10, .on = kFirst},
     {.path = "puzz31/mc", .on = kEnd},
-    {.path = "lz31", .frames = 2},
 };
 // the card's slot on frame 1, the keypad at "a2" (frame 22); zoom28's lock clip as it stands
 constexpr ClipNeed kZoom32[] = {
@@ -173,6 +159,9 @@ constexpr kit::SceneNeeds kNeeds[] = {
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewNeeds1() { return kNeeds; }
+std::span<const kit::SceneNeeds> viewNeeds1() {
+    static const std::vector<kit::SceneNeeds> scenes = withLocks(kNeeds);
+    return scenes;
+}
 
 }  // namespace wm::levels::level06

@@ -69,9 +69,7 @@ constexpr ClipNeed kZoom36[] = {{.path = "downbtn"}, {.path = "puzz36"}};
 constexpr ClipNeed kZoom37[] = {
     {.path = "downbtn"},
     {.path = "puzz37", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .x = 130, .y = 60, .w = 520, .h = 200},
-    {.path = "puzz37/n", .count = 27, .frames = 3, .on = kFirst, .w = 28, .h = 28},
     {.path = "puzz37/mc", .on = kEnd},
-    {.path = "lz37", .frames = 2},
 };
 constexpr ClipNeed kZoom38[] = {
     {.path = "downbtn"}, {.path = "puzz38", .frames = 4, .labels = {"a1"}, .labelFrames = {2}}, {.path = "puzz38/mc", .on = kEnd}};
@@ -89,17 +87,11 @@ constexpr ClipNeed kZoom43[] = {
 };
 constexpr ClipNeed kZoom44[] = {
     {.path = "downbtn"},
-    {.path = "puzz44", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
-    {.path = "puzz44/n", .count = 3, .frames = 6, .on = kFirst},
     {.path = "puzz44/mc", .on = kEnd}, {.path = "puzz44/mc1", .on = kEnd}, {.path = "puzz44/mc2", .on = kEnd},
-    {.path = "lz44", .frames = 2},
 };
 constexpr ClipNeed kZoom46[] = {
     {.path = "downbtn"},
-    {.path = "puzz46", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 100},
-    {.path = "puzz46/n", .count = 4, .frames = 5, .on = kFirst},
     {.path = "puzz46/mc", .on = kEnd}, {.path = "puzz46/mc1", .on = kEnd},
-    {.path = "lz46", .frames = 2},
 };
 // opened by its handle to the five holes at "a2" (frame 13)
 constexpr ClipNeed kZoom47[] = {
@@ -120,6 +112,9 @@ constexpr kit::SceneNeeds kNeeds[] = {
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewNeeds2() { return kNeeds; }
+std::span<const kit::SceneNeeds> viewNeeds2() {
+    static const std::vector<kit::SceneNeeds> scenes = withLocks(kNeeds);
+    return scenes;
+}
 
 }  // namespace wm::levels::level06

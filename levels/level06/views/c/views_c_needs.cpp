@@ -34,9 +34,7 @@ constexpr auto kRodButtons = numberedNeeds(kRodButtonNames, {.path = nullptr, .o
 constexpr ClipNeed kZoom58[] = {
     {.path = "downbtn"},
     {.path = "puzz58", .frames = 18, .labels = {"a1", "a2", "a3"}, .labelFrames = {2, 15, 18}, .w = 240, .h = 180},
-    {.path = "puzz58/n", .count = 5, .frames = 4, .on = kFirst},
     {.path = "puzz58/h1", .on = {15, 15}},
-    {.path = "lz58", .frames = 2},
 };
 // main6's copy of the final door, without a confirm button of its own.
 constexpr ClipNeed kMain6Door[] = {
@@ -49,8 +47,7 @@ constexpr ClipNeed kMain6Door[] = {
 constexpr ClipNeed kZoom48[] = {
     {.path = "downbtn"},
     {.path = "puzz48", .frames = 4, .w = 200, .h = 100},
-    {.path = "puzz48/c1", .on = kFirst, .words = "1"},
-    {.path = "puzz48/c2", .on = kFirst, .words = "2"},
+    {.path = "puzz48/c", .count = 2, .on = kFirst, .numberWords = true},
     {.path = "puzz48/n1", .frames = 3, .on = kFirst},
     {.path = "puzz48/mc", .on = kEnd}, {.path = "puzz48/mc1", .on = kEnd},
 };
@@ -72,9 +69,7 @@ constexpr ClipNeed kZoom50[] = {
 constexpr ClipNeed kZoom51[] = {
     {.path = "downbtn"},
     {.path = "puzz51", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 320, .h = 100},
-    {.path = "puzz51/n", .count = 10, .frames = 3, .on = kFirst},
     {.path = "puzz51/mc", .on = kEnd},
-    {.path = "lz51", .frames = 2},
 };
 constexpr ClipNeed kZoom52[] = {{.path = "downbtn"}, {.path = "puzz52"}};
 constexpr ClipNeed kZoom54[] = {
@@ -86,9 +81,7 @@ constexpr ClipNeed kZoom54[] = {
 constexpr ClipNeed kZoom55[] = {
     {.path = "downbtn"},
     {.path = "puzz55", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .w = 220, .h = 100},
-    {.path = "puzz55/n", .count = 5, .frames = 6, .on = kFirst},
     {.path = "puzz55/mc1", .on = kEnd}, {.path = "puzz55/mc2", .on = kEnd},
-    {.path = "lz55", .frames = 2},
 };
 constexpr ClipNeed kZoom56[] = {{.path = "downbtn"}, {.path = "puzz56"}};
 
@@ -103,6 +96,9 @@ constexpr kit::SceneNeeds kNeeds[] = {
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewNeeds3() { return kNeeds; }
+std::span<const kit::SceneNeeds> viewNeeds3() {
+    static const std::vector<kit::SceneNeeds> scenes = withLocks(kNeeds);
+    return scenes;
+}
 
 }  // namespace wm::levels::level06

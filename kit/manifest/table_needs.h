@@ -1,0 +1,83 @@
+// Package needs made from a level's rows, so that what a table already says (a lock's clip, its
+// dials and confirm button, the items a clip hands out, a pick-up's clip) is written once. The
+// level gives the art of each kind of clip once (frames, labels, size, role); a path, a count and
+// the scene come from the rows. The needs made are kept for the run, so the spans stay valid.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "kit/manifest/clip_needs.h"
+#include "kit/scene/pickup_views.h"
+#include "kit/scene/room_copies.h"
+#include "kit/scene/stateful_views.h"
+#include "kit/tables/dial_lock_row.h"
+
+namespace wm::kit {
+
+struct LockArt {
+    std::optional<ClipNeed> clip{};     // the lock clip (path from the row); none: other needs hold it
+    ClipNeed dials{};                   // each dial (stem, count, any dialFrames and dialSize from the row)
+    std::optional<ClipNeed> confirm{};  // the confirm button (path from the row; its span only where
+                                        // the path is nested); none: not needed
+};
+
+// Per row, in the row's view: its clip, its dials, its confirm button (a row with one). Rows here
+// and below without a clip or a scene pass.
+std::vector<SceneNeeds> lockNeeds(std::span<const DialLockRow> rows, const LockArt& art);
+
+struct StatefulArt {
+    std::optional<ClipNeed> clip{};  // the row's clip (path from the row); none: other needs hold it
+    ClipNeed reward{};               // each reward's child (path from the reward)
+    bool inRoom = false;             // in the room the view's back leads to (a room's copy), not the view
+    std::optional<Opens> only{};     // set: only the rows opened so
+    int openLabelAt = 0;             // > 0: the row's openLabel is the clip's label on this frame
+    std::optional<ClipNeed> clickArea{};  // the child taking a ByClick row's click, where it names one
+};
+
+// Per row: its clip, its click area, then the children its rewards lie in. A row whose reward is
+// the clip itself adds no child; inRoom passes over rows with no back.
+std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const StatefulArt& art);
+
+// Per row, in its view: the clip, then the item's child (a row whose clip is the item: none).
+std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const ClipNeed& clip, const ClipNeed& item);
+
+struct CopyArt {
+    ClipNeed clip{};    // a copy with steps (path from the row); one without is a still clip of one frame
+    ClipNeed places{};  // each place (stem and count from the row); a place with a placeFrame has that many
+    ClipNeed item{};    // each taken child
+};
+
+// A room's copies, in the room: each copy, its places and the children taken out of it.
+SceneNeeds roomCopyNeeds(const char* room, std::span<const RoomCopy> rows, const CopyArt& art);
+
+// The same needs in the scene each row names by field (a clue view's picture, a view's back button).
+template <class Row>
+std::vector<SceneNeeds> eachRow(std::span<const Row> rows, const char* Row::*scene, std::span<const ClipNeed> needs) {
+    std::vector<SceneNeeds> out;
+    for (const Row& row : rows)
+        if (row.*scene) out.push_back({row.*scene, needs});
+    return out;
+}
+
+// derived's needs in the scenes own names, then own (which may draw one of them otherwise): a scene
+// group's needs with those its rows give.
+std::vector<SceneNeeds> derivedFor(std::span<const SceneNeeds> own, const std::vector<SceneNeeds>& derived);
+
+// One need per row (art, at the path the row names) in the scene the row names; rows lacking either
+// pass. A room's hotspot for each close view whose back arrow leads to it.
+std::vector<SceneNeeds> needsAt(std::span<const std::pair<const char*, const char*>> sceneAndPath, const ClipNeed& art);
+template <class Row>
+std::vector<SceneNeeds> needPerRow(std::span<const Row> rows, const char* Row::*scene, const char* Row::*path,
+                                   const ClipNeed& art = {}) {
+    std::vector<std::pair<const char*, const char*>> at;
+    for (const Row& row : rows) at.emplace_back(row.*scene, row.*path);
+    return needsAt(at, art);
+}
+
+// more appended to into.
+void addScenes(std::vector<SceneNeeds>& into, const std::vector<SceneNeeds>& more);
+
+}  // namespace wm::kit
