@@ -1,5 +1,7 @@
 #include "kit/manifest/clue_words.h"
 
+#include <algorithm>
+
 namespace wm::kit {
 
 std::string dialWords(std::span<const int> values) {
@@ -35,6 +37,31 @@ std::string partWords(int place, std::string_view what, std::string_view value) 
     out += what;
     out += ": ";
     out += value;
+    return out;
+}
+
+std::vector<int> numbersIn(std::string_view names) {
+    std::vector<int> out;
+    bool inNumber = false;
+    for (char c : names) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inNumber) out.push_back(0);
+        if (digit) out.back() = out.back() * 10 + (c - '0');
+        inNumber = digit;
+    }
+    return out;
+}
+
+std::string lockWords(std::string_view view, std::span<const int> answer) {
+    return sceneName(view) + " lock: " + dialWords(answer);
+}
+
+std::string lockDialWords(std::string_view view, std::span<const int> answer, int first, int last) {
+    std::string out;
+    for (int k = std::max(first, 1); k <= last && k <= static_cast<int>(answer.size()); ++k) {
+        if (!out.empty()) out += '\n';
+        out += sceneName(view) + " lock, " + partWords(k, "dial", std::to_string(answer[static_cast<size_t>(k - 1)]));
+    }
     return out;
 }
 

@@ -32,26 +32,13 @@ std::string note(int k) {
     return named(row.view, " lock, " + kit::partWords(k, "dial", std::to_string(row.answer[static_cast<size_t>(k)])));
 }
 
-// "n2n3n7" read as the buttons' numbers: 2 3 7.
-std::vector<int> pressed(std::string_view taps) {
-    std::vector<int> out;
-    bool inNumber = false;
-    for (char c : taps) {
-        const bool digit = c >= '0' && c <= '9';
-        if (digit && !inNumber) out.push_back(0);
-        if (digit) out.back() = out.back() * 10 + (c - '0');
-        inNumber = digit;
-    }
-    return out;
-}
-
 std::string buttonCode(const char* what, const kit::SequenceTable& t) {
-    return named(t.view, ": " + std::string(what) + ": " + kit::dialWords(pressed(t.answer)));
+    return named(t.view, ": " + std::string(what) + ": " + kit::dialWords(kit::numbersIn(t.answer)));
 }
 
 // "button 1: 4 times": runs of presses of one button, a line each.
 std::string shelfPresses() {
-    const std::vector<int> p = pressed(shelfCode().answer);
+    const std::vector<int> p = kit::numbersIn(shelfCode().answer);
     std::string out = named(shelfCode().view, ": shelf buttons, in this order:");
     for (size_t i = 0; i < p.size();) {
         size_t j = i;

@@ -31,28 +31,14 @@ std::string leverDial() {
     return row ? named(row->view, " lock, " + kit::partWords(Dial, "dial", std::to_string(row->answer[Dial]))) : std::string();
 }
 
-// "c1c1c2c1" read as the buttons' numbers: 1 1 2 1.
-std::vector<int> pressed(std::string_view taps) {
-    std::vector<int> out;
-    for (char c : taps) {
-        if (c < '0' || c > '9') {
-            out.push_back(0);
-            continue;
-        }
-        if (out.empty()) out.push_back(0);
-        out.back() = out.back() * 10 + (c - '0');
-    }
-    return out;
-}
-
 std::string inOrder(std::string_view view, std::string_view what, std::string_view taps) {
-    return named(view, ": " + std::string(what) + " in order: " + kit::dialWords(pressed(taps)));
+    return named(view, ": " + std::string(what) + " in order: " + kit::dialWords(kit::numbersIn(taps)));
 }
 
 // "1 ×4, 2 ×9": runs of presses of one button.
 std::string runs(std::string_view view, std::string_view taps) {
     std::string out = named(view, ": presses: ");
-    const std::vector<int> p = pressed(taps);
+    const std::vector<int> p = kit::numbersIn(taps);
     for (size_t i = 0; i < p.size();) {
         size_t j = i;
         while (j < p.size() && p[j] == p[i]) ++j;

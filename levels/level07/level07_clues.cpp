@@ -23,31 +23,9 @@ std::span<const int> answerOf(const char* view) {
 // A clue names its lock or puzzle by its view, as the art titles it ("Room 2, cupboard").
 std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
 
-std::string code(const char* view) { return named(view, " lock: " + kit::dialWords(answerOf(view))); }
+std::string code(const char* view) { return kit::lockWords(view, answerOf(view)); }
 
-// Dials first to last of the lock, one line each with its place.
-std::string dials(const char* view, int first, int last) {
-    const std::span<const int> answer = answerOf(view);
-    std::string out;
-    for (int k = first; k <= last && k <= static_cast<int>(answer.size()); ++k) {
-        if (!out.empty()) out += '\n';
-        out += named(view, " lock, " + kit::partWords(k, "dial", std::to_string(answer[static_cast<size_t>(k - 1)])));
-    }
-    return out;
-}
-
-// "N5N2N4N1" read as the buttons' numbers.
-std::vector<int> pressed(std::string_view taps) {
-    std::vector<int> out;
-    bool inNumber = false;
-    for (char c : taps) {
-        const bool digit = c >= '0' && c <= '9';
-        if (digit && !inNumber) out.push_back(0);
-        if (digit) out.back() = out.back() * 10 + (c - '0');
-        inNumber = digit;
-    }
-    return out;
-}
+std::string dials(const char* view, int first, int last) { return kit::lockDialWords(view, answerOf(view), first, last); }
 
 template <int Light>
 std::string light() {
@@ -73,7 +51,7 @@ std::string ringHint() {
 // zoom50 shows the loop of zoom13's five points, which may be drawn either way round.
 std::string strokeTour() {
     const std::span<const char* const> tours = strokeTours13();
-    std::string out = named("zoom13", ": join the points in this loop: ") + kit::dialWords(pressed(tours.empty() ? "" : tours[0]));
+    std::string out = named("zoom13", ": join the points in this loop: ") + kit::dialWords(kit::numbersIn(tours.empty() ? "" : tours[0]));
     if (tours.size() > 1) out += "\n(or the other way round)";
     return out;
 }
@@ -99,7 +77,7 @@ constexpr kit::ClueNeed kClues[] = {
     // the puzzles: zoom3's buttons on the book's open page, zoom28's lights one a view, zoom13's
     // loop on the clue view of main1
     {.scene = "iner2", .path = "book", .frame = 15,
-     .words = [] { return named(buttons3().view, ": buttons in order: " + kit::dialWords(pressed(buttons3().answer))); }},
+     .words = [] { return named(buttons3().view, ": buttons in order: " + kit::dialWords(kit::numbersIn(buttons3().answer))); }},
     {.scene = "zoom43", .path = "clue", .words = light<1>},
     {.scene = "zoom25", .path = "clue", .words = light<2>},
     {.scene = "zoom18", .path = "clue", .words = light<3>},

@@ -25,30 +25,9 @@ constexpr const char* kKeypadView = "zoom10";  // the keypad's close view
 // A clue names its lock or puzzle by its view, as the art titles it ("Room 1, desk").
 std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
 
-std::string code(const char* view) { return named(view, " lock: " + kit::dialWords(answerOf(view))); }
+std::string code(const char* view) { return kit::lockWords(view, answerOf(view)); }
 
-std::string dials(const char* view, int first, int last) {
-    const std::span<const int> answer = answerOf(view);
-    std::string out;
-    for (int k = first; k <= last && k <= static_cast<int>(answer.size()); ++k) {
-        if (!out.empty()) out += '\n';
-        out += named(view, " lock, " + kit::partWords(k, "dial", std::to_string(answer[static_cast<size_t>(k - 1)])));
-    }
-    return out;
-}
-
-// "n1n2n3" read as the buttons' numbers.
-std::vector<int> pressed(std::string_view taps) {
-    std::vector<int> out;
-    bool inNumber = false;
-    for (char c : taps) {
-        const bool digit = c >= '0' && c <= '9';
-        if (digit && !inNumber) out.push_back(0);
-        if (digit) out.back() = out.back() * 10 + (c - '0');
-        inNumber = digit;
-    }
-    return out;
-}
+std::string dials(const char* view, int first, int last) { return kit::lockDialWords(view, answerOf(view), first, last); }
 
 std::string keypadCode() {
     std::string out = named(kKeypadView, ": keypad code: ");
@@ -60,7 +39,7 @@ std::string keypadCode() {
 }
 
 std::string buttons(const char* where, const kit::SequenceTable& t) {
-    return named(t.view, ": " + std::string(where) + ": " + kit::dialWords(pressed(t.answer)));
+    return named(t.view, ": " + std::string(where) + ": " + kit::dialWords(kit::numbersIn(t.answer)));
 }
 
 std::string colourHint() {

@@ -145,6 +145,12 @@ TEST(ClueWords, FormatAnswersOrdersAndPlaces) {
     const std::pair<int, const char*> kOrdinals[] = {{1, "first"}, {10, "tenth"}, {11, "11th"}, {12, "12th"},
                                                       {21, "21st"}, {22, "22nd"}, {103, "103rd"}, {113, "113th"}};
     for (auto [n, word] : kOrdinals) EXPECT_EQ(kit::ordinalWord(n), word) << n;
+
+    EXPECT_EQ(kit::numbersIn("N5N2n12"), (std::vector<int>{5, 2, 12}));
+    EXPECT_EQ(kit::numbersIn("none"), std::vector<int>{});
+    EXPECT_EQ(kit::lockWords("zoom4", kAnswer), "{zoom4} lock: 2 3 1 3");
+    EXPECT_EQ(kit::lockDialWords("zoom4", kAnswer, 2, 9), "{zoom4} lock, second dial: 3\n{zoom4} lock, third dial: 1\n"
+                                                         "{zoom4} lock, fourth dial: 3");
 }
 
 }  // namespace
