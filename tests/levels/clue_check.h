@@ -1,8 +1,10 @@
-// Reading a level's joined needs for its clues: what a lock's dials show on its answer, and whether
-// the clue clips' words carry it, whole ("{zoom5} lock: 1 3 4 2") or a dial a view ("{zoom5} lock,
-// third dial: 4").
+// Reading a level's joined needs for its clues: every clue word a player can read, what a lock's
+// dials show on its answer, and whether the clue clips' words carry it, whole ("{zoom5} lock:
+// 1 3 4 2") or a dial a view ("{zoom5} lock, third dial: 4").
 #pragma once
 
+#include <cctype>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +59,42 @@ inline bool cluesCarry(const std::vector<std::string>& clues, const std::vector<
         if (!found) return false;
     }
     return true;
+}
+
+// The runs of numbers in words ("4-dial lock: 1 2 3 4" holds "4" and "1 2 3 4"), so an answer
+// is found whole and not as a piece of a longer one.
+inline std::vector<std::string> numberRuns(const std::string& words) {
+    std::vector<std::string> runs;
+    std::string run;
+    const auto digit = [&](size_t k) { return k < words.size() && std::isdigit(static_cast<unsigned char>(words[k])); };
+    for (size_t k = 0; k < words.size(); ++k) {
+        if (digit(k)) {
+            run += words[k];
+        } else if (words[k] == ' ' && !run.empty() && digit(k + 1)) {
+            run += ' ';
+        } else if (!run.empty()) {
+            runs.push_back(run);
+            run.clear();
+        }
+    }
+    if (!run.empty()) runs.push_back(run);
+    return runs;
+}
+
+// Some clue shows the whole answer, or each of its places shows its own part ("second digit: 6",
+// after the lock's name: "{zoom5} lock, second digit: 6").
+inline bool cluesCarry(const std::vector<std::string>& clues, std::span<const int> answer, const char* part = "digit") {
+    const std::string whole = kit::dialWords(answer);
+    for (const std::string& c : clues)
+        for (const std::string& run : numberRuns(c))
+            if (run == whole) return true;
+    for (size_t k = 0; k < answer.size(); ++k) {
+        const std::string piece = kit::partWords(static_cast<int>(k) + 1, part, std::to_string(answer[k]));
+        bool found = false;
+        for (const std::string& c : clues) found = found || c == piece || c.ends_with(", " + piece);
+        if (!found) return false;
+    }
+    return !answer.empty();
 }
 
 // The clues that name the view a lock or puzzle stands in, as the art titles it.

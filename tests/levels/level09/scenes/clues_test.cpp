@@ -6,7 +6,7 @@
 #include "levels/level09/tables/dial_locks.h"
 #include "levels/level09/tables/level_tables.h"
 #include "levels/level09/tables/puzzle_rows.h"
-#include "tests/levels/clue_runs.h"
+#include "tests/levels/clue_check.h"
 
 namespace wm::levels::level09 {
 namespace {

@@ -8,7 +8,7 @@
 #include "levels/level10/level10_needs.h"
 #include "levels/level10/tables/dial_locks.h"
 #include "levels/level10/tables/puzzle_rows.h"
-#include "tests/levels/clue_runs.h"
+#include "tests/levels/clue_check.h"
 
 namespace wm::levels::level10 {
 namespace {

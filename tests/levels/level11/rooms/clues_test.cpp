@@ -7,7 +7,7 @@
 #include "levels/level11/level11_needs.h"
 #include "levels/level11/tables/dial_locks.h"
 #include "levels/level11/tables/keypad.h"
-#include "tests/levels/clue_runs.h"
+#include "tests/levels/clue_check.h"
 
 namespace wm::levels::level11 {
 namespace {

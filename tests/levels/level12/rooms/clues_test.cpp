@@ -5,7 +5,7 @@
 #include "levels/level12/level12_needs.h"
 #include "levels/level12/puzzles/twin_discs.h"
 #include "levels/level12/tables/dial_locks.h"
-#include "tests/levels/clue_runs.h"
+#include "tests/levels/clue_check.h"
 
 namespace wm::levels::level12 {
 namespace {
