@@ -34,7 +34,9 @@ constexpr ClipNeed kMagazine[] = {
     {.path = "finer2_book", .frames = 30, .labels = {"d", "d1", "a", "a1", "b", "c"},
      .labelFrames = {1, 2, 4, 5, 7, 30}, .w = 200, .h = 150},
     {.path = "finer2_book/mc1", .on = kShut},
-    {.path = "finer2_book/f", .on = {4, kLastFrame}},
+    // the open page fills the magazine, so an item is used on the page, not beside it
+    {.path = "finer2_book/f", .on = {4, kLastFrame}, .w = 180, .h = 100,
+     .role = kit::ClipRole::DropTarget, .words = "Use an item here: the page, its print too small to read"},
     {.path = "finer2_book/clue", .on = {5, kLastFrame}, .w = 180, .h = 30, .role = kWords},
 };
 constexpr ClipNeed kBook[] = {{.path = "finer7_book", .frames = 8}};  // plays by itself
