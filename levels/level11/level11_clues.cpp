@@ -43,7 +43,7 @@ std::string named(std::string_view view, const std::string& words) { return kit:
 std::string lockCode(const char* scene) {
     const DialLockRow* lock = dialLockOf(scene);
     if (!lock) return std::string("no lock in ") + scene;
-    return named(lock->view, " lock: " + kit::dialWords(answerOf(scene)));
+    return kit::lockWords(lock->view, answerOf(scene));
 }
 
 // One piece of a code spread over four pieces: "second digit: 4".

@@ -36,7 +36,7 @@ std::string named(std::string_view view, const std::string& words) { return kit:
 std::string lockCode(const char* scene) {
     const DialLockRow* lock = dialLockOf(scene);
     if (!lock) return std::string("no lock in ") + scene;
-    return named(lock->view, " lock: " + kit::dialWords(answerOf(scene)));
+    return kit::lockWords(lock->view, answerOf(scene));
 }
 
 std::string lockDigit(const char* scene, int dial) {
