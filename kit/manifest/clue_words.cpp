@@ -22,6 +22,15 @@ std::string listWords(std::span<const char* const> names) {
     return out;
 }
 
+std::string listWords(std::span<const int> numbers) {
+    std::string out;
+    for (int n : numbers) {
+        if (!out.empty()) out += ", ";
+        out += std::to_string(n);
+    }
+    return out;
+}
+
 std::string ordinalWord(int n) {
     static constexpr const char* kWords[] = {"first", "second", "third", "fourth", "fifth",
                                              "sixth", "seventh", "eighth", "ninth", "tenth"};
@@ -56,11 +65,12 @@ std::string lockWords(std::string_view view, std::span<const int> answer) {
     return sceneName(view) + " lock: " + dialWords(answer);
 }
 
-std::string lockDialWords(std::string_view view, std::span<const int> answer, int first, int last) {
+std::string lockDialWords(std::string_view view, std::span<const int> answer, int first, int last,
+                          std::string_view part) {
     std::string out;
     for (int k = std::max(first, 1); k <= last && k <= static_cast<int>(answer.size()); ++k) {
         if (!out.empty()) out += '\n';
-        out += sceneName(view) + " lock, " + partWords(k, "dial", std::to_string(answer[static_cast<size_t>(k - 1)]));
+        out += sceneName(view) + " lock, " + partWords(k, part, std::to_string(answer[static_cast<size_t>(k - 1)]));
     }
     return out;
 }

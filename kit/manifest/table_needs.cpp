@@ -1,5 +1,6 @@
 #include "kit/manifest/table_needs.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -24,6 +25,25 @@ ClipNeed at(ClipNeed art, const std::string& path) {
     return art;
 }
 
+// A copy's stages as labels, one a frame after first on frame 1; a last-frame step a frame after
+// them. A copy with no stage step keeps the art's frames.
+void stagesOf(const RoomCopy& row, const char* first, ClipNeed& copy) {
+    int labels = 1;
+    bool last = false;
+    for (const CopyStep& step : row.steps) {
+        if (!step.flag) break;
+        last = last || step.shows == CopyShows::LastFrame;
+        if (step.shows != CopyShows::Stage || labels >= kMaxNeedLabels) continue;
+        copy.labels[labels] = step.stage;
+        copy.labelFrames[labels] = labels + 1;
+        ++labels;
+    }
+    if (labels == 1) return;
+    copy.labels[0] = first;
+    copy.labelFrames[0] = 1;
+    copy.frames = labels + (last ? 1 : 0);
+}
+
 }  // namespace
 
 std::vector<SceneNeeds> lockNeeds(std::span<const DialLockRow> rows, const LockArt& art) {
@@ -35,6 +55,8 @@ std::vector<SceneNeeds> lockNeeds(std::span<const DialLockRow> rows, const LockA
         if (art.clip) v.push_back(at(*art.clip, clip));
         ClipNeed dials = at(art.dials, clip + "/" + (row.stem ? row.stem : ""));
         dials.count = row.dials;
+        if (art.framesPastAnswer && row.answer.size() > 1)
+            dials.frames = *std::max_element(row.answer.begin() + 1, row.answer.end()) + 1;
         if (row.dialFrames) dials.frames = row.dialFrames;
         if (row.dialSize > 0) dials.w = dials.h = row.dialSize;
         v.push_back(dials);
@@ -88,6 +110,7 @@ SceneNeeds roomCopyNeeds(const char* room, std::span<const RoomCopy> rows, const
         if (!row.clip) continue;
         const std::string clip = row.clip;
         v.push_back(row.steps[0].flag ? at(art.clip, clip) : ClipNeed{.path = kept(clip)});
+        if (art.firstStage) stagesOf(row, art.firstStage, v.back());
         if (row.placeStem && row.placeCount > 0) {
             ClipNeed places = at(art.places, clip + "/" + row.placeStem);
             places.count = row.placeCount;
@@ -99,8 +122,24 @@ SceneNeeds roomCopyNeeds(const char* room, std::span<const RoomCopy> rows, const
         }
         for (const TakenChild& t : row.takenChildren)
             if (t.child) v.push_back(at(art.item, clip + "/" + t.child));
+        const char* const children[] = {"mc", "mc1"};
+        for (size_t k = 0; art.itemsTaken && k < row.itemsTaken.size(); ++k)
+            if (row.itemsTaken[k]) v.push_back(at(*art.itemsTaken, clip + "/" + children[k]));
     }
     return {room, kept(std::move(v))};
+}
+
+std::vector<SceneNeeds> doorNeeds(std::span<const Door> rows, const DoorArt& art) {
+    std::vector<SceneNeeds> out;
+    for (const Door& row : rows) {
+        if (!row.room || !row.clip) continue;
+        const std::string clip = row.clip;
+        std::vector<ClipNeed> v{at(art.clip, clip)};
+        if (row.shutHotspot) v.push_back(at(art.shut, clip + "/" + row.shutHotspot));
+        if (row.openHotspot) v.push_back(at(art.open, clip + "/" + row.openHotspot));
+        out.push_back({row.room, kept(std::move(v))});
+    }
+    return out;
 }
 
 std::vector<SceneNeeds> needsAt(std::span<const std::pair<const char*, const char*>> sceneAndPath, const ClipNeed& art) {

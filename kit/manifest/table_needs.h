@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/manifest/clip_needs.h"
+#include "kit/scene/doors.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/room_copies.h"
 #include "kit/scene/stateful_views.h"
@@ -22,6 +23,8 @@ struct LockArt {
     ClipNeed dials{};                   // each dial (stem, count, any dialFrames and dialSize from the row)
     std::optional<ClipNeed> confirm{};  // the confirm button (path from the row; its span only where
                                         // the path is nested); none: not needed
+    bool framesPastAnswer = false;      // each dial has one frame more than the highest answer on the
+                                        // lock (a row's dialFrames still wins)
 };
 
 // Per row, in the row's view: its clip, its dials, its confirm button (a row with one). Rows here
@@ -48,10 +51,23 @@ struct CopyArt {
     ClipNeed clip{};    // a copy with steps (path from the row); one without is a still clip of one frame
     ClipNeed places{};  // each place (stem and count from the row); a place with a placeFrame has that many
     ClipNeed item{};    // each taken child
+    std::optional<ClipNeed> itemsTaken{};  // the children mc and mc1 its itemsTaken name; none: other needs
+    // Set: a copy with stage steps has this label on frame 1, each stage on the next frame, and a
+    // frame more where a step shows the last frame.
+    const char* firstStage = nullptr;
 };
 
 // A room's copies, in the room: each copy, its places and the children taken out of it.
 SceneNeeds roomCopyNeeds(const char* room, std::span<const RoomCopy> rows, const CopyArt& art);
+
+struct DoorArt {
+    ClipNeed clip{};  // the door (path from the row)
+    ClipNeed shut{};  // its shut hotspot, where the row has one
+    ClipNeed open{};  // its open hotspot, where the row has one
+};
+
+// Per door, in its room: the door and its hotspots.
+std::vector<SceneNeeds> doorNeeds(std::span<const Door> rows, const DoorArt& art);
 
 // The same needs in the scene each row names by field (a clue view's picture, a view's back button).
 template <class Row>

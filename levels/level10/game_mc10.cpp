@@ -4,6 +4,7 @@
 
 #include "levels/level10/level10_needs.h"
 #include "levels/level10/scenes/scene_table.h"
+#include "levels/level10/tables/back_frames.h"
 #include "levels/level10/tables/level_tables.h"
 #include "shell/contract/level_registry.h"
 
@@ -12,6 +13,11 @@ namespace wm::levels {
 GameMc10::GameMc10()
     : SceneTableGame(level10::levelTables(),
                      {level10::roomScenes, level10::viewScenesA, level10::viewScenesB, level10::viewScenesC}) {}
+
+void GameMc10::sceneHandler(const std::string& label) {
+    if (const char* back = level10::backFrameOf(label.c_str())) backFrame = back;
+    SceneTableGame::sceneHandler(label);
+}
 
 void registerGameMc10() {
     shell::registerLevelClass("GameMc10", [] { return std::make_unique<GameMc10>(); });

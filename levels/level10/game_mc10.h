@@ -26,6 +26,8 @@ public:
 
 protected:
     void gameStarted() override { views.reset(); }
+    // Every close view's back arrow leads where tables/back_frames says, set before its handler.
+    void sceneHandler(const std::string& label) override;
 };
 
 // Makes "GameMc10" known to the shell's level registry.

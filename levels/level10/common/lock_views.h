@@ -1,11 +1,18 @@
-// How level 10's stateful clips find their dial lock: by their view, in tables/dial_locks.
+// What level 10's close views share: how their stateful clips find their dial lock (by their view,
+// in tables/dial_locks), the views whose visit is a clue, and each group's rows for its needs.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
+#include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/tables/dial_locks.h"
+
+namespace wm::levels {
+class GameMc10;
+}
 
 namespace wm::levels::level10 {
 
@@ -18,7 +25,21 @@ constexpr kit::StatefulClips houseClips(std::span<const kit::StatefulClip> rows)
 // The usual reward: one item lying in the clip's child mc.
 constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); }
 
-// The close view's back arrow, from tables/back_frames.
-void setBack(kit::GameMc& g, const char* view);
+// zoom40's levers, each pulled once; all four pulled are the clue of zoom41's lock.
+inline constexpr std::array<const char*, 4> kLeverFlags = {"puzzlesolved23", "puzzlesolved24", "puzzlesolved25",
+                                                           "puzzlesolved26"};
+
+// A view or item close-up whose visit is a clue: it records so on entry (kit::enterClueView).
+void enterLookView(GameMc10& g, const char* view);
+
+// A group's rows of the kit's view engines, for its package needs.
+struct ViewRows {
+    std::span<const kit::StatefulClip> clips;
+    std::span<const kit::PickupView> pickups{};
+};
+ViewRows viewRowsA();    // views/a/stateful_views.cpp
+ViewRows viewRowsB();    // views/b/stateful_views.cpp
+ViewRows viewRowsC();    // views/c/stateful_views.cpp
+ViewRows closeUpRows();  // rooms/item_close_ups.cpp
 
 }  // namespace wm::levels::level10

@@ -1,7 +1,12 @@
 // Pieces the house's scene groups build their package needs from.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "kit/manifest/clip_needs.h"
+#include "levels/level10/common/lock_views.h"
+#include "levels/level10/scenes/scene_table.h"
 
 namespace wm::levels::level10::need_parts {
 
@@ -12,26 +17,18 @@ inline constexpr kit::FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
 inline constexpr int kClipFrames = 4;
 // The side of a puzzle's small places and pieces.
 inline constexpr double kPlace = 18;
-// Every close view's back arrow.
-inline constexpr kit::ClipNeed kBack[] = {{.path = "downbtn"}};
-// The picture of a clue a view shows, drawn with its words (level10_clues.cpp).
-inline constexpr kit::ClipNeed kClue[] = {{.path = "clue", .role = kit::ClipRole::Plain}};
-// Numbered buttons a clue names by their numbers, n1 to n16: NUMBERED(stem, k, ...) is button
-// stem + k with the words k; the rest of the row in the dots, up to its role.
-#define NUMBERED(stem, k, ...) {.path = stem #k, __VA_ARGS__, .role = kit::ClipRole::Button, .words = #k}
-#define NUMBERED5(stem, ...)                                                                       \
-    NUMBERED(stem, 1, __VA_ARGS__), NUMBERED(stem, 2, __VA_ARGS__), NUMBERED(stem, 3, __VA_ARGS__), \
-        NUMBERED(stem, 4, __VA_ARGS__), NUMBERED(stem, 5, __VA_ARGS__)
-#define NUMBERED10(stem, ...)                                                                      \
-    NUMBERED5(stem, __VA_ARGS__), NUMBERED(stem, 6, __VA_ARGS__), NUMBERED(stem, 7, __VA_ARGS__),   \
-        NUMBERED(stem, 8, __VA_ARGS__), NUMBERED(stem, 9, __VA_ARGS__), NUMBERED(stem, 10, __VA_ARGS__)
-#define NUMBERED16(stem, ...)                                                                      \
-    NUMBERED10(stem, __VA_ARGS__), NUMBERED(stem, 11, __VA_ARGS__), NUMBERED(stem, 12, __VA_ARGS__), \
-        NUMBERED(stem, 13, __VA_ARGS__), NUMBERED(stem, 14, __VA_ARGS__), NUMBERED(stem, 15, __VA_ARGS__), \
-        NUMBERED(stem, 16, __VA_ARGS__)
 // A lamp: dark on frame 1, lit on frame 2.
 inline constexpr const char* kLampWords[] = {"off", "lit"};
-// Every item close-up's close button.
-inline constexpr kit::ClipNeed kClose[] = {{.path = "closeBtn"}};
+
+// The pictures of the clue rows (level10_clues.cpp) drawn for their words alone ("clue", "clue7")
+// in the group's scenes.
+std::vector<kit::SceneNeeds> cluePictures(std::span<const SceneEntry> scenes);
+
+// A close view group's needs its rows say, then its own: each stateful clip of kClipFrames (its
+// click area on frame 1, the items it gives in their children at its last frame), each lock's
+// clip opened from "a1" with its dials and confirm button, each view's back arrow, each pick-up
+// and clue picture.
+std::vector<kit::SceneNeeds> groupNeeds(std::span<const SceneEntry> scenes, const ViewRows& rows,
+                                        std::span<const kit::SceneNeeds> own);
 
 }  // namespace wm::levels::level10::need_parts

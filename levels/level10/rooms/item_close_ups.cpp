@@ -68,8 +68,6 @@ void enterItemCloseUp(GameMc10& g, const char* label) {
     if (!kit::enterStatefulView(g, kSet, label)) kit::enterStagedView(g, kBookSet, label);
 }
 
-void iner5Handler(GameMc10& g) { g.setFlag("puzzlesolved57"); }
-
-void iner8Handler(GameMc10& g) { g.setFlag("puzzlesolved60"); }
+ViewRows closeUpRows() { return {kCloseUps}; }
 
 }  // namespace wm::levels::level10

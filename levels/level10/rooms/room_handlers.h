@@ -5,13 +5,12 @@
 
 namespace wm::levels::level10 {
 
-kit::SceneHandler<GameMc10> main1Handler, main2Handler, main3Handler, main4Handler, main5Handler, main6Handler;
-kit::SceneHandler<GameMc10> resumePointOnly;  // "main7" to "main12": the kit has recorded it already
+kit::ViewHandler<GameMc10> enterRoom;  // its hotspots, copies, doors and text box
+kit::SceneHandler<GameMc10> main3Handler, main4Handler, main6Handler;
 
-// Item close-ups: those that are rows of the kit's engines, given the label, and those where
-// looking is all: iner5's is the clue of zoom37, iner8's the gate of zoom46's last step.
+// Item close-ups that are rows of the kit's engines, given the label (iner5 and iner8, where
+// looking is all, are common/lock_views.h's).
 kit::ViewHandler<GameMc10> enterItemCloseUp;
-kit::SceneHandler<GameMc10> iner5Handler, iner8Handler;
 
 // The hook with rope of "main4": its end swings the player across to "main6". Then the final tap
 // of "main6".

@@ -36,7 +36,7 @@ constexpr DialLockRow kLocks[] = {
     {.view = "zoom24", .clip = "puzz24", .stem = kDialStem, .dials = 8,  .answer = ansarrz17, .solvedFlag = "puzzlesolved17", .clueFlag = "puzzlesolved16", .confirmButton = "lz24"},  // frame 2 leads out
     {.view = "zoom32", .clip = "puzz32", .stem = kDialStem, .dials = 4,  .answer = ansarrz32, .solvedFlag = "puzzlesolved19", .clueFlag = "puzzlesolved56", .confirmButton = "lz32"},
     {.view = "zoom33", .clip = "puzz33", .stem = kDialStem, .dials = 4,  .answer = ansarrz33, .solvedFlag = "puzzlesolved20", .clueFlag = "puzzlesolved37", .confirmButton = "lz33"},
-    {.view = "zoom37", .clip = "puzz37", .stem = kDialStem, .dials = 9,  .answer = ansarrz37, .solvedFlag = "puzzlesolved21", .clueFlag = "puzzlesolved57", .confirmButton = "lz37"},
+    {.view = "zoom37", .clip = "puzz37", .stem = kDialStem, .dials = 9,  .answer = ansarrz37, .solvedFlag = "puzzlesolved21", .clueFlag = "puzzlesolved57", .confirmButton = "lz37", .dialSize = 24},
     {.view = "zoom41", .clip = "puzz41", .stem = kDialStem, .dials = 4,  .answer = ansarrz41, .solvedFlag = "puzzlesolved27", .clueFlag = "puzzlesolved58", .confirmButton = "lz41"},
     {.view = "zoom42", .clip = "puzz42", .stem = kDialStem, .dials = 5,  .answer = ansarrz42, .solvedFlag = "puzzlesolved28", .clueFlag = "puzzlesolved39", .confirmButton = "lz42"},
     {.view = "zoom45", .clip = "puzz45", .stem = kDialStem, .dials = 4,  .answer = ansarrz45, .solvedFlag = "puzzlesolved29", .clueFlag = "puzzlesolved59", .confirmButton = "lz45"},

@@ -9,7 +9,6 @@ namespace wm::levels::level10 {
 
 void enterStatefulViewA(GameMc10& g, const char* view);  // the views that are rows of a table
 void zoom2Handler(GameMc10& g);   // the twelve-tile ring
-void zoom8Handler(GameMc10& g);   // looking here is the gate of zoom9
 void zoom9Handler(GameMc10& g);   // the two tap buttons
 
 }  // namespace wm::levels::level10

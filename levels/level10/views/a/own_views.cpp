@@ -32,19 +32,8 @@ void armArrowDial15(kit::GameMc& g, const rt::ClipPtr& clip) {
     });
 }
 
-void zoom2Handler(GameMc10& g) {
-    g.backFrame = "main1";
-    g.puzzles.ring2.bind(g.child("puzz2"));
-}
+void zoom2Handler(GameMc10& g) { g.puzzles.ring2.bind(g.child("puzz2")); }
 
-void zoom8Handler(GameMc10& g) {
-    g.backFrame = "main2";
-    g.setFlag("puzzlesolved51");
-}
-
-void zoom9Handler(GameMc10& g) {
-    g.backFrame = "main2";
-    g.puzzles.taps9.bind(g.child("puzz9"));
-}
+void zoom9Handler(GameMc10& g) { g.puzzles.taps9.bind(g.child("puzz9")); }
 
 }  // namespace wm::levels::level10

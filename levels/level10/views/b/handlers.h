@@ -8,7 +8,6 @@ class GameMc10;
 namespace wm::levels::level10 {
 
 void enterStatefulViewB(GameMc10& g, const char* view);  // the views that are rows of a table
-void enterVisitView(GameMc10& g, const char* view);      // looking is all: a flag is set
 void zoom16Handler(GameMc10& g);  // the slot-filling puzzle
 void zoom18Handler(GameMc10& g);  // the five tap buttons
 

@@ -146,10 +146,7 @@ void puzz30fun(GameMc10& g, const rt::ClipPtr& clip, const std::string& name) {
 
 }  // namespace
 
-void zoom18Handler(GameMc10& g) {
-    g.backFrame = "main2";
-    g.puzzles.taps18.bind(g.child("puzz18"));
-}
+void zoom18Handler(GameMc10& g) { g.puzzles.taps18.bind(g.child("puzz18")); }
 
 void armTaps17(kit::GameMc& g, const rt::ClipPtr& clip) { stoppuzz17(static_cast<GameMc10&>(g), clip); }
 

@@ -1,8 +1,6 @@
 // Close views of rooms 2 and 4 that are rows of the kit's engines: dial locks and puzzles whose
-// last frame hands out what lay inside, clips that wait again at "a2", the repair's stages, the
-// wire to pick up, and the views whose visit is a clue.
-#include <cstring>
-
+// last frame hands out what lay inside, clips that wait again at "a2", the repair's stages and the
+// wire to pick up.
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
@@ -20,31 +18,30 @@ using kit::Opens;
 
 constexpr kit::StatefulClip kViews[] = {
     // the remote's place, then at "a2" the on button; the ten tap buttons at the end
-    {.view = "zoom17", .back = "main2", .clip = "puzz17", .doneFlag = "remote_hit1", .sound = kClickSound,
+    {.view = "zoom17", .clip = "puzz17", .doneFlag = "remote_hit1", .sound = kClickSound,
      .stop = {.label = "a2", .doneFlag = "puzzlesolved10", .opens = Opens::ByClick, .clickArea = "onbtn",
               .openLabel = "a2"},
      .atLast = armTaps17},
     // opened by a click on h1, it waits at "a2" for the CD
-    {.view = "zoom20", .back = "main2", .clip = "puzz20", .opens = Opens::ByClick, .doneFlag = "puzzlesolved14",
+    {.view = "zoom20", .clip = "puzz20", .opens = Opens::ByClick, .doneFlag = "puzzlesolved14",
      .sound = kClickSound, .clickArea = "h1", .stop = {.label = "a2", .doneFlag = "cd_hit"}},
-    {.view = "zoom21", .back = "main2", .clip = "puzz21", .doneFlag = "puzzlesolved15", .whileWaiting = armLights21,
+    {.view = "zoom21", .clip = "puzz21", .doneFlag = "puzzlesolved15", .whileWaiting = armLights21,
      .rewards = inMc(14)},
-    kit::lockedClip({.view = "zoom19", .back = "main2", .clip = "puzz19", .rewards = inMc(13)}),
+    kit::lockedClip({.view = "zoom19", .clip = "puzz19", .rewards = inMc(13)}),
     // its frame 2 sends the player back to see the door open, at once once it stands open
-    {.view = "zoom24", .back = "main2", .clip = "puzz24", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
+    {.view = "zoom24", .clip = "puzz24", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
      .stop = {.frame = 2, .returnsTo = "main2"}},
-    {.view = "zoom30", .back = "main4", .clip = "puzz30", .doneFlag = "puzzlesolved18", .whileWaiting = armPairs30,
-     .rewards = inMc(16)},
-    kit::lockedClip({.view = "zoom32", .back = "main4", .clip = "puzz32", .rewards = inMc(17)}),
+    {.view = "zoom30", .clip = "puzz30", .doneFlag = "puzzlesolved18", .whileWaiting = armPairs30, .rewards = inMc(16)},
+    kit::lockedClip({.view = "zoom32", .clip = "puzz32", .rewards = inMc(17)}),
     // the clue paper has been read: it leaves the bar as the symbol is offered
-    kit::lockedClip({.view = "zoom33", .back = "main4", .clip = "puzz33", .takesOut = {17}, .rewards = inMc(18)}),
+    kit::lockedClip({.view = "zoom33", .clip = "puzz33", .takesOut = {17}, .rewards = inMc(18)}),
 };
 
 constexpr kit::StatefulClips kSet = houseClips(kViews);
 
 // The repair: the copper wire, the tape and the cutter, then a click on h1.
 constexpr kit::StagedClip kStaged[] = {
-    {.view = "zoom23", .back = "main2", .clip = "puzz23",
+    {.view = "zoom23", .clip = "puzz23",
      .stages = {{{.label = "a1", .doneFlag = "copperwire_hit"},
                  {.label = "a2", .doneFlag = "tape_hit"},
                  {.label = "a3", .doneFlag = "cutter_hit"},
@@ -55,18 +52,7 @@ constexpr kit::StagedClip kStaged[] = {
 constexpr kit::StagedClips kStagedSet{.rows = kStaged, .dialStem = kDialStem};
 
 constexpr kit::PickupView kPickups[] = {
-    {.view = "zoom22", .back = "main2", .clip = "puzz22", .picture = 15, .takenFlag = "wire", .child = nullptr},
-};
-
-// zoom25: the way on from room 3; zoom26 to zoom29: the gates of zoom30; zoom31: the clue of
-// zoom32's lock.
-struct Visit {
-    const char* view;
-    const char* sets;
-};
-constexpr Visit kVisits[] = {
-    {"zoom25", "puzzlesolved67"}, {"zoom26", "puzzlesolved52"}, {"zoom27", "puzzlesolved53"},
-    {"zoom28", "puzzlesolved54"}, {"zoom29", "puzzlesolved55"}, {"zoom31", "puzzlesolved56"},
+    {.view = "zoom22", .clip = "puzz22", .picture = 15, .takenFlag = "wire", .child = nullptr},
 };
 
 }  // namespace
@@ -76,10 +62,6 @@ void enterStatefulViewB(GameMc10& g, const char* view) {
         kit::enterPickupView(g, kPickups, view);
 }
 
-void enterVisitView(GameMc10& g, const char* view) {
-    setBack(g, view);
-    for (const Visit& v : kVisits)
-        if (std::strcmp(v.view, view) == 0) g.setFlag(v.sets);
-}
+ViewRows viewRowsB() { return {kViews, kPickups}; }
 
 }  // namespace wm::levels::level10

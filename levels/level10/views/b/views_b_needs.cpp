@@ -1,5 +1,5 @@
-// Stateful clips wait on frame 1 and play from "a1" (frame 2) to their last frame, where the item
-// they give lies in their child mc.
+// The locks, drop targets, the wire and the clue pictures are rows (common/need_parts.h); here the
+// puzzles and the clips drawn otherwise.
 #include "levels/level10/views/b/views_b_needs.h"
 
 #include "levels/level10/common/need_parts.h"
@@ -42,25 +42,17 @@ constexpr ClipNeed kRemote17[] = {
     {.path = "puzz17", .frames = 11, .labels = {"a1", "a2"}, .labelFrames = {1, 9}, .w = 260, .h = 160},
     {.path = "puzz17/onbtn", .on = {9, 9}},
     {.path = "puzz17/arowmark", .frames = 6, .on = kEnd},
-    NUMBERED10("puzz17/n", .on = kEnd),
+    {.path = "puzz17/n", .count = 10, .on = kEnd, .role = kit::ClipRole::Button, .numberWords = true},
 };
 
 constexpr ClipNeed kTaps18[] = {
     {.path = "puzz18", .frames = kClipFrames},
-    NUMBERED5("puzz18/n", .on = kFirst),
-};
-
-constexpr ClipNeed kLock19[] = {
-    {.path = "puzz19", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz19/n", .count = 4, .frames = 5, .on = kFirst},
-    {.path = "puzz19/mc", .on = kEnd},
-    {.path = "lz19", .frames = 2},
+    {.path = "puzz18/n", .count = 5, .on = kFirst, .role = kit::ClipRole::Button, .numberWords = true},
 };
 
 // Shut with h1; open at "a2" (frame 5), where the CD goes; the CD in on its last frame.
 constexpr ClipNeed kBox20[] = {
     {.path = "puzz20", .frames = 7, .labels = {"a1", "a2"}, .labelFrames = {2, 5}},
-    {.path = "puzz20/h1", .on = kFirst},
 };
 
 // Sixteen lights, dark (1) or lit (2), each with its number; the cutter once they were lit in order.
@@ -72,10 +64,7 @@ constexpr ClipNeed kLights21[] = {
     {.path = "puzz21", .frames = kClipFrames, .w = 460, .h = 120},
     LIGHT(1), LIGHT(2), LIGHT(3), LIGHT(4), LIGHT(5), LIGHT(6), LIGHT(7), LIGHT(8),
     LIGHT(9), LIGHT(10), LIGHT(11), LIGHT(12), LIGHT(13), LIGHT(14), LIGHT(15), LIGHT(16),
-    {.path = "puzz21/mc", .on = kEnd},
 };
-
-constexpr ClipNeed kWire22[] = {{.path = "puzz22"}};
 
 // Waiting for the copper wire, the tape and the cutter; then h1 at "a4"; repaired at "a5".
 constexpr ClipNeed kRepair23[] = {
@@ -83,48 +72,23 @@ constexpr ClipNeed kRepair23[] = {
     {.path = "puzz23/h1", .on = {7, 7}},
 };
 
-// Its frame 2 ("a1") leads out to the room, whose door then stands open.
-constexpr ClipNeed kLock24[] = {
-    {.path = "puzz24", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz24/n", .count = 8, .frames = 3, .on = kFirst},
-    {.path = "lz24", .frames = 2},
-};
-
 // Sixteen buttons, four lamps (dark 1, lit 2); the symbol once all four are lit.
 constexpr ClipNeed kPairs30[] = {
     {.path = "puzz30", .frames = kClipFrames, .w = 520, .h = 150},
-    NUMBERED16("puzz30/n", .on = kFirst),
+    {.path = "puzz30/n", .count = 16, .on = kFirst, .role = kit::ClipRole::Button, .numberWords = true},
     {.path = "puzz30/b", .count = 4, .frames = 2, .on = kFirst, .w = 44, .h = 30, .frameWords = kLampWords},
-    {.path = "puzz30/mc", .on = kEnd},
-};
-
-constexpr ClipNeed kLock32[] = {
-    {.path = "puzz32", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz32/n", .count = 4, .frames = 6, .on = kFirst},
-    {.path = "puzz32/mc", .on = kEnd},
-    {.path = "lz32", .frames = 2},
-};
-constexpr ClipNeed kLock33[] = {
-    {.path = "puzz33", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz33/n", .count = 4, .frames = 5, .on = kFirst},
-    {.path = "puzz33/mc", .on = kEnd},
-    {.path = "lz33", .frames = 2},
 };
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom16", kBack}, {"zoom16", kSlots16}, {"zoom17", kBack}, {"zoom17", kRemote17},
-    {"zoom18", kBack}, {"zoom18", kTaps18},  {"zoom19", kBack}, {"zoom19", kLock19},
-    {"zoom20", kBack}, {"zoom20", kBox20},   {"zoom21", kBack}, {"zoom21", kLights21},
-    {"zoom22", kBack}, {"zoom22", kWire22},  {"zoom23", kBack}, {"zoom23", kRepair23},
-    {"zoom24", kBack}, {"zoom24", kLock24},  {"zoom25", kBack}, {"zoom26", kBack}, {"zoom26", kClue},
-    {"zoom27", kBack}, {"zoom27", kClue},    {"zoom28", kBack}, {"zoom28", kClue}, {"zoom29", kBack},
-    {"zoom29", kClue}, {"zoom30", kBack},
-    {"zoom30", kPairs30},                    {"zoom31", kBack}, {"zoom31", kClue}, {"zoom32", kBack},
-    {"zoom32", kLock32},                     {"zoom33", kBack}, {"zoom33", kLock33},
+    {"zoom16", kSlots16},  {"zoom17", kRemote17}, {"zoom18", kTaps18}, {"zoom20", kBox20},
+    {"zoom21", kLights21}, {"zoom23", kRepair23}, {"zoom30", kPairs30},
 };
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> viewSceneNeedsB() { return kScenes; }
+std::span<const kit::SceneNeeds> viewSceneNeedsB() {
+    static const std::vector<SceneNeeds> scenes = groupNeeds(viewScenesB(), viewRowsB(), kScenes);
+    return scenes;
+}
 
 }  // namespace wm::levels::level10

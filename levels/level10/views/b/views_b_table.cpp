@@ -1,4 +1,5 @@
 // The scene handlers of "zoom16" to "zoom33".
+#include "levels/level10/common/lock_views.h"
 #include "levels/level10/scenes/scene_table.h"
 #include "levels/level10/views/b/handlers.h"
 
@@ -11,10 +12,10 @@ constexpr SceneEntry kScenes[] = {
     {"zoom18", zoom18Handler},               {"zoom19", nullptr, enterStatefulViewB},
     {"zoom20", nullptr, enterStatefulViewB}, {"zoom21", nullptr, enterStatefulViewB},
     {"zoom22", nullptr, enterStatefulViewB}, {"zoom23", nullptr, enterStatefulViewB},
-    {"zoom24", nullptr, enterStatefulViewB}, {"zoom25", nullptr, enterVisitView},
-    {"zoom26", nullptr, enterVisitView},     {"zoom27", nullptr, enterVisitView},
-    {"zoom28", nullptr, enterVisitView},     {"zoom29", nullptr, enterVisitView},
-    {"zoom30", nullptr, enterStatefulViewB}, {"zoom31", nullptr, enterVisitView},
+    {"zoom24", nullptr, enterStatefulViewB}, {"zoom25", nullptr, enterLookView},
+    {"zoom26", nullptr, enterLookView},      {"zoom27", nullptr, enterLookView},
+    {"zoom28", nullptr, enterLookView},      {"zoom29", nullptr, enterLookView},
+    {"zoom30", nullptr, enterStatefulViewB}, {"zoom31", nullptr, enterLookView},
     {"zoom32", nullptr, enterStatefulViewB}, {"zoom33", nullptr, enterStatefulViewB},
 };
 

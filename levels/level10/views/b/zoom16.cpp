@@ -4,9 +4,6 @@
 
 namespace wm::levels::level10 {
 
-void zoom16Handler(GameMc10& g) {
-    g.backFrame = "main2";
-    g.puzzles.slots16.bind(g.child("puzz16"));
-}
+void zoom16Handler(GameMc10& g) { g.puzzles.slots16.bind(g.child("puzz16")); }
 
 }  // namespace wm::levels::level10

@@ -12,11 +12,8 @@ void zoom34Handler(GameMc10& g);  // the counters, then the two colour buttons
 void zoom37Handler(GameMc10& g);  // the nine-dial lock and its hint
 void zoom39Handler(GameMc10& g);  // the door's key
 void zoom40Handler(GameMc10& g);  // the four levers
-void zoom41Handler(GameMc10& g);  // the lock the levers are the clue of
-void zoom44Handler(GameMc10& g);  // looking closer inside zoom43 is a clue
 void zoom51Handler(GameMc10& g);  // the sixteen-tile swap
-void zoom54Handler(GameMc10& g);  // looking is half the clue of zoom55
-void zoom55Handler(GameMc10& g);  // the knife's lock
-void backArrowOnlyC(GameMc10& g, const char* view);  // zoom57 to zoom67
+// zoom41 and zoom55: a lock whose clue is the visit of other views (the levers; zoom54 and the triangle)
+void enterLockAndLookC(GameMc10& g, const char* view);
 
 }  // namespace wm::levels::level10

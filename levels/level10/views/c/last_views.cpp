@@ -1,5 +1,5 @@
-// The last chain of room 5 before the way out: the tile swap, the slide, the clue and the knife's
-// lock. The drop targets and the spanner's clip are rows of stateful_views.cpp.
+// The last chain of room 5 before the way out: the tile swap, the slide, and the locks whose clue
+// is the visit of other views. The drop targets and the spanner's clip are rows of stateful_views.cpp.
 #include "kit/scene/clip_steps.h"
 #include "levels/level10/common/lock_views.h"
 #include "levels/level10/common/own_steps.h"
@@ -8,24 +8,14 @@
 
 namespace wm::levels::level10 {
 
-void zoom51Handler(GameMc10& g) {
-    g.backFrame = "main5";
-    g.puzzles.swap51.bind(g.child("puzz51"));
-}
+void zoom51Handler(GameMc10& g) { g.puzzles.swap51.bind(g.child("puzz51")); }
 
 // midpuzz52, after the kit's stop and input back
 void startSlide52(kit::GameMc& g, const rt::ClipPtr& clip) { static_cast<GameMc10&>(g).puzzles.slide52.start(clip); }
 
-void zoom54Handler(GameMc10& g) {
-    g.backFrame = "main5";
-    g.setFlag("puzzlesolved62");
+void enterLockAndLookC(GameMc10& g, const char* view) {
+    enterStatefulViewC(g, view);
+    enterLookView(g, view);
 }
-
-void zoom55Handler(GameMc10& g) {
-    enterStatefulViewC(g, "zoom55");
-    if (g.flag("trianglesymbol_hit") && g.flag("puzzlesolved62")) g.setFlag("puzzlesolved63");
-}
-
-void backArrowOnlyC(GameMc10& g, const char* view) { setBack(g, view); }
 
 }  // namespace wm::levels::level10

@@ -127,8 +127,7 @@ constexpr int kKeyTurned = 15;
 
 // --- zoom40: four levers, each pulled once
 
-constexpr const char* kLeverFlags[] = {"puzzlesolved23", "puzzlesolved24", "puzzlesolved25", "puzzlesolved26"};
-constexpr int kLevers = 4;
+constexpr int kLevers = static_cast<int>(kLeverFlags.size());
 constexpr int kLeverPullMs = 200;
 constexpr int kLever1Pulled = 3;  // lever 1 shows itself pulled on frame 3, not its last
 
@@ -176,7 +175,6 @@ void okcheckfun(GameMc10& g, const rt::ClipPtr& clip, Glass& state) {
 }  // namespace
 
 void zoom34Handler(GameMc10& g) {
-    g.backFrame = "main4";
     rt::ClipPtr clip = g.child("puzz34");
     if (!clip) return g.warn("no puzz34 in zoom34");
     // midpuzz34: the colour buttons
@@ -204,7 +202,6 @@ void zoom37Handler(GameMc10& g) {
 }
 
 void zoom39Handler(GameMc10& g) {
-    g.backFrame = "main4";
     rt::ClipPtr clip = g.child("puzz39");
     if (!clip) return g.warn("no puzz39 in zoom39");
     // midpuzz39 on frame 15, stoppuzz39 on the last; a clip of fifteen frames keeps only the
@@ -231,7 +228,6 @@ void zoom39Handler(GameMc10& g) {
 }
 
 void zoom40Handler(GameMc10& g) {
-    g.backFrame = "main5";
     for (int k = 1; k <= kLevers; ++k) {
         rt::ClipPtr lever = g.child("l" + std::to_string(k));
         if (!lever) {
@@ -264,18 +260,6 @@ void zoom40Handler(GameMc10& g) {
                 g.enabletrue();
             });
     }
-}
-
-void zoom41Handler(GameMc10& g) {
-    enterStatefulViewC(g, "zoom41");
-    for (const char* f : kLeverFlags)
-        if (!g.flag(f)) return;
-    g.setFlag("puzzlesolved58");
-}
-
-void zoom44Handler(GameMc10& g) {
-    g.backFrame = "zoom43";
-    g.setFlag("puzzlesolved59");
 }
 
 // startpuzz46

@@ -13,33 +13,33 @@ namespace {
 
 // A lock whose clue paper was read takes it out of the bar as it offers its reward.
 constexpr kit::StatefulClip kViews[] = {
-    {.view = "zoom36", .back = "main4", .clip = "puzz36", .doneFlag = "walkstick_hit", .rewards = inMc(21)},
-    kit::lockedClip({.view = "zoom37", .back = "main4", .clip = "puzz37", .takesOut = {21}, .rewards = inMc(22)}),
-    {.view = "zoom38", .back = "main4", .clip = "puzz38", .doneFlag = "puzzlesolved22",
+    {.view = "zoom36", .clip = "puzz36", .doneFlag = "walkstick_hit", .rewards = inMc(21)},
+    kit::lockedClip({.view = "zoom37", .clip = "puzz37", .takesOut = {21}, .rewards = inMc(22)}),
+    {.view = "zoom38", .clip = "puzz38", .doneFlag = "puzzlesolved22",
      .holes = {.flagStem = "diamond_hit", .holes = 4}, .rewards = inMc(23)},
-    kit::lockedClip({.view = "zoom41", .back = "main5", .clip = "puzz41", .rewards = inMc(24)}),
-    kit::lockedClip({.view = "zoom42", .back = "main5", .clip = "puzz42", .takesOut = {38}, .rewards = inMc(25)}),
-    {.view = "zoom43", .back = "main5", .clip = "puzz43", .doneFlag = "lever_hit"},
-    kit::lockedClip({.view = "zoom45", .back = "main5", .clip = "puzz45", .rewards = inMc(26)}),
-    {.view = "zoom46", .back = "main5", .clip = "puzz46", .doneFlag = "puzzlesolved41", .whileWaiting = armGlass46,
+    kit::lockedClip({.view = "zoom41", .clip = "puzz41", .rewards = inMc(24)}),
+    kit::lockedClip({.view = "zoom42", .clip = "puzz42", .takesOut = {38}, .rewards = inMc(25)}),
+    {.view = "zoom43", .clip = "puzz43", .doneFlag = "lever_hit"},
+    kit::lockedClip({.view = "zoom45", .clip = "puzz45", .rewards = inMc(26)}),
+    {.view = "zoom46", .clip = "puzz46", .doneFlag = "puzzlesolved41", .whileWaiting = armGlass46,
      .rewards = inMc(27)},
-    {.view = "zoom47", .back = "main5", .clip = "puzz47", .doneFlag = "screwdriverplus_hit", .rewards = inMc(28)},
-    {.view = "zoom48", .back = "main5", .clip = "puzz48", .doneFlag = "firesymbol_hit"},
-    kit::lockedClip({.view = "zoom49", .back = "main5", .clip = "puzz49", .rewards = inMc(29)}),
-    {.view = "zoom50", .back = "main5", .clip = "puzz50", .doneFlag = "handle_hit", .rewards = inMc(30)},
+    {.view = "zoom47", .clip = "puzz47", .doneFlag = "screwdriverplus_hit", .rewards = inMc(28)},
+    {.view = "zoom48", .clip = "puzz48", .doneFlag = "firesymbol_hit"},
+    kit::lockedClip({.view = "zoom49", .clip = "puzz49", .rewards = inMc(29)}),
+    {.view = "zoom50", .clip = "puzz50", .doneFlag = "handle_hit", .rewards = inMc(30)},
     // the spanner opens it to "a2", the slide's stage; solved, both rewards at once, either taken first
-    {.view = "zoom52", .back = "main5", .clip = "puzz52", .doneFlag = "spanner_hit",
+    {.view = "zoom52", .clip = "puzz52", .doneFlag = "spanner_hit",
      .stop = {.label = "a2", .doneFlag = "puzzlesolved426", .whileWaiting = startSlide52},
      .rewards = {{{.child = "mc", .picture = 32}, {.child = "mc1", .picture = 33, .reg = 2}}}},
-    {.view = "zoom53", .back = "main5", .clip = "puzz53", .doneFlag = "trianglesymbol_hit"},
-    kit::lockedClip({.view = "zoom55", .back = "main5", .clip = "puzz55", .rewards = inMc(34)}),
-    {.view = "zoom56", .back = "main5", .clip = "puzz56", .doneFlag = "knife_hit", .rewards = inMc(35)},
+    {.view = "zoom53", .clip = "puzz53", .doneFlag = "trianglesymbol_hit"},
+    kit::lockedClip({.view = "zoom55", .clip = "puzz55", .rewards = inMc(34)}),
+    {.view = "zoom56", .clip = "puzz56", .doneFlag = "knife_hit", .rewards = inMc(35)},
 };
 
 constexpr kit::StatefulClips kSet = houseClips(kViews);
 
 constexpr kit::PickupView kPickups[] = {
-    {.view = "zoom35", .back = "main4", .clip = "puzz35", .picture = 20, .takenFlag = "walkstick", .child = nullptr},
+    {.view = "zoom35", .clip = "puzz35", .picture = 20, .takenFlag = "walkstick", .child = nullptr},
 };
 
 }  // namespace
@@ -47,5 +47,7 @@ constexpr kit::PickupView kPickups[] = {
 void enterStatefulViewC(GameMc10& g, const char* view) {
     if (!kit::enterStatefulView(g, kSet, view)) kit::enterPickupView(g, kPickups, view);
 }
+
+ViewRows viewRowsC() { return {kViews, kPickups}; }
 
 }  // namespace wm::levels::level10

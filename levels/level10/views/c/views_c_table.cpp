@@ -1,4 +1,5 @@
 // The scene handlers of "zoom34" to "zoom67".
+#include "levels/level10/common/lock_views.h"
 #include "levels/level10/scenes/scene_table.h"
 #include "levels/level10/views/c/handlers.h"
 
@@ -14,10 +15,10 @@ constexpr SceneEntry kScenes[] = {
     {"zoom38", nullptr, enterStatefulViewC},
     {"zoom39", zoom39Handler},
     {"zoom40", zoom40Handler},
-    {"zoom41", zoom41Handler},
+    {"zoom41", nullptr, enterLockAndLookC},
     {"zoom42", nullptr, enterStatefulViewC},
     {"zoom43", nullptr, enterStatefulViewC},
-    {"zoom44", zoom44Handler},
+    {"zoom44", nullptr, enterLookView},
     {"zoom45", nullptr, enterStatefulViewC},
     {"zoom46", nullptr, enterStatefulViewC},
     {"zoom47", nullptr, enterStatefulViewC},
@@ -27,20 +28,20 @@ constexpr SceneEntry kScenes[] = {
     {"zoom51", zoom51Handler},
     {"zoom52", nullptr, enterStatefulViewC},
     {"zoom53", nullptr, enterStatefulViewC},
-    {"zoom54", zoom54Handler},
-    {"zoom55", zoom55Handler},
+    {"zoom54", nullptr, enterLookView},
+    {"zoom55", nullptr, enterLockAndLookC},
     {"zoom56", nullptr, enterStatefulViewC},
-    {"zoom57", nullptr, backArrowOnlyC},
-    {"zoom58", nullptr, backArrowOnlyC},
-    {"zoom59", nullptr, backArrowOnlyC},
-    {"zoom60", nullptr, backArrowOnlyC},
-    {"zoom61", nullptr, backArrowOnlyC},
-    {"zoom62", nullptr, backArrowOnlyC},
-    {"zoom63", nullptr, backArrowOnlyC},
-    {"zoom64", nullptr, backArrowOnlyC},
-    {"zoom65", nullptr, backArrowOnlyC},
-    {"zoom66", nullptr, backArrowOnlyC},
-    {"zoom67", nullptr, backArrowOnlyC},
+    {"zoom57"},
+    {"zoom58"},
+    {"zoom59"},
+    {"zoom60"},
+    {"zoom61"},
+    {"zoom62"},
+    {"zoom63"},
+    {"zoom64"},
+    {"zoom65"},
+    {"zoom66"},
+    {"zoom67"},
 };
 
 }  // namespace

@@ -1,9 +1,24 @@
-// What each room view shows of its close views: the copies of their clips, set from the flags.
-#include "levels/level10/rooms/room_copies.h"
+// What each room view shows: its hotspots, the copies of its close views' clips, set from the
+// flags, and its doors.
+#include "levels/level10/rooms/room_rows.h"
 
 namespace wm::levels::level10 {
 
 namespace {
+
+using Names = const char* const[];
+
+// The ways between rooms the art leaves open are ours ("bmain1", "dmain3", "main2", "main4",
+// the doors' "main3" and "main5"): docs/level10-route.md gives the route they make. Room 3's
+// "main4" shows once zoom25 has been looked at.
+constexpr Names kHot1 = {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6"};
+constexpr Names kHot2 = {"zoom8",  "zoom9",  "zoom10", "zoom11", "zoom12", "zoom13", "zoom14", "zoom15", "zoom16",
+                         "zoom17", "zoom18", "zoom19", "zoom20", "zoom21", "zoom22", "zoom23", "zoom24", "bmain1"};
+constexpr Names kHot3 = {"zoom25", "main2", "main4"};
+constexpr Names kHot4 = {"zoom26", "zoom27", "zoom28", "zoom29", "zoom30", "zoom31", "zoom32",
+                         "zoom33", "zoom34", "zoom35", "zoom36", "zoom37", "zoom38", "dmain3"};
+constexpr Names kHot5 = {"zoom40", "zoom41", "zoom42", "zoom43", "zoom45", "zoom46", "zoom47", "zoom48",
+                         "zoom49", "zoom50", "zoom51", "zoom52", "zoom53", "zoom54", "zoom55", "zoom56", "main4"};
 
 using kit::copyAtLast;
 using kit::copyAtStage;
@@ -74,16 +89,27 @@ constexpr RoomCopy kCopies5[] = {
 };
 // clang-format on
 
+// startdoor1/stopdoor1, startdoor2/stopdoor2, startdoor3/stopdoor3: none opens in the room
+// view; each stands open once its close view has opened it.
+constexpr kit::Door kDoors[] = {
+    {.room = "main1", .clip = "door1", .openedFlag = "puzzlesolved47", .shutHotspot = "zoom7", .openHotspot = "main2"},
+    {.room = "main2", .clip = "door2", .openedFlag = "puzzlesolved17", .openFrame = 2, .openHotspot = "main3"},
+    {.room = "main4", .clip = "door3", .openedFlag = "claverkey_hit", .shutHotspot = "zoom39", .openHotspot = "main5"},
+};
+
 }  // namespace
 
-std::span<const kit::RoomCopy> roomCopies(int room) {
-    switch (room) {
-        case 1: return kCopies1;
-        case 2: return kCopies2;
-        case 4: return kCopies4;
-        case 5: return kCopies5;
-        default: return {};
-    }
+std::span<const RoomRow> roomRows() {
+    static constexpr RoomRow kRooms[] = {
+        {"main1", kHot1, kCopies1}, {"main2", kHot2, kCopies2}, {"main3", kHot3},
+        {"main4", kHot4, kCopies4}, {"main5", kHot5, kCopies5},
+    };
+    return kRooms;
+}
+
+const kit::Doors& roomDoors() {
+    static constexpr kit::Doors kDoorSet{.rows = kDoors, .wholeButtons = true, .rewinds = true};
+    return kDoorSet;
 }
 
 }  // namespace wm::levels::level10
