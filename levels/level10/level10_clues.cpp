@@ -46,34 +46,21 @@ std::string lockCode(const char* scene) {
     return kit::lockWords(lock->view, answerOf(scene));
 }
 
-// One dial of a lock whose code is spread over several clips: "second digit: 1".
+// One dial of a lock whose code is spread over several clips: "{zoom41} lock, second digit: 1".
 std::string lockDigit(const char* scene, int dial) {
-    const std::span<const int> answer = answerOf(scene);
-    if (dial < 1 || dial > static_cast<int>(answer.size())) return std::string("no dial in ") + scene;
-    return named(scene, " lock, " + kit::partWords(dial, "digit", std::to_string(answer[dial - 1])));
+    return kit::lockDialWords(scene, answerOf(scene), dial, dial, "digit");
 }
 
-// "n1n2n1" under the stem "n": "1, 2, 1", the buttons' numbers in tapping order.
-std::string tapOrder(std::string_view answer, std::string_view stem) {
-    std::vector<std::string> taps;
-    for (size_t at = answer.find(stem); at != std::string_view::npos;) {
-        const size_t next = answer.find(stem, at + stem.size());
-        taps.emplace_back(answer.substr(at + stem.size(), next - at - stem.size()));
-        at = next;
-    }
-    std::vector<const char*> names;
-    for (const std::string& s : taps) names.push_back(s.c_str());
-    return kit::listWords(names);
-}
+// "n1n2n1", or names "n16" "n11": "1, 2, 1", "16, 11", the buttons' numbers in order.
+std::string tapOrder(std::string_view names) { return kit::listWords(kit::numbersIn(names)); }
+std::string tapOrder(std::span<const char* const> names) { return tapOrder(kit::listWords(names)); }
 
 // The 4 by 4 board's goal, one picture a row: "1, 4, 2, 3".
 std::string swapRows(const kit::TileSwapTable& t) {
     constexpr int kRow = 4;
-    std::vector<std::string> rows;
-    for (size_t place = 1; place < t.tiles.goal.size(); place += kRow) rows.push_back(std::to_string(t.tiles.goal[place]));
-    std::vector<const char*> names;
-    for (const std::string& s : rows) names.push_back(s.c_str());
-    return kit::listWords(names);
+    std::vector<int> rows;
+    for (size_t place = 1; place < t.tiles.goal.size(); place += kRow) rows.push_back(t.tiles.goal[place]);
+    return kit::listWords(rows);
 }
 
 // "n13" as "13": a button by the number it shows.
@@ -81,22 +68,8 @@ std::string numberOf(std::string_view name, std::string_view stem = "n") {
     return std::string(name.substr(name.rfind(stem, 0) == 0 ? stem.size() : 0));
 }
 
-std::string numbers(std::span<const char* const> names) {
-    std::vector<std::string> out;
-    for (const char* n : names) out.push_back(numberOf(n));
-    std::vector<const char*> ptrs;
-    for (const std::string& o : out) ptrs.push_back(o.c_str());
-    return kit::listWords(ptrs);
-}
-
 // Values from element 1 of a table whose element 0 is empty: "4, 4, 2, 1, 3".
-std::string fromOne(std::span<const int> values) {
-    std::vector<std::string> out;
-    for (size_t k = 1; k < values.size(); ++k) out.push_back(std::to_string(values[k]));
-    std::vector<const char*> ptrs;
-    for (const std::string& o : out) ptrs.push_back(o.c_str());
-    return kit::listWords(ptrs);
-}
+std::string fromOne(std::span<const int> values) { return values.empty() ? "" : kit::listWords(values.subspan(1)); }
 
 // One pair of zoom30's panel, shown by one of the four views whose entry is its gate.
 std::string lampPair(int pair) {
@@ -212,13 +185,13 @@ constexpr kit::ClueNeed kClues[] = {
     {.scene = "zoom48", .path = "puzz48", .frame = kClipFrames,   .words = [] { return lockCode("zoom49"); }},
     {.scene = "zoom54", .path = "clue",   .words = [] { return lockCode("zoom55"); }},
     // puzzles
-    {.scene = "zoom8",  .path = "clue",   .words = [] { return named(tapSequence9().view, ": tap the buttons: ") + tapOrder(tapSequence9().answer, tapSequence9().buttonStem); }},
+    {.scene = "zoom8",  .path = "clue",   .words = [] { return named(tapSequence9().view, ": tap the buttons: ") + tapOrder(tapSequence9().answer); }},
     {.scene = "iner9",  .path = "inpuz9", .frame = kPaperOpen,
      .words = [] { return named("zoom51", ": tile rows from the top: " + swapRows(tileSwap51())); }},
     // the arrow set shows the remote's keys; the CD in, the lights' order
     {.scene = "zoom15", .path = "puzz15/arrow1", .frame = kArrowSet,
-     .words = [] { return named("zoom17", ": remote keys: " + tapOrder(remoteTaps17(), "n")); }},
-    {.scene = "zoom20", .path = "puzz20", .frame = kCdIn, .words = [] { return named("zoom21", ": light in order: " + numbers(lightOrder21())); }},
+     .words = [] { return named("zoom17", ": remote keys: " + tapOrder(remoteTaps17())); }},
+    {.scene = "zoom20", .path = "puzz20", .frame = kCdIn, .words = [] { return named("zoom21", ": light in order: " + tapOrder(lightOrder21())); }},
     // each of the panel's four gates shows one pair
     {.scene = "zoom26", .path = "clue", .words = [] { return lampPair(1); }},
     {.scene = "zoom27", .path = "clue", .words = [] { return lampPair(2); }},

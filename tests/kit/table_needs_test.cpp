@@ -152,6 +152,50 @@ TEST(TableNeeds, RoomCopyGivesItsClipPlacesAndTakenChildren) {
     EXPECT_EQ(room.clips[5].frames, 1);
 }
 
+// Art that reads more of a row: dials one frame past the highest answer (a row's own frames win),
+// a copy's stages as labels and the items its itemsTaken name, a door's hotspots.
+TEST(TableNeeds, RowsSayTheirDialFramesCopyStagesAndDoorHotspots) {
+    static constexpr int kHigh[] = {0, 3, 8, 2};
+    static constexpr kit::DialLockRow kDialRows[] = {
+        {.view = "zoom3", .clip = "puzz3", .dials = 3, .answer = kHigh},
+        {.view = "zoom4", .clip = "puzz4", .dials = 3, .answer = kHigh, .dialFrames = 5},
+    };
+    const auto locks = kit::lockNeeds(kDialRows, {.dials = {.frames = 6}, .framesPastAnswer = true});
+    EXPECT_EQ(locks[0].clips[0].frames, 9);
+    EXPECT_EQ(locks[1].clips[0].frames, 5);
+
+    static constexpr kit::RoomCopy kCopies[] = {
+        {.clip = "puzz23", .steps = {kit::copyAtStage("wire", "a2"), kit::copyAtStage("tape", "a3"),
+                                     kit::copyAtLast("solved")}},
+        {.clip = "puzz14", .steps = {kit::copyAtLast("key")}, .itemsTaken = {"tape", "battery"}},
+    };
+    const kit::SceneNeeds room = kit::roomCopyNeeds(
+        "main2", kCopies, {.clip = {.frames = 2}, .itemsTaken = ClipNeed{.on = {2, 2}}, .firstStage = "a1"});
+    EXPECT_EQ(listed({room}), (std::vector<std::string>{"main2 puzz23", "main2 puzz14", "main2 puzz14/mc",
+                                                        "main2 puzz14/mc1"}));
+    const ClipNeed& staged = room.clips[0];
+    EXPECT_EQ(staged.frames, 4) << "three stages and the last frame";
+    EXPECT_STREQ(staged.labels[0], "a1");
+    EXPECT_STREQ(staged.labels[2], "a3");
+    EXPECT_EQ(staged.labelFrames[2], 3);
+    EXPECT_EQ(staged.labels[3], nullptr);
+    EXPECT_EQ(room.clips[1].frames, 2) << "no stage: the art's frames, no labels";
+    EXPECT_EQ(room.clips[1].labels[0], nullptr);
+    EXPECT_EQ(room.clips[2].on.first, 2);
+
+    static constexpr kit::Door kDoors[] = {
+        {.room = "main1", .clip = "door1", .shutHotspot = "zoom7", .openHotspot = "main2"},
+        {.room = "main2", .clip = "door2", .openHotspot = "main3"},
+        {.room = "main4", .clip = nullptr},  // a row still being written passes
+    };
+    const auto doors = kit::doorNeeds(kDoors, {.clip = {.frames = 2, .w = 80}, .shut = {.on = {1, 1}}, .open = {.on = {2, 2}}});
+    EXPECT_EQ(listed(doors), (std::vector<std::string>{"main1 door1", "main1 door1/zoom7", "main1 door1/main2",
+                                                       "main2 door2", "main2 door2/main3"}));
+    EXPECT_EQ(doors[0].clips[0].w, 80);
+    EXPECT_EQ(doors[0].clips[1].on.first, 1);
+    EXPECT_EQ(doors[0].clips[2].on.first, 2);
+}
+
 // Buttons named by their number carry it as their words, written once for the set.
 TEST(TableNeeds, NumberedSetMayCarryEachOnesNumberAsItsWords) {
     static constexpr ClipNeed kPad[] = {{.path = "pad/n", .count = 3, .w = 30, .numberWords = true},
