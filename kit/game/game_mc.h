@@ -157,6 +157,11 @@ public:
     // A skippable puzzle's skip_btn: shown and armed once the clue flag is set, else hidden.
     void armSkip(const rt::ClipPtr& skipBtn, const std::string& clueFlag, std::function<void()> finish,
                  const std::string& skipKey);
+    // A lock that does not answer yet carries the package's wait mark, its child "waitmark"
+    // ("Locked until ..."): shown only while one of untilSet is unset, checked now and again each
+    // time a flag is set or cleared, for as long as the lock clip lives. None: hidden. Arming a
+    // dial lock marks it by its clues.
+    void markWait(const rt::ClipPtr& lock, std::vector<std::string> untilSet);
     const std::shared_ptr<DialLock>& dialLock() const { return lock_; }
     const std::shared_ptr<DialLock>& fourClueLock() const { return flock_; }
     const ClickOpen& clickOpen() const { return clickOpen_; }
@@ -333,6 +338,12 @@ private:
     rt::ClipPtr mcContainer_;
     int pressedPicture_ = 0;
     std::shared_ptr<DialLock> lock_, flock_;
+    struct WaitMark {
+        rt::WeakClip lock;
+        std::vector<std::string> untilSet;
+    };
+    std::vector<WaitMark> waitMarks_;
+    void showWaitMarks();
     ClickOpen clickOpen_;
     SceneToken token_;
     // What letGo() takes off. Steps and completions armed before the last letGo(), or outliving the

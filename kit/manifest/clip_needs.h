@@ -81,14 +81,18 @@ struct ClueNeed {
 };
 
 // A lock or control that does not answer yet: it waits for its clue to be seen or an item to be
-// put in place. The stand-in art cannot know when that is, so it says so on the lock while its
-// controls show ("Locked until its clue is found"), dimmed, so that a player does not take it for
-// broken. Made from the level's lock rows.
+// put in place. The stand-in art says so on the lock while its controls show ("Locked until its
+// clue is found"), on a dimmed strip, so that a player does not take it for broken; the lock's
+// binding hides the words once it answers. Made from the level's lock rows.
 struct WaitNeed {
     const char* scene;            // the scene's label ("zoom11")
     const char* path;             // the lock clip's path there
     const char* until = nullptr;  // what it waits for: "its clue is found"
 };
+
+// The lock clip's child that carries those words (and its dimming), so that the lock's binding can
+// show it only while the lock does not answer yet (GameMc::markWait).
+inline constexpr const char* kWaitMark = "waitmark";
 
 struct LevelNeeds {
     int level;

@@ -66,6 +66,11 @@ void GameMc::armLock(const std::shared_ptr<DialLock>& lock, const rt::ClipPtr& c
     }
     lock->Mc = clip;
     clip->stop();
+    // it answers once its clue (or all four) is seen: until then its "Locked until ..." shows
+    std::vector<std::string> clues;
+    if (lock->fourClue && !lock->clues[0].empty()) clues.assign(lock->clues.begin(), lock->clues.end());
+    if (!lock->fourClue) clues.push_back(lock->cluestr);
+    markWait(clip, std::move(clues));
     if (static_cast<int>(lock->ansarr.size()) <= lock->num)
         warn("lock \"" + lock->vstr + "\" has fewer answers than dials; it cannot open");
     for (int k = 1; k <= lock->num; ++k) {

@@ -95,6 +95,7 @@ void GameMc::setFlag(const std::string& name) {
     }
     it->second = true;
     sharedobj_.set(name, true);
+    showWaitMarks();
 }
 
 void GameMc::clearFlag(const std::string& name) {
@@ -105,6 +106,7 @@ void GameMc::clearFlag(const std::string& name) {
     }
     it->second = false;
     sharedobj_.set(name, false);
+    showWaitMarks();
 }
 
 bool GameMc::checkvariables(int n, const std::string& stem) const {

@@ -25,7 +25,10 @@ void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, co
     if (row.opens == Opens::ByLock) lock = findLock(g, set.lockOf, row);
     const char* done = row.doneFlag ? row.doneFlag : lock ? lock->solvedFlag : nullptr;
     if (done && g.flag(done)) {
-        if (lock) showSolvedLook(row, confirmButton(g, *lock, row.confirm, clip));
+        if (lock) {
+            showSolvedLook(row, confirmButton(g, *lock, row.confirm, clip));
+            g.markWait(clip, {});
+        }
         showLastFrame(held);
         if (row.stop.label) return clip->gotoAndStop(row.stop.label);
         if (row.stop.frame > 0) return clip->gotoAndStop(row.stop.frame);
@@ -36,12 +39,19 @@ void firstFrame(GameMc& g, const StatefulClips& set, const StatefulClip& row, co
             hole->setAlpha(g.flag(holeFlag(row.holes, k)) ? 1 : 0);
     if (row.whileWaiting) row.whileWaiting(g, clip);
     if (row.armedOnceSet && !g.flag(row.armedOnceSet)) {
-        if (lock)
+        if (lock) {
             for (int k = 1; k <= lock->dials; ++k)
                 if (rt::ClipPtr dial = clip->child(set.dialStem + std::to_string(k))) dial->gotoAndStop(1);
+            std::vector<std::string> until{row.armedOnceSet};
+            for (const char* c : lock->clues)
+                if (c) until.emplace_back(c);
+            g.markWait(clip, std::move(until));
+        }
         return;
     }
-    if (lock && set.lockNeedsConfirm && !confirmButton(g, *lock, row.confirm, clip)) return;
+    // unarmed here, it answers only in its close view: locked until it opened there
+    if (lock && set.lockNeedsConfirm && !confirmButton(g, *lock, row.confirm, clip))
+        return g.markWait(clip, {lock->solvedFlag ? lock->solvedFlag : ""});
     armOpener(g, {row.opens, done, row.clickArea, row.openLabel, row.sound, row.confirm}, lock, set.dialStem, clip);
 }
 

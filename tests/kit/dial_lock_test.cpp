@@ -163,6 +163,38 @@ TEST(DialLock, Level1TakesTheUsedClueItemsOutWhenALockWithAClueOpens) {
     EXPECT_FALSE(bar.slot(2).placed);
 }
 
+// A lock's "Locked until ..." (its child waitmark) shows only while the lock does not answer: by its
+// clue, or all four, as it is armed and as they are set or cleared; a lock with no clue answers.
+TEST(DialLock, ItsWaitMarkShowsOnlyWhileItsCluesAreUnseen) {
+    LockRig r(1);
+    auto mark = [&](const char* lock = "lockA") { return r.at(std::string(lock) + "/waitmark")->visible(); };
+    r.game->openLock(r.lock(), 4, "num1_Corrected", kAnswer, "Clue1_Saw", "a1", "N", "", r.at("lockA/Lock1"));
+    const std::array<std::string, 4> clues = {"mClue1_Saw", "mClue2_Saw", "mClue3_Saw", "mClue4_Saw"};
+    r.game->FopenLock(r.lock("lockB"), 4, "num10_Corrected", kAnswer, clues, "a1", "N", "", r.at("lockB/Lock1"));
+    EXPECT_TRUE(mark());
+    EXPECT_TRUE(mark("lockB"));
+    r.game->setFlag("Clue1_Saw");
+    EXPECT_FALSE(mark());
+    EXPECT_TRUE(mark("lockB"));
+    for (int i = 0; i < 3; ++i) r.game->setFlag(clues[i]);
+    EXPECT_TRUE(mark("lockB"));
+    r.game->setFlag(clues[3]);
+    EXPECT_FALSE(mark("lockB"));
+    r.game->clearFlag("Clue1_Saw");
+    EXPECT_TRUE(mark());
+
+    // armed again (the view shown again): as its flags are now, and no longer by its old clue
+    r.game->setFlag("Clue1_Saw");
+    r.at("lockA/waitmark")->setVisible(true);
+    r.game->openLock(r.lock(), 4, "num1_Corrected", kAnswer, "", "a1", "N", "", r.at("lockA/Lock1"));
+    EXPECT_FALSE(mark());
+    r.game->clearFlag("Clue1_Saw");
+    EXPECT_FALSE(mark());
+    // a lock whose clip went with its frame is let go
+    r.lock("lockB")->removeFromParent();
+    r.game->setFlag("Clue1_Saw");
+}
+
 // Family D sounds a dial's click before the dial steps; level 11 after it. A script on the dial's
 // frame 2 sees whether the click has sounded yet.
 TEST(DialLock, Level11SoundsTheClickAfterTheDialStepsTheRestOfFamilyDBefore) {

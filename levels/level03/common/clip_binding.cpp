@@ -76,8 +76,17 @@ void armCodeClick(GameMc3& g, const CodeLockRow& lock, const rt::ClipPtr& target
     });
 }
 
-void startCodeLock(GameMc3& g, const CodeLockRow& lock, const rt::ClipPtr& clip) {
+void startCodeLock(GameMc3& g, const CodeLockRow& lock, const rt::ClipPtr& clip, Where where) {
     clip->stop();
+    // its "Locked until ...": in its view until its conditions are met; a room's copy has no
+    // confirm button, so there until it opened
+    std::vector<std::string> until{lock.solvedFlag};
+    if (where == Where::View) {
+        until.clear();
+        for (const char* f : lock.conditions)
+            if (f) until.emplace_back(f);
+    }
+    g.markWait(clip, std::move(until));
     rt::ClipPtr l = lock.inPlace ? clip->child("l") : nullptr;
     if (l) l->stop();
     const bool solved = g.flag(lock.solvedFlag);
@@ -122,7 +131,7 @@ bool bindClipRow(GameMc3& g, const ClipRow& row, Where where) {
     kit::ClipStep last;
     const ClipRow* r = &row;
     if (!lock->inPlace) last = [&g, r](const rt::ClipPtr& c) { lastRow(g, *r, c); };
-    bindEnds(clip, [&g, lock](const rt::ClipPtr& c) { startCodeLock(g, *lock, c); }, last);
+    bindEnds(clip, [&g, lock, where](const rt::ClipPtr& c) { startCodeLock(g, *lock, c, where); }, last);
     return true;
 }
 

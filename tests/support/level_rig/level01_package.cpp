@@ -51,6 +51,12 @@ rt::PackagePtr level01TestPackage() {
     lock.labels = {{"shut", 1}, {"a1", 2}};
     for (int k = 1; k <= 4; ++k) lock.children.push_back(at("Dial", "N" + std::to_string(k), 1, 6, 10 + 40 * (k - 1), 10));
     lock.children.push_back(at("Intro", "Lock1", 1, 6, 170, 10));
+    // the words of a lock that does not answer yet, while it is shut; they take no pointer
+    SymbolDesc waitWords;
+    waitWords.name = "WaitWords";
+    waitWords.label = rt::TextDesc{"Locked until its clue is found"};
+    add(waitWords);
+    lock.children.push_back(at("WaitWords", "waitmark", 1, 1, 100, 45));
     add(lock);
     SymbolDesc opener = box("Opener", 50, 50, 4);
     opener.stops = {1, 4};

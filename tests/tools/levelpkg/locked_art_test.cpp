@@ -1,5 +1,6 @@
-// A lock that does not answer yet says so: "Locked until ..." over its dials, dimmed, on the frames
-// its dials stand on only, and as large in a room's small copy as in its close view.
+// A lock that does not answer yet says so: "Locked until ..." over its dials on a dimmed strip, on
+// its child "waitmark" (which the lock's binding hides once it answers), on the frames its dials
+// stand on only, and as large in a room's small copy as in its close view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,11 +32,20 @@ tools::Generated generate(std::span<const kit::WaitNeed> waits) {
     return tools::generatePackage(kit::levelPackageNeeds(level));
 }
 
-// The "Locked until" words child of a clip, or null.
+// The lock's wait mark child, or null.
+const rt::PlacementDesc* waitMark(const rt::SymbolDesc& s) {
+    for (const rt::PlacementDesc& p : s.children)
+        if (p.name == kit::kWaitMark) return &p;
+    return nullptr;
+}
+
+// The "Locked until" words on the wait mark, or null.
 const rt::PlacementDesc* lockedWords(const rt::Package& pkg, const rt::SymbolDesc& s) {
-    for (const rt::PlacementDesc& p : s.children) {
+    const rt::PlacementDesc* mark = waitMark(s);
+    if (!mark) return nullptr;
+    for (const rt::PlacementDesc& p : pkg.symbols.at(mark->symbol).children) {
         const rt::SymbolDesc& c = pkg.symbols.at(p.symbol);
-        if (p.name.empty() && c.label && c.label->text.rfind("Locked until", 0) == 0) return &p;
+        if (p.name.empty() && c.label && c.label->text.rfind("Locked", 0) == 0) return &p;
     }
     return nullptr;
 }
@@ -50,24 +60,36 @@ TEST(LockedArt, ALockThatWaitsSaysSoOverItsDialsUntilItOpens) {
     const int zoom1 = labelFrame(levelSymbol(g.package), "zoom1"), main1 = labelFrame(levelSymbol(g.package), "main1");
 
     rt::SymbolDesc& box = clipSymbol(g.package, zoom1, "box");
+    const rt::PlacementDesc* mark = waitMark(box);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->first, 1);
+    EXPECT_EQ(mark->last, 2) << "gone on the open frame";
     const rt::PlacementDesc* words = lockedWords(g.package, box);
     ASSERT_NE(words, nullptr);
-    const rt::TextDesc& text = *g.package.symbols.at(words->symbol).label;
+    const rt::SymbolDesc& strip = g.package.symbols.at(words->symbol);
+    const rt::TextDesc& text = *strip.label;
     EXPECT_NE(text.text.find("its clue is found"), std::string::npos) << text.text;
     EXPECT_GE(text.size, 13);
-    EXPECT_GE(tools::contrast(text.color, box.color), 4.5);
-    EXPECT_EQ(words->first, 1);
-    EXPECT_EQ(words->last, 2) << "gone on the open frame";
+    ASSERT_TRUE(strip.shape);
+    EXPECT_GE(tools::contrast(text.color, strip.color), 4.5);
     // above the dials, which keep clear of the words
     for (int k = 1; k <= 4; ++k) {
         const rt::PlacementDesc* dial = placementOn(box, "N" + std::to_string(k), 1);
         ASSERT_NE(dial, nullptr);
         EXPECT_GT(dial->y, words->y + text.size / 2) << "N" << k;
     }
-    // dimmer than the same lock that waits for nothing
+    // the strip dimmer than the lock, which is drawn as the same lock that waits for nothing: what
+    // dims it goes with the mark
     const rt::SymbolDesc& open = clipSymbol(plain.package, zoom1, "box");
-    EXPECT_EQ(lockedWords(plain.package, open), nullptr);
-    EXPECT_LT(tools::contrast(box.color, tools::kBackdropColour), tools::contrast(open.color, tools::kBackdropColour));
+    EXPECT_EQ(waitMark(open), nullptr);
+    EXPECT_EQ(box.color, open.color);
+    EXPECT_LT(tools::contrast(strip.color, tools::kBackdropColour), tools::contrast(box.color, tools::kBackdropColour));
+    // words alone elsewhere: nothing of the lock but its strip says "Locked"
+    for (const rt::PlacementDesc& p : box.children)
+        if (p.name.empty()) {
+            const rt::SymbolDesc& c = g.package.symbols.at(p.symbol);
+            EXPECT_FALSE(c.label && c.label->text.rfind("Locked", 0) == 0) << p.symbol;
+        }
 
     // the room's copy, drawn at half size, draws its words twice as large
     rt::SymbolDesc& copy = clipSymbol(g.package, main1, "box");

@@ -10,6 +10,7 @@
 #include "kit/manifest/needs.h"
 #include "tests/tools/levelpkg/package_probe.h"
 #include "tools/levelpkg/engine/generate.h"
+#include "tools/levelpkg/engine/titles.h"
 
 namespace wm::test {
 namespace {
@@ -98,6 +99,42 @@ TEST(SceneTitles, AClueNamesAScenesTitleAndAnUnknownOneIsRefusedWithTheClueNamed
     EXPECT_NE(bad.faults[0].find("zoom2"), std::string::npos) << bad.faults[0];
     EXPECT_NE(bad.faults[0].find("\"note\""), std::string::npos) << bad.faults[0];
     EXPECT_NE(bad.faults[0].find("zoom9"), std::string::npos) << bad.faults[0];
+}
+
+// A view titled after its lock ("Room 1, dial lock") is named once before the clue's own "lock",
+// whole words only, in a clip's own words and its frames' alike.
+TEST(SceneTitles, AClueNamesATitleEndingInItsNextWordOnce) {
+    struct Case {
+        const char* title;
+        const char* words;
+        const char* reads;
+    };
+    const Case kCases[] = {
+        {"Room 1, dial lock", "{zoom1} lock: 2 2", "Room 1, dial lock: 2 2"},
+        {"Room 1, dial lock", "{zoom1} lock, second dial: 1", "Room 1, dial lock, second dial: 1"},
+        {"Room 1, Dial Lock", "The tape says: {zoom1} lock: 4", "The tape says: Room 1, Dial Lock: 4"},
+        {"Room 1, drawer", "{zoom1} lock: 2", "Room 1, drawer lock: 2"},
+        {"Room 1, dial lock", "{zoom1} locker: 2", "Room 1, dial lock locker: 2"},
+        {"Room 1, dial lock", "{zoom1}lock", "Room 1, dial locklock"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.words);
+        kit::Needs needs;
+        kit::Need clue;
+        clue.path = "note";
+        clue.words = c.words;
+        clue.frameWords = {"", c.words};
+        clue.clue = true;
+        kit::SceneNeed scene;
+        scene.label = "zoom2";
+        scene.clips = {clue};
+        needs.scenes.push_back(scene);
+        std::vector<std::string> faults;
+        tools::nameScenesInClues(needs, {{"zoom1", c.title}}, faults);
+        ASSERT_TRUE(faults.empty()) << faults.front();
+        EXPECT_EQ(needs.scenes[0].clips[0].words, c.reads);
+        EXPECT_EQ(needs.scenes[0].clips[0].frameWords[1], c.reads);
+    }
 }
 
 }  // namespace

@@ -494,7 +494,6 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     uint32_t fill = look.fill ? look.fill : clue ? kCluePaper : standInColor(name);
     if (mark.role == Role::Container && !clue) fill = mix(fill, kBackdropColour, 0.75);  // what it holds stands out
     if (mark.role == Role::Copy && !clue) fill = mix(fill, kBackdropColour, 0.7);  // state only: dim
-    if (bands.locked) fill = mix(fill, kBackdropColour, kLockedDim);
 
     rt::SymbolDesc s;
     s.name = name;
@@ -580,7 +579,20 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
         bandWords(placed, name + "#name", *bands.name, w, bands.nameOver ? (node.box.h - bands.name->h) / 2 : 0, fill, shown, false);
     if (clue) bandWords(placed, name + "#clue", *clue, w, bands.wordsTop(), fill, shown, false);
     if (bands.note) bandWords(placed, name + "#words", *bands.note, w, bands.wordsTop(), fill, shown, true);
-    if (bands.locked) bandWords(placed, name + "#locked", *bands.locked, w, bands.lockedTop(), fill, lockedFrames(node, s.frames), false);
+    if (bands.locked) {
+        // on a child the lock's binding hides once the lock answers: the words on a dimmed strip
+        rt::SymbolDesc mark;
+        mark.name = name + "#" + kit::kWaitMark;
+        bandWords(mark, name + "#locked", *bands.locked, w, bands.lockedTop(), mix(fill, kBackdropColour, kLockedDim), {1, 1}, true);
+        pkg.symbols[mark.name] = mark;
+        const FrameRange on = lockedFrames(node, s.frames);
+        rt::PlacementDesc p;
+        p.symbol = mark.name;
+        p.name = kit::kWaitMark;
+        p.first = on.first;
+        p.last = on.last;
+        pkg.symbols[name].children.push_back(p);
+    }
     return name;
 }
 

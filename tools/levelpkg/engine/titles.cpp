@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <set>
+#include <string_view>
 
 #include "tools/levelpkg/engine/clip_tree.h"
 #include "tools/levelpkg/engine/view_words.h"
@@ -11,6 +12,25 @@ namespace wm::tools {
 namespace {
 
 bool startsWith(const std::string& s, const char* stem) { return s.rfind(stem, 0) == 0; }
+
+// The length of the word that after starts with (its blank before it included) when it is the
+// word title ends with: a title "Room 1, dial lock" before " lock: 2 2" reads once, not twice.
+size_t repeatedWord(const std::string& title, std::string_view after) {
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    size_t from = title.size();
+    while (from > 0 && letter(title[from - 1])) --from;
+    const std::string_view last = std::string_view(title).substr(from);
+    size_t blank = 0;
+    while (blank < after.size() && after[blank] == ' ') ++blank;
+    if (last.empty() || blank == 0) return 0;
+    const std::string_view next = after.substr(blank);
+    size_t n = 0;
+    while (n < next.size() && letter(next[n])) ++n;
+    if (n != last.size()) return 0;
+    for (size_t k = 0; k < n; ++k)
+        if (std::tolower(static_cast<unsigned char>(next[k])) != std::tolower(static_cast<unsigned char>(last[k]))) return 0;
+    return blank + n;
+}
 
 // "main2" -> "2"; empty for any other label.
 std::string roomNumber(const std::string& label) {
@@ -114,7 +134,7 @@ void nameScenesInClues(kit::Needs& needs, const std::map<std::string, std::strin
                 return;
             }
             out += words.substr(at, open - at) + t->second;
-            at = close + 1;
+            at = close + 1 + repeatedWord(t->second, std::string_view(words).substr(close + 1));
         }
         words = out + words.substr(std::min(at, words.size()));
     };

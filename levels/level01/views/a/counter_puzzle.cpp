@@ -54,6 +54,8 @@ void Nfmain2_candy_stopfun(const rt::ClipPtr& btn) { btn->gotoAndStop(1); }
 
 void fmain2_candy_startfun(GameMc1& g, const rt::ClipPtr& candy) {
     candy->stop();
+    // its buttons count from the start, but it opens only once the card's clue was read
+    g.markWait(candy, {"CountClue_saw1"});
     if (g.flag("num7_Corrected")) return showLastFrame(candy);
     for (int k = 1; k <= kButtons; ++k) g.views1.mcount(k) = 0;
     rt::WeakClip weakCandy = candy;
