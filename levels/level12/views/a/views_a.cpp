@@ -233,6 +233,7 @@ void puzThenLock(kit::GameMc& g, const rt::ClipPtr& clip, const char* solved) {
 
 const kit::StatefulClips& statefulClipsA() { return kStatefulSet; }
 const kit::StagedClips& stagedClipsA() { return kStagedSet; }
+std::span<const kit::PickupView> pickupsA() { return kPickups; }
 
 std::optional<kit::LockSpec> lockOfView(const kit::StatefulClip& row) {
     return kit::lockSpecOf(dialLockOf(row.view), {});

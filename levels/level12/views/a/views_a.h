@@ -7,6 +7,7 @@
 #include <span>
 
 #include "kit/manifest/clip_needs.h"
+#include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "runtime/display/clip.h"
@@ -19,6 +20,7 @@ namespace wm::levels::level12 {
 
 const kit::StatefulClips& statefulClipsA();
 const kit::StagedClips& stagedClipsA();
+std::span<const kit::PickupView> pickupsA();
 
 // The clips with steps of their own, bound on the view's clip or a room's copy.
 void bindPaper(GameMc12& g, const rt::ClipPtr& paper);    // fzoom6_paperanim
