@@ -92,9 +92,9 @@ std::vector<SceneNeeds> stagedNeeds(std::span<const StagedClip> rows, const Stag
         for (size_t k = 0; k < row.stages.size() && row.stages[k].label; ++k) {
             const Stage& s = row.stages[k];
             label(s.label);
-            for (const Reward& r : s.rewards)
-                if (r.picture && r.child) rewards.emplace_back(n, &r);
             const bool last = k + 1 == row.stages.size() || !row.stages[k + 1].label;
+            for (const Reward& r : s.rewards)
+                if (r.picture && r.child) rewards.emplace_back(last ? kLastFrame : n, &r);
             const bool byDrop = s.opens == Opens::ByDrop && s.doneFlag;
             hit = hit || byDrop;
             if (!last && !s.ownStep && (byDrop || s.opens == Opens::ByLock))

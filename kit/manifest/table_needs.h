@@ -54,7 +54,7 @@ struct StagedArt {
 // Per row, in its view: its clip, one frame a label: each stage, then the transition it plays on
 // from (a drop's or a lock's: the stage's label + "1"; a click's: its openLabel; none after the last
 // stage or one with a step of its own), the pass label after the first stage's; then its hit area
-// and the children its rewards lie in, on their stage's frame.
+// and the children its rewards lie in, on their stage's frame (the last stage's: the last frame).
 std::vector<SceneNeeds> stagedNeeds(std::span<const StagedClip> rows, const StagedArt& art);
 
 // Per row, in its view: the clip, then the item's child (a row whose clip is the item: none).

@@ -9,10 +9,14 @@ constexpr kit::ClipNeed kBack[] = {{.path = "downbtn"}};
 constexpr kit::ClipNeed kClose[] = {{.path = "closeBtn"}};
 }  // namespace
 
-std::vector<kit::SceneNeeds> backButtons(std::span<const SceneEntry> scenes) {
+std::vector<kit::SceneNeeds> groupNeeds(std::span<const SceneEntry> scenes,
+                                        std::initializer_list<std::vector<kit::SceneNeeds>> fromRows,
+                                        std::span<const kit::SceneNeeds> own) {
     std::vector<kit::SceneNeeds> out;
     for (const SceneEntry& s : scenes)
         out.push_back({s.label, std::string_view(s.label).starts_with("iner") ? kClose : kBack});
+    for (const std::vector<kit::SceneNeeds>& rows : fromRows) kit::addScenes(out, rows);
+    out.insert(out.end(), own.begin(), own.end());
     return out;
 }
 

@@ -2,6 +2,7 @@
 // the art each kind of clip shares, and each scene's back arrow or close button.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -22,7 +23,11 @@ inline constexpr kit::StatefulArt kLockedArt{
     .only = kit::Opens::ByLock,
 };
 
-// A close view's (zoom<n>) back arrow downbtn, an item close-up's (iner<n>) close button closeBtn.
-std::vector<kit::SceneNeeds> backButtons(std::span<const SceneEntry> scenes);
+// A scene group's needs: each of its scenes' back arrow downbtn (a close view, zoom<n>) or close
+// button closeBtn (an item close-up, iner<n>), then those its rows give, then its own (which may
+// draw one of those otherwise).
+std::vector<kit::SceneNeeds> groupNeeds(std::span<const SceneEntry> scenes,
+                                        std::initializer_list<std::vector<kit::SceneNeeds>> fromRows,
+                                        std::span<const kit::SceneNeeds> own);
 
 }  // namespace wm::levels::level12::need_parts

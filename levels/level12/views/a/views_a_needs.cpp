@@ -73,15 +73,12 @@ constexpr const char* kSounds[] = {kSlide};
 }  // namespace
 
 std::span<const SceneNeeds> viewSceneNeedsA() {
-    static const std::vector<SceneNeeds> scenes = [] {
-        std::vector<SceneNeeds> v = backButtons(viewScenesA());
-        kit::addScenes(v, kit::pickupNeeds(pickupsA(), {}, {}));
-        kit::addScenes(v, kit::statefulNeeds(statefulClipsA().rows, kDroppedArt));
-        kit::addScenes(v, kit::statefulNeeds(statefulClipsA().rows, kLockedArt));
-        kit::addScenes(v, kit::stagedNeeds(stagedClipsA().rows, kStagedArt));
-        v.insert(v.end(), std::begin(kScenes), std::end(kScenes));
-        return v;
-    }();
+    static const std::vector<SceneNeeds> scenes = groupNeeds(viewScenesA(),
+                                                             {kit::pickupNeeds(pickupsA(), {}, {}),
+                                                              kit::statefulNeeds(statefulClipsA().rows, kDroppedArt),
+                                                              kit::statefulNeeds(statefulClipsA().rows, kLockedArt),
+                                                              kit::stagedNeeds(stagedClipsA().rows, kStagedArt)},
+                                                             kScenes);
     return scenes;
 }
 std::span<const char* const> viewSoundsA() { return kSounds; }
