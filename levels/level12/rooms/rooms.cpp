@@ -11,13 +11,9 @@ namespace wm::levels::level12 {
 
 namespace {
 
-// A copy bound by the close views' rows, or by their own steps; false when none knows it.
+// A copy bound by the close views' rows; false when none knows it.
 bool bindCopy(GameMc12& g, const rt::ClipPtr& copy) {
-    if (!copy) return false;
-    const std::string name = copy->name();
-    if (name == "fzoom6_paperanim") return bindPaper(g, copy), true;
-    if (name == "fzoom23_symbolhit") return bindSocket(g, copy), true;
-    return kit::bindBoundCopy(g, puzzleViews(), copy) || kit::bindStatefulCopy(g, statefulClipsA(), copy) || kit::bindStatefulCopy(g, statefulClipsB(), copy) ||
+    return kit::bindBoundCopy(g, boundViewsA(), copy) || kit::bindBoundCopy(g, puzzleViews(), copy) || kit::bindStatefulCopy(g, statefulClipsA(), copy) || kit::bindStatefulCopy(g, statefulClipsB(), copy) ||
            kit::bindStagedCopy(g, stagedClipsA(), copy) || kit::bindStagedCopy(g, stagedClipsB(), copy);
 }
 
