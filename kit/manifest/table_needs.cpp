@@ -84,11 +84,59 @@ std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const 
                 v.back().labelFrames = {art.openLabelAt};
             }
         }
+        if (art.hitArea && art.hitArea->path && row.opens == Opens::ByDrop && row.doneFlag)
+            v.push_back(at(*art.hitArea, clip + "/" + art.hitArea->path));
         if (art.clickArea && row.opens == Opens::ByClick && row.clickArea)
             v.push_back(at(*art.clickArea, clip + "/" + row.clickArea));
         for (const Reward& r : row.rewards)
             if (r.picture && r.child) v.push_back(at(art.reward, clip + "/" + r.child));
         if (!v.empty()) out.push_back({scene, kept(std::move(v))});
+    }
+    return out;
+}
+
+std::vector<SceneNeeds> stagedNeeds(std::span<const StagedClip> rows, const StagedArt& art) {
+    std::vector<SceneNeeds> out;
+    for (const StagedClip& row : rows) {
+        if (!row.view || !row.clip) continue;
+        const std::string clip = row.clip;
+        ClipNeed staged = at(art.clip, clip);
+        std::vector<std::pair<int, const Reward*>> rewards;  // each reward with its stage's frame
+        bool hit = false;
+        int n = 0;
+        auto label = [&staged, &n](const char* l) {
+            if (n >= kMaxNeedLabels) return;
+            staged.labels[static_cast<size_t>(n)] = l;
+            staged.labelFrames[static_cast<size_t>(n)] = n + 1;
+            ++n;
+        };
+        for (size_t k = 0; k < row.stages.size() && row.stages[k].label; ++k) {
+            const Stage& s = row.stages[k];
+            label(s.label);
+            const bool last = k + 1 == row.stages.size() || !row.stages[k + 1].label;
+            for (const Reward& r : s.rewards)
+                if (r.picture && r.child) rewards.emplace_back(last ? kLastFrame : n, &r);
+            const bool byDrop = s.opens == Opens::ByDrop && s.doneFlag;
+            hit = hit || byDrop;
+            if (!last && !s.ownStep && (byDrop || s.opens == Opens::ByLock))
+                label(kept(std::string(s.label) + "1"));
+            if (!last && !s.ownStep && s.opens == Opens::ByClick && s.openLabel) label(s.openLabel);
+            if (k == 0 && row.passLabel) label(row.passLabel);
+        }
+        staged.frames = std::max(staged.frames, n);
+        std::vector<ClipNeed> v{staged};
+        std::vector<std::string> areas;
+        if (art.hitArea && art.hitArea->path && hit) areas.push_back(art.hitArea->path);
+        for (const Stage& s : row.stages)
+            if (art.hitArea && s.opens == Opens::ByClick && s.clickArea &&
+                std::find(areas.begin(), areas.end(), s.clickArea) == areas.end())
+                areas.push_back(s.clickArea);
+        for (const std::string& a : areas) v.push_back(at(*art.hitArea, clip + "/" + a));
+        for (const auto& [frame, r] : rewards) {
+            v.push_back(at(art.reward, clip + "/" + r->child));
+            v.back().on = {frame, frame};
+        }
+        out.push_back({row.view, kept(std::move(v))});
     }
     return out;
 }

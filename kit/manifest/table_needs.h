@@ -13,6 +13,7 @@
 #include "kit/scene/doors.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/room_copies.h"
+#include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "kit/tables/dial_lock_row.h"
 
@@ -38,11 +39,26 @@ struct StatefulArt {
     std::optional<Opens> only{};     // set: only the rows opened so
     int openLabelAt = 0;             // > 0: the row's openLabel is the clip's label on this frame
     std::optional<ClipNeed> clickArea{};  // the child taking a ByClick row's click, where it names one
+    std::optional<ClipNeed> hitArea{};    // the child a drop is tested on (path: its name, "f"), in rows
+                                          // a drop opens (ByDrop with a doneFlag)
 };
 
-// Per row: its clip, its click area, then the children its rewards lie in. A row whose reward is
-// the clip itself adds no child; inRoom passes over rows with no back.
+// Per row: its clip, its hit area, its click area, then the children its rewards lie in. A row
+// whose reward is the clip itself adds no child; inRoom passes over rows with no back.
 std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const StatefulArt& art);
+
+struct StagedArt {
+    ClipNeed clip{};                    // the row's clip (path, frames and labels from the row)
+    ClipNeed reward{};                  // each reward's child (path from the reward), on its stage's frame
+    std::optional<ClipNeed> hitArea{};  // the child a drop or a click plays a stage on (path: its name,
+                                        // "f"; a ByClick stage's clickArea where it names one)
+};
+
+// Per row, in its view: its clip, one frame a label: each stage, then the transition it plays on
+// from (a drop's or a lock's: the stage's label + "1"; a click's: its openLabel; none after the last
+// stage or one with a step of its own), the pass label after the first stage's; then its hit area
+// and the children its rewards lie in, on their stage's frame (the last stage's: the last frame).
+std::vector<SceneNeeds> stagedNeeds(std::span<const StagedClip> rows, const StagedArt& art);
 
 // Per row, in its view: the clip, then the item's child (a row whose clip is the item: none).
 std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const ClipNeed& clip, const ClipNeed& item);

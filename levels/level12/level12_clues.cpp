@@ -39,11 +39,8 @@ std::string lockCode(const char* scene) {
     return kit::lockWords(lock->view, answerOf(scene));
 }
 
-std::string lockDigit(const char* scene, int dial) {
-    const std::span<const int> answer = answerOf(scene);
-    if (dial < 1 || dial > static_cast<int>(answer.size())) return std::string("no dial in ") + scene;
-    return named(scene, " lock, " + kit::partWords(dial, "digit", std::to_string(answer[dial - 1])));
-}
+// "{zoom7} lock, second digit: 2"
+std::string lockDigit(const char* scene, int dial) { return kit::lockDialWords(scene, answerOf(scene), dial, dial, "digit"); }
 
 // "S1S2S3S4": "S1, S2, S3, S4", the keys by their names.
 std::string recorderOrder() {

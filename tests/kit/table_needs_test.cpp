@@ -88,6 +88,50 @@ TEST(TableNeeds, StatefulArtMayTakeOneKindOfRowWithItsOpenLabelAndClickArea) {
     EXPECT_EQ(needs[0].clips[1].on.first, 1);
 }
 
+// A stage form clip: a frame a label, each stage's transition from what plays it on, the items on
+// their stage's frame; its hit area where a drop plays it on, its click areas.
+TEST(TableNeeds, StagedRowGivesItsLabelsHitAndClickAreasAndRewardsOnTheirStage) {
+    static constexpr kit::StagedClip kRows[] = {
+        {.view = "zoom5", .clip = "way", .stages = {{
+            {.label = "a", .doneFlag = "hit_a"},
+            {.label = "b", .doneFlag = "taken_b", .rewards = kit::rewardIn("oc1", 3)},  // the pick-up: a drop's stage too
+            {.label = "e", .opens = kit::Opens::ByClick, .clickArea = "g", .openLabel = "e1"},
+            {.label = "c", .opens = kit::Opens::ByLock},
+            {.label = "d", .rewards = kit::rewardIn("oc", 4)},
+        }}, .passLabel = "a2"},
+        {.view = "iner2", .clip = "cup", .stages = {{
+            {.label = "a", .ownStep = [](kit::GameMc&, const rt::ClipPtr&) {}},  // plays on by a step of its own
+            {.label = "c", .opens = kit::Opens::ByClick, .openLabel = "c1"},   // a click on the clip itself
+            {.label = "d"},
+        }}},
+        {.view = "zoom9", .clip = nullptr, .stages = {}},
+    };
+    const auto needs = kit::stagedNeeds(kRows, {.clip = {.w = 90}, .hitArea = ClipNeed{.path = "f", .w = 60}});
+    EXPECT_EQ(listed(needs), (std::vector<std::string>{"zoom5 way", "zoom5 way/f", "zoom5 way/g", "zoom5 way/oc1",
+                                                       "zoom5 way/oc", "iner2 cup"}));
+    const ClipNeed& way = needs[0].clips[0];
+    const std::vector<std::string> labels(way.labels.begin(), way.labels.begin() + 10);
+    EXPECT_EQ(labels, (std::vector<std::string>{"a", "a1", "a2", "b", "b1", "e", "e1", "c", "c1", "d"}));
+    EXPECT_EQ(way.labelFrames[9], 10);
+    EXPECT_EQ(way.frames, 10);
+    EXPECT_EQ(way.w, 90);
+    EXPECT_EQ(needs[0].clips[2].w, 60) << "a click area in the hit area's art";
+    EXPECT_EQ(needs[0].clips[3].on.first, 4) << "on its stage's frame";
+    EXPECT_EQ(needs[0].clips[4].on.first, kit::kLastFrame) << "the last stage's on the last frame";
+    const ClipNeed& cup = needs[1].clips[0];
+    EXPECT_EQ(std::vector<std::string>(cup.labels.begin(), cup.labels.begin() + 4),
+              (std::vector<std::string>{"a", "c", "c1", "d"}));
+
+    // a stateful clip's hit area only where a drop opens it
+    static constexpr kit::StatefulClip kStateful[] = {
+        {.view = "zoom3", .clip = "box", .doneFlag = "i4_Hit"},
+        {.view = "zoom4", .clip = "torch"},  // it only plays
+        {.view = "zoom6", .clip = "lid", .opens = kit::Opens::ByLock},
+    };
+    EXPECT_EQ(listed(kit::statefulNeeds(kStateful, {.hitArea = ClipNeed{.path = "f"}})),
+              (std::vector<std::string>{"zoom3 box/f"}));
+}
+
 TEST(TableNeeds, PickupGivesItsClipAndItsItemChildUnlessTheClipIsTheItem) {
     constexpr kit::PickupView kPickups[] = {
         {.view = "zoom1", .clip = "card", .picture = 3},

@@ -125,18 +125,36 @@ void paperAtStart(GameMc12& g, const rt::ClipPtr& paper) {
     }
 }
 
-void zoom6Handler(GameMc12& g) {
-    g.backFrame = "main1";
-    bindPaper(g, g.child("fzoom6_paperanim"));
+void bindPaper(GameMc12& g, const rt::ClipPtr& paper) {
+    kit::bindFirstAndLast(
+        paper, [&g](const rt::ClipPtr& p) { paperAtStart(g, p); },
+        [&g](const rt::ClipPtr& p) {
+            p->stop();
+            g.setFlag("Clue1_Saw");
+        });
 }
 
 // --- "zoom23": the socket's holes hold their symbols; the drops are the kit's (rules 31 to 34).
-void zoom23Handler(GameMc12& g) {
-    g.backFrame = "main3";
-    rt::ClipPtr socket = g.child("fzoom23_symbolhit");
+void bindSocket(GameMc12& g, const rt::ClipPtr& socket) {
     if (!socket) return;
     for (int k = 1; k <= 4; ++k) kit::bindFrame(socket->child("i" + std::to_string(k)), 0, [](const rt::ClipPtr& h) { h->stop(); });
-    bindSocket(g, socket);
+    kit::bindFirstAndLast(
+        socket,
+        [&g](const rt::ClipPtr& s) {
+            s->stop();
+            if (g.flag("winksolved1")) return kit::showLastFrame(s);
+            for (int k = 1; k <= 4; ++k) {
+                rt::ClipPtr hole = s->child("i" + std::to_string(k));
+                if (!hole) continue;
+                hole->stop();
+                if (g.flag("winkhit" + std::to_string(k))) kit::showLastFrame(hole);
+            }
+        },
+        [&g](const rt::ClipPtr& s) {
+            s->stop();
+            g.enabletrue();
+            kit::offerReward(g, s, {.child = "oc", .picture = 19});
+        });
 }
 
 // --- "zoom24": the recorder opens on a click, takes the sello tape, then its keys take the order.
@@ -201,22 +219,29 @@ void recorderStage(GameMc12& g, const rt::ClipPtr& rec, const std::string& stage
     if (stage == "c") recorderKeys(g, rec);
 }
 
-void zoom24Handler(GameMc12& g) {
-    g.backFrame = "main3";
-    bindRecorder(g, g.child("fzoom24_taperecord"));
+void bindRecorder(GameMc12& g, const rt::ClipPtr& rec) {
+    kit::bindStageSteps(g, rec, [&g](const rt::ClipPtr& r, const std::string& stage) { recorderStage(g, r, stage); });
 }
 
 void zoom21Handler(GameMc12& g) { g.backFrame = "main2"; }
 
+// The clips with steps of their own, bound on the view's clip or a room's copy.
+constexpr kit::BoundView<GameMc12> kBound[] = {
+    {.view = "zoom6", .back = "main1", .clip = "fzoom6_paperanim", .bind = bindPaper},
+    {.view = "zoom23", .back = "main3", .clip = "fzoom23_symbolhit", .bind = bindSocket},
+    {.view = "zoom24", .back = "main3", .clip = "fzoom24_taperecord", .bind = bindRecorder},
+};
+void enterBound(GameMc12& g, const char* label) { kit::enterBoundView(g, kBound, label); }
+
 constexpr SceneEntry kScenes[] = {
     {"zoom1", nullptr, enterPickups},   {"zoom2", nullptr, enterPickups},  {"zoom3", nullptr, enterStateful},
-    {"zoom4", nullptr, enterPickups},   {"zoom5", nullptr, enterStaged},   {"zoom6", zoom6Handler},
+    {"zoom4", nullptr, enterPickups},   {"zoom5", nullptr, enterStaged},   {"zoom6", nullptr, enterBound},
     {"zoom7", nullptr, enterStateful},  {"zoom8", nullptr, enterStateful}, {"zoom9", nullptr, enterStateful},
     {"zoom10", nullptr, enterStateful}, {"zoom11", nullptr, enterStaged},  {"zoom13", nullptr, enterPickups},
     {"zoom14", nullptr, enterStaged},   {"zoom15", nullptr, enterStateful}, {"zoom16", nullptr, enterStateful},
     {"zoom17", nullptr, enterPickups},  {"zoom18", nullptr, enterPickups}, {"zoom19", nullptr, enterStaged},
-    {"zoom20", nullptr, enterStateful}, {"zoom21", zoom21Handler},          {"zoom23", zoom23Handler},
-    {"zoom24", zoom24Handler},          {"zoom25", nullptr, enterStaged},
+    {"zoom20", nullptr, enterStateful}, {"zoom21", zoom21Handler},          {"zoom23", nullptr, enterBound},
+    {"zoom24", nullptr, enterBound},          {"zoom25", nullptr, enterStaged},
 };
 
 }  // namespace
@@ -233,42 +258,11 @@ void puzThenLock(kit::GameMc& g, const rt::ClipPtr& clip, const char* solved) {
 
 const kit::StatefulClips& statefulClipsA() { return kStatefulSet; }
 const kit::StagedClips& stagedClipsA() { return kStagedSet; }
+std::span<const kit::PickupView> pickupsA() { return kPickups; }
+std::span<const kit::BoundView<GameMc12>> boundViewsA() { return kBound; }
 
 std::optional<kit::LockSpec> lockOfView(const kit::StatefulClip& row) {
     return kit::lockSpecOf(dialLockOf(row.view), {});
-}
-
-void bindPaper(GameMc12& g, const rt::ClipPtr& paper) {
-    kit::bindFirstAndLast(
-        paper, [&g](const rt::ClipPtr& p) { paperAtStart(g, p); },
-        [&g](const rt::ClipPtr& p) {
-            p->stop();
-            g.setFlag("Clue1_Saw");
-        });
-}
-
-void bindSocket(GameMc12& g, const rt::ClipPtr& socket) {
-    kit::bindFirstAndLast(
-        socket,
-        [&g](const rt::ClipPtr& s) {
-            s->stop();
-            if (g.flag("winksolved1")) return kit::showLastFrame(s);
-            for (int k = 1; k <= 4; ++k) {
-                rt::ClipPtr hole = s->child("i" + std::to_string(k));
-                if (!hole) continue;
-                hole->stop();
-                if (g.flag("winkhit" + std::to_string(k))) kit::showLastFrame(hole);
-            }
-        },
-        [&g](const rt::ClipPtr& s) {
-            s->stop();
-            g.enabletrue();
-            kit::offerReward(g, s, {.child = "oc", .picture = 19});
-        });
-}
-
-void bindRecorder(GameMc12& g, const rt::ClipPtr& rec) {
-    kit::bindStageSteps(g, rec, [&g](const rt::ClipPtr& r, const std::string& stage) { recorderStage(g, r, stage); });
 }
 
 std::span<const SceneEntry> viewScenesA() { return kScenes; }

@@ -7,6 +7,8 @@
 #include <span>
 
 #include "kit/manifest/clip_needs.h"
+#include "kit/scene/bound_views.h"
+#include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "runtime/display/clip.h"
@@ -19,11 +21,11 @@ namespace wm::levels::level12 {
 
 const kit::StatefulClips& statefulClipsA();
 const kit::StagedClips& stagedClipsA();
+std::span<const kit::PickupView> pickupsA();
 
-// The clips with steps of their own, bound on the view's clip or a room's copy.
-void bindPaper(GameMc12& g, const rt::ClipPtr& paper);    // fzoom6_paperanim
-void bindSocket(GameMc12& g, const rt::ClipPtr& socket);  // fzoom23_symbolhit, its holes restored
-void bindRecorder(GameMc12& g, const rt::ClipPtr& rec);   // fzoom24_taperecord
+// The views whose clips have steps of their own (the paper, the socket, the recorder), whose rows
+// bind a room's copy too.
+std::span<const kit::BoundView<GameMc12>> boundViewsA();
 
 // A clip waiting at "a" for a click on its child puz (not recorded) that shows its lock at "b";
 // once the lock's flag is set it shows its last frame.

@@ -199,6 +199,7 @@ constexpr SceneEntry kScenes[] = {
 
 const kit::StatefulClips& statefulClipsB() { return kStatefulSet; }
 const kit::StagedClips& stagedClipsB() { return kStagedSet; }
+std::span<const kit::PickupView> pickupsB() { return kPickups; }
 
 std::span<const SceneEntry> viewScenesB() { return kScenes; }
 

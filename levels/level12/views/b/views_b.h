@@ -6,6 +6,7 @@
 #include <span>
 
 #include "kit/manifest/clip_needs.h"
+#include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 
@@ -13,6 +14,7 @@ namespace wm::levels::level12 {
 
 const kit::StatefulClips& statefulClipsB();
 const kit::StagedClips& stagedClipsB();
+std::span<const kit::PickupView> pickupsB();
 
 std::span<const kit::SceneNeeds> viewSceneNeedsB();
 std::span<const char* const> viewSoundsB();

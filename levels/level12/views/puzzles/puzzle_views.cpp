@@ -2,14 +2,15 @@
 #include "levels/level12/game_mc12.h"
 #include "levels/level12/views/puzzles/puzzle_clips.h"
 #include "levels/level12/scenes/scene_table.h"
+#include "levels/level12/views/view_needs.h"
 
 namespace wm::levels::level12 {
 
 namespace {
 
+using namespace need_parts;
+
 using kit::ClipNeed;
-using kit::FrameSpan;
-using kit::kLastFrame;
 
 // clang-format off
 constexpr kit::BoundView<GameMc12> kViews[] = {
@@ -22,12 +23,8 @@ void puzzleView(GameMc12& g, const char* label) { kit::enterBoundView(g, kViews,
 
 constexpr SceneEntry kScenes[] = {{"zoom12", nullptr, puzzleView}, {"zoom22", nullptr, puzzleView}, {"zoom33", nullptr, puzzleView}};
 
-constexpr FrameSpan kFirst{1, 1};
-constexpr FrameSpan kEnd{kLastFrame, kLastFrame};
-
 // Frame 1 is the puzzle, frames 2 on its solved animation, the reward on the last.
 constexpr ClipNeed kRing[] = {
-    {.path = "downbtn"},
     {.path = "fzoom12_rotpuz", .frames = 4},
     {.path = "fzoom12_rotpuz/m", .count = 25, .frames = 4, .on = kFirst, .w = 44, .h = 44},
     {.path = "fzoom12_rotpuz/skip_btn", .on = kFirst},
@@ -35,7 +32,6 @@ constexpr ClipNeed kRing[] = {
 };
 // Each arm rests at "s1", lands its piece at "c1", rests at "s2", lands at "c2" and ends at "s3".
 constexpr ClipNeed kWheels[] = {
-    {.path = "downbtn"},
     {.path = "fzoom22_swap", .frames = 4},
     {.path = "fzoom22_swap/i", .count = 20, .frames = 5, .on = kFirst, .w = 44, .h = 44},
     {.path = "fzoom22_swap/S", .count = 5, .on = kFirst, .w = 44, .h = 44},
@@ -50,7 +46,6 @@ constexpr ClipNeed kWheels[] = {
     {.path = "fzoom22_swap/oc", .on = kEnd},
 };
 constexpr ClipNeed kDiscs[] = {
-    {.path = "downbtn"},
     {.path = "twopuz", .frames = 4},
     {.path = "twopuz/M1", .on = kFirst},
     {.path = "twopuz/M1/a", .count = 12, .frames = 8, .w = 44, .h = 44},
@@ -73,7 +68,10 @@ constexpr kit::SceneNeeds kNeeds[] = {{"zoom12", kRing}, {"zoom22", kWheels}, {"
 
 std::span<const SceneEntry> puzzleScenes() { return kScenes; }
 std::span<const kit::BoundView<GameMc12>> puzzleViews() { return kViews; }
-std::span<const kit::SceneNeeds> puzzleSceneNeeds() { return kNeeds; }
+std::span<const kit::SceneNeeds> puzzleSceneNeeds() {
+    static const std::vector<kit::SceneNeeds> scenes = need_parts::groupNeeds(puzzleScenes(), {}, kNeeds);
+    return scenes;
+}
 std::span<const char* const> puzzleSounds() { return {}; }
 
 }  // namespace wm::levels::level12

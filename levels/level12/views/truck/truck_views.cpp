@@ -2,8 +2,6 @@
 
 #include "kit/scene/clue_views.h"
 #include "kit/scene/level_end.h"
-#include "kit/scene/pickup_views.h"
-#include "kit/scene/staged_views.h"
 #include "levels/level12/game_mc12.h"
 #include "levels/level12/scenes/scene_table.h"
 #include "levels/level12/tables/sounds.h"
@@ -70,5 +68,7 @@ void lastfzoom41_car(GameMc12& g) {
 }
 
 std::span<const SceneEntry> truckScenes() { return kScenes; }
+std::span<const kit::StagedClip> truckStaged() { return kStaged; }
+std::span<const kit::PickupView> truckPickups() { return kPickups; }
 
 }  // namespace wm::levels::level12

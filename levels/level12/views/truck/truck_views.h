@@ -7,6 +7,8 @@
 #include <span>
 
 #include "kit/manifest/clip_needs.h"
+#include "kit/scene/pickup_views.h"
+#include "kit/scene/staged_views.h"
 
 namespace wm::levels {
 class GameMc12;
@@ -19,6 +21,9 @@ namespace wm::levels::level12 {
 void lastfzoom41_car(GameMc12& g);
 
 inline constexpr int kCongDelayMs = 500;
+
+std::span<const kit::StagedClip> truckStaged();
+std::span<const kit::PickupView> truckPickups();
 
 std::span<const kit::SceneNeeds> truckSceneNeeds();
 std::span<const char* const> truckSounds();
