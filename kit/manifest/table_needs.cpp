@@ -1,5 +1,6 @@
 #include "kit/manifest/table_needs.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -101,6 +102,28 @@ SceneNeeds roomCopyNeeds(const char* room, std::span<const RoomCopy> rows, const
             if (t.child) v.push_back(at(art.item, clip + "/" + t.child));
     }
     return {room, kept(std::move(v))};
+}
+
+std::vector<SceneNeeds> roomShowNeeds(std::span<const RoomRow> rows) {
+    std::vector<std::pair<std::string, std::vector<ClipNeed>>> rooms;
+    auto add = [](std::vector<ClipNeed>& v, const std::string& path, FrameSpan on) {
+        for (const ClipNeed& n : v)
+            if (n.path == path) return;
+        v.push_back({.path = kept(path), .on = on});
+    };
+    for (const RoomRow& row : rows) {
+        if (!row.room || !row.clip) continue;
+        auto room = std::find_if(rooms.begin(), rooms.end(), [&row](const auto& r) { return r.first == row.room; });
+        if (room == rooms.end()) room = rooms.insert(rooms.end(), {row.room, {}});
+        add(room->second, row.clip, {});
+        const bool child = row.show == RoomShow::HideChild || row.show == RoomShow::Mark || row.show == RoomShow::Offer;
+        if (!child || !row.name) continue;
+        const FrameSpan on = !row.when ? FrameSpan{} : row.whileUnset ? FrameSpan{1, 1} : FrameSpan{kLastFrame, kLastFrame};
+        add(room->second, std::string(row.clip) + "/" + row.name, on);
+    }
+    std::vector<SceneNeeds> out;
+    for (auto& [room, needs] : rooms) out.push_back({kept(room), kept(std::move(needs))});
+    return out;
 }
 
 std::vector<SceneNeeds> needsAt(std::span<const std::pair<const char*, const char*>> sceneAndPath, const ClipNeed& art) {

@@ -12,6 +12,7 @@
 #include "kit/manifest/clip_needs.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/room_copies.h"
+#include "kit/scene/room_shows.h"
 #include "kit/scene/stateful_views.h"
 #include "kit/tables/dial_lock_row.h"
 
@@ -52,6 +53,12 @@ struct CopyArt {
 
 // A room's copies, in the room: each copy, its places and the children taken out of it.
 SceneNeeds roomCopyNeeds(const char* room, std::span<const RoomCopy> rows, const CopyArt& art);
+
+// A room's show rows, per room in the order first named: each clip a row names, once, and each child
+// a HideChild, Mark or Offer row names, on the clip's last frame once its flag is set (its first
+// while the row waits on the flag unset, every frame when the row has no flag). The level's own
+// needs give the clips' frames and labels.
+std::vector<SceneNeeds> roomShowNeeds(std::span<const RoomRow> rows);
 
 // The same needs in the scene each row names by field (a clue view's picture, a view's back button).
 template <class Row>
