@@ -56,11 +56,12 @@ std::string lockWords(std::string_view view, std::span<const int> answer) {
     return sceneName(view) + " lock: " + dialWords(answer);
 }
 
-std::string lockDialWords(std::string_view view, std::span<const int> answer, int first, int last) {
+std::string lockDialWords(std::string_view view, std::span<const int> answer, int first, int last,
+                          std::string_view word) {
     std::string out;
     for (int k = std::max(first, 1); k <= last && k <= static_cast<int>(answer.size()); ++k) {
         if (!out.empty()) out += '\n';
-        out += sceneName(view) + " lock, " + partWords(k, "dial", std::to_string(answer[static_cast<size_t>(k - 1)]));
+        out += sceneName(view) + " lock, " + partWords(k, word, std::to_string(answer[static_cast<size_t>(k - 1)]));
     }
     return out;
 }

@@ -26,8 +26,10 @@ std::vector<int> numbersIn(std::string_view names);
 
 // "{zoom4} lock: 4 1 7 2": a lock's code as its dials show it, named by its view.
 std::string lockWords(std::string_view view, std::span<const int> answer);
-// The lock's dials first to last, one line each with its place: "{zoom4} lock, second dial: 1".
-std::string lockDialWords(std::string_view view, std::span<const int> answer, int first, int last);
+// The lock's dials first to last, one line each with its place: "{zoom4} lock, second dial: 1"
+// (word names a dial otherwise: "second digit: 1").
+std::string lockDialWords(std::string_view view, std::span<const int> answer, int first, int last,
+                          std::string_view word = "dial");
 
 // Stands in a clue's words for the name the art gives the scene `label` ("{zoom11}"): the stand-in
 // art writes that scene's title there ("Room 2, crow bar"), so a clue names its lock as the

@@ -151,6 +151,7 @@ TEST(ClueWords, FormatAnswersOrdersAndPlaces) {
     EXPECT_EQ(kit::lockWords("zoom4", kAnswer), "{zoom4} lock: 2 3 1 3");
     EXPECT_EQ(kit::lockDialWords("zoom4", kAnswer, 2, 9), "{zoom4} lock, second dial: 3\n{zoom4} lock, third dial: 1\n"
                                                          "{zoom4} lock, fourth dial: 3");
+    EXPECT_EQ(kit::lockDialWords("zoom4", kAnswer, 3, 3, "digit"), "{zoom4} lock, third digit: 1");
 }
 
 }  // namespace
