@@ -190,6 +190,28 @@ std::vector<SceneNeeds> doorNeeds(std::span<const Door> rows, const DoorArt& art
     return out;
 }
 
+std::vector<SceneNeeds> roomShowNeeds(std::span<const RoomRow> rows) {
+    std::vector<std::pair<std::string, std::vector<ClipNeed>>> rooms;
+    auto add = [](std::vector<ClipNeed>& v, const std::string& path, FrameSpan on) {
+        for (const ClipNeed& n : v)
+            if (n.path == path) return;
+        v.push_back({.path = kept(path), .on = on});
+    };
+    for (const RoomRow& row : rows) {
+        if (!row.room || !row.clip) continue;
+        auto room = std::find_if(rooms.begin(), rooms.end(), [&row](const auto& r) { return r.first == row.room; });
+        if (room == rooms.end()) room = rooms.insert(rooms.end(), {row.room, {}});
+        add(room->second, row.clip, {});
+        const bool child = row.show == RoomShow::HideChild || row.show == RoomShow::Mark || row.show == RoomShow::Offer;
+        if (!child || !row.name) continue;
+        const FrameSpan on = !row.when ? FrameSpan{} : row.whileUnset ? FrameSpan{1, 1} : FrameSpan{kLastFrame, kLastFrame};
+        add(room->second, std::string(row.clip) + "/" + row.name, on);
+    }
+    std::vector<SceneNeeds> out;
+    for (auto& [room, needs] : rooms) out.push_back({kept(room), kept(std::move(needs))});
+    return out;
+}
+
 std::vector<SceneNeeds> needsAt(std::span<const std::pair<const char*, const char*>> sceneAndPath, const ClipNeed& art) {
     std::vector<SceneNeeds> out;
     for (const auto& [scene, path] : sceneAndPath)

@@ -13,6 +13,7 @@
 #include "kit/scene/doors.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/room_copies.h"
+#include "kit/scene/room_shows.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "kit/tables/dial_lock_row.h"
@@ -84,6 +85,12 @@ struct DoorArt {
 
 // Per door, in its room: the door and its hotspots.
 std::vector<SceneNeeds> doorNeeds(std::span<const Door> rows, const DoorArt& art);
+
+// A room's show rows, per room in the order first named: each clip a row names, once, and each child
+// a HideChild, Mark or Offer row names, on the clip's last frame once its flag is set (its first
+// while the row waits on the flag unset, every frame when the row has no flag). The level's own
+// needs give the clips' frames and labels.
+std::vector<SceneNeeds> roomShowNeeds(std::span<const RoomRow> rows);
 
 // The same needs in the scene each row names by field (a clue view's picture, a view's back button).
 template <class Row>

@@ -1,5 +1,8 @@
 #include "kit/scene/room_shows.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "kit/game/game_mc.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/stateful_views.h"
@@ -34,6 +37,26 @@ void apply(GameMc& g, const RoomRow& row, const rt::ClipPtr& clip) {
 }
 
 }  // namespace
+
+std::vector<RoomRow> stoppedFirst(std::span<const RoomRow> rows) {
+    auto same = [](const RoomRow& a, const RoomRow& b) {
+        return std::string_view(a.room) == b.room && std::string_view(a.clip) == b.clip;
+    };
+    auto framed = [&rows, &same](const RoomRow& row) {
+        return std::any_of(rows.begin(), rows.end(), [&](const RoomRow& r) {
+            return r.room && r.clip && same(r, row) && (r.show == RoomShow::LastFrame || r.show == RoomShow::Frame || r.show == RoomShow::Label);
+        });
+    };
+    std::vector<RoomRow> out;
+    for (const RoomRow& row : rows) {
+        const bool first = row.room && row.clip &&
+                           std::none_of(out.begin(), out.end(), [&](const RoomRow& r) { return r.room && r.clip && same(r, row); });
+        if (first && row.show != RoomShow::Stop && framed(row))
+            out.push_back({.room = row.room, .clip = row.clip, .show = RoomShow::Stop});
+        out.push_back(row);
+    }
+    return out;
+}
 
 bool showRoom(GameMc& g, std::span<const RoomRow> rows, const std::string& room) {
     bool found = false;

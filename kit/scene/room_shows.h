@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace wm::kit {
 
@@ -33,6 +34,10 @@ struct RoomRow {
     const char* name = nullptr;      // Label, Mark, HideChild, Offer: the label or child; SetsFlag: the flag
     int picture = 0;                 // Offer
 };
+
+// The rows with a Stop row before the first row of each clip a LastFrame, Frame or Label row names
+// (unless that row is one): a clip shown on a frame once a flag is set stands still until then.
+std::vector<RoomRow> stoppedFirst(std::span<const RoomRow> rows);
 
 // Applies the room's rows. False when no row is the room's.
 bool showRoom(GameMc& g, std::span<const RoomRow> rows, const std::string& room);

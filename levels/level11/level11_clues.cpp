@@ -46,12 +46,8 @@ std::string lockCode(const char* scene) {
     return kit::lockWords(lock->view, answerOf(scene));
 }
 
-// One piece of a code spread over four pieces: "second digit: 4".
-std::string lockDigit(const char* scene, int dial) {
-    const std::span<const int> answer = answerOf(scene);
-    if (dial < 1 || dial > static_cast<int>(answer.size())) return std::string("no dial in ") + scene;
-    return named(scene, " lock, " + kit::partWords(dial, "digit", std::to_string(answer[dial - 1])));
-}
+// One piece of a code spread over four pieces: "{zoom5} lock, second digit: 4".
+std::string lockDigit(const char* view, int dial) { return kit::lockDialWords(view, answerOf(view), dial, dial, "digit"); }
 
 // A picture as its place shows it (the frame words of the cells); an empty place "empty", a place
 // the goal does not look at "any".

@@ -373,6 +373,30 @@ TEST(RoomShows, AnOfferRowOffersItsChildsItemOnceItsFlagIsSetUntilTaken) {
     EXPECT_FALSE(rig.at("clickA/f")->visible());
 }
 
+// A clip a row shows on a frame once a flag is set is stopped before its first row, once; a clip
+// only hidden or already stopped gets no Stop row of its own.
+TEST(RoomShows, ClipsShownOnAFrameAreStoppedBeforeTheirFirstRow) {
+    using S = kit::RoomShow;
+    constexpr kit::RoomRow kRows[] = {
+        {.room = "main1", .clip = "box", .show = S::HideChild, .when = "oc_taken", .name = "oc"},
+        {.room = "main1", .clip = "letter", .show = S::Hidden, .when = "letter_taken"},
+        {.room = "main1", .clip = "box", .show = S::LastFrame, .when = "box_hit"},
+        {.room = "main2", .clip = "box", .show = S::Label, .when = "lid_hit", .name = "s2"},
+        {.room = "main2", .clip = "door", .show = S::Stop},
+        {.room = "main2", .clip = "door", .show = S::Frame, .when = "door_hit", .frame = 2},
+    };
+    std::vector<std::string> got;
+    for (const kit::RoomRow& r : kit::stoppedFirst(kRows))
+        got.push_back(std::string(r.room) + " " + r.clip + " " + std::to_string(static_cast<int>(r.show)));
+    auto row = [](const char* room, const char* clip, S show) {
+        return std::string(room) + " " + clip + " " + std::to_string(static_cast<int>(show));
+    };
+    EXPECT_EQ(got, (std::vector<std::string>{row("main1", "box", S::Stop), row("main1", "box", S::HideChild),
+                                             row("main1", "letter", S::Hidden), row("main1", "box", S::LastFrame),
+                                             row("main2", "box", S::Stop), row("main2", "box", S::Label),
+                                             row("main2", "door", S::Stop), row("main2", "door", S::Frame)}));
+}
+
 // A bound view's row leads its back arrow and hands its clip to the level's binder; a room's copy
 // of that clip, found by its name, goes to the same binder.
 TEST(BoundViews, TheViewAndTheRoomsCopyOfItsClipGoToTheRowsBinder) {

@@ -240,6 +240,27 @@ TEST(TableNeeds, RowsSayTheirDialFramesCopyStagesAndDoorHotspots) {
     EXPECT_EQ(doors[0].clips[2].on.first, 2);
 }
 
+TEST(TableNeeds, RoomShowRowsGiveEachClipOnceAndTheChildrenTheyHideOrMark) {
+    using S = kit::RoomShow;
+    static constexpr kit::RoomRow kShows[] = {
+        {.room = "main1", .clip = "box1", .show = S::Stop},
+        {.room = "main1", .clip = "box1", .show = S::HideChild, .when = "oc_taken", .name = "oc"},
+        {.room = "main2", .clip = "door", .show = S::Mark, .when = "opened", .whileUnset = true, .name = "zoom3"},
+        {.room = "main1", .clip = "box1", .show = S::LastFrame, .when = "box_hit"},
+        {.room = "main2", .clip = "door", .show = S::Mark, .name = "main3"},
+        {.room = "main2", .clip = "letter", .show = S::Hidden, .when = "letter_taken"},
+        {.room = "main2", .clip = "door", .show = S::Mark, .when = "opened", .name = "zoom3"},  // named again: once
+        {.room = nullptr, .clip = "lost", .show = S::Stop},
+    };
+    const auto rooms = kit::roomShowNeeds(kShows);
+    EXPECT_EQ(listed(rooms), (std::vector<std::string>{"main1 box1", "main1 box1/oc", "main2 door", "main2 door/zoom3",
+                                                       "main2 door/main3", "main2 letter"}));
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(rooms[0].clips[1].on.first, kit::kLastFrame) << "a child its flag hides stands on the last frame";
+    EXPECT_EQ(rooms[1].clips[1].on.last, 1) << "one shown while the flag is unset, on the first";
+    EXPECT_EQ(rooms[1].clips[2].on.first, 0) << "one shown always, on every frame";
+}
+
 // Buttons named by their number carry it as their words, written once for the set.
 TEST(TableNeeds, NumberedSetMayCarryEachOnesNumberAsItsWords) {
     static constexpr ClipNeed kPad[] = {{.path = "pad/n", .count = 3, .w = 30, .numberWords = true},

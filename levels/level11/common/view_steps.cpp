@@ -30,4 +30,58 @@ void armDialLock(GameMc11& g, const DialLockRow& row, const rt::ClipPtr& clip) {
                kOpeningSound, button, kDialClickSound);
 }
 
+void lockView(GameMc11& g, const char* view, const char* back, std::function<void(const rt::ClipPtr&)> opened) {
+    g.backFrame = back;
+    const DialLockRow* row = dialLockOf(view);
+    rt::ClipPtr lock = row ? g.child(row->clip) : nullptr;
+    if (!lock) return;
+    lock->stop();
+    kit::bindFirstAndLast(
+        lock,
+        [&g, row](const rt::ClipPtr& c) {
+            c->stop();
+            if (g.flag(row->solvedFlag)) {
+                if (rt::ClipPtr button = g.child(row->confirmButton)) button->gotoAndStop(2);
+                return kit::showLastFrame(c);
+            }
+            armDialLock(g, *row, c);
+        },
+        [&g, opened = std::move(opened)](const rt::ClipPtr& c) {
+            g.enabletrue();
+            c->stop();
+            opened(c);
+        });
+}
+
+void lockView(GameMc11& g, const char* view, const char* back, kit::Reward reward) {
+    lockView(g, view, back, [&g, reward](const rt::ClipPtr& c) { kit::offerReward(g, c, reward); });
+}
+
+void coverLock(GameMc11& g, const char* view, const char* back, const char* coverFlag, const char* coverLabel,
+               std::array<int, 4> takesOut, kit::Reward reward) {
+    g.backFrame = back;
+    const DialLockRow* row = dialLockOf(view);
+    rt::ClipPtr lock = row ? g.child(row->clip) : nullptr;
+    if (!lock) return;
+    lock->stop();
+    kit::bindFrame(lock, 1, [&g, row, coverFlag, coverLabel](const rt::ClipPtr& c) {
+        c->stop();
+        if (g.flag(row->solvedFlag)) return kit::showLastFrame(c);
+        if (g.flag(coverFlag)) return c->gotoAndStop(2);
+        g.Click_Movefun(c, nullptr, coverFlag, coverLabel, "epi1click");
+    });
+    kit::bindFrame(lock, 2, [&g, row](const rt::ClipPtr& c) {
+        g.enabletrue();
+        c->stop();
+        armDialLock(g, *row, c);
+    });
+    kit::bindFrame(lock, 0, [&g, takesOut, reward](const rt::ClipPtr& c) {
+        g.enabletrue();
+        c->stop();
+        for (int picture : takesOut)
+            if (picture) g.visiblefalse(picture);
+        kit::offerReward(g, c, reward);
+    });
+}
+
 }  // namespace wm::levels::level11

@@ -1,6 +1,11 @@
 #include "levels/level11/puzzles/wheel_and_grid_needs.h"
 
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "levels/level11/common/need_parts.h"
+#include "levels/level11/tables/twin_grid.h"
 
 namespace wm::levels::level11 {
 
@@ -10,165 +15,55 @@ using kit::ClipNeed;
 using namespace need_parts;
 using kit::ClipRole;
 
+constexpr kit::FrameSpan kWheelsOn{2, 2};
+
+// covered on frame 1, the wheels on frame 2, solved on the last (the wheel is taken in main5); the
+// wheels' places i1 to i18 stand round three wheels side by side, place 3 on a wheel's right and
+// place 6 on its left, so the transfer places face each other
+constexpr double kWheelPitch = 150;
+constexpr double kPlaceX[] = {31, 83, 109, 83, 31, 5}, kPlaceY[] = {12, 12, 57, 102, 102, 57};
+
 // clang-format off
-// covered on frame 1, the wheels on frame 2, solved on the last (the wheel is taken in main5);
-// each wheel's place 3 stands on its right and place 6 on its left, so the transfer places face
-// each other
-constexpr ClipNeed kWheels52[] = {
+constexpr ClipNeed kWheelButtons[] = {
     {.path = "puzzle_clip2", .frames = 3, .x = 170, .y = 55, .w = 460, .h = 245},
-    {.path = "puzzle_clip2/i1", .frames = 12, .on = {2, 2}, .x = 31, .y = 12, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i2", .frames = 12, .on = {2, 2}, .x = 83, .y = 12, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i3", .frames = 12, .on = {2, 2}, .x = 109, .y = 57, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i4", .frames = 12, .on = {2, 2}, .x = 83, .y = 102, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i5", .frames = 12, .on = {2, 2}, .x = 31, .y = 102, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i6", .frames = 12, .on = {2, 2}, .x = 5, .y = 57, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i7", .frames = 12, .on = {2, 2}, .x = 181, .y = 12, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i8", .frames = 12, .on = {2, 2}, .x = 233, .y = 12, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i9", .frames = 12, .on = {2, 2}, .x = 259, .y = 57, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i10", .frames = 12, .on = {2, 2}, .x = 233, .y = 102, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i11", .frames = 12, .on = {2, 2}, .x = 181, .y = 102, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i12", .frames = 12, .on = {2, 2}, .x = 155, .y = 57, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i13", .frames = 12, .on = {2, 2}, .x = 331, .y = 12, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i14", .frames = 12, .on = {2, 2}, .x = 383, .y = 12, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i15", .frames = 12, .on = {2, 2}, .x = 409, .y = 57, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i16", .frames = 12, .on = {2, 2}, .x = 383, .y = 102, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i17", .frames = 12, .on = {2, 2}, .x = 331, .y = 102, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/i18", .frames = 12, .on = {2, 2}, .x = 305, .y = 57, .w = 26, .h = 26, .role = ClipRole::Dial},
-    {.path = "puzzle_clip2/n1", .on = {2, 2}, .x = 30, .y = 150, .w = 80, .h = 30, .role = ClipRole::Button, .words = "Turn wheel 1"},
-    {.path = "puzzle_clip2/n2", .on = {2, 2}, .x = 180, .y = 150, .w = 80, .h = 30, .role = ClipRole::Button, .words = "Turn wheel 2"},
-    {.path = "puzzle_clip2/n3", .on = {2, 2}, .x = 330, .y = 150, .w = 80, .h = 30, .role = ClipRole::Button, .words = "Turn wheel 3"},
-    {.path = "puzzle_clip2/left_btn", .on = {2, 2}, .x = 75, .y = 195, .w = 140, .h = 30, .role = ClipRole::Button, .words = "Move from wheel 1"},
-    {.path = "puzzle_clip2/right_btn", .on = {2, 2}, .x = 225, .y = 195, .w = 140, .h = 30, .role = ClipRole::Button, .words = "Move from wheel 3"},
+    {.path = "puzzle_clip2/n1", .on = kWheelsOn, .x = 30, .y = 150, .w = 80, .h = 30, .role = ClipRole::Button, .words = "Turn wheel 1"},
+    {.path = "puzzle_clip2/n2", .on = kWheelsOn, .x = 180, .y = 150, .w = 80, .h = 30, .role = ClipRole::Button, .words = "Turn wheel 2"},
+    {.path = "puzzle_clip2/n3", .on = kWheelsOn, .x = 330, .y = 150, .w = 80, .h = 30, .role = ClipRole::Button, .words = "Turn wheel 3"},
+    {.path = "puzzle_clip2/left_btn", .on = kWheelsOn, .x = 75, .y = 195, .w = 140, .h = 30, .role = ClipRole::Button, .words = "Move from wheel 1"},
+    {.path = "puzzle_clip2/right_btn", .on = kWheelsOn, .x = 225, .y = 195, .w = 140, .h = 30, .role = ClipRole::Button, .words = "Move from wheel 3"},
     {.path = "puzzle_clip2/obj37", .on = kEnd, .x = 200, .y = 90},
 };
+// clang-format on
+
+std::span<const ClipNeed> wheelNeeds() {
+    static const std::vector<ClipNeed> needs = [] {
+        static std::deque<std::string> paths;
+        std::vector<ClipNeed> n{kWheelButtons[0]};
+        for (int k = 0; k < 18; ++k) {
+            const char* path = paths.emplace_back("puzzle_clip2/i" + std::to_string(k + 1)).c_str();
+            n.push_back({.path = path, .frames = 12, .on = kWheelsOn, .x = kPlaceX[k % 6] + k / 6 * kWheelPitch,
+                         .y = kPlaceY[k % 6], .w = 26, .h = 26, .role = ClipRole::Dial});
+        }
+        n.insert(n.end(), std::begin(kWheelButtons) + 1, std::end(kWheelButtons));
+        return n;
+    }();
+    return needs;
+}
+
 // closed, the button fitted, the grid on "a1" (frame 3), then the solved animation to the key;
-// the cells stand where the two mazes draw them, each over a floor tile of its own (art only; a
-// goal cell's floor shows the pair it waits for), and show only while a piece is on them
-// a piece shows the number of its pair (pictures 2 to 5 are pairs 1 to 4)
+// the cells stand where the two mazes' layouts draw them, a step of 22 apart, the second maze to
+// the right of the first, each over a floor tile of its own (art only; a goal cell's floor shows
+// the pair it waits for), and show only while a piece is on them; a piece shows the number of its
+// pair (pictures 2 to 5 are pairs 1 to 4)
+constexpr double kCellPitch = 22, kSecondMazeX = 290;
 constexpr const char* kPairWords[] = {nullptr, "1", "2", "3", "4"};
-constexpr ClipNeed kGrid59[] = {
+
+// clang-format off
+constexpr ClipNeed kGridFrame[] = {
     {.path = "puzzle_sclip2", .frames = 8, .labels = {"a1"}, .labelFrames = {3}, .x = 130, .y = 52, .w = 540, .h = 255},
     {.path = "puzzle_sclip2/as1", .on = {3, 3}, .x = 4, .y = 4, .w = 530, .h = 245},
-    {.path = "puzzle_sclip2/as1/floor1", .x = 66, .y = 0, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor2", .x = 110, .y = 0, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor3", .x = 132, .y = 0, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor4", .x = 154, .y = 0, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor5", .x = 176, .y = 0, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor6", .x = 198, .y = 0, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor7", .x = 220, .y = 0, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor8", .x = 22, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor9", .x = 44, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor10", .x = 66, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor11", .x = 110, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor12", .x = 132, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain, .words = "3"},
-    {.path = "puzzle_sclip2/as1/floor13", .x = 154, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor14", .x = 176, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor15", .x = 198, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain, .words = "4"},
-    {.path = "puzzle_sclip2/as1/floor16", .x = 220, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor17", .x = 0, .y = 44, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor18", .x = 22, .y = 44, .w = 20, .h = 20, .role = ClipRole::Plain, .words = "1"},
-    {.path = "puzzle_sclip2/as1/floor19", .x = 66, .y = 44, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor20", .x = 110, .y = 44, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor21", .x = 220, .y = 44, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor22", .x = 242, .y = 44, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor23", .x = 22, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor24", .x = 66, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor25", .x = 110, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor26", .x = 198, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor27", .x = 220, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain, .words = "4"},
-    {.path = "puzzle_sclip2/as1/floor28", .x = 242, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor29", .x = 22, .y = 88, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor30", .x = 66, .y = 88, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor31", .x = 88, .y = 88, .w = 20, .h = 20, .role = ClipRole::Plain, .words = "2"},
-    {.path = "puzzle_sclip2/as1/floor32", .x = 110, .y = 88, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor33", .x = 198, .y = 88, .w = 20, .h = 20, .role = ClipRole::Plain, .words = "3"},
-    {.path = "puzzle_sclip2/as1/floor34", .x = 220, .y = 88, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor35", .x = 242, .y = 88, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor36", .x = 220, .y = 110, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor37", .x = 290, .y = 0, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor38", .x = 312, .y = 0, .w = 20, .h = 20, .role = ClipRole::Plain, .words = "1"},
-    {.path = "puzzle_sclip2/as1/floor39", .x = 334, .y = 0, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor40", .x = 356, .y = 0, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor41", .x = 198, .y = 132, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor42", .x = 220, .y = 132, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor43", .x = 264, .y = 132, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor44", .x = 290, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor45", .x = 312, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor46", .x = 356, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor47", .x = 378, .y = 22, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor48", .x = 198, .y = 154, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor49", .x = 220, .y = 154, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor50", .x = 242, .y = 154, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor51", .x = 264, .y = 154, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor52", .x = 378, .y = 44, .w = 20, .h = 20, .role = ClipRole::Plain, .words = "2"},
-    {.path = "puzzle_sclip2/as1/floor53", .x = 264, .y = 176, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor54", .x = 312, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor55", .x = 334, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor56", .x = 356, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor57", .x = 378, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor58", .x = 400, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor59", .x = 422, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/floor60", .x = 444, .y = 66, .w = 20, .h = 20, .role = ClipRole::Plain},
-    {.path = "puzzle_sclip2/as1/n1", .frames = 5, .shownFrom = 2, .x = 69, .y = 3, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n2", .frames = 5, .shownFrom = 2, .x = 113, .y = 3, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n3", .frames = 5, .shownFrom = 2, .x = 135, .y = 3, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n4", .frames = 5, .shownFrom = 2, .x = 157, .y = 3, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n5", .frames = 5, .shownFrom = 2, .x = 179, .y = 3, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n6", .frames = 5, .shownFrom = 2, .x = 201, .y = 3, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n7", .frames = 5, .shownFrom = 2, .x = 223, .y = 3, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n8", .frames = 5, .shownFrom = 2, .x = 25, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n9", .frames = 5, .shownFrom = 2, .x = 47, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n10", .frames = 5, .shownFrom = 2, .x = 69, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n11", .frames = 5, .shownFrom = 2, .x = 113, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n12", .frames = 5, .shownFrom = 2, .x = 135, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n13", .frames = 5, .shownFrom = 2, .x = 157, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n14", .frames = 5, .shownFrom = 2, .x = 179, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n15", .frames = 5, .shownFrom = 2, .x = 201, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n16", .frames = 5, .shownFrom = 2, .x = 223, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n17", .frames = 5, .shownFrom = 2, .x = 3, .y = 47, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n18", .frames = 5, .shownFrom = 2, .x = 25, .y = 47, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n19", .frames = 5, .shownFrom = 2, .x = 69, .y = 47, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n20", .frames = 5, .shownFrom = 2, .x = 113, .y = 47, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n21", .frames = 5, .shownFrom = 2, .x = 223, .y = 47, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n22", .frames = 5, .shownFrom = 2, .x = 245, .y = 47, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n23", .frames = 5, .shownFrom = 2, .x = 25, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n24", .frames = 5, .shownFrom = 2, .x = 69, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n25", .frames = 5, .shownFrom = 2, .x = 113, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n26", .frames = 5, .shownFrom = 2, .x = 201, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n27", .frames = 5, .shownFrom = 2, .x = 223, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n28", .frames = 5, .shownFrom = 2, .x = 245, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n29", .frames = 5, .shownFrom = 2, .x = 25, .y = 91, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n30", .frames = 5, .shownFrom = 2, .x = 69, .y = 91, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n31", .frames = 5, .shownFrom = 2, .x = 91, .y = 91, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n32", .frames = 5, .shownFrom = 2, .x = 113, .y = 91, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n33", .frames = 5, .shownFrom = 2, .x = 201, .y = 91, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n34", .frames = 5, .shownFrom = 2, .x = 223, .y = 91, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n35", .frames = 5, .shownFrom = 2, .x = 245, .y = 91, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n36", .frames = 5, .shownFrom = 2, .x = 223, .y = 113, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n37", .frames = 5, .shownFrom = 2, .x = 293, .y = 3, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n38", .frames = 5, .shownFrom = 2, .x = 315, .y = 3, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n39", .frames = 5, .shownFrom = 2, .x = 337, .y = 3, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n40", .frames = 5, .shownFrom = 2, .x = 359, .y = 3, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n41", .frames = 5, .shownFrom = 2, .x = 201, .y = 135, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n42", .frames = 5, .shownFrom = 2, .x = 223, .y = 135, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n43", .frames = 5, .shownFrom = 2, .x = 267, .y = 135, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n44", .frames = 5, .shownFrom = 2, .x = 293, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n45", .frames = 5, .shownFrom = 2, .x = 315, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n46", .frames = 5, .shownFrom = 2, .x = 359, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n47", .frames = 5, .shownFrom = 2, .x = 381, .y = 25, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n48", .frames = 5, .shownFrom = 2, .x = 201, .y = 157, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n49", .frames = 5, .shownFrom = 2, .x = 223, .y = 157, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n50", .frames = 5, .shownFrom = 2, .x = 245, .y = 157, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n51", .frames = 5, .shownFrom = 2, .x = 267, .y = 157, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n52", .frames = 5, .shownFrom = 2, .x = 381, .y = 47, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n53", .frames = 5, .shownFrom = 2, .x = 267, .y = 179, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n54", .frames = 5, .shownFrom = 2, .x = 315, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n55", .frames = 5, .shownFrom = 2, .x = 337, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n56", .frames = 5, .shownFrom = 2, .x = 359, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n57", .frames = 5, .shownFrom = 2, .x = 381, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n58", .frames = 5, .shownFrom = 2, .x = 403, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n59", .frames = 5, .shownFrom = 2, .x = 425, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
-    {.path = "puzzle_sclip2/as1/n60", .frames = 5, .shownFrom = 2, .x = 447, .y = 69, .w = 14, .h = 14, .role = ClipRole::Plain, .frameWords = kPairWords},
+};
+constexpr ClipNeed kGridButtons[] = {
     {.path = "puzzle_sclip2/as1/s1", .frames = 3, .x = 0, .y = 210, .w = 64, .h = 30, .role = ClipRole::Button, .words = "Pair 1"},
     {.path = "puzzle_sclip2/as1/s2", .frames = 3, .x = 70, .y = 210, .w = 64, .h = 30, .role = ClipRole::Button, .words = "Pair 2"},
     {.path = "puzzle_sclip2/as1/s3", .frames = 3, .x = 140, .y = 210, .w = 64, .h = 30, .role = ClipRole::Button, .words = "Pair 3"},
@@ -179,14 +74,45 @@ constexpr ClipNeed kGrid59[] = {
     {.path = "puzzle_sclip2/as1/R4", .x = 440, .y = 210, .w = 46, .h = 30, .role = ClipRole::Button, .words = "Left"},
     {.path = "puzzle_sclip2/obj64", .on = kEnd},
 };
-
-constexpr kit::SceneNeeds kScenes[] = {
-    {"zoom52", kBack}, {"zoom52", kWheels52}, {"zoom59", kBack}, {"zoom59", kGrid59},
-};
 // clang-format on
+
+std::span<const ClipNeed> gridNeeds() {
+    static const std::vector<ClipNeed> needs = [] {
+        static std::deque<std::string> paths;
+        struct Place {
+            double x = 0, y = 0;
+            const char* goal = nullptr;  // the pair whose goal the cell is
+        };
+        std::vector<Place> at(kTwinCells + 1);
+        double left = 0;
+        for (const kit::GridLayout& layout : twinGridLayouts()) {
+            for (size_t k = 0; k < layout.cells.size(); ++k)
+                if (const int cell = layout.cells[k]; cell > 0 && cell <= kTwinCells)
+                    at[cell] = {left + k % layout.width * kCellPitch, k / layout.width * kCellPitch};
+            left = kSecondMazeX;
+        }
+        for (const kit::CellPicture& g : twinGrid().goal) at[g.cell].goal = kPairWords[g.picture - 1];
+        std::vector<ClipNeed> n(std::begin(kGridFrame), std::end(kGridFrame));
+        for (int c = 1; c <= kTwinCells; ++c)
+            n.push_back({.path = paths.emplace_back("puzzle_sclip2/as1/floor" + std::to_string(c)).c_str(), .x = at[c].x,
+                         .y = at[c].y, .w = 20, .h = 20, .role = ClipRole::Plain, .words = at[c].goal});
+        for (int c = 1; c <= kTwinCells; ++c)
+            n.push_back({.path = paths.emplace_back("puzzle_sclip2/as1/n" + std::to_string(c)).c_str(), .frames = 5,
+                         .shownFrom = 2, .x = at[c].x + 3, .y = at[c].y + 3, .w = 14, .h = 14, .role = ClipRole::Plain,
+                         .frameWords = kPairWords});
+        n.insert(n.end(), std::begin(kGridButtons), std::end(kGridButtons));
+        return n;
+    }();
+    return needs;
+}
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> wheelAndGridNeeds() { return kScenes; }
+std::span<const kit::SceneNeeds> wheelAndGridNeeds() {
+    static const kit::SceneNeeds scenes[] = {
+        {"zoom52", kBack}, {"zoom52", wheelNeeds()}, {"zoom59", kBack}, {"zoom59", gridNeeds()},
+    };
+    return scenes;
+}
 
 }  // namespace wm::levels::level11

@@ -1,24 +1,18 @@
 #include "levels/level11/rooms/room_table.h"
 
+#include <vector>
+
 namespace wm::levels::level11 {
 
 namespace {
 
 using S = kit::RoomShow;
 
+// A clip a row shows on a frame stands still until then (kit::stoppedFirst); a Stop row stops
+// one shown otherwise.
 // clang-format off
 constexpr kit::RoomRow kRows[] = {
     // main1, the yard: the tyres are gathered here
-    {.room = "main1", .clip = "letterbox1", .show = S::Stop},
-    {.room = "main1", .clip = "tire1", .show = S::Stop},
-    {.room = "main1", .clip = "wall1", .show = S::Stop},
-    {.room = "main1", .clip = "tire2", .show = S::Stop},
-    {.room = "main1", .clip = "tire3", .show = S::Stop},
-    {.room = "main1", .clip = "cap1", .show = S::Stop},
-    {.room = "main1", .clip = "bucket1", .show = S::Stop},
-    {.room = "main1", .clip = "steps", .show = S::Stop},
-    {.room = "main1", .clip = "num_clip1", .show = S::Stop},
-    {.room = "main1", .clip = "carback1", .show = S::Stop},
     {.room = "main1", .clip = "letterbox1", .show = S::LastFrame, .when = "open_play1"},
     {.room = "main1", .clip = "letterbox1", .show = S::HideChild, .when = "card_taken1", .name = "oc"},
     {.room = "main1", .clip = "letter1", .show = S::Hidden, .when = "card_taken2"},
@@ -31,6 +25,7 @@ constexpr kit::RoomRow kRows[] = {
     {.room = "main1", .clip = "wall1", .show = S::Mark, .when = "plier_hit1", .name = "zoom9"},
     {.room = "main1", .clip = "tire1", .show = S::LastFrame, .when = "plier_hit2"},
     {.room = "main1", .clip = "tire1", .show = S::HideChild, .when = "tire_taken1", .name = "oc1"},
+    {.room = "main1", .clip = "tire2", .show = S::Stop},
     {.room = "main1", .clip = "tire2", .show = S::Hidden, .when = "tire_taken2"},
     {.room = "main1", .clip = "carback1", .show = S::LastFrame, .when = "open_play2"},
     {.room = "main1", .clip = "carback1", .show = S::HideChild, .when = "rope_taken1", .name = "oc1"},
@@ -49,16 +44,6 @@ constexpr kit::RoomRow kRows[] = {
     {.room = "main1", .clip = "steps", .show = S::HideChild, .when = "tire_hit4", .whileUnset = true, .name = "i4"},
     {.room = "main1", .clip = "steps", .show = S::LastFrame, .when = "tire_solved"},
     // main3, the garage
-    {.room = "main3", .clip = "toolbox", .show = S::Stop},
-    {.room = "main3", .clip = "num_clip2", .show = S::Stop},
-    {.room = "main3", .clip = "box1", .show = S::Stop},
-    {.room = "main3", .clip = "car1", .show = S::Stop},
-    {.room = "main3", .clip = "carjackhandle", .show = S::Stop},
-    {.room = "main3", .clip = "num_clip3", .show = S::Stop},
-    {.room = "main3", .clip = "box2", .show = S::Stop},
-    {.room = "main3", .clip = "boxsymbol1", .show = S::Stop},
-    {.room = "main3", .clip = "car", .show = S::Stop},
-    {.room = "main3", .clip = "keyhole1", .show = S::Stop},
     {.room = "main3", .clip = "toolbox", .show = S::Frame, .when = "open_play5", .frame = 2},
     {.room = "main3", .clip = "num_clip2", .show = S::LastFrame, .when = "num2_Corrected"},
     {.room = "main3", .clip = "num_clip2", .show = S::HideChild, .when = "plier_taken2", .name = "oc"},
@@ -67,12 +52,14 @@ constexpr kit::RoomRow kRows[] = {
     {.room = "main3", .clip = "car1", .show = S::Label, .when = "carjack_hit1", .name = "s2"},
     {.room = "main3", .clip = "car1", .show = S::LastFrame, .when = "open_play6"},
     {.room = "main3", .clip = "car1", .show = S::HideChild, .when = "box_taken1", .name = "oc"},
+    {.room = "main3", .clip = "carjackhandle", .show = S::Stop},
     {.room = "main3", .clip = "carjackhandle", .show = S::Hidden, .when = "carjackhandle_taken1"},
     {.room = "main3", .clip = "num_clip3", .show = S::LastFrame, .when = "puzzlesolved2"},
     {.room = "main3", .clip = "num_clip3", .show = S::HideChild, .when = "obj19_taken", .name = "obj19"},
     {.room = "main3", .clip = "box2", .show = S::Label, .when = "i22_hit", .name = "a2"},
     {.room = "main3", .clip = "box2", .show = S::LastFrame, .when = "puzzlesolved39"},
     {.room = "main3", .clip = "box2", .show = S::HideChild, .when = "obj23_taken", .name = "obj23"},
+    {.room = "main3", .clip = "boxsymbol1", .show = S::Stop},
     {.room = "main3", .clip = "boxsymbol1", .show = S::Hidden, .when = "obj20_taken"},
     {.room = "main3", .clip = "boxsymbol2", .show = S::Hidden, .when = "obj60_taken"},
     {.room = "main3", .clip = "car", .show = S::SetsFlag, .when = "i66_hit", .name = "puzzlesolved31"},
@@ -83,14 +70,6 @@ constexpr kit::RoomRow kRows[] = {
     {.room = "main3", .clip = "keyhole1", .show = S::LastFrame, .when = "puzzlesolved3"},
     {.room = "main3", .clip = "keyhole1", .show = S::Mark, .when = "puzzlesolved3", .name = "main4"},
     // main4, the workshop; the pump is a staged clip of its own
-    {.room = "main4", .clip = "tube1", .show = S::Stop},
-    {.room = "main4", .clip = "cup/bucket2", .show = S::Stop},
-    {.room = "main4", .clip = "num_clip4", .show = S::Stop},
-    {.room = "main4", .clip = "cupboard1", .show = S::Stop},
-    {.room = "main4", .clip = "box3/i1", .show = S::Stop},
-    {.room = "main4", .clip = "box3/i2", .show = S::Stop},
-    {.room = "main4", .clip = "box3", .show = S::Stop},
-    {.room = "main4", .clip = "puzzle_clip1", .show = S::Stop},
     {.room = "main4", .clip = "petrolcan1", .show = S::Hidden, .when = "obj42_taken"},
     {.room = "main4", .clip = "tube1", .show = S::LastFrame, .when = "tube1_hit"},
     {.room = "main4", .clip = "glouse1", .show = S::Hidden, .when = "obj24_taken"},
@@ -109,15 +88,6 @@ constexpr kit::RoomRow kRows[] = {
     {.room = "main4", .clip = "puzzle_clip1", .show = S::LastFrame, .when = "puzzlesolved42_2"},
     {.room = "main4", .clip = "puzzle_clip1", .show = S::HideChild, .when = "obj22_taken", .name = "obj22"},
     // main5, the office
-    {.room = "main5", .clip = "num_clip5", .show = S::Stop},
-    {.room = "main5", .clip = "num_clip6", .show = S::Stop},
-    {.room = "main5", .clip = "computer", .show = S::Stop},
-    {.room = "main5", .clip = "box4", .show = S::Stop},
-    {.room = "main5", .clip = "num_clip7", .show = S::Stop},
-    {.room = "main5", .clip = "box5", .show = S::Stop},
-    {.room = "main5", .clip = "puzzle_sclip2", .show = S::Stop},
-    {.room = "main5", .clip = "keyhole3", .show = S::Stop},
-    {.room = "main5", .clip = "puzzle_clip2", .show = S::Stop},
     {.room = "main5", .clip = "glassbox1", .show = S::Hidden, .when = "obj_taken1"},
     {.room = "main5", .clip = "glassbox2", .show = S::Hidden, .when = "obj_taken2"},
     {.room = "main5", .clip = "glassbox3", .show = S::Hidden, .when = "obj_taken3"},
@@ -153,11 +123,6 @@ constexpr kit::RoomRow kRows[] = {
     {.room = "main5", .clip = "puzzle_clip2", .show = S::Frame, .when = "i36_hit", .frame = 2},
     {.room = "main5", .clip = "puzzle_clip2", .show = S::LastFrame, .when = "puzzlesolved46"},
     // main6, the store; its copies of zoom62's box7 and zoom67's puzzle4 play (main6Handler)
-    {.room = "main6", .clip = "puzzle_clip3", .show = S::Stop},
-    {.room = "main6", .clip = "keyholes3", .show = S::Stop},
-    {.room = "main6", .clip = "num_clip8", .show = S::Stop},
-    {.room = "main6", .clip = "box8", .show = S::Stop},
-    {.room = "main6", .clip = "keyhole2", .show = S::Stop},
     {.room = "main6", .clip = "cylinder1", .show = S::Hidden, .when = "obj45_taken"},
     {.room = "main6", .clip = "puzzle_clip3", .show = S::LastFrame, .when = "puzzlesolved21"},
     {.room = "main6", .clip = "puzzle_clip3", .show = S::HideChild, .when = "obj47_taken", .name = "obj47"},
@@ -173,9 +138,8 @@ constexpr kit::RoomRow kRows[] = {
     {.room = "main6", .clip = "screwdriver1", .show = S::Hidden, .when = "obj54_taken"},
     {.room = "main6", .clip = "keyhole2", .show = S::LastFrame, .when = "i27_hit"},
     {.room = "main6", .clip = "keyhole2", .show = S::HideChild, .when = "obj43_taken", .name = "obj43"},
-    // main7, the truck: its fuel filler opened, then filled; the package's filler would play on in a
-    // loop without the first row
-    {.room = "main7", .clip = "truck/hole", .show = S::Stop},
+    // main7, the truck: its fuel filler opened, then filled (the package's filler would play on in a
+    // loop unstopped)
     {.room = "main7", .clip = "truck/hole", .show = S::Label, .when = "puzzlesolved16", .name = "a2"},
     {.room = "main7", .clip = "truck/hole", .show = S::LastFrame, .when = "i56_hit"},
 };
@@ -206,7 +170,10 @@ constexpr kit::StagedClips kStagedSet{.rows = kStaged};
 
 }  // namespace
 
-std::span<const kit::RoomRow> roomRows() { return kRows; }
+std::span<const kit::RoomRow> roomRows() {
+    static const std::vector<kit::RoomRow> rows = kit::stoppedFirst(kRows);
+    return rows;
+}
 const kit::StatefulClips& roomStatefulClips() { return kStatefulSet; }
 const kit::StagedClips& roomStagedClips() { return kStagedSet; }
 std::span<const kit::TextBox> roomPopups() { return kPopups; }

@@ -1,8 +1,13 @@
 // Room copies are their own instances: a room needs only the frames and children it sets, not the
-// close view's whole clip. Hotspots between rooms are ours (docs/level11-route.md).
+// close view's whole clip; the room rows name the rest. Hotspots between rooms are ours
+// (docs/level11-route.md).
 #include "levels/level11/rooms/rooms_needs.h"
 
+#include <vector>
+
+#include "kit/manifest/table_needs.h"
 #include "levels/level11/puzzles/hex_and_slides_needs.h"
+#include "levels/level11/rooms/room_table.h"
 #include "levels/level11/views/store/store_views_needs.h"
 
 namespace wm::levels::level11 {
@@ -19,28 +24,14 @@ constexpr ClipNeed kHot1[] = {
 };
 constexpr ClipNeed kClips1[] = {
     {.path = "letterbox1", .frames = 4, .labels = {"s11"}, .labelFrames = {2}},
-    {.path = "letterbox1/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "letter1"},
-    {.path = "letter2"},
-    {.path = "letter3"},
     {.path = "num_clip1", .frames = 4, .labels = {"s1", "s22"}, .labelFrames = {2, 3}},
-    {.path = "num_clip1/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "wall1", .frames = 3, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "wall1/zoom6", .on = {1, 1}},
-    {.path = "wall1/zoom9", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "tire1", .frames = 3, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "tire1/oc1", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "tire2"},
     {.path = "carback1", .frames = 4, .labels = {"s11"}, .labelFrames = {2}},
-    {.path = "carback1/oc1", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "carback1/oc2", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "bucket1", .frames = 4, .labels = {"s11"}, .labelFrames = {2}},
-    {.path = "bucket1/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "cap1", .frames = 2},
-    {.path = "cap1/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "tire3", .frames = 2},
-    {.path = "tire3/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "tire3/zoom12"},
+    {.path = "tire3/zoom12"},  // on both frames: the room marks it on the last
     {.path = "steps", .frames = 2},
     {.path = "steps/i", .count = 4, .on = {1, 1}, .w = 16, .h = 16},
     {.path = "pop2", .frames = 2},
@@ -63,23 +54,12 @@ constexpr ClipNeed kHot3[] = {
 constexpr ClipNeed kClips3[] = {
     {.path = "toolbox", .frames = 2},
     {.path = "num_clip2", .frames = 4, .labels = {"s2"}, .labelFrames = {2}},
-    {.path = "num_clip2/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "box1", .frames = 2},
-    {.path = "box1/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "car1", .frames = 14, .labels = {"s2", "s22", "s4"}, .labelFrames = {11, 12, 14}},
-    {.path = "car1/oc", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "carjackhandle"},
     {.path = "num_clip3", .frames = 3, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "num_clip3/obj19", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "box2", .frames = 4, .labels = {"a2"}, .labelFrames = {2}},
-    {.path = "box2/obj23", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "boxsymbol1"},
-    {.path = "boxsymbol2"},
     {.path = "car", .frames = 2},
-    {.path = "car/zoom22", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "keyhole1", .frames = 2},
-    {.path = "keyhole1/zoom25", .on = {1, 1}},
-    {.path = "keyhole1/main4", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "chain", .frames = 3},
     {.path = "chain/obj62", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "pop1", .frames = 2},
@@ -91,23 +71,14 @@ constexpr ClipNeed kHot4[] = {
     {.path = "zoom31"}, {.path = "zoom32"}, {.path = "zoom33"}, {.path = "zoom34"}, {.path = "zoom35"}, {.path = "zoom36"}, {.path = "zoom37"}, {.path = "zoom38"}, {.path = "zoom39"}, {.path = "zoom57"}, {.path = "main5"}, {.path = "main3"},
 };
 constexpr ClipNeed kClips4[] = {
-    {.path = "petrolcan1"},
     {.path = "tube1", .frames = 2},
-    {.path = "glouse1"},
     {.path = "cup"},
     {.path = "cup/bucket2", .frames = 2},
-    {.path = "cup/bucket2/obj25", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "num_clip4", .frames = 3, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "num_clip4/obj21", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "numberboard"},
-    {.path = "boxsymbol3"},
     {.path = "cupboard1", .frames = 2},
-    {.path = "cupboard1/obj27", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "box3", .frames = 3},
     {.path = "box3/i", .count = 2, .frames = 2, .on = {1, 1}, .w = 16, .h = 16},
-    {.path = "box3/obj28", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "puzzle_clip1", .frames = 2},
-    {.path = "puzzle_clip1/obj22", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "pump", .frames = 8, .labels = {"a1", "a2", "a3", "a4"}, .labelFrames = {1, 3, 5, 7}},
     {.path = "pump/obj63", .on = {7, 8}},
 };
@@ -117,27 +88,15 @@ constexpr ClipNeed kHot5[] = {
     {.path = "zoom30"}, {.path = "zoom41"}, {.path = "zoom42"}, {.path = "zoom43"}, {.path = "zoom44"}, {.path = "zoom45"}, {.path = "zoom46"}, {.path = "zoom47"}, {.path = "zoom48"}, {.path = "zoom49"}, {.path = "zoom50"}, {.path = "zoom51"}, {.path = "zoom52"}, {.path = "zoom53"}, {.path = "zoom54"}, {.path = "zoom55"}, {.path = "zoom56"}, {.path = "zoom59"}, {.path = "main4"},
 };
 constexpr ClipNeed kClips5[] = {
-    {.path = "glassbox", .count = 4},
-    {.path = "obj68"},
     {.path = "num_clip5", .frames = 4, .labels = {"a2"}, .labelFrames = {2}},
-    {.path = "num_clip5/obj33", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "num_clip6", .frames = 4, .labels = {"a2"}, .labelFrames = {2}},
-    {.path = "num_clip6/obj34", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "computer", .frames = 2},
     {.path = "box4", .frames = 12, .labels = {"a1", "a2", "a3", "a4", "a5", "a6"}, .labelFrames = {1, 3, 5, 7, 9, 11}},
     {.path = "box4/obj35", .on = {5, 6}},
     {.path = "num_clip7", .frames = 3, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "num_clip7/obj36", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "box5", .frames = 2},
-    {.path = "box5/obj38", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "box5/obj39", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "wire"},
-    {.path = "boxsymbol4"},
     {.path = "puzzle_sclip2", .frames = 4, .labels = {"a1"}, .labelFrames = {3}},
-    {.path = "puzzle_sclip2/obj64", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "keyhole3", .frames = 3},
-    {.path = "keyhole3/zoom60", .on = {1, 1}},
-    {.path = "keyhole3/main6", .on = {3, 3}},
     {.path = "puzzle_clip2", .frames = 3},
     {.path = "puzzle_clip2/obj37", .on = {kit::kLastFrame, kit::kLastFrame}},
 };
@@ -150,22 +109,12 @@ constexpr ClipNeed kHot6[] = {
     {.path = "zoom58"}, {.path = "zoom61"}, {.path = "zoom62"}, {.path = "zoom63"}, {.path = "zoom64"}, {.path = "zoom65"}, {.path = "zoom66"}, {.path = "zoom67"}, {.path = "zoom68"}, {.path = "zoom69"}, {.path = "zoom70"}, {.path = "zoom71"}, {.path = "zoom72"}, {.path = "main7"}, {.path = "main5"},
 };
 constexpr ClipNeed kClips6[] = {
-    {.path = "cylinder1"},
     {.path = "puzzle_clip3", .frames = 2},
-    {.path = "puzzle_clip3/obj47", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "keyholes3", .frames = 2},
     {.path = "keyholes3/c1", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "keyholes3/c1/obj48"},
     {.path = "num_clip8", .frames = 3, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "num_clip8/obj67", .on = {kit::kLastFrame, kit::kLastFrame}},
     {.path = "box8", .frames = 2},
-    {.path = "box8/obj50", .on = {kit::kLastFrame, kit::kLastFrame}},
-    {.path = "doorweelpart1"},
-    {.path = "petrolcan2"},
-    {.path = "glass1"},
-    {.path = "screwdriver1"},
     {.path = "keyhole2", .frames = 2},
-    {.path = "keyhole2/obj43", .on = {kit::kLastFrame, kit::kLastFrame}},
 };
 
 // --- main7
@@ -180,29 +129,27 @@ constexpr ClipNeed kClips7[] = {
 
 }  // namespace
 
+// Each room's hotspots, then the clips its show rows name and the children they hide or mark, then
+// what the rooms' own needs say of those clips (frames, labels, children on other frames).
 std::span<const kit::SceneNeeds> roomSceneNeeds() {
     // clang-format off
-    static const SceneNeeds kScenes[] = {
-        {"main1", kHot1},
-        {"main1", kClips1},
-        {"main2", kHot2},
-        {"main2", kClips2},
-        {"main3", kHot3},
-        {"main3", kClips3},
-        {"main4", kHot4},
-        {"main4", kClips4},
-        {"main5", kHot5},
-        {"main5", kClips5},
-        {"main5", kClue5},
-        {"main6", kHot6},
-        {"main6", kClips6},
-        {"main6", slide67Needs()},
-        {"main6", gasRodBoxNeeds()},
+    static const SceneNeeds kHotspots[] = {
+        {"main1", kHot1}, {"main2", kHot2}, {"main3", kHot3}, {"main4", kHot4}, {"main5", kHot5}, {"main6", kHot6},
         {"main7", kHot7},
+    };
+    static const SceneNeeds kClips[] = {
+        {"main1", kClips1}, {"main2", kClips2}, {"main3", kClips3}, {"main4", kClips4}, {"main5", kClips5},
+        {"main5", kClue5}, {"main6", kClips6}, {"main6", slide67Needs()}, {"main6", gasRodBoxNeeds()},
         {"main7", kClips7},
     };
     // clang-format on
-    return kScenes;
+    static const std::vector<SceneNeeds> scenes = [] {
+        std::vector<SceneNeeds> v(std::begin(kHotspots), std::end(kHotspots));
+        kit::addScenes(v, kit::roomShowNeeds(roomRows()));
+        v.insert(v.end(), std::begin(kClips), std::end(kClips));
+        return v;
+    }();
+    return scenes;
 }
 
 }  // namespace wm::levels::level11

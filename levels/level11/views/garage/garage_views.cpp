@@ -165,31 +165,6 @@ void zoom22Handler(GameMc11& g) {
     if (!g.flag("puzzlesolved1")) g.setFlag("puzzlesolved1");
 }
 
-// A lock of the view's own confirm button: frame 1 while locked, frame 2 once solved.
-void lockView(GameMc11& g, const char* view, const char* back, kit::Reward reward) {
-    g.backFrame = back;
-    const DialLockRow* row = dialLockOf(view);
-    rt::ClipPtr lock = row ? g.child(row->clip) : nullptr;
-    if (!lock) return;
-    lock->stop();
-    kit::bindFirstAndLast(
-        lock,
-        [&g, row](const rt::ClipPtr& c) {
-            c->stop();
-            rt::ClipPtr button = g.child(row->confirmButton);
-            if (g.flag(row->solvedFlag)) {
-                if (button) button->gotoAndStop(2);
-                return kit::showLastFrame(c);
-            }
-            armDialLock(g, *row, c);
-        },
-        [&g, reward](const rt::ClipPtr& c) {
-            g.enabletrue();
-            c->stop();
-            kit::offerReward(g, c, reward);
-        });
-}
-
 void zoom23Handler(GameMc11& g) { lockView(g, "zoom23", kGarage, {"obj19", 19, "obj19_taken"}); }
 void zoom32Handler(GameMc11& g) { lockView(g, "zoom32", "main4", {"obj21", 21, "obj21_taken"}); }
 

@@ -67,36 +67,10 @@ void zoom39Handler(GameMc11& g) {
         });
 }
 
-// A lock behind a cover: the cover's tap shows the dials on frame 2. A cover opened on an earlier
-// visit stands open, so a lock left unsolved can still be reached.
-void coverLock(GameMc11& g, const char* view, const char* coverFlag, std::array<int, 4> takesOut, kit::Reward reward) {
-    g.backFrame = kOffice;
-    const DialLockRow* row = dialLockOf(view);
-    rt::ClipPtr lock = row ? g.child(row->clip) : nullptr;
-    if (!lock) return;
-    lock->stop();
-    kit::bindFrame(lock, 1, [&g, row, coverFlag](const rt::ClipPtr& c) {
-        c->stop();
-        if (g.flag(row->solvedFlag)) return kit::showLastFrame(c);
-        if (g.flag(coverFlag)) return c->gotoAndStop(2);
-        g.Click_Movefun(c, nullptr, coverFlag, "a1", "epi1click");
-    });
-    kit::bindFrame(lock, 2, [&g, row](const rt::ClipPtr& c) {
-        g.enabletrue();
-        c->stop();
-        armDialLock(g, *row, c);
-    });
-    kit::bindFrame(lock, 0, [&g, takesOut, reward](const rt::ClipPtr& c) {
-        g.enabletrue();
-        c->stop();
-        for (int picture : takesOut)
-            if (picture) g.visiblefalse(picture);
-        kit::offerReward(g, c, reward);
-    });
+void zoom45Handler(GameMc11& g) {
+    coverLock(g, "zoom45", kOffice, "puzzlesolved6", "a1", {29, 30, 31, 32}, {"obj33", 33, "obj33_taken"});
 }
-
-void zoom45Handler(GameMc11& g) { coverLock(g, "zoom45", "puzzlesolved6", {29, 30, 31, 32}, {"obj33", 33, "obj33_taken"}); }
-void zoom47Handler(GameMc11& g) { coverLock(g, "zoom47", "puzzlesolved8", {}, {"obj34", 34, "obj34_taken"}); }
+void zoom47Handler(GameMc11& g) { coverLock(g, "zoom47", kOffice, "puzzlesolved8", "a1", {}, {"obj34", 34, "obj34_taken"}); }
 
 void zoom46Handler(GameMc11& g) {
     g.backFrame = kOffice;
@@ -107,28 +81,7 @@ void zoom40Handler(GameMc11& g) { g.backFrame = "main3"; }
 void zoom55Handler(GameMc11& g) { g.backFrame = kOffice; }
 
 // The nine-dial lock: its clue is the keypad's solve.
-void zoom51Handler(GameMc11& g) {
-    g.backFrame = kOffice;
-    const DialLockRow* row = dialLockOf("zoom51");
-    rt::ClipPtr lock = row ? g.child(row->clip) : nullptr;
-    if (!lock) return;
-    lock->stop();
-    kit::bindFirstAndLast(
-        lock,
-        [&g, row](const rt::ClipPtr& c) {  // startz51
-            c->stop();
-            if (g.flag(row->solvedFlag)) {
-                if (rt::ClipPtr b = g.child(row->confirmButton)) b->gotoAndStop(2);
-                return kit::showLastFrame(c);
-            }
-            armDialLock(g, *row, c);
-        },
-        [&g](const rt::ClipPtr& c) {  // stopz51
-            g.enabletrue();
-            c->stop();
-            kit::offerReward(g, c, {"obj36", 36, "obj36_taken"});
-        });
-}
+void zoom51Handler(GameMc11& g) { lockView(g, "zoom51", kOffice, {"obj36", 36, "obj36_taken"}); }
 
 // The six-stage box: the screwdriver, the first lightgear, the knob once the second lightgear is
 // taken, four dials at 2, the second lightgear; its last stage sends the player back to the office

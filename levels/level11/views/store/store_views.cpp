@@ -70,27 +70,10 @@ void zoom64Handler(GameMc11& g) {
 
 // Three dials; opened, the way to the licence ("zoom66") shows inside it.
 void zoom65Handler(GameMc11& g) {
-    g.backFrame = kStore;
-    const DialLockRow* row = dialLockOf("zoom65");
-    rt::ClipPtr lock = row ? g.child(row->clip) : nullptr;
-    if (!lock) return;
-    lock->stop();
-    kit::bindFirstAndLast(
-        lock,
-        [&g, row](const rt::ClipPtr& c) {  // startz65
-            c->stop();
-            if (g.flag(row->solvedFlag)) {
-                if (rt::ClipPtr b = g.child(row->confirmButton)) b->gotoAndStop(2);
-                return kit::showLastFrame(c);
-            }
-            armDialLock(g, *row, c);
-        },
-        [&g](const rt::ClipPtr& c) {  // stopz65
-            g.enabletrue();
-            c->stop();
-            kit::markButton(c->child("zoom66"));
-            if (rt::ClipPtr pic = c->child("obj67"); pic && g.flag("obj67_taken")) pic->setVisible(false);
-        });
+    lockView(g, "zoom65", kStore, [&g](const rt::ClipPtr& c) {  // stopz65
+        kit::markButton(c->child("zoom66"));
+        if (rt::ClipPtr pic = c->child("obj67"); pic && g.flag("obj67_taken")) pic->setVisible(false);
+    });
 }
 
 // The screw driver serves the truck's front and its silencer.

@@ -50,30 +50,9 @@ void opener(GameMc11& g, const char* view) { kit::enterStatefulView(g, kOpenerSe
 void loose(GameMc11& g, const char* view) { kit::enterPickupView(g, kLoose, view); }
 
 // The number lock: a tap lifts its cover (frame 2 holds the dials); solved, it opens on the cutter
-// and the four letters read for its clue leave the bar. Only the solved flag is remembered, so the
-// cover is closed again on every visit until then.
+// and the four letters read for its clue leave the bar.
 void zoom5Handler(GameMc11& g) {
-    g.backFrame = kYard;
-    rt::ClipPtr lock = g.child("num_clip1");
-    if (!lock) return;
-    lock->stop();
-    kit::bindFrame(lock, 1, [&g](const rt::ClipPtr& c) {  // num_clip1_fun1
-        c->stop();
-        if (g.flag("num1_Corrected")) return kit::showLastFrame(c);
-        if (g.flag("puzzlesolved30")) return c->gotoAndStop(2);  // the cover stands open
-        g.Click_Movefun(c, nullptr, "puzzlesolved30", "s1", "epi1click");
-    });
-    kit::bindFrame(lock, 2, [&g](const rt::ClipPtr& c) {  // num_clip1_fun2
-        g.enabletrue();
-        c->stop();
-        if (const DialLockRow* row = dialLockOf("zoom5")) armDialLock(g, *row, c);
-    });
-    kit::bindFrame(lock, 0, [&g](const rt::ClipPtr& c) {  // num_clip1_fun3
-        g.enabletrue();
-        c->stop();
-        for (int letter = 1; letter <= 4; ++letter) g.visiblefalse(letter);
-        kit::offerReward(g, c, {"oc", 5, "plier_taken1"});
-    });
+    coverLock(g, "zoom5", kYard, "puzzlesolved30", "s1", {1, 2, 3, 4}, {"oc", 5, "plier_taken1"});
 }
 
 // The wall takes the cutter; its last frame shows the way to zoom9.
