@@ -13,6 +13,6 @@ std::span<const kit::SceneNeeds> viewNeeds3();
 std::span<const kit::SceneNeeds> closeUpNeeds();
 
 inline constexpr kit::SceneNeedsGroup kSceneNeedGroups[] = {roomSceneNeeds, emptyViewNeeds, viewNeeds1,
-                                                       viewNeeds2,     viewNeeds3,     closeUpNeeds};
+                                                            viewNeeds2,     viewNeeds3,     closeUpNeeds};
 
 }  // namespace wm::levels::level06
