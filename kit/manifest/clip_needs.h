@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "kit/tables/level_tables.h"
 
@@ -62,6 +63,7 @@ struct ClipNeed {
     const char* words = nullptr;        // the words a player reads on it (a button's "Play")
     std::span<const char* const> frameWords{};  // words of its own on each frame, from frame 1; nullptr: none
     bool numberWords = false;           // a numbered set whose words are each one's number ("N" 4: "1" to "4")
+    std::string_view letterWords{};     // a numbered set whose member k says letter k of these ("AB": "A", "B")
 };
 
 struct SceneNeeds {

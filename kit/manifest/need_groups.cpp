@@ -5,9 +5,9 @@
 
 namespace wm::kit {
 
-std::vector<SceneNeeds> joinScenes(std::span<const SceneGroup> groups) {
+std::vector<SceneNeeds> joinScenes(std::span<const SceneNeedsGroup> groups) {
     std::vector<SceneNeeds> out;
-    for (SceneGroup group : groups)
+    for (SceneNeedsGroup group : groups)
         for (const SceneNeeds& s : group()) out.push_back(s);
     return out;
 }

@@ -9,11 +9,11 @@
 
 namespace wm::kit {
 
-using SceneGroup = std::span<const SceneNeeds> (*)();
+using SceneNeedsGroup = std::span<const SceneNeeds> (*)();
 using SoundGroup = std::span<const char* const> (*)();
 
 // Every scene of the groups, group by group.
-std::vector<SceneNeeds> joinScenes(std::span<const SceneGroup> groups);
+std::vector<SceneNeeds> joinScenes(std::span<const SceneNeedsGroup> groups);
 
 // The level's own sounds, then each group's; a sound named twice is one class in the package.
 std::vector<const char*> joinSounds(std::span<const char* const> own, std::span<const SoundGroup> groups);
@@ -23,7 +23,7 @@ struct LevelNeedParts {
     int level;
     std::span<const LabelRange> labels;
     std::span<const ItemInfo> items;            // [0] is the empty entry
-    std::span<const SceneGroup> sceneGroups;
+    std::span<const SceneNeedsGroup> sceneGroups;
     std::span<const char* const> sounds{};      // the level's own, before the groups'
     std::span<const SoundGroup> soundGroups{};
     std::span<const ClueNeed> clues{};          // the words of the level's clue clips

@@ -40,6 +40,7 @@ void expand(const ClipNeed& c, int pictures, std::vector<Need>& out) {
     for (int k = 1; k <= c.count; ++k) {
         out.push_back(resolve(c, path + std::to_string(k), pictures));
         if (c.numberWords) out.back().words = std::to_string(k);
+        if (static_cast<size_t>(k) <= c.letterWords.size()) out.back().words = c.letterWords.substr(k - 1, 1);
     }
 }
 

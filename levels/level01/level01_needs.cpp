@@ -21,7 +21,7 @@ constexpr const char* kLevelSounds[] = {kArrowClick,    kItemCollect, kDialClick
 
 // The puzzles' clips are declared with the close views that show them ("zoom34", "zoom35",
 // "zoom46") and copied into "main6" and "main9" by the rooms.
-constexpr kit::SceneGroup kSceneGroups[] = {closeViewNeeds1, closeViewNeeds2, roomNeeds, itemCloseUpNeeds};
+constexpr kit::SceneNeedsGroup kSceneGroups[] = {closeViewNeeds1, closeViewNeeds2, roomNeeds, itemCloseUpNeeds};
 constexpr kit::SoundGroup kSoundGroups[] = {closeViewSounds1, closeViewSounds2, roomSounds};
 
 }  // namespace

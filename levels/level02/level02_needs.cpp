@@ -17,7 +17,7 @@ namespace {
 // The drop rules and dial locks open with the slide; the scene groups name the rest.
 constexpr const char* kLevelSounds[] = {kOpeningSound};
 
-constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, viewSceneNeedsC};
+constexpr kit::SceneNeedsGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, viewSceneNeedsC};
 constexpr kit::SoundGroup kSoundGroups[] = {viewSoundsA, viewSoundsB, viewSoundsC};
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 // The drop rules of zoom30, zoom39 and zoom58 open with the slide; the groups name the rest.
 constexpr const char* kLevelSounds[] = {"episode1_slide"};
 
-constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeeds1, viewSceneNeeds2, closeUpSceneNeeds};
+constexpr kit::SceneNeedsGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeeds1, viewSceneNeeds2, closeUpSceneNeeds};
 constexpr kit::SoundGroup kSoundGroups[] = {viewSounds1, viewSounds2, closeUpSounds};
 
 }  // namespace

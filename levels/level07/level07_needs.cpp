@@ -263,7 +263,7 @@ std::span<const SceneNeeds> allScenes() {
     }();
     return scenes;
 }
-constexpr kit::SceneGroup kSceneGroups[] = {allScenes};
+constexpr kit::SceneNeedsGroup kSceneGroups[] = {allScenes};
 
 constexpr const char* kSounds[] = {kClick, kSlide, kCup, kDoor};
 

@@ -142,7 +142,7 @@ std::span<const SceneNeeds> viewGroup1() { return viewSceneNeeds1(); }
 std::span<const SceneNeeds> viewGroup2() { return viewSceneNeeds2(); }
 std::span<const SceneNeeds> closeUpGroup() { return closeUpSceneNeeds(); }
 
-constexpr kit::SceneGroup kGroups[] = {roomGroup, viewGroup1, viewGroup2, closeUpGroup};
+constexpr kit::SceneNeedsGroup kGroups[] = {roomGroup, viewGroup1, viewGroup2, closeUpGroup};
 
 }  // namespace
 

@@ -279,7 +279,7 @@ constexpr const char* kSounds[] = {"sambric_click", "sambric_slide", "sambric_cb
 
 // Every scene is in the one table above.
 std::span<const SceneNeeds> allScenes() { return kScenes; }
-constexpr kit::SceneGroup kSceneGroups[] = {allScenes};
+constexpr kit::SceneNeedsGroup kSceneGroups[] = {allScenes};
 
 }  // namespace
 

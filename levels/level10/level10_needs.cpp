@@ -17,7 +17,7 @@ namespace {
 // The dial locks open with the slide and click on their dials; the final tap clicks too.
 constexpr const char* kLevelSounds[] = {kOpeningSound, kClickSound};
 
-constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, viewSceneNeedsC};
+constexpr kit::SceneNeedsGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, viewSceneNeedsC};
 
 }  // namespace
 

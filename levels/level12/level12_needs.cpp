@@ -18,7 +18,7 @@ namespace {
 // The arrows, pick-ups and dials sound everywhere; the scene groups name the rest.
 constexpr const char* kLevelSounds[] = {kArrowClick, kItemCollect, kDialClick, kSlide};
 
-constexpr kit::SceneGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, puzzleSceneNeeds, truckSceneNeeds};
+constexpr kit::SceneNeedsGroup kSceneGroups[] = {roomSceneNeeds, viewSceneNeedsA, viewSceneNeedsB, puzzleSceneNeeds, truckSceneNeeds};
 constexpr kit::SoundGroup kSoundGroups[] = {roomSounds, viewSoundsA, viewSoundsB, puzzleSounds, truckSounds};
 
 }  // namespace

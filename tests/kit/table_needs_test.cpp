@@ -261,7 +261,8 @@ TEST(TableNeeds, RoomShowRowsGiveEachClipOnceAndTheChildrenTheyHideOrMark) {
     EXPECT_EQ(rooms[1].clips[2].on.first, 0) << "one shown always, on every frame";
 }
 
-// Buttons named by their number carry it as their words, written once for the set.
+// Buttons named by their number carry it as their words, written once for the set; keys their
+// letters.
 TEST(TableNeeds, NumberedSetMayCarryEachOnesNumberAsItsWords) {
     static constexpr ClipNeed kPad[] = {{.path = "pad/n", .count = 3, .w = 30, .numberWords = true},
                                         {.path = "pad/s", .count = 2}};
@@ -275,6 +276,12 @@ TEST(TableNeeds, NumberedSetMayCarryEachOnesNumberAsItsWords) {
         EXPECT_EQ(button->w, 30);
     }
     EXPECT_EQ(n.clip("zoom1", "pad/s2")->words, "") << "a set without it has no words";
+    static constexpr ClipNeed kKeys[] = {{.path = "keys/n", .count = 3, .letterWords = "QR"}};
+    static constexpr kit::SceneNeeds kKeyScenes[] = {{"zoom1", kKeys}};
+    const kit::Needs keys = kit::levelPackageNeeds({1, kLabels, {}, 1, kKeyScenes});
+    EXPECT_EQ(keys.clip("zoom1", "keys/n1")->words, "Q");
+    EXPECT_EQ(keys.clip("zoom1", "keys/n2")->words, "R");
+    EXPECT_EQ(keys.clip("zoom1", "keys/n3")->words, "") << "a member past the letters has none";
 }
 
 }  // namespace

@@ -3,14 +3,19 @@
 // 1 3 4 2") or a dial a view ("{zoom5} lock, third dial: 4").
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cctype>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
 #include "kit/manifest/needs.h"
+#include "kit/tables/dial_lock_row.h"
 
 namespace wm::test {
 
@@ -104,6 +109,45 @@ inline std::vector<std::string> cluesNaming(const std::vector<std::string>& clue
     for (const std::string& c : clues)
         if (c.find(name) != std::string::npos) out.push_back(c);
     return out;
+}
+
+// Every line a clue clip shows, of its own words and its frames'.
+inline std::vector<std::string> clueLines(const kit::Needs& needs) {
+    std::vector<std::string> out;
+    for (const std::string& words : clueWords(needs)) {
+        std::istringstream in(words);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+    }
+    return out;
+}
+
+// Every lock's code stands on a clue line as its dials show it, named by the lock's view: whole
+// ("{zoom5} lock: 1 3 4 2") or each dial on a line with its place ("{zoom5} lock, first dial: 1";
+// part is what the level's clues call a dial). A changed answer or a lost clue clip fails here.
+inline void expectLocksOnClues(const kit::Needs& needs, std::span<const kit::DialLockRow> locks,
+                               const char* part = "digit") {
+    const std::vector<std::string> lines = clueLines(needs);
+    // a line that is s, or ends with it after other words ("{zoom2} lock, first dial: 5")
+    const auto shown = [&](const std::string& s) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l == s || l.ends_with(" " + s) || l.ends_with(", " + s);
+        });
+    };
+    for (const kit::DialLockRow& row : locks) {
+        const std::span<const int> code = row.answer.empty() ? row.answer : row.answer.subspan(1);
+        EXPECT_FALSE(code.empty()) << row.view << " has no answer";
+        const std::string answer = kit::dialWords(code);
+        const std::string name = kit::sceneName(row.view) + " lock";
+        bool parts = true;
+        bool named = true;
+        for (size_t k = 0; k < code.size(); ++k) {
+            const std::string piece = kit::partWords(static_cast<int>(k) + 1, part, std::to_string(code[k]));
+            parts = parts && shown(piece);
+            named = named && shown(name + ", " + piece);
+        }
+        EXPECT_TRUE(shown("lock: " + answer) || parts) << row.view << " wants " << answer;
+        EXPECT_TRUE(shown(name + ": " + answer) || named) << row.view << " is not named by its clue";
+    }
 }
 
 }  // namespace wm::test

@@ -1,11 +1,14 @@
 // Pieces the bank's scene groups build their package needs from.
 #pragma once
 
+#include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "kit/manifest/clip_needs.h"
 #include "kit/manifest/table_needs.h"
+#include "levels/level02/scenes/scene_table.h"
 #include "levels/level02/tables/dial_locks.h"
 
 namespace wm::levels::level02::need_parts {
@@ -26,9 +29,24 @@ constexpr kit::LockArt lockArt(int lockFrames) {
             .confirm = kit::ClipNeed{.frames = 2, .on = kFirst}};
 }
 
-// The group's own needs, after its views' locks' from the lock rows.
-inline std::vector<kit::SceneNeeds> withLocks(std::span<const kit::SceneNeeds> own, int lockFrames = kOpenerFrames) {
-    return kit::derivedFor(own, kit::lockNeeds(dialLocks(), lockArt(lockFrames)));
-}
+// What a group's rows say of its views: their pick-ups, their stateful clips (opened by a click:
+// kOpenerFrames, played from "a1" on frame 2, a click area on frame 1; by a drop: dropFrames; by a
+// lock: the lock's clip of lockFrames) with the items they hand out on the last frame.
+struct GroupRows {
+    std::span<const SceneEntry> scenes;
+    std::span<const kit::PickupView> pickups{};
+    std::array<std::span<const kit::StatefulClip>, 2> clips{};
+    int dropFrames = kOpenerFrames;
+    int lockFrames = kOpenerFrames;
+    // clues lying in a clip, on its last frame: scene and path ("zoom4", "puzz4/clue")
+    std::span<const std::pair<const char*, const char*>> cluesInside{};
+};
+
+std::span<const kit::PickupView> pickupsB();
+std::span<const kit::StatefulClip> openedClipsA(), openedClipsB(), openedClipsC(), lockClipsB(), lockClipsC();
+
+// The group's needs: each view they name with its back arrow first, what its rows and its views'
+// locks say, then its own (which may draw one of them otherwise).
+std::vector<kit::SceneNeeds> groupNeeds(const GroupRows& rows, std::span<const kit::SceneNeeds> own);
 
 }  // namespace wm::levels::level02::need_parts

@@ -2,6 +2,7 @@
 // the bar. They are never a resume point and set no back arrow; the close button returns.
 #include "kit/scene/clue_views.h"
 #include "kit/scene/stateful_views.h"
+#include "levels/level06/common/need_parts.h"
 #include "levels/level06/game_mc6.h"
 #include "levels/level06/scenes/scene_groups.h"
 #include "levels/level06/tables/dial_locks.h"
@@ -47,5 +48,6 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> closeUpScenes() { return kScenes; }
+need_parts::GroupRows need_parts::closeUpRows() { return {.scenes = kScenes, .clips = kClips, .back = need_parts::kClose}; }
 
 }  // namespace wm::levels::level06

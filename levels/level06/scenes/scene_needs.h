@@ -12,7 +12,7 @@ std::span<const kit::SceneNeeds> viewNeeds2();
 std::span<const kit::SceneNeeds> viewNeeds3();
 std::span<const kit::SceneNeeds> closeUpNeeds();
 
-inline constexpr kit::SceneGroup kSceneNeedGroups[] = {roomSceneNeeds, emptyViewNeeds, viewNeeds1,
-                                                       viewNeeds2,     viewNeeds3,     closeUpNeeds};
+inline constexpr kit::SceneNeedsGroup kSceneNeedGroups[] = {roomSceneNeeds, emptyViewNeeds, viewNeeds1,
+                                                            viewNeeds2,     viewNeeds3,     closeUpNeeds};
 
 }  // namespace wm::levels::level06

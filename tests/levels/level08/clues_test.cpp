@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "levels/level08/level08_needs.h"
 #include "levels/level08/tables/dial_locks.h"
 #include "levels/level08/tables/puzzles/puzzle_rows.h"
+#include "tests/levels/clue_check.h"
 
 namespace wm::levels::level08 {
 namespace {
@@ -22,47 +22,13 @@ const kit::Needs& needs() {
     return n;
 }
 
-// Every line a clue clip shows, of its own words and its frames'.
-std::vector<std::string> clueLines(const kit::Needs& n) {
-    std::vector<std::string> out;
-    auto add = [&](const std::string& words) {
-        std::istringstream in(words);
-        for (std::string line; std::getline(in, line);) out.push_back(line);
-    };
-    for (const kit::SceneNeed& s : n.scenes)
-        for (const kit::Need& c : s.clips) {
-            if (!c.clue) continue;
-            add(c.words);
-            for (const std::string& w : c.frameWords) add(w);
-        }
-    return out;
-}
-
 TEST(Level08Clues, EveryLockHasItsAnswerOnClueClips) {
     EXPECT_EQ(kit::needsFaults(needs()), std::vector<std::string>{});
-    const std::vector<std::string> lines = clueLines(needs());
-    // a line that is s, or ends with it after a lock's name ("{zoom18} lock, first dial: 5")
-    auto shown = [&](const std::string& s) {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l == s || (l.ends_with(s) && (l.ends_with(" " + s) || l.ends_with(", " + s)));
-        });
-    };
-    for (const DialLockRow& row : dialLocks()) {
-        const std::string answer = kit::dialWords(row.answer.subspan(1));
-        bool parts = true;
-        for (int k = 1; k <= row.dials; ++k) parts = parts && shown(kit::partWords(k, "dial", std::to_string(row.answer[k])));
-        EXPECT_TRUE(shown("lock: " + answer) || parts) << row.view << " wants " << answer;
-        // each names the lock's view
-        const std::string name = kit::sceneName(row.view) + " lock";
-        bool named = true;
-        for (int k = 1; k <= row.dials; ++k)
-            named = named && shown(name + ", " + kit::partWords(k, "dial", std::to_string(row.answer[k])));
-        EXPECT_TRUE(shown(name + ": " + answer) || named) << row.view << " is not named by its clue";
-    }
+    test::expectLocksOnClues(needs(), dialLocks(), "dial");
 }
 
 TEST(Level08Clues, EverySequenceIsShownByItsButtonsNumbers) {
-    const std::vector<std::string> lines = clueLines(needs());
+    const std::vector<std::string> lines = test::clueLines(needs());
     for (const kit::SequenceTable* t : {&sequence4(), &sequence17(), &sequence19()}) {
         // "n2n4n5": the words on n2, n4, n5, in that order
         std::string shown;

@@ -36,7 +36,7 @@ TEST(LevelNeeds, GroupsAreJoinedOnceInOrderWithEachSoundOnce) {
     static constexpr ClipNeed kHot[] = {{.path = "zoom1"}};
     static constexpr kit::SceneNeeds kRooms[] = {{"main1", kHot}, {"main2", kHot}};
     static constexpr kit::SceneNeeds kViews[] = {{"zoom1", kHot}};
-    static constexpr kit::SceneGroup kScenes[] = {[] { return std::span<const kit::SceneNeeds>(kRooms); },
+    static constexpr kit::SceneNeedsGroup kScenes[] = {[] { return std::span<const kit::SceneNeeds>(kRooms); },
                                                   [] { return std::span<const kit::SceneNeeds>(kViews); }};
     static constexpr const char* kViewSounds[] = {"slide", "door"};
     static constexpr kit::SoundGroup kSounds[] = {[] { return std::span<const char* const>(kViewSounds); }};

@@ -1,6 +1,7 @@
 // Close views whose clip waits on its first frame until a dial lock, a click or a drop opens it,
 // and whose last frame hands out an item, takes one out of the bar or leads back into the room.
 #include "kit/scene/stateful_views.h"
+#include "levels/level02/common/need_parts.h"
 #include "levels/level02/common/lock_views.h"
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views/a/handlers.h"
@@ -57,5 +58,7 @@ void offerItem(GameMc2& g, const rt::ClipPtr& mc, int picture) {
     if (!mc) return g.warn("no child mc to offer item " + std::to_string(picture) + " in");
     kit::offerReward(g, mc, {.picture = picture});
 }
+
+std::span<const kit::StatefulClip> need_parts::openedClipsA() { return kViews; }
 
 }  // namespace wm::levels::level02

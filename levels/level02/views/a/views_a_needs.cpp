@@ -24,42 +24,12 @@ constexpr ClipNeed kCabinet[] = {
     {.path = "puzz1/hit", .on = {4, 4}, .x = 30, .y = 20},
 };
 
-// Dials rest on frames 1 to T - 1: one frame more than the highest answer on them.
-constexpr ClipNeed kLock3[] = {{.path = "puzz3/mc", .on = kEnd}};
-constexpr ClipNeed kLock5[] = {{.path = "puzz5/mc", .on = kEnd}};
-constexpr ClipNeed kLock10[] = {{.path = "puzz10/mc", .on = kEnd}};
-constexpr ClipNeed kLock14[] = {{.path = "puzz14/mc", .on = kEnd}};
-constexpr ClipNeed kLock16[] = {{.path = "puzz16/mc", .on = kEnd}};
-constexpr ClipNeed kLock18[] = {{.path = "puzz18/mc", .on = kEnd}};
-// Its confirm button is its own child hit.
-constexpr ClipNeed kLock22[] = {
-    {.path = "puzz22/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain},  // opened: the clue of "zoom10"
-};
-
 // A view that only shows a clue: the picture, in words.
 constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 
-// Click-to-open clips.
-constexpr ClipNeed kBox4[] = {{.path = "puzz4", .frames = kClipFrames, .labels = {"a1"}, .labelFrames = {2}},
-                              {.path = "puzz4/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain}};
-constexpr ClipNeed kBox9[] = {
-    {.path = "puzz9", .frames = kClipFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz9/mc", .on = kEnd},
-};
-constexpr ClipNeed kBox17[] = {{.path = "puzz17", .frames = kClipFrames, .labels = {"a1"}, .labelFrames = {2}},
-                               {.path = "puzz17/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain}};
-constexpr ClipNeed kBox20[] = {
-    {.path = "puzz20", .frames = kClipFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz20/hit", .on = kShut},
-    {.path = "puzz20/mc", .on = kEnd},
-};
-
-// Drop targets, played from frame 2.
-constexpr ClipNeed kKeySlot8[] = {{.path = "puzz8", .frames = kClipFrames}};
-constexpr ClipNeed kKeySlot12[] = {{.path = "puzz12", .frames = kClipFrames}, {.path = "puzz12/mc", .on = kEnd}};
-constexpr ClipNeed kRodSlot15[] = {{.path = "puzz15", .frames = kClipFrames},
-                                   {.path = "puzz15/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain}};
-constexpr ClipNeed kCardSlot21[] = {{.path = "puzz21", .frames = kClipFrames}};
+// The clues that lie in opened clips (zoom22's: that of "zoom10").
+constexpr std::pair<const char*, const char*> kCluesInside[] = {
+    {"zoom4", "puzz4/clue"}, {"zoom15", "puzz15/clue"}, {"zoom17", "puzz17/clue"}, {"zoom22", "puzz22/clue"}};
 
 // Three coin places that play their filling; the key on the opened holder's last frame.
 constexpr ClipNeed kCoinHolder[] = {
@@ -108,16 +78,8 @@ constexpr ClipNeed kCoinSocket[] = {
 constexpr ClipNeed kBackBelowRings[] = {{.path = "downbtn", .x = 340, .y = 274}};
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom1", kBack},  {"zoom1", kCabinet},     {"zoom2", kBack}, {"zoom2", kClue},  {"zoom3", kBack},  {"zoom3", kLock3},
-    {"zoom4", kBack},  {"zoom4", kBox4},        {"zoom5", kBack},  {"zoom5", kLock5}, {"zoom6", kBackBelowRings},
-    {"zoom6", kRings}, {"zoom7", kBack},        {"zoom7", kCoinHolder},               {"zoom8", kBack},
-    {"zoom8", kKeySlot8},                       {"zoom9", kBack},  {"zoom9", kBox9},  {"zoom10", kBack},
-    {"zoom10", kLock10},                        {"zoom11", kBack}, {"zoom11", kSlidingTiles},
-    {"zoom12", kBack}, {"zoom12", kKeySlot12},  {"zoom13", kBack}, {"zoom13", kClue}, {"zoom14", kBack}, {"zoom14", kLock14},
-    {"zoom15", kBack}, {"zoom15", kRodSlot15},  {"zoom16", kBack}, {"zoom16", kLock16},
-    {"zoom17", kBack}, {"zoom17", kBox17},      {"zoom18", kBack}, {"zoom18", kLock18},
-    {"zoom19", kBack}, {"zoom19", kCoinSocket}, {"zoom20", kBack}, {"zoom20", kBox20},
-    {"zoom21", kBack}, {"zoom21", kCardSlot21}, {"zoom22", kBack}, {"zoom22", kLock22},
+    {"zoom1", kCabinet},      {"zoom2", kClue},  {"zoom6", kBackBelowRings}, {"zoom6", kRings},
+    {"zoom7", kCoinHolder},   {"zoom11", kSlidingTiles}, {"zoom13", kClue},  {"zoom19", kCoinSocket},
 };
 
 constexpr const char* kSounds[] = {"bankclick", "bankslide", "bankitemcollect"};
@@ -125,7 +87,9 @@ constexpr const char* kSounds[] = {"bankclick", "bankslide", "bankitemcollect"};
 }  // namespace
 
 std::span<const kit::SceneNeeds> viewSceneNeedsA() {
-    static const std::vector<kit::SceneNeeds> scenes = withLocks(kScenes, kLockFrames);
+    static const std::vector<kit::SceneNeeds> scenes = groupNeeds(
+        {.scenes = viewScenesA(), .clips = {openedClipsA()}, .lockFrames = kLockFrames, .cluesInside = kCluesInside},
+        kScenes);
     return scenes;
 }
 std::span<const char* const> viewSoundsA() { return kSounds; }

@@ -2,6 +2,7 @@
 // bar and hands out what lay behind them (also at every later entry, where taking out finds
 // nothing).
 #include "kit/scene/clue_views.h"
+#include "levels/level02/common/need_parts.h"
 #include "levels/level02/common/lock_views.h"
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views/b/handlers.h"
@@ -34,5 +35,7 @@ void enterLockViewB(GameMc2& g, const char* view) {
     kit::enterStatefulView(g, kSet, view);
     kit::enterClueView(g, kClues, view);
 }
+
+std::span<const kit::StatefulClip> need_parts::lockClipsB() { return kLocks; }
 
 }  // namespace wm::levels::level02

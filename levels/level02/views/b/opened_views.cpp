@@ -1,5 +1,6 @@
 // Close views whose clip waits on its first frame until a click or a drop opens it, and whose
 // last frame hands out the item inside (child mc). Opened once, they show the last frame at once.
+#include "levels/level02/common/need_parts.h"
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views/b/handlers.h"
 #include "levels/level02/common/lock_views.h"
@@ -30,5 +31,7 @@ constexpr kit::StatefulClips kSet = bankClips(kViews, false);
 }  // namespace
 
 void enterOpenedViewB(GameMc2& g, const char* view) { kit::enterStatefulView(g, kSet, view); }
+
+std::span<const kit::StatefulClip> need_parts::openedClipsB() { return kViews; }
 
 }  // namespace wm::levels::level02

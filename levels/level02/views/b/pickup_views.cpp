@@ -1,5 +1,6 @@
 // Close views whose clip is itself an item lying there: offered at every entry until taken.
 #include "kit/scene/pickup_views.h"
+#include "levels/level02/common/need_parts.h"
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views/b/handlers.h"
 
@@ -17,5 +18,7 @@ constexpr kit::PickupView kPickups[] = {
 }  // namespace
 
 void enterPickupView(GameMc2& g, const char* view) { kit::enterPickupView(g, kPickups, view); }
+
+std::span<const kit::PickupView> need_parts::pickupsB() { return kPickups; }
 
 }  // namespace wm::levels::level02

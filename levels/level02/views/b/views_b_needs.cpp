@@ -1,6 +1,6 @@
-// Stateful clips wait on frame 1 and end on their last frame, where the item inside (mc) lies;
-// openers play from "a1" on frame 2. Dials rest on frames 1 to one short of their count. The
-// buttons of the codes and panels carry their numbers, by which the clues name them.
+// What "zoom23" to "zoom44" need beside what their rows and locks say. Dials rest on frames 1 to
+// one short of their count. The buttons of the codes and panels carry their numbers, by which the
+// clues name them.
 #include "levels/level02/views/b/views_b_needs.h"
 #include "levels/level02/common/need_parts.h"
 
@@ -14,25 +14,6 @@ using kit::ClipNeed;
 using kit::FrameSpan;
 using kit::kLastFrame;
 using kit::SceneNeeds;
-
-constexpr ClipNeed kFloppy[] = {{.path = "puzz23"}};
-constexpr ClipNeed kMobile[] = {{.path = "puzz27"}};
-constexpr ClipNeed kAtmCard[] = {{.path = "puzz29"}};
-constexpr ClipNeed kHammer[] = {{.path = "puzz34"}};
-
-// opened by a click, from "a1"
-constexpr ClipNeed kOpener24[] = {
-    {.path = "puzz24", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz24/mc", .on = kEnd},
-};
-constexpr ClipNeed kOpener25[] = {
-    {.path = "puzz25", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz25/mc", .on = kEnd},
-};
-constexpr ClipNeed kOpener26[] = {
-    {.path = "puzz26", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz26/mc", .on = kEnd},
-};
 
 // Five places on frame 1; the socket opens over frames 2 to 6 and stands open from frame 3, the
 // frame a later entry shows, with the wood box in it.
@@ -48,15 +29,6 @@ constexpr ClipNeed kCardSlot[] = {
     {.path = "puzz30/n", .count = 10, .on = kEnd, .w = 30, .h = 30, .numberWords = true},
 };
 
-// Locks: dials n1 ... on frame 1, opened from "a1" to the last frame; the confirm button shows
-// frame 2 once opened.
-constexpr ClipNeed kLock31[] = {
-    {.path = "puzz31/mc", .on = kEnd},
-    {.path = "puzz31/mc1", .on = kEnd},
-};
-constexpr ClipNeed kLock33[] = {{.path = "puzz33/mc", .on = kEnd}};
-constexpr ClipNeed kLock39[] = {{.path = "puzz39/mc", .on = kEnd}};
-
 // The clue of the shelf's buttons, in words.
 constexpr ClipNeed kShelfClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 
@@ -68,8 +40,6 @@ constexpr ClipNeed kPairs[] = {
     {.path = "puzz32/k", .count = 5, .frames = 2, .on = kFirst, .w = 20, .h = 20},
     {.path = "puzz32/mc", .on = kEnd},
 };
-
-constexpr ClipNeed kHammerSlot[] = {{.path = "puzz35", .frames = 4}, {.path = "puzz35/mc", .on = kEnd}};
 
 constexpr ClipNeed kShelf[] = {
     {.path = "puzz37", .frames = 4},
@@ -102,20 +72,9 @@ constexpr ClipNeed kTokenPath[] = {
     {.path = "puzz43/mc", .on = kEnd},
 };
 
-constexpr ClipNeed kScrewSlot[] = {{.path = "puzz44", .frames = 4}, {.path = "puzz44/mc", .on = kEnd}};
-
 constexpr SceneNeeds kScenes[] = {
-    {"zoom23", kBack}, {"zoom23", kFloppy},    {"zoom24", kBack}, {"zoom24", kOpener24},
-    {"zoom25", kBack}, {"zoom25", kOpener25},  {"zoom26", kBack}, {"zoom26", kOpener26},
-    {"zoom27", kBack}, {"zoom27", kMobile},    {"zoom28", kBack}, {"zoom28", kSocket},
-    {"zoom29", kBack}, {"zoom29", kAtmCard},   {"zoom30", kBack}, {"zoom30", kCardSlot},
-    {"zoom31", kBack}, {"zoom31", kLock31},    {"zoom32", kBack}, {"zoom32", kPairs},
-    {"zoom33", kBack}, {"zoom33", kLock33},    {"zoom34", kBack}, {"zoom34", kHammer},
-    {"zoom35", kBack}, {"zoom35", kHammerSlot}, {"zoom36", kBack}, {"zoom36", kShelfClue}, {"zoom37", kBack},
-    {"zoom37", kShelf}, {"zoom38", kBack},     {"zoom38", kBoxes}, {"zoom39", kBack},
-    {"zoom39", kLock39}, {"zoom40", kBack},    {"zoom40", kReader40}, {"zoom41", kBack},
-    {"zoom41", kReader41}, {"zoom42", kBack},  {"zoom42", kKeySlot}, {"zoom43", kBack},
-    {"zoom43", kTokenPath}, {"zoom44", kBack}, {"zoom44", kScrewSlot},
+    {"zoom28", kSocket},  {"zoom30", kCardSlot}, {"zoom32", kPairs},    {"zoom36", kShelfClue}, {"zoom37", kShelf},
+    {"zoom38", kBoxes},   {"zoom40", kReader40}, {"zoom41", kReader41}, {"zoom42", kKeySlot},   {"zoom43", kTokenPath},
 };
 
 // the dial click sound, which the click-to-open clips play too, and the locks' opening
@@ -124,7 +83,8 @@ constexpr const char* kSounds[] = {"bankclick", "bankslide"};
 }  // namespace
 
 std::span<const kit::SceneNeeds> viewSceneNeedsB() {
-    static const std::vector<kit::SceneNeeds> scenes = withLocks(kScenes);
+    static const std::vector<kit::SceneNeeds> scenes = groupNeeds(
+        {.scenes = viewScenesB(), .pickups = pickupsB(), .clips = {openedClipsB(), lockClipsB()}}, kScenes);
     return scenes;
 }
 std::span<const char* const> viewSoundsB() { return kSounds; }

@@ -1,6 +1,7 @@
 // The dial locks of zoom47, zoom49, zoom52, zoom54 and zoom55: their last frame takes the used
 // items out of the bar and hands out what lay behind them.
 #include "kit/scene/clue_views.h"
+#include "levels/level02/common/need_parts.h"
 #include "levels/level02/common/lock_views.h"
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views/c/handlers.h"
@@ -38,5 +39,7 @@ void enterLockViewC(GameMc2& g, const char* view) {
     kit::enterStatefulView(g, kSet, view);
     kit::enterClueView(g, kClues, view);
 }
+
+std::span<const kit::StatefulClip> need_parts::lockClipsC() { return kLocks; }
 
 }  // namespace wm::levels::level02

@@ -1,6 +1,7 @@
 // Clips that wait on their first frame until a drop (zoom48, zoom50, zoom51, zoom53) or a click
 // (zoom57, zoom58) opens them; their last frame gives input back and hands out what lay inside.
 // The drops themselves are the level's drop rules.
+#include "levels/level02/common/need_parts.h"
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views/c/handlers.h"
 #include "levels/level02/common/lock_views.h"
@@ -30,5 +31,7 @@ constexpr kit::StatefulClips kSet = bankClips(kViews);
 }  // namespace
 
 void enterOpenedViewC(GameMc2& g, const char* view) { kit::enterStatefulView(g, kSet, view); }
+
+std::span<const kit::StatefulClip> need_parts::openedClipsC() { return kViews; }
 
 }  // namespace wm::levels::level02

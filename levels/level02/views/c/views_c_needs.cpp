@@ -1,5 +1,5 @@
-// Stateful clips wait on frame 1 and end on their last frame, where the items inside (mc, mc1)
-// lie; openers play from "a1" on frame 2. Dials rest on frames 1 to one short of their count.
+// What "zoom45" to "zoom60" need beside what their rows and locks say. Dials rest on frames 1 to
+// one short of their count.
 // The benches and the floppy lock stop at their stages, two frames apart.
 #include "levels/level02/views/c/views_c_needs.h"
 #include "levels/level02/common/need_parts.h"
@@ -45,33 +45,8 @@ constexpr ClipNeed kFloppyLock[] = {
     {.path = "puzz46/ok", .frames = 2, .on = {3, 3}},
 };
 
-// --- dial locks: dials n1 ... on frame 1, opened from "a1"; the confirm button shows frame 2 once
-// opened
-constexpr ClipNeed kLock47[] = {{.path = "puzz47/mc", .on = kEnd}};
-constexpr ClipNeed kLock49[] = {
-    {.path = "puzz49/mc", .on = kEnd},
-    {.path = "puzz49/mc1", .on = kEnd},
-};
-constexpr ClipNeed kLock52[] = {{.path = "puzz52/mc", .on = kEnd}};
-constexpr ClipNeed kLock54[] = {{.path = "puzz54/mc", .on = kEnd}};
-constexpr ClipNeed kLock55[] = {
-    {.path = "puzz55/mc", .on = kEnd},
-    {.path = "puzz55/mc1", .on = kEnd},
-};
-
-// --- drop targets: the item goes in over frames 2 to the last
-constexpr ClipNeed kTarget48[] = {{.path = "puzz48", .frames = 3}, {.path = "puzz48/mc", .on = kEnd}};
-constexpr ClipNeed kTarget50[] = {{.path = "puzz50", .frames = 3}};
-constexpr ClipNeed kTarget51[] = {{.path = "puzz51", .frames = 3}, {.path = "puzz51/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain}};
-constexpr ClipNeed kTarget53[] = {{.path = "puzz53", .frames = 3}, {.path = "puzz53/mc", .on = kEnd}};
-
-// --- click-to-open clips
-constexpr ClipNeed kOpener57[] = {{.path = "puzz57", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-                                  {.path = "puzz57/clue", .on = {kit::kLastFrame, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain}};
-constexpr ClipNeed kOpener58[] = {
-    {.path = "puzz58", .frames = kOpenerFrames, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "puzz58/mc", .on = kEnd},
-};
+// --- the clues that lie in a drop target and a click-to-open clip
+constexpr std::pair<const char*, const char*> kCluesInside[] = {{"zoom51", "puzz51/clue"}, {"zoom57", "puzz57/clue"}};
 
 // --- the benches: a stage every other frame, the hand print at "a5", the finger print at "a3"
 // and the click-to-open hit at "a4"
@@ -94,22 +69,7 @@ constexpr ClipNeed kTiles[] = {
 };
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom45", kBack}, {"zoom45", kPanel},
-    {"zoom46", kBack}, {"zoom46", kFloppyLock},
-    {"zoom47", kBack}, {"zoom47", kLock47},
-    {"zoom48", kBack}, {"zoom48", kTarget48},
-    {"zoom49", kBack}, {"zoom49", kLock49},
-    {"zoom50", kBack}, {"zoom50", kTarget50},
-    {"zoom51", kBack}, {"zoom51", kTarget51},
-    {"zoom52", kBack}, {"zoom52", kLock52},
-    {"zoom53", kBack}, {"zoom53", kTarget53},
-    {"zoom54", kBack}, {"zoom54", kLock54},
-    {"zoom55", kBack}, {"zoom55", kLock55},
-    {"zoom56", kBack}, {"zoom56", kBench56},
-    {"zoom57", kBack}, {"zoom57", kOpener57},
-    {"zoom58", kBack}, {"zoom58", kOpener58},
-    {"zoom59", kBack}, {"zoom59", kTiles},
-    {"zoom60", kBack}, {"zoom60", kBench60},
+    {"zoom45", kPanel}, {"zoom46", kFloppyLock}, {"zoom56", kBench56}, {"zoom59", kTiles}, {"zoom60", kBench60},
 };
 
 // The dial click is the kit's own; the opening sound and the click-to-open sound come from here.
@@ -118,7 +78,9 @@ constexpr const char* kSounds[] = {"bankslide", "bankclick"};
 }  // namespace
 
 std::span<const kit::SceneNeeds> viewSceneNeedsC() {
-    static const std::vector<kit::SceneNeeds> scenes = withLocks(kScenes);
+    static const std::vector<kit::SceneNeeds> scenes = groupNeeds(
+        {.scenes = viewScenesC(), .clips = {openedClipsC(), lockClipsC()}, .dropFrames = 3, .cluesInside = kCluesInside},
+        kScenes);
     return scenes;
 }
 std::span<const char* const> viewSoundsC() { return kSounds; }

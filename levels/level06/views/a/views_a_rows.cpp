@@ -4,6 +4,7 @@
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level06/common/locks.h"
+#include "levels/level06/common/need_parts.h"
 #include "levels/level06/game_mc6.h"
 #include "levels/level06/scenes/scene_groups.h"
 #include "levels/level06/tables/dial_locks.h"
@@ -116,6 +117,7 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> viewScenes1() { return kScenes; }
+need_parts::GroupRows need_parts::viewRows1() { return {.scenes = kScenes, .pickups = kPickups, .clips = kClips}; }
 
 void bindRoomCopies1(GameMc6& g, const char* room) {
     if (std::string_view(room) == "main2") {

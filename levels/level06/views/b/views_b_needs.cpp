@@ -1,6 +1,9 @@
-// What "zoom33" to "zoom47" need of the package.
+// What "zoom33" to "zoom47" need of the package beside what their rows and locks say.
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "levels/level06/common/need_parts.h"
-#include "levels/level06/common/numbered_needs.h"
 #include "levels/level06/scenes/scene_needs.h"
 #include "levels/level06/tables/puzzle_tables.h"
 
@@ -13,16 +16,12 @@ using kit::ClipNeed;
 
 // Seven numbered buttons on frame 1; the opened box with the multimeter at its end.
 constexpr ClipNeed kZoom41[] = {
-    {.path = "downbtn"},
     {.path = "puzz41", .frames = 4, .w = 300, .h = 120},
-    {.path = "puzz41/n", .count = 7, .on = kFirst},
+    {.path = "puzz41/n", .count = 7, .on = kFirst, .numberWords = true},
     {.path = "puzz41/mc", .on = kEnd},
 };
-constexpr auto kButtonNames41 = numberedNames<7>("puzz41/n", 1);
-constexpr auto kButtons41 = numberedNeeds(kButtonNames41, {.path = nullptr, .on = kFirst}, true);
 // Four levers, children of the level clip, each pulled down over its frames.
 constexpr ClipNeed kZoom45[] = {
-    {.path = "downbtn"},
     {.path = "l", .count = 4, .frames = 4, .w = 40, .h = 100},
 };
 
@@ -34,21 +33,21 @@ constexpr double kCellW = 36, kCellH = 26, kPitchX = 40, kPitchY = 28, kWallGap 
 
 constexpr double cellX(int column) { return 6 + column * kPitchX + (column >= 2 ? kWallGap : 0) + (column >= 4 ? kWallGap : 0); }
 
-constexpr auto kCellNames = numberedNames<kCells>("puzz33/n", 0);
-constexpr auto kMarkNames = numberedNames<kCells>("puzz33/n", 0, "/mcHighLight");
-constexpr auto kCellsAndMarks = [] {
-    std::array<ClipNeed, 2 * kCells> out{};
+// The cells and their marks, whose paths live for the run (the needs point into them).
+std::vector<ClipNeed> cellsAndMarks() {
+    static std::deque<std::string> paths;
+    std::vector<ClipNeed> out;
     for (int k = 0; k < kCells; ++k) {
-        out[2 * k] = {.path = kCellNames.paths[k].data(), .frames = 6, .on = {2, 2}, .x = cellX(k % kColumns),
-                      .y = 6 + (k / kColumns) * kPitchY, .w = kCellW, .h = kCellH, .frameWords = BALL_COLOURS};
+        const std::string& cell = paths.emplace_back("puzz33/n" + std::to_string(k));
+        out.push_back({.path = cell.c_str(), .frames = 6, .on = {2, 2}, .x = cellX(k % kColumns),
+                       .y = 6 + (k / kColumns) * kPitchY, .w = kCellW, .h = kCellH, .frameWords = BALL_COLOURS});
         // a bright strip across the top of the cell, over what it shows
-        out[2 * k + 1] = {.path = kMarkNames.paths[k].data(), .x = 0, .y = 0, .w = kCellW, .h = 7, .overlay = true,
-                          .role = kit::ClipRole::Plain};
+        out.push_back({.path = paths.emplace_back(cell + "/mcHighLight").c_str(), .x = 0, .y = 0, .w = kCellW, .h = 7,
+                       .overlay = true, .role = kit::ClipRole::Plain});
     }
     return out;
-}();
+}
 constexpr ClipNeed kZoom33[] = {
-    {.path = "downbtn"},
     {.path = "puzz33", .frames = 4, .x = 180, .y = 58, .w = 440, .h = 256},  // between the top buttons and the bar
     {.path = "puzz33/i", .count = 3, .on = kFirst},
     {.path = "puzz33/b", .count = 3, .frames = 2, .on = {2, 2}, .w = 12, .h = 24},
@@ -62,58 +61,36 @@ constexpr ClipNeed kZoom33[] = {
     {.path = "puzz33/goal", .on = {2, 2}, .x = -176, .y = 50, .w = 170, .h = 150, .role = kit::ClipRole::Plain},
 };
 
-constexpr ClipNeed kZoom34[] = {{.path = "downbtn"}, {.path = "puzz34"}};
-constexpr ClipNeed kZoom35[] = {{.path = "downbtn"}, {.path = "puzz35"}};
-constexpr ClipNeed kZoom36[] = {{.path = "downbtn"}, {.path = "puzz36"}};
 // 27 two-state dials
 constexpr ClipNeed kZoom37[] = {
-    {.path = "downbtn"},
     {.path = "puzz37", .frames = 4, .labels = {"a1"}, .labelFrames = {2}, .x = 130, .y = 60, .w = 520, .h = 200},
-    {.path = "puzz37/mc", .on = kEnd},
 };
-constexpr ClipNeed kZoom38[] = {
-    {.path = "downbtn"}, {.path = "puzz38", .frames = 4, .labels = {"a1"}, .labelFrames = {2}}, {.path = "puzz38/mc", .on = kEnd}};
 // the buckle's place on frame 1, its handle at "a2" (frame 103)
 constexpr ClipNeed kZoom39[] = {
-    {.path = "downbtn"},
     {.path = "puzz39", .frames = 105, .labels = {"a1", "a2", "a3"}, .labelFrames = {1, 103, 105}},
     {.path = "puzz39/h1", .on = {103, 103}},
 };
-constexpr ClipNeed kZoom40[] = {{.path = "downbtn"}, {.path = "puzz40", .frames = 4}};
+constexpr ClipNeed kZoom40[] = {{.path = "puzz40", .frames = 4}};
 constexpr ClipNeed kZoom43[] = {
-    {.path = "downbtn"},
     {.path = "puzz43", .frames = 11, .labels = {"a1", "a2", "a3"}, .labelFrames = {1, 9, 11}},
     {.path = "puzz43/hit", .on = {9, 9}},
 };
-constexpr ClipNeed kZoom44[] = {
-    {.path = "downbtn"},
-    {.path = "puzz44/mc", .on = kEnd}, {.path = "puzz44/mc1", .on = kEnd}, {.path = "puzz44/mc2", .on = kEnd},
-};
-constexpr ClipNeed kZoom46[] = {
-    {.path = "downbtn"},
-    {.path = "puzz46/mc", .on = kEnd}, {.path = "puzz46/mc1", .on = kEnd},
-};
 // opened by its handle to the five holes at "a2" (frame 13)
 constexpr ClipNeed kZoom47[] = {
-    {.path = "downbtn"},
     {.path = "puzz47", .frames = 15, .labels = {"a1", "a2", "a3"}, .labelFrames = {1, 13, 15}, .w = 260, .h = 120},
     {.path = "puzz47/h1", .on = kFirst},
     {.path = "puzz47/i", .count = 5, .on = {13, 13}},
 };
 
-constexpr kit::SceneNeeds kNeeds[] = {
-    {"zoom33", kZoom33}, {"zoom34", kZoom34}, {"zoom35", kZoom35}, {"zoom36", kZoom36}, {"zoom37", kZoom37},
-    {"zoom38", kZoom38}, {"zoom39", kZoom39}, {"zoom40", kZoom40}, {"zoom43", kZoom43}, {"zoom44", kZoom44},
-    {"zoom46", kZoom46}, {"zoom47", kZoom47},
-    {"zoom41", kZoom41}, {"zoom41", kButtons41},
-    {"zoom33", kCellsAndMarks},
-    {"zoom45", kZoom45},
-};
-
 }  // namespace
 
 std::span<const kit::SceneNeeds> viewNeeds2() {
-    static const std::vector<kit::SceneNeeds> scenes = withLocks(kNeeds);
+    static const std::vector<ClipNeed> cells = cellsAndMarks();
+    const kit::SceneNeeds own[] = {
+        {"zoom33", kZoom33}, {"zoom37", kZoom37}, {"zoom39", kZoom39}, {"zoom40", kZoom40}, {"zoom43", kZoom43},
+        {"zoom47", kZoom47}, {"zoom41", kZoom41}, {"zoom33", cells},   {"zoom45", kZoom45},
+    };
+    static const std::vector<kit::SceneNeeds> scenes = groupNeeds(viewRows2(), own);
     return scenes;
 }
 

@@ -5,6 +5,7 @@
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level06/common/locks.h"
+#include "levels/level06/common/need_parts.h"
 #include "levels/level06/common/steps.h"
 #include "levels/level06/game_mc6.h"
 #include "levels/level06/scenes/scene_groups.h"
@@ -98,6 +99,7 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> viewScenes2() { return kScenes; }
+need_parts::GroupRows need_parts::viewRows2() { return {.scenes = kScenes, .pickups = kPickups, .clips = kClips}; }
 
 void bindRoomCopies2(GameMc6& g, const char* room) {
     const std::string_view r = room;

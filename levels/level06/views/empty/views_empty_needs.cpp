@@ -1,20 +1,13 @@
 // What the close views without content need of the package: their back arrow.
+#include "levels/level06/common/need_parts.h"
+#include "levels/level06/scenes/scene_groups.h"
 #include "levels/level06/scenes/scene_needs.h"
 
 namespace wm::levels::level06 {
 
-namespace {
-
-constexpr kit::ClipNeed kBack[] = {{.path = "downbtn"}};
-
-constexpr kit::SceneNeeds kNeeds[] = {
-    {"zoom17", kBack}, {"zoom23", kBack}, {"zoom42", kBack}, {"zoom59", kBack}, {"zoom60", kBack},
-    {"zoom61", kBack}, {"zoom62", kBack}, {"zoom63", kBack}, {"zoom64", kBack}, {"zoom65", kBack},
-    {"zoom66", kBack}, {"zoom67", kBack},
-};
-
-}  // namespace
-
-std::span<const kit::SceneNeeds> emptyViewNeeds() { return kNeeds; }
+std::span<const kit::SceneNeeds> emptyViewNeeds() {
+    static const std::vector<kit::SceneNeeds> scenes = need_parts::groupNeeds({.scenes = emptyViewScenes()});
+    return scenes;
+}
 
 }  // namespace wm::levels::level06

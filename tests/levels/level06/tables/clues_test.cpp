@@ -2,7 +2,6 @@
 // the maze cells the selection mark the code shows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "levels/level06/level06_needs.h"
 #include "levels/level06/tables/dial_locks.h"
 #include "levels/level06/tables/puzzle_tables.h"
+#include "tests/levels/clue_check.h"
 
 namespace wm::levels::level06 {
 namespace {
@@ -20,46 +20,9 @@ const kit::Needs& needs() {
     return n;
 }
 
-// Every word a clue clip shows, its own and its frames'.
-std::vector<std::string> clueWords(const kit::Needs& n) {
-    std::vector<std::string> out;
-    for (const kit::SceneNeed& s : n.scenes)
-        for (const kit::Need& c : s.clips) {
-            if (!c.clue) continue;
-            if (!c.words.empty()) out.push_back(c.words);
-            for (const std::string& w : c.frameWords)
-                if (!w.empty()) out.push_back(w);
-        }
-    return out;
-}
-
-bool endsWithWord(const std::string& words, const std::string& tail) {
-    return words.size() > tail.size() && words.ends_with(tail) && words[words.size() - tail.size() - 1] == ' ';
-}
-
 TEST(Level06Clues, EveryLockHasACluedClipWithItsAnswer) {
     EXPECT_EQ(kit::needsFaults(needs()), std::vector<std::string>{});
-    const std::vector<std::string> words = clueWords(needs());
-    for (const DialLockRow& row : dialLocks()) {
-        const std::string answer = kit::dialWords(row.answer.subspan(1));
-        const auto carries = [&](const std::vector<std::string>& clues) {
-            const bool whole =
-                std::any_of(clues.begin(), clues.end(), [&](const std::string& w) { return endsWithWord(w, answer); });
-            // or spread over several clips, each dial with its place
-            bool parts = true;
-            for (int k = 1; k <= row.dials; ++k)
-                parts = parts && std::any_of(clues.begin(), clues.end(), [&](const std::string& w) {
-                            return w.ends_with(", " + kit::partWords(k, "dial", std::to_string(row.answer[k])));
-                        });
-            return whole || parts;
-        };
-        EXPECT_TRUE(carries(words)) << row.view << " wants " << answer;
-        // the clues that carry it name the lock's view
-        std::vector<std::string> naming;
-        for (const std::string& w : words)
-            if (w.find(kit::sceneName(row.view)) != std::string::npos) naming.push_back(w);
-        EXPECT_TRUE(carries(naming)) << row.view << " is not named by its clue";
-    }
+    test::expectLocksOnClues(needs(), dialLocks(), "dial");
 }
 
 // Each ball of the goal, named as its cell shows it, with its row and column counted from 1.

@@ -18,12 +18,7 @@ namespace {
 TEST(Level10Clues, EveryLockHasItsCodeOnAClue) {
     const kit::Needs needs = kit::levelPackageNeeds(level10Needs());
     EXPECT_EQ(kit::needsFaults(needs), std::vector<std::string>{});
-    const std::vector<std::string> clues = test::clueWords(needs);
-    for (const DialLockRow& lock : dialLocks()) {
-        EXPECT_TRUE(test::cluesCarry(clues, lock.answer.subspan(1))) << lock.view << ": " << kit::dialWords(lock.answer.subspan(1));
-        EXPECT_TRUE(test::cluesCarry(test::cluesNaming(clues, lock.view), lock.answer.subspan(1)))
-            << lock.view << " is not named by its clue";
-    }
+    test::expectLocksOnClues(needs, dialLocks());
 }
 
 // The puzzles' clues: the taps in zoom9's order and the tile board's rows.

@@ -17,12 +17,7 @@ namespace {
 TEST(Level11Clues, EveryLockHasItsCodeOnAClue) {
     const kit::Needs needs = kit::levelPackageNeeds(level11Needs());
     EXPECT_EQ(kit::needsFaults(needs), std::vector<std::string>{});
-    const std::vector<std::string> clues = test::clueWords(needs);
-    for (const DialLockRow& lock : dialLocks()) {
-        EXPECT_TRUE(test::cluesCarry(clues, lock.answer.subspan(1))) << lock.view << ": " << kit::dialWords(lock.answer.subspan(1));
-        EXPECT_TRUE(test::cluesCarry(test::cluesNaming(clues, lock.view), lock.answer.subspan(1)))
-            << lock.view << " is not named by its clue";
-    }
+    test::expectLocksOnClues(needs, dialLocks());
     const kit::Need* dark = needs.clip("zoom49", "darkbox/code");
     ASSERT_TRUE(dark && dark->clue);
     EXPECT_NE(dark->words.find(kKeypadCodeDefault), std::string::npos) << dark->words;

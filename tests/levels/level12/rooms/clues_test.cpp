@@ -15,12 +15,7 @@ namespace {
 TEST(Level12Clues, EveryLockHasItsCodeOnAClue) {
     const kit::Needs needs = kit::levelPackageNeeds(level12Needs());
     EXPECT_EQ(kit::needsFaults(needs), std::vector<std::string>{});
-    const std::vector<std::string> clues = test::clueWords(needs);
-    for (const DialLockRow& lock : dialLocks()) {
-        EXPECT_TRUE(test::cluesCarry(clues, lock.answer.subspan(1))) << lock.view << ": " << kit::dialWords(lock.answer.subspan(1));
-        EXPECT_TRUE(test::cluesCarry(test::cluesNaming(clues, lock.view), lock.answer.subspan(1)))
-            << lock.view << " is not named by its clue";
-    }
+    test::expectLocksOnClues(needs, dialLocks());
 }
 
 // The recorder's order and the wheels' goal, on the views whose seeing is their puzzles' clue.
