@@ -5,6 +5,7 @@
 #include "kit/scene/stateful_views.h"
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
+#include "levels/level09/scenes/scene_rows.h"
 #include "levels/level09/scenes/scene_table.h"
 
 namespace wm::levels::level09 {
@@ -60,5 +61,6 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> closeUpScenes() { return kScenes; }
+GroupRows closeUpRows() { return {.opened = kOpened, .staged = kStaged}; }
 
 }  // namespace wm::levels::level09

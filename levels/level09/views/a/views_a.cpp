@@ -11,6 +11,7 @@
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
 #include "levels/level09/rooms/room_copies.h"
+#include "levels/level09/scenes/scene_rows.h"
 #include "levels/level09/scenes/scene_table.h"
 #include "levels/level09/tables/dial_locks.h"
 
@@ -115,6 +116,7 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> viewScenes1() { return kScenes; }
+GroupRows viewRows1() { return {kOpened, kStaged, kPickups, kClues, kBound}; }
 
 bool bindCopy1(GameMc9& g, const rt::ClipPtr& clip) {
     return kit::bindBoundCopy(g, kBound, clip) || kit::bindStatefulCopy(g, kOpenedSet, clip) ||

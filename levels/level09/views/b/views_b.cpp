@@ -10,6 +10,7 @@
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
 #include "levels/level09/rooms/room_copies.h"
+#include "levels/level09/scenes/scene_rows.h"
 #include "levels/level09/scenes/scene_table.h"
 #include "levels/level09/views/b/puzzles.h"
 
@@ -161,6 +162,7 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> viewScenes2() { return kScenes; }
+GroupRows viewRows2() { return {.opened = kOpened, .staged = kStaged, .pickups = kPickups, .bound = kBound}; }
 
 bool bindCopy2(GameMc9& g, const rt::ClipPtr& clip) {
     return kit::bindBoundCopy(g, kBound, clip) || kit::bindStatefulCopy(g, kOpenedSet, clip) ||
