@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
+#include "levels/level09/tables/dial_locks.h"
 #include "levels/level09/tables/level_tables.h"
 #include "levels/level09/tables/puzzle_rows.h"
-#include "levels/level09/views/a/dial_locks.h"
 
 namespace wm::levels::level09 {
 

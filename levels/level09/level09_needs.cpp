@@ -10,7 +10,6 @@
 #include "kit/manifest/needs_registry.h"
 #include "kit/manifest/table_needs.h"
 #include "levels/level09/level09_clues.h"
-#include "levels/level09/scenes/scene_rows.h"
 #include "levels/level09/tables/dial_locks.h"
 #include "levels/level09/tables/level_tables.h"
 
