@@ -4,6 +4,7 @@
 
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
+#include "levels/level09/level09_needs.h"
 
 namespace wm::levels::level09 {
 
@@ -25,23 +26,6 @@ constexpr Copy kCopies[] = {
     {"main4", "m4zoom50"},
 };
 
-// Copies that only hide once their item is taken.
-struct Hidden {
-    const char* room;
-    const char* clip;
-    const char* flag;
-};
-constexpr Hidden kHidden[] = {
-    {"main3", "m3zoom22", "lamp1_taken"},   {"main3", "m3zoom23", "axe_taken"},
-    {"main3", "m3zoom26", "hammer_taken"},  {"main3", "m3zoom29", "circle3_taken"},
-    {"main3", "m3zoom30", "circle4_taken"}, {"main3", "m3zoom35", "mask2_taken"},
-    {"main3", "m3zoom36", "mask3_taken"},   {"main3", "m3zoom37", "hook_taken"},
-    {"main4", "m4zoom39", "circle5_taken"}, {"main4", "m4zoom40", "circle6_taken"},
-    {"main4", "m4zoom42", "pipe3_taken"},   {"main4", "m4zoom43", "pipe4_taken"},
-    {"main4", "m4zoom47", "mask4_taken"},   {"main4", "m4zoom48", "mask5_taken"},
-    {"main4", "m4zoom51", "stone_taken"},
-};
-
 }  // namespace
 
 void bindRoomCopies(GameMc9& g, const char* room) {
@@ -51,8 +35,10 @@ void bindRoomCopies(GameMc9& g, const char* room) {
         if (!clip) continue;
         if (!bindCopy1(g, clip) && !bindCopy2(g, clip)) g.warn(std::string(c.clip) + " has no close view to copy");
     }
-    for (const Hidden& h : kHidden)
-        if (std::strcmp(h.room, room) == 0) hideWhile(g, g.child(h.clip), h.flag);
+    // a pick-up's copy hides once its item is taken
+    for (const GroupRows& rows : {viewRows1(), viewRows2()})
+        for (const kit::PickupView& p : rows.pickups)
+            if (p.back && std::strcmp(p.back, room) == 0) hideWhile(g, g.child(p.clip), p.takenFlag);
     if (std::strcmp(room, "main3") == 0)
         if (rt::ClipPtr chest = g.child("m3zoom27")) {
             chest->stop();
