@@ -1,5 +1,6 @@
 #include "levels/level09/rooms/room_copies.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "levels/level09/common/steps.h"
@@ -10,35 +11,33 @@ namespace wm::levels::level09 {
 
 namespace {
 
-struct Copy {
-    const char* room;
-    const char* clip;
-};
+// The copies a room binds by hand, not by their close view's rows: the lever, whose hotspot it
+// marks, the chest and the rock, which only show how far they are, and the symbol door.
+constexpr const char* kOwnCopies[] = {"m2zoom9", "m3zoom27", "m3zoom28", "m4zoom41"};
 
-// Copies bound to their close view's steps.
-constexpr Copy kCopies[] = {
-    {"main2", "m2zoom3"},  {"main2", "m2zoom4"},  {"main2", "m2zoom6"},  {"main2", "m2zoom7"},
-    {"main2", "m2zoom10"}, {"main2", "m2zoom11"}, {"main2", "m2zoom12"}, {"main2", "m2zoom13"},
-    {"main2", "m2zoom14"}, {"main2", "m2zoom20"},
-    {"main3", "m3zoom24"}, {"main3", "m3zoom25"}, {"main3", "m3zoom31"}, {"main3", "m3zoom32"},
-    {"main3", "m3zoom33"}, {"main3", "m3zoom34"},
-    {"main4", "m4zoom44"}, {"main4", "m4zoom45"}, {"main4", "m4zoom46"}, {"main4", "m4zoom49"},
-    {"main4", "m4zoom50"},
-};
+// Each clip of a row whose view leads back to the room, bound by its close view's own steps.
+template <class Row>
+void bindCopies(GameMc9& g, std::span<const Row> rows, const char* room) {
+    for (const Row& row : rows) {
+        if (!row.back || std::strcmp(row.back, room) != 0) continue;
+        auto isRow = [&row](const char* own) { return std::strcmp(own, row.clip) == 0; };
+        if (std::ranges::any_of(kOwnCopies, isRow)) continue;
+        if (rt::ClipPtr clip = g.child(row.clip))
+            if (!bindCopy1(g, clip)) bindCopy2(g, clip);
+    }
+}
 
 }  // namespace
 
 void bindRoomCopies(GameMc9& g, const char* room) {
-    for (const Copy& c : kCopies) {
-        if (std::strcmp(c.room, room) != 0) continue;
-        rt::ClipPtr clip = g.child(c.clip);
-        if (!clip) continue;
-        if (!bindCopy1(g, clip) && !bindCopy2(g, clip)) g.warn(std::string(c.clip) + " has no close view to copy");
-    }
-    // a pick-up's copy hides once its item is taken
-    for (const GroupRows& rows : {viewRows1(), viewRows2()})
+    for (const GroupRows& rows : {viewRows1(), viewRows2()}) {
+        bindCopies(g, rows.opened, room);
+        bindCopies(g, rows.staged, room);
+        bindCopies(g, rows.bound, room);
+        // a pick-up's copy hides once its item is taken
         for (const kit::PickupView& p : rows.pickups)
             if (p.back && std::strcmp(p.back, room) == 0) hideWhile(g, g.child(p.clip), p.takenFlag);
+    }
     if (std::strcmp(room, "main3") == 0)
         if (rt::ClipPtr chest = g.child("m3zoom27")) {
             chest->stop();

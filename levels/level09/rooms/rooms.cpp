@@ -65,15 +65,13 @@ void bindTrolley2(GameMc9& g, const rt::ClipPtr& trolley) {
 
 void main1Handler(GameMc9& g) {
     kit::markButton(g.child("zoom1"));
-    bindWireBox(g, g.child("m1zoom1"));
+    bindRoomCopies(g, "main1");
 }
 
 void main2Handler(GameMc9& g) {
     hotspots(g, {2, 7, 10, 21});
     bindRoomCopies(g, "main2");
-    rt::ClipPtr wheels = g.child("m2zoom8");
-    bindWheels(g, wheels);
-    if (wheels) wheels->setVisible(!wheelsOn(g));
+    if (rt::ClipPtr wheels = g.child("m2zoom8")) wheels->setVisible(!wheelsOn(g));
     if (rt::ClipPtr lever = g.child("m2zoom9")) {
         lever->stop();
         if (g.flag("i7_hit"))
