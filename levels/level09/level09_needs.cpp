@@ -182,14 +182,14 @@ constexpr SceneNeeds kRooms[] = {{"main1", kMain1}, {"main2", kMain2}, {"main3",
 constexpr const char* kSounds[] = {"sambric_click", "sambric_slide", "sambric_cboard", "itemcollect", "arrowsnd",
                                    "sambric_soundBg"};
 
-// A group's view rows: each view's back arrow (a clue view's with its picture), its clips and
-// what lies in them, in the view and in the room's copy.
-void addViews(std::vector<SceneNeeds>& v, const GroupRows& rows) {
+// A group's view rows: each view's back arrow (a clue view's with its picture, an item close-up's
+// close button), its clips and what lies in them, in the view and in the room's copy.
+void addViews(std::vector<SceneNeeds>& v, const GroupRows& rows, std::span<const ClipNeed> back = kBack) {
     using kit::addScenes;
-    addScenes(v, kit::eachRow(rows.opened, &kit::StatefulClip::view, kBack));
-    addScenes(v, kit::eachRow(rows.staged, &kit::StagedClip::view, kBack));
-    addScenes(v, kit::eachRow(rows.pickups, &kit::PickupView::view, kBack));
-    addScenes(v, kit::eachRow(rows.bound, &kit::BoundView<GameMc9>::view, kBack));
+    addScenes(v, kit::eachRow(rows.opened, &kit::StatefulClip::view, back));
+    addScenes(v, kit::eachRow(rows.staged, &kit::StagedClip::view, back));
+    addScenes(v, kit::eachRow(rows.pickups, &kit::PickupView::view, back));
+    addScenes(v, kit::eachRow(rows.bound, &kit::BoundView<GameMc9>::view, back));
     addScenes(v, kit::eachRow(rows.clues, &kit::ClueView::view, kClueView));
     for (const bool inRoom : {false, true}) {
         addScenes(v, kit::statefulNeeds(rows.opened, {.clip = kOpens, .reward = kAtEnd, .inRoom = inRoom}));
@@ -206,11 +206,7 @@ std::span<const SceneNeeds> allScenes() {
         std::vector<SceneNeeds> v(std::begin(kRooms), std::end(kRooms));
         addViews(v, viewRows1());
         addViews(v, viewRows2());
-        const GroupRows closeUps = closeUpRows();
-        kit::addScenes(v, kit::eachRow(closeUps.opened, &kit::StatefulClip::view, kClose));
-        kit::addScenes(v, kit::eachRow(closeUps.staged, &kit::StagedClip::view, kClose));
-        kit::addScenes(v, kit::statefulNeeds(closeUps.opened, {.clip = kOpens, .reward = kAtEnd}));
-        kit::addScenes(v, kit::stagedNeeds(closeUps.staged, {.clip = stagedArt}));
+        addViews(v, closeUpRows(), kClose);
         kit::addScenes(v, kit::lockNeeds(dialLocks(), kLockArt));
         v.insert(v.end(), std::begin(kShared), std::end(kShared));
         v.insert(v.end(), std::begin(kControls), std::end(kControls));
