@@ -71,7 +71,7 @@ std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const 
     return out;
 }
 
-std::vector<SceneNeeds> stagedNeeds(std::span<const StagedClip> rows, const StagedArt& art) {
+std::vector<SceneNeeds> stagedChildNeeds(std::span<const StagedClip> rows, const StagedChildArt& art) {
     std::vector<SceneNeeds> out;
     for (const StagedClip& row : rows) {
         const char* scene = art.inRoom ? row.back : row.view;

@@ -43,7 +43,7 @@ struct StatefulArt {
 // the clip itself adds no child; inRoom passes over rows with no back.
 std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const StatefulArt& art);
 
-struct StagedArt {
+struct StagedChildArt {
     ClipNeed (*clip)(const StagedClip& row) = nullptr;  // the row's clip (path from the row); none: other needs hold it
     ClipNeed child{};                                    // each child a stage names (span from the stages)
     bool inRoom = false;                                 // in the room the view's back leads to, not the view
@@ -52,7 +52,7 @@ struct StagedArt {
 // Per row: its clip, then each child its stages name (a reward's child, a click area), on the frames
 // from the first stage naming it to the last; a stage stands on its label's frame in the clip's art
 // (one the art does not place: from the first frame or to the last).
-std::vector<SceneNeeds> stagedNeeds(std::span<const StagedClip> rows, const StagedArt& art);
+std::vector<SceneNeeds> stagedChildNeeds(std::span<const StagedClip> rows, const StagedChildArt& art);
 
 // Per row, in its view: the clip, then the item's child (a row whose clip is the item: none).
 std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const ClipNeed& clip, const ClipNeed& item);

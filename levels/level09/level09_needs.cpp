@@ -193,7 +193,7 @@ void addViews(std::vector<SceneNeeds>& v, const GroupRows& rows, std::span<const
     addScenes(v, kit::eachRow(rows.clues, &kit::ClueView::view, kClueView));
     for (const bool inRoom : {false, true}) {
         addScenes(v, kit::statefulNeeds(rows.opened, {.clip = kOpens, .reward = kAtEnd, .inRoom = inRoom}));
-        addScenes(v, kit::stagedNeeds(rows.staged, {.clip = stagedArt, .inRoom = inRoom}));
+        addScenes(v, kit::stagedChildNeeds(rows.staged, {.clip = stagedArt, .inRoom = inRoom}));
     }
     addScenes(v, kit::pickupNeeds(rows.pickups, {}, {}));
     addScenes(v, kit::needPerRow(rows.pickups, &kit::PickupView::back, &kit::PickupView::clip));

@@ -99,12 +99,12 @@ TEST(TableNeeds, StagedRowGivesItsClipAndTheChildrenItsStagesNameOnTheirFrames) 
         {.view = "iner5", .clip = "bag",
          .stages = {{{.frame = 1, .doneFlag = "i49_hit"}, {.frame = kit::kLastFrameStage, .rewards = kit::rewardIn("obj1", 52)}}}},
     };
-    const kit::StagedArt art{.clip = [](const kit::StagedClip&) {
+    const kit::StagedChildArt art{.clip = [](const kit::StagedClip&) {
                                  return ClipNeed{.frames = 5, .labels = {"s1", "p1", "s2", "p2", "s3"},
                                                  .labelFrames = {1, 2, 3, 4, 5}};
                              },
                              .child = {.role = ClipRole::Pickup}};
-    const auto views = kit::stagedNeeds(kStaged, art);
+    const auto views = kit::stagedChildNeeds(kStaged, art);
     EXPECT_EQ(listed(views), (std::vector<std::string>{"zoom24 box", "zoom24 box/oc", "zoom24 box/obj2",
                                                        "zoom24 box/obj1", "iner5 bag", "iner5 bag/obj1"}));
     EXPECT_EQ(views[0].clips[0].frames, 5);
@@ -117,7 +117,7 @@ TEST(TableNeeds, StagedRowGivesItsClipAndTheChildrenItsStagesNameOnTheirFrames) 
     EXPECT_EQ(views[1].clips[1].on.first, kit::kLastFrame);
 
     // in the rooms, without the clip's art: the close-up with no back passes
-    const auto rooms = kit::stagedNeeds(kStaged, {.inRoom = true});
+    const auto rooms = kit::stagedChildNeeds(kStaged, {.inRoom = true});
     EXPECT_EQ(listed(rooms), (std::vector<std::string>{"main3 box/oc", "main3 box/obj2", "main3 box/obj1"}));
     EXPECT_EQ(rooms[0].clips[0].on.first, 0) << "no art places s2";
 
