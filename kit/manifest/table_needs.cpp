@@ -141,6 +141,45 @@ std::vector<SceneNeeds> stagedNeeds(std::span<const StagedClip> rows, const Stag
     return out;
 }
 
+std::vector<SceneNeeds> stagedChildNeeds(std::span<const StagedClip> rows, const StagedChildArt& art) {
+    std::vector<SceneNeeds> out;
+    for (const StagedClip& row : rows) {
+        const char* scene = art.inRoom ? row.back : row.view;
+        if (!scene || !row.clip) continue;
+        const std::string clip = row.clip;
+        const ClipNeed look = art.clip ? art.clip(row) : ClipNeed{};
+        std::vector<ClipNeed> v;
+        if (art.clip) v.push_back(at(look, clip));
+        auto frameOf = [&look](const Stage& s) {
+            if (!s.label) return s.frame;
+            for (int i = 0; i < kMaxNeedLabels && look.labels[i]; ++i)
+                if (std::string_view(look.labels[i]) == s.label) return look.labelFrames[i];
+            return 0;
+        };
+        std::vector<std::pair<std::string, FrameSpan>> named;  // in the order first named
+        auto name = [&named](const char* child, int frame) {
+            for (auto& [path, on] : named)
+                if (path == child) {
+                    on.last = frame;
+                    return;
+                }
+            named.push_back({child, {frame, frame}});
+        };
+        for (const Stage& s : row.stages) {
+            if (!s.label && !s.frame) break;
+            if (s.opens == Opens::ByClick && s.clickArea) name(s.clickArea, frameOf(s));
+            for (const Reward& r : s.rewards)
+                if (r.picture && r.child) name(r.child, frameOf(s));
+        }
+        for (const auto& [child, on] : named) {
+            v.push_back(at(art.child, clip + "/" + child));
+            v.back().on = on;
+        }
+        if (!v.empty()) out.push_back({scene, kept(std::move(v))});
+    }
+    return out;
+}
+
 std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const ClipNeed& clip, const ClipNeed& item) {
     std::vector<SceneNeeds> out;
     for (const PickupView& row : rows) {

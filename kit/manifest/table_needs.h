@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,17 @@ struct StagedArt {
 // and the children its rewards lie in, on their stage's frame (the last stage's: the last frame).
 std::vector<SceneNeeds> stagedNeeds(std::span<const StagedClip> rows, const StagedArt& art);
 
+struct StagedChildArt {
+    ClipNeed (*clip)(const StagedClip& row) = nullptr;  // the row's clip (path from the row); none: other needs hold it
+    ClipNeed child{};                                    // each child a stage names (span from the stages)
+    bool inRoom = false;                                 // in the room the view's back leads to, not the view
+};
+
+// Per row: its clip, then each child its stages name (a reward's child, a click area), on the frames
+// from the first stage naming it to the last; a stage stands on its label's frame in the clip's art
+// (one the art does not place: from the first frame or to the last).
+std::vector<SceneNeeds> stagedChildNeeds(std::span<const StagedClip> rows, const StagedChildArt& art);
+
 // Per row, in its view: the clip, then the item's child (a row whose clip is the item: none).
 std::vector<SceneNeeds> pickupNeeds(std::span<const PickupView> rows, const ClipNeed& clip, const ClipNeed& item);
 
@@ -98,6 +110,20 @@ std::vector<SceneNeeds> eachRow(std::span<const Row> rows, const char* Row::*sce
     std::vector<SceneNeeds> out;
     for (const Row& row : rows)
         if (row.*scene) out.push_back({row.*scene, needs});
+    return out;
+}
+
+// The needs of each row's view again in the room its back arrow leads to: a room's copy of the
+// view's clip and what lies in it (a row with no back passes).
+template <class Row>
+std::vector<SceneNeeds> inBackRoom(std::span<const SceneNeeds> viewNeeds, std::span<const Row> rows) {
+    std::vector<SceneNeeds> out;
+    for (const SceneNeeds& n : viewNeeds)
+        for (const Row& row : rows)
+            if (row.back && row.view && std::string_view(row.view) == n.label) {
+                out.push_back({row.back, n.clips});
+                break;
+            }
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/game/game_mc.h"
@@ -46,6 +47,24 @@ struct SceneEntry {
 
 template <class Game>
 using SceneGroup = SceneList<Game>*;
+
+// A group's table of table-read views, made from its rows: the view each row names, once, with the
+// one handler that reads them all (a group keeps it for the run: the table hands out a span).
+template <class Game, class... Rows>
+std::vector<SceneEntry<Game>> viewEntries(ViewHandler<Game>* view, const Rows&... rows) {
+    std::vector<SceneEntry<Game>> out;
+    auto add = [&out, view](const char* label) {
+        for (const SceneEntry<Game>& e : out)
+            if (std::string_view(e.label) == label) return;
+        out.push_back({label, nullptr, view});
+    };
+    (
+        [&add](const auto& table) {
+            for (const auto& row : table) add(row.view);
+        }(rows),
+        ...);
+    return out;
+}
 
 // The level class Game stands on this instead of GameMc: GameMc1 : SceneTableGame<GameMc1>.
 template <class Game>

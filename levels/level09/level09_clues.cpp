@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
+#include "levels/level09/tables/dial_locks.h"
 #include "levels/level09/tables/level_tables.h"
 #include "levels/level09/tables/puzzle_rows.h"
-#include "levels/level09/views/a/dial_locks.h"
 
 namespace wm::levels::level09 {
 
@@ -26,29 +26,25 @@ std::string named(std::string_view view, const std::string& words) { return kit:
 // "{zoom3} lock: 7 4 5 6"
 std::string lockCode(const char* view) {
     const std::span<const int> answer = lockAnswer(view);
-    if (answer.empty()) return std::string("no lock in ") + view;
-    return named(view, " lock: " + kit::dialWords(answer));
+    return answer.empty() ? std::string("no lock in ") + view : kit::lockWords(view, answer);
 }
 
 // "Top row: 3, 1, 5, 2, 4": the wheel each ring place holds, as the places number the wheels.
 std::string ringOrder() {
-    std::vector<std::string> wheels;
-    for (int w : ringGoal20()) wheels.push_back(std::to_string(w));
-    std::vector<const char*> names;
-    for (const std::string& w : wheels) names.push_back(w.c_str());
-    return named(kWheelView, ": wheel swap, the top row left to right: " + kit::listWords(names));
+    std::string wheels;
+    for (int w : ringGoal20()) wheels += (wheels.empty() ? "" : ", ") + std::to_string(w);
+    return named(kWheelView, ": wheel swap, the top row left to right: " + wheels);
 }
 
 // "n3n1n2..." as the figure's lines, "3-1, 1-2, ...": the first accepted path draws every one.
 std::string drawingLines() {
     const std::span<const char* const> paths = drawingPaths();
     if (paths.empty()) return "no drawing";
-    std::vector<std::string> points;
-    for (const char* c = paths.front(); *c; ++c)
-        if (*c == 'n') points.emplace_back();
-        else if (!points.empty()) points.back() += *c;
-    std::string out = "Draw in one stroke from point " + (points.empty() ? std::string("?") : points.front()) + ": ";
-    for (size_t k = 1; k < points.size(); ++k) out += (k > 1 ? ", " : "") + points[k - 1] + "-" + points[k];
+    const std::vector<int> points = kit::numbersIn(paths.front());
+    const std::string from = points.empty() ? std::string("?") : std::to_string(points.front());
+    std::string out = "Draw in one stroke from point " + from + ": ";
+    for (size_t k = 1; k < points.size(); ++k)
+        out += (k > 1 ? ", " : "") + std::to_string(points[k - 1]) + "-" + std::to_string(points[k]);
     return out;
 }
 

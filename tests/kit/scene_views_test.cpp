@@ -13,6 +13,7 @@
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/room_copies.h"
 #include "kit/scene/room_shows.h"
+#include "kit/scene/scene_table.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "tests/support/level_rig/kit_rig.h"
@@ -395,6 +396,23 @@ TEST(RoomShows, ClipsShownOnAFrameAreStoppedBeforeTheirFirstRow) {
                                              row("main1", "letter", S::Hidden), row("main1", "box", S::LastFrame),
                                              row("main2", "box", S::Stop), row("main2", "box", S::Label),
                                              row("main2", "door", S::Stop), row("main2", "door", S::Frame)}));
+}
+
+// A group's scene table made from its rows: each view once, every one with the one handler.
+TEST(ViewEntries, EachRowsViewIsListedOnceWithTheGroupsHandler) {
+    static constexpr kit::PickupView kPickups[] = {{.view = "zoom2", .clip = "a", .picture = 1},
+                                                   {.view = "zoom4", .clip = "b", .picture = 2}};
+    static constexpr kit::ClueView kClues[] = {{.view = "zoom4", .clue = "c1"}, {.view = "zoom7", .clue = "c2"}};
+    static std::vector<std::string> ran;
+    ran.clear();
+    const auto entries = kit::viewEntries<kit::GameMc>(
+        [](kit::GameMc&, const char* label) { ran.emplace_back(label); }, kPickups, kClues);
+    std::vector<std::string> labels;
+    for (const auto& e : entries) labels.emplace_back(e.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"zoom2", "zoom4", "zoom7"}));
+    Rig rig([](kit::GameMc&) {});
+    for (const auto& e : entries) e.run(*rig.game);
+    EXPECT_EQ(ran, labels) << "each entry hands the handler its label";
 }
 
 // A bound view's row leads its back arrow and hands its clip to the level's binder; a room's copy

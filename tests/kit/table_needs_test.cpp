@@ -132,6 +132,46 @@ TEST(TableNeeds, StagedRowGivesItsLabelsHitAndClickAreasAndRewardsOnTheirStage) 
               (std::vector<std::string>{"zoom3 box/f"}));
 }
 
+// A staged clip's children stand from the first stage naming them to the last, each stage on its
+// label's frame in the row's art; a stage on a frame of its own stands there.
+TEST(TableNeeds, StagedRowGivesItsClipAndTheChildrenItsStagesNameOnTheirFrames) {
+    static constexpr kit::StagedClip kStaged[] = {
+        {.view = "zoom24", .back = "main3", .clip = "box",
+         .stages = {{{.label = "s1", .doneFlag = "i10_hit"},
+                     {.label = "s2", .opens = kit::Opens::ByClick, .clickArea = "oc", .rewards = kit::rewardIn("obj2", 36)},
+                     {.label = "s3", .rewards = {{{"obj2", 36}, {"obj1", 37}, {nullptr, 38}}}}}}},
+        {.view = "iner5", .clip = "bag",
+         .stages = {{{.frame = 1, .doneFlag = "i49_hit"}, {.frame = kit::kLastFrameStage, .rewards = kit::rewardIn("obj1", 52)}}}},
+    };
+    const kit::StagedChildArt art{.clip = [](const kit::StagedClip&) {
+                                 return ClipNeed{.frames = 5, .labels = {"s1", "p1", "s2", "p2", "s3"},
+                                                 .labelFrames = {1, 2, 3, 4, 5}};
+                             },
+                             .child = {.role = ClipRole::Pickup}};
+    const auto views = kit::stagedChildNeeds(kStaged, art);
+    EXPECT_EQ(listed(views), (std::vector<std::string>{"zoom24 box", "zoom24 box/oc", "zoom24 box/obj2",
+                                                       "zoom24 box/obj1", "iner5 bag", "iner5 bag/obj1"}));
+    EXPECT_EQ(views[0].clips[0].frames, 5);
+    EXPECT_EQ(views[0].clips[1].on.first, 3);
+    EXPECT_EQ(views[0].clips[1].on.last, 3);
+    EXPECT_EQ(views[0].clips[2].on.first, 3) << "obj2 lies there from s2";
+    EXPECT_EQ(views[0].clips[2].on.last, 5) << "... to s3";
+    EXPECT_EQ(views[0].clips[3].on.first, 5);
+    EXPECT_EQ(views[0].clips[2].role, ClipRole::Pickup);
+    EXPECT_EQ(views[1].clips[1].on.first, kit::kLastFrame);
+
+    // in the rooms, without the clip's art: the close-up with no back passes
+    const auto rooms = kit::stagedChildNeeds(kStaged, {.inRoom = true});
+    EXPECT_EQ(listed(rooms), (std::vector<std::string>{"main3 box/oc", "main3 box/obj2", "main3 box/obj1"}));
+    EXPECT_EQ(rooms[0].clips[0].on.first, 0) << "no art places s2";
+
+    // a view's own needs again in its back room: the copy a room shows
+    static constexpr ClipNeed kBox[] = {{.path = "box"}};
+    static constexpr kit::SceneNeeds kOwn[] = {{"zoom24", kBox}, {"iner5", kBox}, {"zoom9", kBox}};
+    EXPECT_EQ(listed(kit::inBackRoom(kOwn, std::span<const kit::StagedClip>(kStaged))),
+              (std::vector<std::string>{"main3 box"}));
+}
+
 TEST(TableNeeds, PickupGivesItsClipAndItsItemChildUnlessTheClipIsTheItem) {
     constexpr kit::PickupView kPickups[] = {
         {.view = "zoom1", .clip = "card", .picture = 3},

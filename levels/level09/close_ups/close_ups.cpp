@@ -5,6 +5,7 @@
 #include "kit/scene/stateful_views.h"
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
+#include "levels/level09/level09_needs.h"
 #include "levels/level09/scenes/scene_table.h"
 
 namespace wm::levels::level09 {
@@ -51,14 +52,12 @@ void closeUp(GameMc9& g, const char* label) {
     kit::enterStagedView(g, kStagedSet, label);
 }
 
-constexpr SceneEntry kScenes[] = {
-    {"iner1", nullptr, closeUp}, {"iner2", nullptr, closeUp}, {"iner3", nullptr, closeUp},
-    {"iner4", nullptr, closeUp}, {"iner5", nullptr, closeUp}, {"iner6", nullptr, closeUp},
-    {"iner7", nullptr, closeUp},
-};
-
 }  // namespace
 
-std::span<const SceneEntry> closeUpScenes() { return kScenes; }
+std::span<const SceneEntry> closeUpScenes() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc9>(closeUp, kOpened, kStaged);
+    return scenes;
+}
+GroupRows closeUpRows() { return {.opened = kOpened, .staged = kStaged}; }
 
 }  // namespace wm::levels::level09

@@ -1,58 +1,43 @@
 #include "levels/level09/rooms/room_copies.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
+#include "levels/level09/level09_needs.h"
 
 namespace wm::levels::level09 {
 
 namespace {
 
-struct Copy {
-    const char* room;
-    const char* clip;
-};
+// The copies a room binds by hand, not by their close view's rows: the lever, whose hotspot it
+// marks, the chest and the rock, which only show how far they are, and the symbol door.
+constexpr const char* kOwnCopies[] = {"m2zoom9", "m3zoom27", "m3zoom28", "m4zoom41"};
 
-// Copies bound to their close view's steps.
-constexpr Copy kCopies[] = {
-    {"main2", "m2zoom3"},  {"main2", "m2zoom4"},  {"main2", "m2zoom6"},  {"main2", "m2zoom7"},
-    {"main2", "m2zoom10"}, {"main2", "m2zoom11"}, {"main2", "m2zoom12"}, {"main2", "m2zoom13"},
-    {"main2", "m2zoom14"}, {"main2", "m2zoom20"},
-    {"main3", "m3zoom24"}, {"main3", "m3zoom25"}, {"main3", "m3zoom31"}, {"main3", "m3zoom32"},
-    {"main3", "m3zoom33"}, {"main3", "m3zoom34"},
-    {"main4", "m4zoom44"}, {"main4", "m4zoom45"}, {"main4", "m4zoom46"}, {"main4", "m4zoom49"},
-    {"main4", "m4zoom50"},
-};
-
-// Copies that only hide once their item is taken.
-struct Hidden {
-    const char* room;
-    const char* clip;
-    const char* flag;
-};
-constexpr Hidden kHidden[] = {
-    {"main3", "m3zoom22", "lamp1_taken"},   {"main3", "m3zoom23", "axe_taken"},
-    {"main3", "m3zoom26", "hammer_taken"},  {"main3", "m3zoom29", "circle3_taken"},
-    {"main3", "m3zoom30", "circle4_taken"}, {"main3", "m3zoom35", "mask2_taken"},
-    {"main3", "m3zoom36", "mask3_taken"},   {"main3", "m3zoom37", "hook_taken"},
-    {"main4", "m4zoom39", "circle5_taken"}, {"main4", "m4zoom40", "circle6_taken"},
-    {"main4", "m4zoom42", "pipe3_taken"},   {"main4", "m4zoom43", "pipe4_taken"},
-    {"main4", "m4zoom47", "mask4_taken"},   {"main4", "m4zoom48", "mask5_taken"},
-    {"main4", "m4zoom51", "stone_taken"},
-};
+// Each clip of a row whose view leads back to the room, bound by its close view's own steps.
+template <class Row>
+void bindCopies(GameMc9& g, std::span<const Row> rows, const char* room) {
+    for (const Row& row : rows) {
+        if (!row.back || std::strcmp(row.back, room) != 0) continue;
+        auto isRow = [&row](const char* own) { return std::strcmp(own, row.clip) == 0; };
+        if (std::ranges::any_of(kOwnCopies, isRow)) continue;
+        if (rt::ClipPtr clip = g.child(row.clip))
+            if (!bindCopy1(g, clip)) bindCopy2(g, clip);
+    }
+}
 
 }  // namespace
 
 void bindRoomCopies(GameMc9& g, const char* room) {
-    for (const Copy& c : kCopies) {
-        if (std::strcmp(c.room, room) != 0) continue;
-        rt::ClipPtr clip = g.child(c.clip);
-        if (!clip) continue;
-        if (!bindCopy1(g, clip) && !bindCopy2(g, clip)) g.warn(std::string(c.clip) + " has no close view to copy");
+    for (const GroupRows& rows : {viewRows1(), viewRows2()}) {
+        bindCopies(g, rows.opened, room);
+        bindCopies(g, rows.staged, room);
+        bindCopies(g, rows.bound, room);
+        // a pick-up's copy hides once its item is taken
+        for (const kit::PickupView& p : rows.pickups)
+            if (p.back && std::strcmp(p.back, room) == 0) hideWhile(g, g.child(p.clip), p.takenFlag);
     }
-    for (const Hidden& h : kHidden)
-        if (std::strcmp(h.room, room) == 0) hideWhile(g, g.child(h.clip), h.flag);
     if (std::strcmp(room, "main3") == 0)
         if (rt::ClipPtr chest = g.child("m3zoom27")) {
             chest->stop();

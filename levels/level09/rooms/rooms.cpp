@@ -26,6 +26,28 @@ void hotspots(GameMc9& g, std::initializer_list<int> first_last_pairs) {
 
 bool wheelsOn(const GameMc9& g) { return all(g, {"i2_hit", "i3_hit", "i4_hit", "i5_hit"}); }
 
+// A click on button rides the trolley out: it plays from "p1" under the input lock.
+void armRide(GameMc9& g, const rt::ClipPtr& trolley, const rt::ClipPtr& button) {
+    rt::WeakClip wt = trolley, wb = button;
+    kit::armClick(button, "ride", [&g, wt, wb] {
+        rt::ClipPtr tr = wt.lock();
+        if (!tr) return;
+        tr->stop();
+        kit::disarm(wb.lock(), "ride");
+        tr->gotoAndPlay("p1");
+        g.enablefalse();
+    });
+}
+
+// At the ride's end the input lock lifts and the next room shows.
+kit::ClipStep arrives(GameMc9& g, const char* room) {
+    return [&g, room](const rt::ClipPtr& t) {
+        t->stop();
+        g.enabletrue();
+        kit::goToRoom(g, room);
+    };
+}
+
 // The trolley of "main2": once its wheels and lever are on, a click rides it to "main3". Nothing
 // of the ride is saved: the next visit finds it at its first frame again.
 void bindTrolley2(GameMc9& g, const rt::ClipPtr& trolley) {
@@ -36,35 +58,20 @@ void bindTrolley2(GameMc9& g, const rt::ClipPtr& trolley) {
             rt::ClipPtr a1 = t->child("a1");
             if (!a1) return;
             a1->setVisible(wheelsOn(g));
-            if (!wheelsOn(g) || !g.flag("i7_hit")) return;
-            rt::WeakClip wt = t, wa = a1;
-            kit::armClick(a1, "ride", [&g, wt, wa] {
-                rt::ClipPtr tr = wt.lock();
-                if (!tr) return;
-                tr->stop();
-                kit::disarm(wa.lock(), "ride");
-                tr->gotoAndPlay("p1");
-                g.enablefalse();
-            });
+            if (wheelsOn(g) && g.flag("i7_hit")) armRide(g, t, a1);
         },
-        [&g](const rt::ClipPtr& t) {
-            t->stop();
-            g.enabletrue();
-            kit::goToRoom(g, "main3");
-        });
+        arrives(g, "main3"));
 }
 
 void main1Handler(GameMc9& g) {
     kit::markButton(g.child("zoom1"));
-    bindWireBox(g, g.child("m1zoom1"));
+    bindRoomCopies(g, "main1");
 }
 
 void main2Handler(GameMc9& g) {
     hotspots(g, {2, 7, 10, 21});
     bindRoomCopies(g, "main2");
-    rt::ClipPtr wheels = g.child("m2zoom8");
-    bindWheels(g, wheels);
-    if (wheels) wheels->setVisible(!wheelsOn(g));
+    if (rt::ClipPtr wheels = g.child("m2zoom8")) wheels->setVisible(!wheelsOn(g));
     if (rt::ClipPtr lever = g.child("m2zoom9")) {
         lever->stop();
         if (g.flag("i7_hit"))
@@ -72,10 +79,6 @@ void main2Handler(GameMc9& g) {
         else
             kit::markButton(lever->child("zoom9"));
     }
-    const char* picked[][2] = {{"m2zoom15", "circle1_taken"}, {"m2zoom16", "circle2_taken"},
-                               {"m2zoom17", "pipe1_taken"},   {"m2zoom18", "pipe2_taken"},
-                               {"m2zoom19", "bottle_taken"},  {"m2zoom21", "mask1_taken"}};
-    for (auto& p : picked) hideWhile(g, g.child(p[0]), p[1]);
     if (rt::ClipPtr holder = g.child("wheel3")) offer(g, holder, "obj1", 4, "wheel3_taken", 1);
     if (rt::ClipPtr loose = g.child("m2wheel4")) offer(g, loose, nullptr, 5, "wheel4_taken", 2);
     bindTrolley2(g, g.child("m2trally"));
@@ -85,16 +88,7 @@ void main2Handler(GameMc9& g) {
 void armTrolley3(GameMc9& g, const rt::ClipPtr& t) {
     t->stop();
     t->setButtonMode(true);
-    if (!g.flag("i52_hit")) return;
-    rt::WeakClip wt = t;
-    kit::armClick(t, "ride", [&g, wt] {
-        rt::ClipPtr tr = wt.lock();
-        if (!tr) return;
-        tr->stop();
-        kit::disarm(tr, "ride");
-        tr->gotoAndPlay("p1");
-        g.enablefalse();
-    });
+    if (g.flag("i52_hit")) armRide(g, t, t);
 }
 
 void main3Handler(GameMc9& g) {
@@ -114,34 +108,22 @@ void main3Handler(GameMc9& g) {
         }
     }
     rt::ClipPtr trolley = g.child("m3trally");
-    kit::bindFirstAndLast(trolley, [&g](const rt::ClipPtr& t) { armTrolley3(g, t); },
-                          [&g](const rt::ClipPtr& t) {
-                              t->stop();
-                              g.enabletrue();
-                              kit::goToRoom(g, "main5");
-                          });
+    kit::bindFirstAndLast(trolley, [&g](const rt::ClipPtr& t) { armTrolley3(g, t); }, arrives(g, "main5"));
+    // the lever and the door stand open once the hook rope stone has pulled the lever
+    auto pulled = [&g](const rt::ClipPtr& c) {
+        c->stop();
+        if (g.flag("i52_hit")) kit::showLastFrame(c);
+    };
     rt::WeakClip wt = trolley;
-    kit::bindFirstAndLast(
-        g.child("lever"),
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag("i52_hit")) kit::showLastFrame(c);
-        },
-        [&g, wt](const rt::ClipPtr& c) {
-            c->stop();
-            g.enabletrue();
-            if (rt::ClipPtr t = wt.lock()) armTrolley3(g, t);
-        });
-    kit::bindFirstAndLast(
-        g.child("door"),
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag("i52_hit")) kit::showLastFrame(c);
-        },
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            g.enabletrue();
-        });
+    kit::bindFirstAndLast(g.child("lever"), pulled, [&g, wt](const rt::ClipPtr& c) {
+        c->stop();
+        g.enabletrue();
+        if (rt::ClipPtr t = wt.lock()) armTrolley3(g, t);
+    });
+    kit::bindFirstAndLast(g.child("door"), pulled, [&g](const rt::ClipPtr& c) {
+        c->stop();
+        g.enabletrue();
+    });
 }
 
 void main4Handler(GameMc9& g) {

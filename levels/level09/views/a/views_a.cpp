@@ -10,6 +10,7 @@
 #include "kit/scene/stateful_views.h"
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
+#include "levels/level09/level09_needs.h"
 #include "levels/level09/rooms/room_copies.h"
 #include "levels/level09/scenes/scene_table.h"
 #include "levels/level09/tables/dial_locks.h"
@@ -83,13 +84,6 @@ void bindLanternNook(GameMc9& g, const rt::ClipPtr& clip) {
                           });
 }
 
-void rowView(GameMc9& g, const char* label) {
-    if (kit::enterStatefulView(g, kOpenedSet, label)) return;
-    if (kit::enterStagedView(g, kStagedSet, label)) return;
-    if (kit::enterPickupView(g, kPickups, label)) return;
-    kit::enterClueView(g, kClues, label);
-}
-
 // clang-format off
 constexpr kit::BoundView<GameMc9> kBound[] = {
     {.view = "zoom1",  .back = "main1", .clip = "m1zoom1",  .bind = bindWireBox},
@@ -99,22 +93,22 @@ constexpr kit::BoundView<GameMc9> kBound[] = {
     {.view = "zoom20", .back = "main2", .clip = "m2zoom20", .bind = bindWheelSwap},
 };
 // clang-format on
-void boundView(GameMc9& g, const char* label) { kit::enterBoundView(g, kBound, label); }
-
-constexpr SceneEntry kScenes[] = {
-    {"zoom1", nullptr, boundView},  {"zoom2", nullptr, rowView},    {"zoom3", nullptr, rowView},
-    {"zoom4", nullptr, rowView},    {"zoom5", nullptr, rowView},    {"zoom6", nullptr, boundView},
-    {"zoom7", nullptr, rowView},    {"zoom8", nullptr, boundView},  {"zoom9", nullptr, rowView},
-    {"zoom10", nullptr, rowView},   {"zoom11", nullptr, boundView}, {"zoom12", nullptr, rowView},
-    {"zoom13", nullptr, rowView},   {"zoom14", nullptr, rowView},   {"zoom15", nullptr, rowView},
-    {"zoom16", nullptr, rowView},   {"zoom17", nullptr, rowView},   {"zoom18", nullptr, rowView},
-    {"zoom19", nullptr, rowView},   {"zoom20", nullptr, boundView}, {"zoom21", nullptr, rowView},
-    {"zoom22", nullptr, rowView},   {"zoom23", nullptr, rowView},
-};
+void rowView(GameMc9& g, const char* label) {
+    if (kit::enterBoundView(g, kBound, label)) return;
+    if (kit::enterStatefulView(g, kOpenedSet, label)) return;
+    if (kit::enterStagedView(g, kStagedSet, label)) return;
+    if (kit::enterPickupView(g, kPickups, label)) return;
+    kit::enterClueView(g, kClues, label);
+}
 
 }  // namespace
 
-std::span<const SceneEntry> viewScenes1() { return kScenes; }
+std::span<const SceneEntry> viewScenes1() {
+    static const std::vector<SceneEntry> scenes =
+        kit::viewEntries<GameMc9>(rowView, kBound, kOpened, kStaged, kPickups, kClues);
+    return scenes;
+}
+GroupRows viewRows1() { return {kOpened, kStaged, kPickups, kClues, kBound}; }
 
 bool bindCopy1(GameMc9& g, const rt::ClipPtr& clip) {
     return kit::bindBoundCopy(g, kBound, clip) || kit::bindStatefulCopy(g, kOpenedSet, clip) ||

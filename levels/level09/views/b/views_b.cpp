@@ -9,6 +9,7 @@
 #include "kit/scene/stateful_views.h"
 #include "levels/level09/common/steps.h"
 #include "levels/level09/game_mc9.h"
+#include "levels/level09/level09_needs.h"
 #include "levels/level09/rooms/room_copies.h"
 #include "levels/level09/scenes/scene_table.h"
 #include "levels/level09/views/b/puzzles.h"
@@ -129,12 +130,6 @@ void bindHeads(GameMc9& g, const rt::ClipPtr& clip) {
         });
 }
 
-void rowView(GameMc9& g, const char* label) {
-    if (kit::enterStatefulView(g, kOpenedSet, label)) return;
-    if (kit::enterStagedView(g, kStagedSet, label)) return;
-    kit::enterPickupView(g, kPickups, label);
-}
-
 // clang-format off
 constexpr kit::BoundView<GameMc9> kBound[] = {
     {.view = "zoom34", .back = "main3", .clip = "m3zoom34", .bind = bindTokenPath},
@@ -144,23 +139,20 @@ constexpr kit::BoundView<GameMc9> kBound[] = {
     {.view = "zoom50", .back = "main4", .clip = "m4zoom50", .bind = bindPhotoSwap},
 };
 // clang-format on
-void boundView(GameMc9& g, const char* label) { kit::enterBoundView(g, kBound, label); }
-
-constexpr SceneEntry kScenes[] = {
-    {"zoom24", nullptr, rowView},   {"zoom25", nullptr, rowView},   {"zoom26", nullptr, rowView},
-    {"zoom27", nullptr, rowView},   {"zoom28", nullptr, rowView},   {"zoom29", nullptr, rowView},
-    {"zoom30", nullptr, rowView},   {"zoom31", nullptr, rowView},   {"zoom32", nullptr, rowView},
-    {"zoom33", nullptr, rowView},   {"zoom34", nullptr, boundView}, {"zoom35", nullptr, rowView},
-    {"zoom36", nullptr, rowView},   {"zoom37", nullptr, rowView},   {"zoom39", nullptr, rowView},
-    {"zoom40", nullptr, rowView},   {"zoom41", nullptr, boundView}, {"zoom42", nullptr, rowView},
-    {"zoom43", nullptr, rowView},   {"zoom44", nullptr, boundView}, {"zoom45", nullptr, rowView},
-    {"zoom46", nullptr, rowView},   {"zoom47", nullptr, rowView},   {"zoom48", nullptr, rowView},
-    {"zoom49", nullptr, boundView}, {"zoom50", nullptr, boundView}, {"zoom51", nullptr, rowView},
-};
+void rowView(GameMc9& g, const char* label) {
+    if (kit::enterBoundView(g, kBound, label)) return;
+    if (kit::enterStatefulView(g, kOpenedSet, label)) return;
+    if (kit::enterStagedView(g, kStagedSet, label)) return;
+    kit::enterPickupView(g, kPickups, label);
+}
 
 }  // namespace
 
-std::span<const SceneEntry> viewScenes2() { return kScenes; }
+std::span<const SceneEntry> viewScenes2() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc9>(rowView, kBound, kOpened, kStaged, kPickups);
+    return scenes;
+}
+GroupRows viewRows2() { return {.opened = kOpened, .staged = kStaged, .pickups = kPickups, .bound = kBound}; }
 
 bool bindCopy2(GameMc9& g, const rt::ClipPtr& clip) {
     return kit::bindBoundCopy(g, kBound, clip) || kit::bindStatefulCopy(g, kOpenedSet, clip) ||
