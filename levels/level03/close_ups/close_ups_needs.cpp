@@ -17,7 +17,7 @@ using kit::SceneNeeds;
 constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 constexpr kit::FrameSpan kOpened{2, kit::kLastFrame};
 constexpr ClipNeed kSandBag1[] = {
-    {.path = "iner1mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .w = 120, .h = 120},
+    {.path = "iner1mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .w = 200, .h = 120},
     {.path = "iner1mc/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 constexpr ClipNeed kBillBook2[] = {
@@ -41,7 +41,7 @@ constexpr ClipNeed kLocket9[] = {
 };
 // oc opens it ("s1" to "s2"), the tape plays from "p2" to "s3"
 constexpr ClipNeed kPlayer10[] = {
-    {.path = "iner10mc", .frames = 5, .labels = {"s1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 3, 5}, .w = 120,
+    {.path = "iner10mc", .frames = 5, .labels = {"s1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 3, 5}, .w = 200,
      .h = 120},
     {.path = "iner10mc/oc", .on = {1, 1}, .role = kit::ClipRole::Button, .words = "Open"},
     {.path = "iner10mc/clue", .on = {3, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain},
@@ -76,11 +76,11 @@ constexpr ClipNeed kPaper17[] = {
     {.path = "iner17mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"},
     {.path = "iner17mc/clue", .on = kOpened, .w = 260, .h = 40, .role = kit::ClipRole::Plain},
 };
-// one stage per biscuit laid on the pan A; the access card at "s6"
+// one stage per biscuit laid on the pan A (the scale around it takes none); the access card at "s6"
 constexpr ClipNeed kScale18[] = {
     {.path = "m4zoom45", .frames = 16, .labels = {"s1", "p1", "s2", "p2", "s3", "p3", "s4", "p4", "s5", "p5", "s6"},
-     .labelFrames = {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16}, .w = 160, .h = 120},
-    {.path = "m4zoom45/A", .w = 100, .h = 30, .role = kit::ClipRole::DropTarget, .words = "Lay a biscuit here"},
+     .labelFrames = {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16}, .w = 220, .h = 120, .role = kit::ClipRole::Plain},
+    {.path = "m4zoom45/A", .w = 200, .h = 30, .role = kit::ClipRole::DropTarget},
     {.path = "m4zoom45/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 

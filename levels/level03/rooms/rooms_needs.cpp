@@ -21,6 +21,11 @@ using kit::SceneNeeds;
 
 constexpr FrameSpan kOpen{2, 2};  // the last frame of a two-frame copy
 constexpr double kSmall = 16;
+// A copy's dials turn in the room as in its view; marked so, its "Locked" stands on their frames only
+// and is gone once the copy shows itself open.
+constexpr kit::ClipRole kCopyDial = kit::ClipRole::Dial;
+// their numbers drawn for the copy's own size, as small as the room draws it
+constexpr const char* kDialNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
 
 // A text box: "s1" on frame 1, the message with btn on frame 2, closed on frame 3.
 constexpr ClipNeed kPop1[] = {
@@ -44,7 +49,7 @@ constexpr ClipNeed kMain1[] = {
     {.path = "m1zoom2/obj1", .on = kEnd},
     // closed on frame 1, half open at "s2", open at "s3" with the way to main2
     {.path = "m1zoom4", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
-    {.path = "m1zoom4/zoom4", .on = {1, 2}, .role = kit::ClipRole::Look},
+    {.path = "m1zoom4/zoom4", .on = {1, 2}, .role = kit::ClipRole::Look, .words = "door"},
     {.path = "m1zoom4/main2", .on = {3, 3}, .role = kit::ClipRole::Way},
 };
 
@@ -59,7 +64,7 @@ constexpr ClipNeed kMain2[] = {
     {.path = "m2zoom10/n", .count = 4, .frames = 5, .w = kSmall, .h = kSmall},
     {.path = "m2zoom10/l", .frames = 2},
     {.path = "m2zoom8", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
-    {.path = "m2zoom8/zoom8", .on = {1, 2}, .role = kit::ClipRole::Look},
+    {.path = "m2zoom8/zoom8", .on = {1, 2}, .role = kit::ClipRole::Look, .words = "door"},
     {.path = "m2zoom8/main3", .on = {3, 3}, .role = kit::ClipRole::Way},
 };
 
@@ -72,9 +77,10 @@ constexpr ClipNeed kMain3[] = {
     {.path = "m3zoom15/a1", .frames = 2, .on = kFirst},
     {.path = "m3zoom17", .frames = 2}, {.path = "m3zoom17/obj1", .on = kOpen},
     {.path = "m3zoom18", .frames = 2}, {.path = "m3zoom18/obj1", .on = kOpen},
-    {.path = "m3zoom16", .frames = 2}, {.path = "m3zoom16/zoom16", .role = kit::ClipRole::Look}, {.path = "m3zoom16/obj1", .on = kOpen},
+    {.path = "m3zoom16", .frames = 2}, {.path = "m3zoom16/zoom16", .role = kit::ClipRole::Look, .words = "tile box"},
+    {.path = "m3zoom16/obj1", .on = kOpen},
     {.path = "m3zoom19", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
-    {.path = "m3zoom19/zoom19", .role = kit::ClipRole::Look},
+    {.path = "m3zoom19/zoom19", .role = kit::ClipRole::Look, .words = "lift"},
 };
 
 // --- main4: ten cabinets, each with the hotspot and the contents of its close view, and the exit
@@ -93,15 +99,18 @@ constexpr ClipNeed kCabinets[] = {
     {.path = "m4door11", .frames = 3}, {.path = "m4door11/main5", .on = kCabinetOpen},
 };
 constexpr ClipNeed kMain4[] = {
-    {.path = "m4zoom24", .frames = 2}, {.path = "m4zoom24/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
+    // views named by what they are: what lies in them is used there, not found
+    {.path = "zoom37", .role = kit::ClipRole::Look, .words = "jewel machine"},
+    {.path = "zoom46", .role = kit::ClipRole::Look, .words = "card reader"},
+    {.path = "m4zoom24", .frames = 2}, {.path = "m4zoom24/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
     {.path = "m4zoom24/obj1", .on = kOpen},
     {.path = "m4zoom25/obj1", .on = kEnd},
     {.path = "m4zoom26/obj1", .on = kEnd},
     {.path = "m4zoom28/obj1", .on = kEnd},
     {.path = "m4zoom31/obj1", .on = kEnd},
-    {.path = "m4zoom38", .frames = 2}, {.path = "m4zoom38/n", .count = 5, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m4zoom38", .frames = 2}, {.path = "m4zoom38/n", .count = 5, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
     {.path = "m4zoom38/obj1", .on = kOpen},
-    {.path = "m4zoom47", .frames = 2}, {.path = "m4zoom47/n", .count = 3, .frames = 5, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m4zoom47", .frames = 2}, {.path = "m4zoom47/n", .count = 3, .frames = 5, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
     {.path = "m4zoom47/obj1", .on = kOpen},
     {.path = "m4zoom37", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
     {.path = "m4zoom29", .frames = 2}, {.path = "m4zoom29/obj1", .on = kOpen},
@@ -113,8 +122,9 @@ constexpr ClipNeed kMain4[] = {
 
 // --- main5
 constexpr ClipNeed kMain5[] = {
+    {.path = "zoom54", .role = kit::ClipRole::Look, .words = "battery box"},
     {.path = "m5zoom48"}, {.path = "m5zoom48/a", .count = 4, .frames = 2, .w = kSmall, .h = kSmall},
-    {.path = "m5zoom49", .frames = 2}, {.path = "m5zoom49/n", .count = 4, .frames = 7, .on = kFirst, .w = kSmall, .h = kSmall},
+    {.path = "m5zoom49", .frames = 2}, {.path = "m5zoom49/n", .count = 4, .frames = 7, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
     {.path = "m5zoom49/obj1", .on = kOpen},
     {.path = "m5zoom51/obj1", .on = kEnd}, {.path = "m5zoom51/obj2", .on = kEnd},
     {.path = "m5zoom52", .frames = 2}, {.path = "m5zoom52/a1", .frames = 2, .on = kFirst}, {.path = "m5zoom52/obj1", .on = kOpen},
@@ -151,7 +161,7 @@ std::span<const kit::SceneNeeds> roomSceneNeeds() {
     static const std::vector<SceneNeeds> scenes = [] {
         static std::deque<std::vector<ClipNeed>> clips;
         const kit::LockArt copyArt{.clip = ClipNeed{.frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-                                   .dials = {.on = kFirst, .w = kSmall, .h = kSmall}};
+                                   .dials = {.on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers}};
         std::vector<SceneNeeds> v;
         for (const RoomRow& room : roomRows()) {
             std::vector<ClipNeed>& c = clips.emplace_back();

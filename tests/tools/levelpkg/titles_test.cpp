@@ -26,9 +26,11 @@ constexpr ClipNeed kZoom2[] = {{.path = "downbtn"}, {.path = "note", .w = 200}};
 constexpr ClipNeed kIner1[] = {{.path = "closeBtn"}, {.path = "finer1_boat", .frames = 2}};
 constexpr kit::SceneNeeds kScenes[] = {{"main1", kMain1}, {"main2", kMain2}, {"zoom1", kZoom1}, {"zoom2", kZoom2}, {"iner1", kIner1}};
 
-kit::Needs needsWith(std::span<const kit::ClueNeed> clues = {}) {
-    kit::LevelNeeds level{.level = 1, .labels = kLabels, .pictures = 2, .scenes = kScenes};
+kit::Needs needsWith(std::span<const kit::ClueNeed> clues = {}, std::span<const kit::WaitNeed> waits = {},
+                     std::span<const kit::SceneNeeds> scenes = kScenes) {
+    kit::LevelNeeds level{.level = 1, .labels = kLabels, .pictures = 2, .scenes = scenes};
     level.clues = clues;
+    level.waits = waits;
     kit::Needs n = kit::levelPackageNeeds(level);
     n.items = {{"", ""}, {"paper boat", ""}, {"key", "zoom2"}};
     n.closeUps = {{"iner1", 1}};
@@ -134,6 +136,51 @@ TEST(SceneTitles, AClueNamesATitleEndingInItsNextWordOnce) {
         ASSERT_TRUE(faults.empty()) << faults.front();
         EXPECT_EQ(needs.scenes[0].clips[0].words, c.reads);
         EXPECT_EQ(needs.scenes[0].clips[0].frameWords[1], c.reads);
+    }
+}
+
+// Every label text of the package, joined.
+std::string allWords(const rt::Package& pkg) {
+    std::string out;
+    for (const auto& [name, s] : pkg.symbols)
+        if (s.label) out += s.label->text + "|";
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return out;
+}
+
+TEST(SceneTitles, ALockWaitingForItemsNamesTheirViewByItsTitle) {
+    static constexpr kit::WaitNeed kWaits[] = {{.scene = "zoom2", .path = "note", .until = "the key is in place ({zoom1})"}};
+    tools::Generated g = tools::generatePackage(needsWith({}, kWaits));
+    ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+    EXPECT_NE(allWords(g.package).find("Locked until the key is in place (Room 1, drawer)"), std::string::npos);
+}
+
+std::string placeWords() { return "Use an item here: key"; }
+std::string codeWords() { return "Room 1 lock: 2 3 1"; }
+
+// A view named by what it holds: a drop place's own words say what it takes and do not make the
+// view a clue; a clue on a frame of a drop place still does.
+TEST(SceneTitles, ADropPlacesWordsDoNotNameItsViewAClue) {
+    static constexpr ClipNeed kMain2Plain[] = {{.path = "main1"}, {.path = "zoom2"}};
+    static constexpr ClipNeed kPlace[] = {{.path = "downbtn"}, {.path = "slot", .frames = 3, .role = kit::ClipRole::DropTarget}};
+    static constexpr kit::SceneNeeds kWithPlace[] = {{"main1", kMain1}, {"main2", kMain2Plain}, {"zoom1", kZoom1},
+                                                     {"zoom2", kPlace}, {"iner1", kIner1}};
+    struct Case {
+        kit::ClueNeed clue;
+        const char* title;
+    };
+    const Case cases[] = {
+        {{.scene = "zoom2", .path = "slot", .words = placeWords}, "Room 2, a closer look"},
+        {{.scene = "zoom2", .path = "slot", .frame = 3, .words = codeWords}, "Room 2, clue"},
+    };
+    for (const Case& c : cases) {
+        kit::Needs needs = needsWith({&c.clue, 1}, {}, kWithPlace);
+        needs.items = {{"", ""}, {"paper boat", ""}, {"key", ""}};
+        tools::Generated g = tools::generatePackage(needs);
+        ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+        std::string text;
+        ASSERT_NE(titleOn(g.package, "zoom2", text), nullptr);
+        EXPECT_EQ(text, c.title);
     }
 }
 

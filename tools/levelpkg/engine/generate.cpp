@@ -420,7 +420,8 @@ void Builder::ownFrameWords(rt::SymbolDesc& s, const std::string& name, const Cl
         if (wide * at > room) text = joinLines(wrapWords(text, static_cast<size_t>(std::max(2.0, std::floor(room / (at * kCharWidth))))));
         rt::SymbolDesc words;
         words.name = name + "#words" + std::to_string(f);
-        words.label = rt::TextDesc{text, std::floor(at), wordsOn(fill), "center"};
+        // rounded down, but never below what a player reads on the screen
+        words.label = rt::TextDesc{text, std::max(std::floor(at), std::ceil(least)), wordsOn(fill), "center"};
         pkg.symbols[words.name] = words;
         rt::PlacementDesc p;
         p.symbol = words.name;

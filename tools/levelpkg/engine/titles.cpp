@@ -140,6 +140,8 @@ void nameScenesInClues(kit::Needs& needs, const std::map<std::string, std::strin
     };
     for (kit::SceneNeed& s : needs.scenes)
         for (kit::Need& n : s.clips) {
+            // a lock may name the view its items go in
+            if (!n.waitsFor.empty()) fill(n.waitsFor, "scene \"" + s.label + "\": lock \"" + n.path + "\" ");
             if (!n.clue) continue;
             const std::string where = "scene \"" + s.label + "\": clue \"" + n.path + "\" ";
             fill(n.words, where);

@@ -18,8 +18,8 @@ namespace wm::tools {
 std::map<std::string, std::string> sceneTitles(const kit::Needs& needs, const RoleRules& rules,
                                                std::set<std::string>* guessed = nullptr);
 
-// Writes each scene's title in place of "{label}" in the clues' words; a label with no title is
-// one fault line naming the clue.
+// Writes each scene's title in place of "{label}" in the clues' words and in what a lock waits
+// for; a label with no title is one fault line naming the clue or lock.
 void nameScenesInClues(kit::Needs& needs, const std::map<std::string, std::string>& titles,
                        std::vector<std::string>& faults);
 

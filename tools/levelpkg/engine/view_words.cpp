@@ -58,7 +58,12 @@ std::string viewNoun(const kit::Needs& needs, const std::string& view) {
     const kit::SceneNeed* scene = needs.scene(view);
     if (!scene) return "";
     if (std::any_of(scene->clips.begin(), scene->clips.end(), dialLike)) return "dial lock";
-    if (std::any_of(scene->clips.begin(), scene->clips.end(), [](const kit::Need& n) { return n.clue; })) return "clue";
+    // a drop place's own words say what it takes: no clue to name the view by, unless a frame of
+    // it shows one
+    if (std::any_of(scene->clips.begin(), scene->clips.end(), [](const kit::Need& n) {
+            return n.clue && (n.role != kit::ClipRole::DropTarget || !n.frameWords.empty());
+        }))
+        return "clue";
     for (const kit::DropTargetNeed& d : needs.dropTargets)
         if (d.scene == view)
             if (std::string noun = nounOfName(d.target); !noun.empty()) return noun;

@@ -22,7 +22,7 @@ constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::C
 // the chisel at "s1" plays "p1" to "s2", the stone "p2" to "s3"
 constexpr ClipNeed kDoor4[] = {
     {.path = "m1zoom4", .frames = 7, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 4, 5, 7},
-     .w = 120, .h = 120},
+     .w = 200, .h = 120, .role = kit::ClipRole::DropTarget},
 };
 constexpr ClipNeed kLock6[] = {
     {.path = "m2zoom6/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
@@ -31,11 +31,11 @@ constexpr ClipNeed kBox7[] = {
     {.path = "m2zoom7", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"},
     {.path = "m2zoom7/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
-// the oil can at "s1" on the hinge a1, the lever at "s2"
+// the oil can at "s1" on the hinge a1, the lever at "s2": the door itself takes none
 constexpr ClipNeed kDoor8[] = {
     {.path = "m2zoom8", .frames = 7, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 4, 5, 7},
-     .w = 120, .h = 120},
-    {.path = "m2zoom8/a1", .on = {1, 4}},
+     .w = 120, .h = 120, .role = kit::ClipRole::Plain},
+    {.path = "m2zoom8/a1", .on = {1, 4}, .role = kit::ClipRole::DropTarget},
 };
 constexpr ClipNeed kLock9[] = {
     {.path = "m2zoom9/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
@@ -86,8 +86,8 @@ constexpr ClipNeed kSlot18[] = {
 // the button fitted on a1 ("p1" to "s2"), pressed on oc ("p2" to "s3"); the message panel
 constexpr ClipNeed kLift19[] = {
     {.path = "m3zoom19", .frames = 7, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 4, 5, 7},
-     .w = 120, .h = 120},
-    {.path = "m3zoom19/a1", .on = {1, 1}},
+     .w = 120, .h = 120, .role = kit::ClipRole::Plain},
+    {.path = "m3zoom19/a1", .on = {1, 1}, .role = kit::ClipRole::DropTarget},
     {.path = "m3zoom19/oc", .on = {4, 4}, .role = kit::ClipRole::Button, .words = "Press"},
     {.path = "zm19panel", .frames = 2, .w = 160, .h = 80, .overlay = true, .words = "The lift does not move yet"},
     {.path = "zm19panel/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},

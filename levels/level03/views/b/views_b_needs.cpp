@@ -25,10 +25,11 @@ constexpr ClipNeed kSlot30[] = {
 constexpr ClipNeed kLock31[] = {
     {.path = "m4zoom31/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
-// the wire fitted ("p1" to "s2"), switched on at oc ("p2" to "s3"), where five jewels play
+// the wire fitted ("p1" to "s2"), switched on at oc ("p2" to "s3"), where five jewels play; wide,
+// for the words of its steps and its clue
 constexpr ClipNeed kMachine37[] = {
     {.path = "m4zoom37", .frames = 7, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 4, 5, 7},
-     .w = 240, .h = 120},
+     .w = 400, .h = 120},
     {.path = "m4zoom37/oc", .on = {4, 4}, .role = kit::ClipRole::Button, .words = "Switch on"},
     {.path = "m4zoom37/a", .count = 5, .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .on = {7, 7}, .role = kit::ClipRole::Plain},
 };
@@ -42,7 +43,8 @@ constexpr ClipNeed kSlot39[] = {
     {.path = "m4zoom39", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
     {.path = "m4zoom39/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
-constexpr ClipNeed kReader46[] = {{.path = "m4zoom46", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}}};
+constexpr ClipNeed kReader46[] = {
+    {.path = "m4zoom46", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::DropTarget}};
 constexpr ClipNeed kCode47[] = {
     {.path = "m4zoom47", .frames = kClipFrames, .role = kit::ClipRole::Plain},
     {.path = "m4zoom47/n", .count = 3, .frames = 5, .on = kFirst, .w = kDial, .h = kDial},
@@ -80,7 +82,8 @@ constexpr ClipNeed kCoins52[] = {
 constexpr ClipNeed kLock53[] = {
     {.path = "m5zoom53/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
-constexpr ClipNeed kBattery54[] = {{.path = "m5zoom54", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}}};
+constexpr ClipNeed kBattery54[] = {
+    {.path = "m5zoom54", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::DropTarget}};
 constexpr ClipNeed kSequence55[] = {
     {.path = "m5zoom55", .frames = kClipFrames, .role = kit::ClipRole::Plain},
     {.path = "m5zoom55/n", .count = 4, .on = kFirst, .role = kit::ClipRole::Button},
