@@ -4,11 +4,13 @@
 // them). Widths are those of the window's font, sign by sign.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "runtime/package/loader.h"
 #include "tests/tools/levelpkg/package_probe.h"
+#include "tools/levelpkg/engine/slot_words.h"
 #include "tools/levelpkg/engine/words.h"
 
 namespace wm::test {
@@ -35,7 +37,19 @@ struct Walk {
         for (const rt::PlacementDesc& p : s.children) {
             const rt::SymbolDesc& c = pkg.symbols.at(p.symbol);
             if (c.label && !c.shape && c.children.empty() && room.w > 0) {
-                const double half = tools::widestLine(c.label->text) * c.label->size * tools::kCharWidth / 2;
+                // a slot's item name is broken by the font's own widths, the rest by the layout's
+                // estimate of them
+                double widest = 0;
+                const bool slotWords = p.symbol.rfind("Picture:", 0) == 0;
+                for (size_t start = 0; start <= c.label->text.size();) {
+                    size_t end = c.label->text.find('\n', start);
+                    if (end == std::string::npos) end = c.label->text.size();
+                    const std::string line = c.label->text.substr(start, end - start);
+                    widest = std::max(widest, slotWords ? tools::pixelWidth(line, c.label->size)
+                                                        : tools::lineWidth(line) * c.label->size * tools::kCharWidth);
+                    start = end + 1;
+                }
+                const double half = widest / 2;
                 EXPECT_GE(p.x - half, room.x - kSlack) << file << ": " << path << " \"" << c.label->text << "\" runs past its left (" << p.x - half << " in " << room.x << " to " << room.right() << ")";
                 EXPECT_LE(p.x + half, room.right() + kSlack) << file << ": " << path << " \"" << c.label->text << "\" runs past its right";
             }

@@ -14,6 +14,7 @@
 #include "tools/levelpkg/engine/generate.h"
 #include "tools/levelpkg/engine/look.h"
 #include "tools/levelpkg/engine/roles.h"
+#include "tools/levelpkg/engine/slot_words.h"
 #include "tools/levelpkg/engine/words.h"
 
 namespace wm::test {
@@ -240,7 +241,7 @@ TEST(StandInArt, PicturesShowTheItemTableOnEveryFrameRoundTheirOrigin) {
     const rt::SymbolDesc* pictures[] = {&clipSymbol(pkg, main1, "mcContent/mcContainer/i1"),
                                         &clipSymbol(pkg, main1, "_tween"),
                                         &pkg.symbols.at(kit::levelPackageNeeds({.level = 1}).classes.front().path)};
-    const char* expected[] = {"", "Card", "Brass\nkey", "cutt-\ning\nplier"};
+    const char* expected[] = {"", "Card", "Brass\nkey", "cutting\nplier"};
     for (const rt::SymbolDesc* s : pictures) {
         SCOPED_TRACE(s->name);
         ASSERT_TRUE(s->shape) << "art on every frame, the first included";
@@ -258,7 +259,13 @@ TEST(StandInArt, PicturesShowTheItemTableOnEveryFrameRoundTheirOrigin) {
             EXPECT_GE(label.size, 12);
             const double lines = static_cast<double>(std::count(label.text.begin(), label.text.end(), '\n') + 1);
             EXPECT_LE(lines * label.size * 1.164, s->shape->h) << label.text;  // the font's line height
-            EXPECT_LE(static_cast<double>(tools::widestLine(label.text)) * label.size * 0.6, s->shape->w - 4) << label.text;
+            size_t start = 0;
+            while (start <= label.text.size()) {  // each line in the slot and a pixel of the gap either side
+                size_t end = label.text.find('\n', start);
+                if (end == std::string::npos) end = label.text.size();
+                EXPECT_LE(tools::pixelWidth(label.text.substr(start, end - start), label.size), s->shape->w + 2) << label.text;
+                start = end + 1;
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "kit/navigation/dispatcher.h"
+#include "tools/levelpkg/engine/slot_words.h"
 #include "tools/levelpkg/engine/view_words.h"
 #include "tools/levelpkg/engine/words.h"
 
@@ -11,8 +12,10 @@ namespace wm::tools {
 
 namespace {
 
-// An item's name in a 42 px slot at 12 px: five characters a line, three lines.
-constexpr size_t kPictureLine = 5;
+// An item's name in its 42 px slot at 12 px: three lines, each as wide as the slot and a pixel of
+// the gap beside it on either side.
+constexpr double kPictureWidth = 44;
+constexpr double kPictureSize = 12;
 constexpr size_t kPictureLines = 3;
 
 std::string lastName(const std::string& path) {
@@ -136,11 +139,12 @@ std::string RoleRules::itemName(int picture) const {
 }
 
 std::string RoleRules::pictureWords(int picture) const {
-    std::vector<std::string> lines = wrapWords(itemName(picture), kPictureLine);
+    std::vector<std::string> lines = slotLines(itemName(picture), kPictureWidth, kPictureSize);
     if (lines.size() > kPictureLines) {
         lines.resize(kPictureLines);
         std::string& last = lines.back();
         if (!last.empty() && last.back() == '-') last.pop_back();
+        while (!last.empty() && pixelWidth(last + "\u2026", kPictureSize) > kPictureWidth) last.pop_back();
         last += "\u2026";
     }
     return joinLines(lines);
