@@ -34,5 +34,6 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> closeUpScenes() { return kScenes; }
+ViewTables closeUpTables() { return {kClues, {}}; }
 
 }  // namespace wm::levels::level03

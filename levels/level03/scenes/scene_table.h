@@ -28,5 +28,6 @@ struct ViewTables {
 };
 ViewTables viewTables1();  // views/a/
 ViewTables viewTables2();  // views/b/
+ViewTables closeUpTables();
 
 }  // namespace wm::levels::level03
