@@ -40,12 +40,11 @@ inline constexpr kit::StatefulArt kClicked{
     .clip = kit::ClipNeed{.frames = kClipFrames, .labels = {"s1"}, .labelFrames = {1}, .role = kit::ClipRole::Button, .words = "Open"},
     .reward = kPickup, .only = kit::Opens::ByClick, .openLabelAt = 2};
 
+// Per code lock but zoom10's (which opens where it stands, in its own art), in its view or, inRoom,
+// the room its back arrow leads to: its lock needs in art, then the item lying in its obj1.
+std::vector<kit::SceneNeeds> codeLockNeeds(const kit::LockArt& art, const kit::ClipNeed& item, bool inRoom);
+
 // The group's own needs, after those its views' lock and stateful rows give.
-inline std::vector<kit::SceneNeeds> withRows(std::span<const kit::SceneNeeds> own) {
-    std::vector<kit::SceneNeeds> rows = kit::lockNeeds(dialLocks(), kLockArt);
-    for (const kit::StatefulArt& art : {kLocked, kDropped, kClicked})
-        kit::addScenes(rows, kit::statefulNeeds(statefulClips().rows, art));
-    return kit::derivedFor(own, rows);
-}
+std::vector<kit::SceneNeeds> withRows(std::span<const kit::SceneNeeds> own);
 
 }  // namespace wm::levels::level03::need_parts

@@ -91,12 +91,6 @@ constexpr ClipNeed kMain4[] = {
     // views named by what they are: what lies in them is used there, not found
     {.path = "zoom37", .role = kit::ClipRole::Look, .words = "jewel machine"},
     {.path = "zoom46", .role = kit::ClipRole::Look, .words = "card reader"},
-    {.path = "m4zoom24", .frames = 2}, {.path = "m4zoom24/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
-    {.path = "m4zoom24/obj1", .on = kOpen},
-    {.path = "m4zoom38", .frames = 2}, {.path = "m4zoom38/n", .count = 5, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
-    {.path = "m4zoom38/obj1", .on = kOpen},
-    {.path = "m4zoom47", .frames = 2}, {.path = "m4zoom47/n", .count = 3, .frames = 5, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
-    {.path = "m4zoom47/obj1", .on = kOpen},
     {.path = "m4zoom37", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
     {.path = "m5zoom55", .frames = 2}, {.path = "m5zoom55/obj1", .on = kOpen},
 };
@@ -105,8 +99,6 @@ constexpr ClipNeed kMain4[] = {
 constexpr ClipNeed kMain5[] = {
     {.path = "zoom54", .role = kit::ClipRole::Look, .words = "battery box"},
     {.path = "m5zoom48"}, {.path = "m5zoom48/a", .count = 4, .frames = 2, .w = kSmall, .h = kSmall},
-    {.path = "m5zoom49", .frames = 2}, {.path = "m5zoom49/n", .count = 4, .frames = 7, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
-    {.path = "m5zoom49/obj1", .on = kOpen},
     {.path = "m5zoom52", .frames = 2}, {.path = "m5zoom52/a1", .frames = 2, .on = kFirst}, {.path = "m5zoom52/obj1", .on = kOpen},
     {.path = "m5zoom59", .frames = 4, .labels = {"s1", "s2", "s3", "s4"}, .labelFrames = {1, 2, 3, 4}},
     {.path = "m5zoom59/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
@@ -145,8 +137,10 @@ constexpr SceneNeeds kScenes[] = {
 std::span<const kit::SceneNeeds> roomSceneNeeds() {
     static const std::vector<SceneNeeds> scenes = [] {
         static std::deque<std::vector<ClipNeed>> clips;
-        const kit::LockArt copyArt{.clip = ClipNeed{.frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-                                   .dials = {.on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers}};
+        const ClipNeed dials{.on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers};
+        const kit::LockArt copyArt{.clip = ClipNeed{.frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}}, .dials = dials};
+        // a code lock's copy shows itself open on its second frame, its item there
+        const kit::LockArt codeCopyArt{.clip = ClipNeed{.frames = 2}, .dials = dials, .framesPastAnswer = true};
         std::vector<SceneNeeds> v;
         for (const RoomRow& room : roomRows()) {
             std::vector<ClipNeed>& c = clips.emplace_back();
@@ -159,6 +153,7 @@ std::span<const kit::SceneNeeds> roomSceneNeeds() {
                     if (copy && std::string_view(copy) == lock.clip)
                         for (const SceneNeeds& s : kit::lockNeeds({&lock, 1}, copyArt)) v.push_back({room.room, s.clips});
         }
+        kit::addScenes(v, codeLockNeeds(codeCopyArt, {.on = kOpen}, true));
         for (const kit::StatefulArt& art : kCopies) kit::addScenes(v, kit::statefulNeeds(statefulClips().rows, art));
         v.insert(v.end(), std::begin(kScenes), std::end(kScenes));
         return v;

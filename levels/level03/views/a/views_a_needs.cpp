@@ -56,17 +56,9 @@ constexpr ClipNeed kLift19[] = {
     {.path = "zm19panel", .frames = 2, .w = 160, .h = 80, .overlay = true, .words = "The lift does not move yet"},
     {.path = "zm19panel/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
 };
-// code lock: four dials and its confirm button lock4; the box on the last frame
-constexpr ClipNeed kCode24[] = {
-    {.path = "m4zoom24", .frames = kClipFrames, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom24/n", .count = 4, .frames = 11, .on = kFirst, .w = kDial, .h = kDial},
-    {.path = "m4zoom24/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock4", .frames = 2},
-};
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom4", kDoor4}, {"zoom8", kDoor8}, {"zoom10", kCode10}, {"zoom15", kSlot15}, {"zoom16", kTiles16},
-    {"zoom19", kLift19}, {"zoom24", kCode24},
+    {"zoom4", kDoor4}, {"zoom8", kDoor8}, {"zoom10", kCode10}, {"zoom15", kSlot15}, {"zoom16", kTiles16}, {"zoom19", kLift19},
 };
 
 constexpr const char* kSounds[] = {"episode1_click", "episode1_slide", "episode1_cboard", "episode1_drawer"};

@@ -3,7 +3,7 @@
 #include "kit/scene/clue_views.h"
 #include "kit/scene/pickup_views.h"
 #include "levels/level03/common/stateful_rows.h"
-#include "levels/level03/common/view_rows.h"
+#include "levels/level03/common/clip_rows.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/scenes/scene_table.h"
 #include "levels/level03/views/a/handlers.h"
@@ -31,26 +31,19 @@ constexpr kit::PickupView kPickups[] = {
     {.view = "zoom11", .back = "main3", .clip = "m3zoom11", .picture = 7, .child = nullptr},
 };
 
-constexpr ViewRow kViews[] = {
-    {.view = "zoom10", .back = "main2", .clips = {"m2zoom10"}},
-    {.view = "zoom24", .back = "main4", .clips = {"m4zoom24"}},
-};
 // clang-format on
 
-std::span<const ViewRow> views() { return kViews; }
 void clueView(GameMc3& g, const char* label) { kit::enterClueView(g, kClues, label); }
 void pickupView(GameMc3& g, const char* label) { kit::enterPickupView(g, kPickups, label); }
-
-constexpr auto kRow = rowView<views>;
 
 // clang-format off
 constexpr SceneEntry kScenes[] = {
     {"zoom1", nullptr, clueView},   {"zoom2", nullptr, statefulView},       {"zoom3", nullptr, pickupView}, {"zoom4", zoom4Handler},
     {"zoom5", nullptr, clueView},   {"zoom6", nullptr, statefulView},       {"zoom7", nullptr, statefulView},       {"zoom8", zoom8Handler},
-    {"zoom9", nullptr, statefulView},       {"zoom10", nullptr, kRow},      {"zoom11", nullptr, pickupView}, {"zoom12", nullptr, statefulView},
+    {"zoom9", nullptr, statefulView},       {"zoom10", nullptr, codeLockView},      {"zoom11", nullptr, pickupView}, {"zoom12", nullptr, statefulView},
     {"zoom13", nullptr, statefulView},      {"zoom14", nullptr, statefulView},      {"zoom15", nullptr, statefulView},      {"zoom16", zoom16Handler},
     {"zoom17", nullptr, statefulView},      {"zoom18", nullptr, statefulView},      {"zoom19", zoom19Handler},      {"zoom20", nullptr, clueView},
-    {"zoom21", nullptr, clueView},  {"zoom22", nullptr, clueView},  {"zoom23", nullptr, clueView},  {"zoom24", nullptr, kRow},
+    {"zoom21", nullptr, clueView},  {"zoom22", nullptr, clueView},  {"zoom23", nullptr, clueView},  {"zoom24", nullptr, codeLockView},
     {"zoom25", nullptr, statefulView},      {"zoom26", nullptr, statefulView},      {"zoom27", nullptr, clueView},  {"zoom28", nullptr, statefulView},
 };
 // clang-format on

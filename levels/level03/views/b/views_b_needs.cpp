@@ -22,29 +22,11 @@ constexpr ClipNeed kMachine37[] = {
     {.path = "m4zoom37/oc", .on = {4, 4}, .role = kit::ClipRole::Button, .words = "Switch on"},
     {.path = "m4zoom37/a", .count = 5, .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .on = {7, 7}, .role = kit::ClipRole::Plain},
 };
-constexpr ClipNeed kCode38[] = {
-    {.path = "m4zoom38", .frames = kClipFrames, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom38/n", .count = 5, .frames = 11, .on = kFirst, .w = kDial, .h = kDial},
-    {.path = "m4zoom38/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock9", .frames = 2},
-};
 constexpr ClipNeed kReader46[] = {
     {.path = "m4zoom46", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::DropTarget}};
-constexpr ClipNeed kCode47[] = {
-    {.path = "m4zoom47", .frames = kClipFrames, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom47/n", .count = 3, .frames = 5, .on = kFirst, .w = kDial, .h = kDial},
-    {.path = "m4zoom47/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock10", .frames = 2},
-};
 constexpr ClipNeed kButtons48[] = {
     {.path = "m5zoom48", .role = kit::ClipRole::Plain},
     {.path = "m5zoom48/a", .count = 4, .frames = 3, .role = kit::ClipRole::Button, .words = "Press"},
-};
-constexpr ClipNeed kCode49[] = {
-    {.path = "m5zoom49", .frames = kClipFrames, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom49/n", .count = 4, .frames = 7, .on = kFirst, .w = kDial, .h = kDial},
-    {.path = "m5zoom49/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock11", .frames = 2},
 };
 // 23 cells of four pictures (frame 5 empty), the skip button; the hint button beside the board
 constexpr ClipNeed kSlide50[] = {
@@ -83,10 +65,8 @@ constexpr ClipNeed kFolders59[] = {
 constexpr ClipNeed kWayOut60[] = {{.path = "main7"}};
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom37", kMachine37}, {"zoom38", kCode38}, {"zoom46", kReader46}, {"zoom47", kCode47},
-    {"zoom48", kButtons48}, {"zoom49", kCode49}, {"zoom50", kSlide50}, {"zoom52", kCoins52},
-    {"zoom54", kBattery54}, {"zoom55", kSequence55}, {"zoom56", kRings56}, {"zoom59", kFolders59},
-    {"zoom60", kWayOut60},
+    {"zoom37", kMachine37}, {"zoom46", kReader46}, {"zoom48", kButtons48}, {"zoom50", kSlide50}, {"zoom52", kCoins52},
+    {"zoom54", kBattery54}, {"zoom55", kSequence55}, {"zoom56", kRings56}, {"zoom59", kFolders59}, {"zoom60", kWayOut60},
 };
 
 constexpr const char* kSounds[] = {"episode1_click", "episode1_slide"};

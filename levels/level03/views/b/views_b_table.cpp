@@ -2,7 +2,7 @@
 // read from the level's rows, and those of their own.
 #include "kit/scene/pickup_views.h"
 #include "levels/level03/common/stateful_rows.h"
-#include "levels/level03/common/view_rows.h"
+#include "levels/level03/common/clip_rows.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/scenes/scene_table.h"
 #include "levels/level03/views/b/handlers.h"
@@ -26,27 +26,19 @@ constexpr kit::PickupView kPickups[] = {
     {.view = "zoom44", .back = "main4", .clip = "m4zoom44", .picture = 31, .child = nullptr},
 };
 
-constexpr ViewRow kViews[] = {
-    {.view = "zoom38", .back = "main4", .clips = {"m4zoom38"}},
-    {.view = "zoom47", .back = "main4", .clips = {"m4zoom47"}},
-    {.view = "zoom49", .back = "main5", .clips = {"m5zoom49"}},
-};
 // clang-format on
 
-std::span<const ViewRow> views() { return kViews; }
 void pickupView(GameMc3& g, const char* label) { kit::enterPickupView(g, kPickups, label); }
-
-constexpr auto kRow = rowView<views>;
 
 // clang-format off
 constexpr SceneEntry kScenes[] = {
     {"zoom29", nullptr, statefulView},       {"zoom30", nullptr, statefulView},       {"zoom31", nullptr, statefulView},
     {"zoom32", nullptr, pickupView}, {"zoom33", nullptr, pickupView}, {"zoom34", nullptr, pickupView},
     {"zoom35", nullptr, pickupView}, {"zoom36", nullptr, pickupView}, {"zoom37", zoom37Handler},
-    {"zoom38", nullptr, kRow},       {"zoom39", nullptr, statefulView},       {"zoom40", nullptr, pickupView},
+    {"zoom38", nullptr, codeLockView},       {"zoom39", nullptr, statefulView},       {"zoom40", nullptr, pickupView},
     {"zoom41", nullptr, pickupView}, {"zoom42", nullptr, pickupView}, {"zoom43", nullptr, pickupView},
-    {"zoom44", nullptr, pickupView}, {"zoom46", nullptr, statefulView},       {"zoom47", nullptr, kRow},
-    {"zoom48", zoom48Handler},       {"zoom49", nullptr, kRow},       {"zoom50", nullptr, puzzleView},
+    {"zoom44", nullptr, pickupView}, {"zoom46", nullptr, statefulView},       {"zoom47", nullptr, codeLockView},
+    {"zoom48", zoom48Handler},       {"zoom49", nullptr, codeLockView},       {"zoom50", nullptr, puzzleView},
     {"zoom51", nullptr, statefulView},       {"zoom52", zoom52Handler},       {"zoom53", nullptr, statefulView},
     {"zoom54", nullptr, statefulView},       {"zoom55", nullptr, puzzleView},       {"zoom56", nullptr, puzzleView},
     {"zoom57", nullptr, statefulView},       {"zoom58", nullptr, statefulView},       {"zoom59", zoom59Handler},
