@@ -126,11 +126,12 @@ bool bindCodeLock(GameMc3& g, const CodeLockRow& lock, Where where) {
     return true;
 }
 
-void codeLockView(GameMc3& g, const char* label) {
+bool codeLockView(GameMc3& g, const char* label) {
     const CodeLockRow* lock = kit::rowNamed<CodeLockRow>(codeLocks(), &CodeLockRow::view, label);
-    if (!lock) return;
+    if (!lock) return false;
     g.backFrame = lock->back;
     if (!bindCodeLock(g, *lock, Where::View)) g.warn(std::string(lock->view) + " has no clip " + lock->clip);
+    return true;
 }
 
 }  // namespace wm::levels::level03

@@ -19,7 +19,7 @@ enum class Where { View, Room };
 // Binds the row to the level clip's child of its name (stopped there); false when it is absent.
 bool bindCodeLock(GameMc3& g, const CodeLockRow& lock, Where where);
 
-// A scene table's view entry over the code lock rows: the back arrow, then the view's lock bound.
-void codeLockView(GameMc3& g, const char* label);
+// The view's code lock: the back arrow, then the lock bound. False when no lock is the view's.
+bool codeLockView(GameMc3& g, const char* label);
 
 }  // namespace wm::levels::level03

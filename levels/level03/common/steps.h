@@ -33,4 +33,9 @@ void offerItem(GameMc3& g, const rt::ClipPtr& holder, const char* child, int pic
 // A view that leads on by itself: no navigation sound, no fade.
 void leaveFor(GameMc3& g, const char* label);
 
+// The panel's buttons a1 .. a<count>, each pressed once for good, in any order, with the dial click;
+// button k sets "button<firstFlag + k - 1>_pressed" and plays with input left free. freesInput: a
+// button's first frame gives input back too.
+void bindPressOnce(GameMc3& g, const rt::ClipPtr& panel, int count, int firstFlag, const char* key, bool freesInput);
+
 }  // namespace wm::levels::level03
