@@ -14,8 +14,7 @@ using namespace need_parts;
 using kit::ClipNeed;
 using kit::SceneNeeds;
 
-// A clue in words: alone in a close-up that only shows it, or over the frames a clip shows it on.
-constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
+// A clue over the frames a clip shows it on.
 constexpr kit::FrameSpan kOpened{2, kit::kLastFrame};
 constexpr ClipNeed kSandBag1[] = {
     {.path = "iner1mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .w = 200, .h = 120},

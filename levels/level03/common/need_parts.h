@@ -37,8 +37,11 @@ inline constexpr kit::StatefulArt kDropped{
     .clip = kit::ClipNeed{.frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}}, .reward = kPickup,
     .only = kit::Opens::ByDrop};
 inline constexpr kit::StatefulArt kClicked{
-    .clip = kit::ClipNeed{.frames = kClipFrames, .labels = {"s1"}, .labelFrames = {1}, .role = kit::ClipRole::Button, .words = "Open"},
+    .clip = kit::ClipNeed{.frames = kClipFrames, .labels = {"s1"}, .labelFrames = {1}, .role = kit::ClipRole::Button,
+                          .words = "Open"},
     .reward = kPickup, .only = kit::Opens::ByClick, .openLabelAt = 2};
+// A clue in words: alone in a view that only shows it.
+inline constexpr kit::ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 
 // Per code lock but zoom10's (which opens where it stands, in its own art), in its view or, inRoom,
 // the room its back arrow leads to: its lock needs in art, then the item lying in its obj1.

@@ -69,6 +69,8 @@ constexpr kit::StatefulClips kSet{.rows = kRows, .lockOf = lockOf, .dialStem = k
 
 const kit::StatefulClips& statefulClips() { return kSet; }
 
-bool sharedView(GameMc3& g, const char* label) { return kit::enterStatefulView(g, kSet, label) || codeLockView(g, label); }
+bool sharedView(GameMc3& g, const char* label) {
+    return kit::enterStatefulView(g, kSet, label) || codeLockView(g, label);
+}
 
 }  // namespace wm::levels::level03

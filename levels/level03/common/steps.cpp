@@ -20,8 +20,6 @@ void offerItem(GameMc3& g, const rt::ClipPtr& holder, const char* child, int pic
     g.offerReward(oc, picture, items[picture].takenFlag, reg);
 }
 
-void leaveFor(GameMc3& g, const char* label) { goToRoom(g, label); }
-
 void bindPressOnce(GameMc3& g, const rt::ClipPtr& panel, int count, int firstFlag, const char* key, bool freesInput) {
     if (!panel) return;
     panel->stop();

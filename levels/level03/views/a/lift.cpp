@@ -58,7 +58,7 @@ void bindLift19(GameMc3& g, const rt::ClipPtr& lift) {
             });
         } else if (stage == "s3") {
             g.enabletrue();
-            leaveFor(g, "main4");
+            goToRoom(g, "main4");
         }
     });
 }

@@ -14,8 +14,6 @@ using namespace need_parts;
 using kit::ClipNeed;
 using kit::SceneNeeds;
 
-// A view that only shows a clue: the picture, in words.
-constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 // the chisel at "s1" plays "p1" to "s2", the stone "p2" to "s3"
 constexpr ClipNeed kDoor4[] = {
     {.path = "m1zoom4", .frames = 7, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 4, 5, 7},

@@ -18,7 +18,7 @@ void folderStep(GameMc3& g, const rt::ClipPtr& c, const char* flagName, const ch
     c->stop();
     auto moveOn = [&g, next](const rt::ClipPtr& clip) {
         if (next) return clip->gotoAndStop(next);
-        leaveFor(g, "main6");
+        goToRoom(g, "main6");
     };
     if (g.flag(flagName)) return moveOn(c);
     rt::WeakClip wc = c;
