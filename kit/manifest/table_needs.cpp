@@ -79,9 +79,13 @@ std::vector<SceneNeeds> statefulNeeds(std::span<const StatefulClip> rows, const 
         const std::string clip = row.clip;
         if (art.clip) {
             v.push_back(at(*art.clip, clip));
-            if (art.openLabelAt > 0 && row.openLabel) {
-                v.back().labels = {row.openLabel};
-                v.back().labelFrames = {art.openLabelAt};
+            // after the labels the art gives (a waiting label on frame 1, say)
+            ClipNeed& c = v.back();
+            size_t k = 0;
+            while (k < c.labels.size() && c.labels[k]) ++k;
+            if (art.openLabelAt > 0 && row.openLabel && k < c.labels.size()) {
+                c.labels[k] = row.openLabel;
+                c.labelFrames[k] = art.openLabelAt;
             }
         }
         if (art.hitArea && art.hitArea->path && row.opens == Opens::ByDrop && row.doneFlag)

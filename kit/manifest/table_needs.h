@@ -39,7 +39,8 @@ struct StatefulArt {
     ClipNeed reward{};               // each reward's child (path from the reward)
     bool inRoom = false;             // in the room the view's back leads to (a room's copy), not the view
     std::optional<Opens> only{};     // set: only the rows opened so
-    int openLabelAt = 0;             // > 0: the row's openLabel is the clip's label on this frame
+    int openLabelAt = 0;             // > 0: the row's openLabel is the clip's label on this frame, after
+                                     // any labels the clip's art gives
     std::optional<ClipNeed> clickArea{};  // the child taking a ByClick row's click, where it names one
     std::optional<ClipNeed> hitArea{};    // the child a drop is tested on (path: its name, "f"), in rows
                                           // a drop opens (ByDrop with a doneFlag)

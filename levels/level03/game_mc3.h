@@ -3,7 +3,7 @@
 //   rooms/      main1 .. main7 and the escape (roomScenes)
 //   views/a/    zoom1 .. zoom28 (viewScenes1); views/b/ zoom29 .. zoom60 (viewScenes2)
 //   close_ups/  iner1 .. iner18 (closeUpScenes)
-//   common/     what the groups share: clip and stateful rows, view rows, steps, the puzzles' bindings
+//   common/     what the groups share: the code locks' bindings, stateful rows, steps, the puzzles
 //   tables/     the level's rows on the kit's row types; level03_needs.cpp and level03_clues.cpp
 //               what its package must hold and the clues' words
 #pragma once

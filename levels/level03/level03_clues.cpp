@@ -10,9 +10,9 @@
 #include "kit/manifest/clue_words.h"
 #include "levels/level03/drop_places.h"
 #include "levels/level03/rooms/room_table.h"
+#include "levels/level03/scenes/scene_table.h"
 #include "levels/level03/tables/locks.h"
 #include "levels/level03/tables/puzzles/puzzle_rows.h"
-#include "levels/level03/views/a/handlers.h"
 
 namespace wm::levels::level03 {
 
@@ -47,7 +47,7 @@ std::string code(const char* view, const char* before = "") {
 
 // The dial of a code lock whose condition the clue view records.
 std::string part(const char* view) {
-    for (const kit::ClueView& v : clueViewRows1()) {
+    for (const kit::ClueView& v : viewTables1().clues) {
         if (std::string_view(v.view) != view) continue;
         for (const CodeLockRow& row : codeLocks())
             for (size_t k = 0; k < row.conditions.size(); ++k)

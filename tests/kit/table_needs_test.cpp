@@ -86,6 +86,12 @@ TEST(TableNeeds, StatefulArtMayTakeOneKindOfRowWithItsOpenLabelAndClickArea) {
     EXPECT_EQ(needs[0].clips[0].labelFrames[0], 2);
     EXPECT_STREQ(needs[1].clips[0].labels[0], "s");
     EXPECT_EQ(needs[0].clips[1].on.first, 1);
+    // after a label of the art's own
+    const auto waiting = kit::statefulNeeds(kOpened, {.clip = ClipNeed{.labels = {"s1"}, .labelFrames = {1}},
+                                                      .only = kit::Opens::ByClick, .openLabelAt = 2});
+    EXPECT_STREQ(waiting[1].clips[0].labels[0], "s1");
+    EXPECT_STREQ(waiting[1].clips[0].labels[1], "s");
+    EXPECT_EQ(waiting[1].clips[0].labelFrames[1], 2);
 }
 
 // A stage form clip: a frame a label, each stage's transition from what plays it on, the items on

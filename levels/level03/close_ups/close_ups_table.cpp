@@ -1,5 +1,5 @@
-// The scene handlers of "iner1" to "iner18": the clue close-ups and the containers on the kit's
-// engines, and those of their own. An item close-up records no
+// The scene handlers of "iner1" to "iner18": the clue close-ups and the clips with steps of their
+// own on the kit's engines, with the stateful clips the groups share. An item close-up records no
 // resume point and leaves the back arrow where it was.
 #include "kit/scene/clue_views.h"
 #include "levels/level03/close_ups/handlers.h"
@@ -18,21 +18,28 @@ constexpr kit::ClueView kClues[] = {
     {.view = "iner6", .clue = "clue_saw9"},   // the attrape soleil
     {.view = "iner7", .clue = "clue_saw10"},  // the frame
 };
+
+constexpr BoundView kBound[] = {
+    {.view = "iner4",  .clip = "iner4mc",  .bind = bindPamphlet4},
+    {.view = "iner8",  .clip = "iner8mc",  .bind = bindToy8},
+    {.view = "iner10", .clip = "iner10mc", .bind = bindPlayer10},
+    {.view = "iner12", .clip = "iner12mc", .bind = bindBillMachine12},
+    {.view = "iner14", .clip = "iner14mc", .bind = bindToy14},
+    {.view = "iner18", .clip = "m4zoom45", .bind = bindScale18},
+};
 // clang-format on
 
-void clueView(GameMc3& g, const char* label) { kit::enterClueView(g, kClues, label); }
-
-constexpr SceneEntry kScenes[] = {
-    {"iner1", nullptr, statefulView},      {"iner2", nullptr, statefulView},      {"iner3", nullptr, clueView},
-    {"iner4", iner4Handler},       {"iner5", nullptr, clueView},  {"iner6", nullptr, clueView},
-    {"iner7", nullptr, clueView},  {"iner8", iner8Handler},       {"iner9", nullptr, statefulView},
-    {"iner10", iner10Handler},     {"iner11", nullptr, statefulView},     {"iner12", iner12Handler},
-    {"iner13", nullptr, statefulView},     {"iner14", iner14Handler},     {"iner15", nullptr, statefulView},
-    {"iner16", nullptr, statefulView},     {"iner17", nullptr, statefulView},     {"iner18", iner18Handler},
-};
+void rowView(GameMc3& g, const char* label) {
+    if (kit::enterBoundView(g, kBound, label) || kit::enterClueView(g, kClues, label)) return;
+    sharedView(g, label);
+}
 
 }  // namespace
 
-std::span<const SceneEntry> closeUpScenes() { return kScenes; }
+std::span<const SceneEntry> closeUpScenes() {
+    static const std::vector<SceneEntry> scenes = groupViews(rowView, "iner", 1, 18, kBound, kClues);
+    return scenes;
+}
+ViewTables closeUpTables() { return {kClues, {}}; }
 
 }  // namespace wm::levels::level03

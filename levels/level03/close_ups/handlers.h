@@ -1,6 +1,8 @@
-// The item close-ups "iner1" to "iner18" with steps of their own; the rest are rows of
-// close_ups_table.cpp.
+// The clips of the item close-ups "iner1" to "iner18" with steps of their own, bound by their
+// rows in close_ups_table.cpp.
 #pragma once
+
+#include "kit/scene/scene_table.h"
 
 namespace wm::levels {
 class GameMc3;
@@ -8,11 +10,11 @@ class GameMc3;
 
 namespace wm::levels::level03 {
 
-void iner4Handler(GameMc3& g);   // the pamphlet's six pages
-void iner8Handler(GameMc3& g);   // the toy machine's three buttons
-void iner10Handler(GameMc3& g);  // the cassette player
-void iner12Handler(GameMc3& g);  // the bill machine
-void iner14Handler(GameMc3& g);  // the toy machine's one button
-void iner18Handler(GameMc3& g);  // the weighing scale
+kit::ClipBinder<GameMc3> bindPamphlet4;      // the pamphlet's six pages
+kit::ClipBinder<GameMc3> bindToy8;           // the toy machine's three buttons
+kit::ClipBinder<GameMc3> bindPlayer10;       // the cassette player
+kit::ClipBinder<GameMc3> bindBillMachine12;  // the bill machine
+kit::ClipBinder<GameMc3> bindToy14;          // the toy machine's one button
+kit::ClipBinder<GameMc3> bindScale18;        // the weighing scale
 
 }  // namespace wm::levels::level03

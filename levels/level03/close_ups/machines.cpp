@@ -9,22 +9,13 @@ namespace wm::levels::level03 {
 
 namespace {
 
-rt::ClipPtr closeUpClip(GameMc3& g, const char* name) {
-    rt::ClipPtr c = g.child(name);
-    if (!c) g.warn(std::string("no clip ") + name + " in its close-up");
-    return c;
-}
-
 // Takes the click step off oc once it ran.
 void armOnce(GameMc3& g, const rt::ClipPtr& clip, const char* key, std::function<void(const rt::ClipPtr&)> step) {
     rt::WeakClip wc = clip;
     armClick(clip ? clip->child("oc") : nullptr, key, [wc, key, step = std::move(step)] {
         rt::ClipPtr c = wc.lock();
         if (!c) return;
-        if (rt::ClipPtr oc = c->child("oc")) {
-            oc->removeEventListener(rt::EventType::Click, key);
-            oc->setButtonMode(false);
-        }
+        disarm(c->child("oc"), key);
         step(c);
     });
 }
@@ -44,8 +35,7 @@ constexpr Page kPages[] = {
 }  // namespace
 
 // iner4mcfun1 .. iner4mcfun6, iner4mcclk .. iner4mcclk6
-void iner4Handler(GameMc3& g) {
-    rt::ClipPtr pamphlet = closeUpClip(g, "iner4mc");
+void bindPamphlet4(GameMc3& g, const rt::ClipPtr& pamphlet) {
     bindStageSteps(g, pamphlet, [&g](const rt::ClipPtr& c, const std::string& stage) {
         for (const Page& p : kPages) {
             if (stage != p.stage) continue;
@@ -66,40 +56,11 @@ void iner4Handler(GameMc3& g) {
 }
 
 // iner8mca1fun1 .. iner8mca3fun2, iner8mca1clk .. iner8mca3clk
-void iner8Handler(GameMc3& g) {
-    rt::ClipPtr machine = closeUpClip(g, "iner8mc");
-    if (!machine) return;
-    machine->stop();
-    for (int k = 1; k <= 3; ++k) {
-        const std::string flagName = "button" + std::to_string(k + 4) + "_pressed";
-        bindEnds(
-            machine->child("a" + std::to_string(k)),
-            [&g, flagName](const rt::ClipPtr& b) {
-                g.enabletrue();
-                b->stop();
-                if (g.flag(flagName)) return showLastFrame(b);
-                rt::WeakClip wb = b;
-                armClick(b, "iner8mcclk", [&g, wb, flagName] {
-                    rt::ClipPtr c = wb.lock();
-                    if (!c) return;
-                    g.playsound(kDialClick);
-                    g.setFlag(flagName);
-                    c->removeEventListener(rt::EventType::Click, "iner8mcclk");
-                    c->setButtonMode(false);
-                    c->gotoAndPlay(2);
-                });
-            },
-            [&g](const rt::ClipPtr& b) {
-                g.enabletrue();
-                b->stop();
-            });
-    }
-}
+void bindToy8(GameMc3& g, const rt::ClipPtr& toy) { bindPressOnce(g, toy, 3, 5, "iner8mcclk", true); }
 
 // iner10mcfun1 .. iner10mcfun3, iner10mcclk: opened once, it waits at "s2" for the tape (a drop
 // rule), which plays to "s3".
-void iner10Handler(GameMc3& g) {
-    rt::ClipPtr player = closeUpClip(g, "iner10mc");
+void bindPlayer10(GameMc3& g, const rt::ClipPtr& player) {
     bindStageSteps(g, player, [&g](const rt::ClipPtr& c, const std::string& stage) {
         g.enabletrue();
         c->stop();
@@ -116,9 +77,9 @@ void iner10Handler(GameMc3& g) {
 }
 
 // iner12mcfun1, iner12mcfun2, iner12mcclk
-void iner12Handler(GameMc3& g) {
+void bindBillMachine12(GameMc3& g, const rt::ClipPtr& machine) {
     bindEnds(
-        closeUpClip(g, "iner12mc"),
+        machine,
         [&g](const rt::ClipPtr& c) {
             c->stop();
             if (g.flag("billmachine_on")) return showLastFrame(c);
@@ -134,9 +95,9 @@ void iner12Handler(GameMc3& g) {
 }
 
 // iner14mcfun1, iner14mcfun2, iner14mcclk: its button may be pressed again at every end.
-void iner14Handler(GameMc3& g) {
+void bindToy14(GameMc3& g, const rt::ClipPtr& toy) {
     bindEnds(
-        closeUpClip(g, "iner14mc"),
+        toy,
         [&g](const rt::ClipPtr& c) {
             c->stop();
             g.enabletrue();
@@ -153,10 +114,9 @@ void iner14Handler(GameMc3& g) {
 }
 
 // m4zoom45fun1 .. m4zoom45fun6: one stage per biscuit laid, the access card at "s6".
-void iner18Handler(GameMc3& g) {
+void bindScale18(GameMc3& g, const rt::ClipPtr& scale) {
     static constexpr const char* kLaid[] = {"i27_hit", "i28_hit", "i29_hit", "i30_hit", "i31_hit"};
     static constexpr const char* kStages[] = {"s1", "s2", "s3", "s4", "s5", "s6"};
-    rt::ClipPtr scale = closeUpClip(g, "m4zoom45");
     bindStageSteps(g, scale, [&g](const rt::ClipPtr& c, const std::string& stage) {
         c->stop();
         if (stage == "s6") {

@@ -1,21 +1,16 @@
-// The first-frame, last-frame and click steps of the code locks in clip_table.cpp.
+// The first-frame, last-frame and click steps of the code locks in tables/locks.cpp.
 #include <string>
 #include <vector>
 
+#include "kit/tables/row_named.h"
 #include "levels/level03/common/clip_rows.h"
 #include "levels/level03/common/steps.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/tables/level_tables.h"
-#include "levels/level03/tables/locks.h"
 
 namespace wm::levels::level03 {
 
 namespace {
-
-void offerAll(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
-    for (const Offer& o : row.offers)
-        if (o.child) offerItem(g, clip, o.child, o.picture, o.reg);
-}
 
 // --- code locks
 
@@ -114,34 +109,29 @@ void setUpConfirm(GameMc3& g, const CodeLockRow& lock, const rt::ClipPtr& clip) 
     armCodeClick(g, lock, button, clip, true);
 }
 
-void lastRow(GameMc3& g, const ClipRow& row, const rt::ClipPtr& clip) {
-    clip->stop();
-    g.enabletrue();
-    offerAll(g, row, clip);
-}
-
 }  // namespace
 
-bool bindClipRow(GameMc3& g, const ClipRow& row, Where where) {
-    rt::ClipPtr clip = g.child(row.clip);
+bool bindCodeLock(GameMc3& g, const CodeLockRow& lock, Where where) {
+    rt::ClipPtr clip = g.child(lock.clip);
     if (!clip) return false;
-    const CodeLockRow* lock = codeLockOf(row.clip);
-    if (!lock) return false;
-    if (where == Where::View) setUpConfirm(g, *lock, clip);
+    if (where == Where::View) setUpConfirm(g, lock, clip);
     kit::ClipStep last;
-    const ClipRow* r = &row;
-    if (!lock->inPlace) last = [&g, r](const rt::ClipPtr& c) { lastRow(g, *r, c); };
-    bindEnds(clip, [&g, lock, where](const rt::ClipPtr& c) { startCodeLock(g, *lock, c, where); }, last);
+    if (!lock.inPlace)
+        last = [&g, &lock](const rt::ClipPtr& c) {
+            c->stop();
+            g.enabletrue();
+            if (lock.reward) offerItem(g, c, "obj1", lock.reward);
+        };
+    bindEnds(clip, [&g, &lock, where](const rt::ClipPtr& c) { startCodeLock(g, lock, c, where); }, last);
     return true;
 }
 
-bool bindClipRow(GameMc3& g, const char* clip, Where where) {
-    const ClipRow* row = clipRow(clip);
-    if (!row) {
-        g.warn(std::string("no row for the clip ") + (clip ? clip : "(none)"));
-        return false;
-    }
-    return bindClipRow(g, *row, where);
+bool codeLockView(GameMc3& g, const char* label) {
+    const CodeLockRow* lock = kit::rowNamed<CodeLockRow>(codeLocks(), &CodeLockRow::view, label);
+    if (!lock) return false;
+    g.backFrame = lock->back;
+    if (!bindCodeLock(g, *lock, Where::View)) g.warn(std::string(lock->view) + " has no clip " + lock->clip);
+    return true;
 }
 
 }  // namespace wm::levels::level03

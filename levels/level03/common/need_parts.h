@@ -6,6 +6,7 @@
 
 #include "kit/manifest/clip_needs.h"
 #include "kit/manifest/table_needs.h"
+#include "levels/level03/common/stateful_rows.h"
 #include "levels/level03/tables/locks.h"
 
 namespace wm::levels::level03::need_parts {
@@ -28,9 +29,25 @@ inline constexpr kit::LockArt kLockArt{
     .dials = {.on = kFirst, .w = kDial, .h = kDial},
     .confirm = kit::ClipNeed{.frames = 2, .on = kFirst}};
 
-// The group's own needs, after its views' locks' from the lock rows.
-inline std::vector<kit::SceneNeeds> withLocks(std::span<const kit::SceneNeeds> own) {
-    return kit::derivedFor(own, kit::lockNeeds(dialLocks(), kLockArt));
-}
+// What a stateful clip hands out lies in it on its last frame; a clip a drop opens waits at "s1"
+// and plays from "p1", one a click opens ("Open") plays from its open label.
+inline constexpr kit::ClipNeed kPickup{.on = kEnd, .role = kit::ClipRole::Pickup};
+inline constexpr kit::StatefulArt kLocked{.reward = kPickup, .only = kit::Opens::ByLock};
+inline constexpr kit::StatefulArt kDropped{
+    .clip = kit::ClipNeed{.frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}}, .reward = kPickup,
+    .only = kit::Opens::ByDrop};
+inline constexpr kit::StatefulArt kClicked{
+    .clip = kit::ClipNeed{.frames = kClipFrames, .labels = {"s1"}, .labelFrames = {1}, .role = kit::ClipRole::Button,
+                          .words = "Open"},
+    .reward = kPickup, .only = kit::Opens::ByClick, .openLabelAt = 2};
+// A clue in words: alone in a view that only shows it.
+inline constexpr kit::ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
+
+// Per code lock but zoom10's (which opens where it stands, in its own art), in its view or, inRoom,
+// the room its back arrow leads to: its lock needs in art, then the item lying in its obj1.
+std::vector<kit::SceneNeeds> codeLockNeeds(const kit::LockArt& art, const kit::ClipNeed& item, bool inRoom);
+
+// The group's own needs, after those its views' lock and stateful rows give.
+std::vector<kit::SceneNeeds> withRows(std::span<const kit::SceneNeeds> own);
 
 }  // namespace wm::levels::level03::need_parts

@@ -1,6 +1,7 @@
 #include "levels/level03/common/stateful_rows.h"
 
 #include "kit/scene/lock_of_row.h"
+#include "levels/level03/common/clip_rows.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/tables/locks.h"
 
@@ -68,6 +69,8 @@ constexpr kit::StatefulClips kSet{.rows = kRows, .lockOf = lockOf, .dialStem = k
 
 const kit::StatefulClips& statefulClips() { return kSet; }
 
-void statefulView(GameMc3& g, const char* label) { kit::enterStatefulView(g, kSet, label); }
+bool sharedView(GameMc3& g, const char* label) {
+    return kit::enterStatefulView(g, kSet, label) || codeLockView(g, label);
+}
 
 }  // namespace wm::levels::level03

@@ -14,7 +14,7 @@ namespace wm::levels::level03 {
 
 const kit::StatefulClips& statefulClips();
 
-// A scene table's view entry over these rows.
-void statefulView(GameMc3& g, const char* label);
+// A view over the rows the groups share: these, then the code locks. False when none is the view's.
+bool sharedView(GameMc3& g, const char* label);
 
 }  // namespace wm::levels::level03

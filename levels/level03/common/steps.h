@@ -30,7 +30,9 @@ void stepDial(const rt::ClipPtr& dial);
 // The clip's child lying in it: hidden once its item was taken, else offered on the register.
 void offerItem(GameMc3& g, const rt::ClipPtr& holder, const char* child, int picture, int reg = 1);
 
-// A view that leads on by itself: no navigation sound, no fade.
-void leaveFor(GameMc3& g, const char* label);
+// The panel's buttons a1 .. a<count>, each pressed once for good, in any order, with the dial click;
+// button k sets "button<firstFlag + k - 1>_pressed" and plays with input left free. freesInput: a
+// button's first frame gives input back too.
+void bindPressOnce(GameMc3& g, const rt::ClipPtr& panel, int count, int firstFlag, const char* key, bool freesInput);
 
 }  // namespace wm::levels::level03

@@ -98,8 +98,8 @@ void enterRoom(GameMc3& g, const char* room) {
     for (const char* h : row->hotspots) markButton(g.child(h ? h : ""));
     for (const char* c : row->copies) {
         if (!c) continue;
-        if (const ClipRow* own = clipRow(c)) {
-            bindClipRow(g, *own, Where::Room);
+        if (const CodeLockRow* own = codeLockOf(c)) {
+            bindCodeLock(g, *own, Where::Room);
             continue;
         }
         kit::bindStatefulCopy(g, statefulClips(), g.child(c));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "levels/level03/common/need_parts.h"
+#include "levels/level03/common/stateful_rows.h"
 #include "levels/level03/rooms/room_table.h"
 
 namespace wm::levels::level03 {
@@ -46,7 +47,6 @@ constexpr ClipNeed kPop3[] = {
 
 // --- main1
 constexpr ClipNeed kMain1[] = {
-    {.path = "m1zoom2/obj1", .on = kEnd},
     // closed on frame 1, half open at "s2", open at "s3" with the way to main2
     {.path = "m1zoom4", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
     {.path = "m1zoom4/zoom4", .on = {1, 2}, .role = kit::ClipRole::Look, .words = "door"},
@@ -55,11 +55,6 @@ constexpr ClipNeed kMain1[] = {
 
 // --- main2
 constexpr ClipNeed kMain2[] = {
-    {.path = "m2zoom6/obj1", .on = kEnd},
-    {.path = "m2zoom7", .frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-    {.path = "m2zoom7/obj1", .on = kEnd},
-    {.path = "m2zoom9/obj1", .on = kEnd},
-    {.path = "m2zoom9/obj2", .on = kEnd},
     {.path = "m2zoom10"},
     {.path = "m2zoom10/n", .count = 4, .frames = 5, .w = kSmall, .h = kSmall},
     {.path = "m2zoom10/l", .frames = 2},
@@ -70,13 +65,7 @@ constexpr ClipNeed kMain2[] = {
 
 // --- main3
 constexpr ClipNeed kMain3[] = {
-    {.path = "m3zoom12", .frames = 2}, {.path = "m3zoom12/obj1", .on = kOpen},
-    {.path = "m3zoom13", .frames = 2}, {.path = "m3zoom13/obj1", .on = kOpen},
-    {.path = "m3zoom14", .frames = 2}, {.path = "m3zoom14/obj1", .on = kOpen},
-    {.path = "m3zoom15", .frames = 2}, {.path = "m3zoom15/obj1", .on = kOpen},
     {.path = "m3zoom15/a1", .frames = 2, .on = kFirst},
-    {.path = "m3zoom17", .frames = 2}, {.path = "m3zoom17/obj1", .on = kOpen},
-    {.path = "m3zoom18", .frames = 2}, {.path = "m3zoom18/obj1", .on = kOpen},
     {.path = "m3zoom16", .frames = 2}, {.path = "m3zoom16/zoom16", .role = kit::ClipRole::Look, .words = "tile box"},
     {.path = "m3zoom16/obj1", .on = kOpen},
     {.path = "m3zoom19", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
@@ -102,21 +91,7 @@ constexpr ClipNeed kMain4[] = {
     // views named by what they are: what lies in them is used there, not found
     {.path = "zoom37", .role = kit::ClipRole::Look, .words = "jewel machine"},
     {.path = "zoom46", .role = kit::ClipRole::Look, .words = "card reader"},
-    {.path = "m4zoom24", .frames = 2}, {.path = "m4zoom24/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
-    {.path = "m4zoom24/obj1", .on = kOpen},
-    {.path = "m4zoom25/obj1", .on = kEnd},
-    {.path = "m4zoom26/obj1", .on = kEnd},
-    {.path = "m4zoom28/obj1", .on = kEnd},
-    {.path = "m4zoom31/obj1", .on = kEnd},
-    {.path = "m4zoom38", .frames = 2}, {.path = "m4zoom38/n", .count = 5, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
-    {.path = "m4zoom38/obj1", .on = kOpen},
-    {.path = "m4zoom47", .frames = 2}, {.path = "m4zoom47/n", .count = 3, .frames = 5, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
-    {.path = "m4zoom47/obj1", .on = kOpen},
     {.path = "m4zoom37", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
-    {.path = "m4zoom29", .frames = 2}, {.path = "m4zoom29/obj1", .on = kOpen},
-    {.path = "m4zoom30", .frames = 2}, {.path = "m4zoom30/obj1", .on = kOpen},
-    {.path = "m4zoom39", .frames = 2}, {.path = "m4zoom39/obj1", .on = kOpen},
-    {.path = "m4zoom46", .frames = 2},
     {.path = "m5zoom55", .frames = 2}, {.path = "m5zoom55/obj1", .on = kOpen},
 };
 
@@ -124,20 +99,13 @@ constexpr ClipNeed kMain4[] = {
 constexpr ClipNeed kMain5[] = {
     {.path = "zoom54", .role = kit::ClipRole::Look, .words = "battery box"},
     {.path = "m5zoom48"}, {.path = "m5zoom48/a", .count = 4, .frames = 2, .w = kSmall, .h = kSmall},
-    {.path = "m5zoom49", .frames = 2}, {.path = "m5zoom49/n", .count = 4, .frames = 7, .on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers},
-    {.path = "m5zoom49/obj1", .on = kOpen},
-    {.path = "m5zoom51/obj1", .on = kEnd}, {.path = "m5zoom51/obj2", .on = kEnd},
     {.path = "m5zoom52", .frames = 2}, {.path = "m5zoom52/a1", .frames = 2, .on = kFirst}, {.path = "m5zoom52/obj1", .on = kOpen},
-    {.path = "m5zoom53/obj1", .on = kEnd},
-    {.path = "m5zoom57/obj1", .on = kEnd},
     {.path = "m5zoom59", .frames = 4, .labels = {"s1", "s2", "s3", "s4"}, .labelFrames = {1, 2, 3, 4}},
     {.path = "m5zoom59/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m5zoom59/lock17", .frames = 2, .on = kFirst},
     {.path = "m5zoom59/oc", .on = {2, 4}},
     {.path = "m5zoom50", .frames = 2}, {.path = "m5zoom50/zoom50", .role = kit::ClipRole::Look}, {.path = "m5zoom50/obj1", .on = kOpen},
     {.path = "m5zoom56", .frames = 2}, {.path = "m5zoom56/zoom56", .on = kFirst, .role = kit::ClipRole::Look}, {.path = "m5zoom56/obj1", .on = kOpen},
-    {.path = "m5zoom54", .frames = 2},
-    {.path = "m5zoom58", .frames = 2}, {.path = "m5zoom58/obj1", .on = kOpen},
 };
 
 // --- main6, main7: the rope's animation a1 inside a is the way out
@@ -145,6 +113,15 @@ constexpr ClipNeed kMain7[] = {
     {.path = "rope", .role = kit::ClipRole::Plain},
     {.path = "rope/a", .role = kit::ClipRole::Plain},
     {.path = "rope/a/a1", .frames = 12, .role = kit::ClipRole::Plain},
+};
+
+// The rooms' copies of the stateful clips: a lock's items on its last frame, a clip a click opens
+// waiting at "s1", one a drop opens on two frames.
+constexpr kit::StatefulArt kCopies[] = {
+    {.reward = {.on = kEnd}, .inRoom = true, .only = kit::Opens::ByLock},
+    {.clip = ClipNeed{.frames = 3, .labels = {"s1"}, .labelFrames = {1}}, .reward = {.on = kEnd}, .inRoom = true,
+     .only = kit::Opens::ByClick, .openLabelAt = 2},
+    {.clip = ClipNeed{.frames = 2}, .reward = {.on = kOpen}, .inRoom = true, .only = kit::Opens::ByDrop},
 };
 
 constexpr SceneNeeds kScenes[] = {
@@ -160,8 +137,10 @@ constexpr SceneNeeds kScenes[] = {
 std::span<const kit::SceneNeeds> roomSceneNeeds() {
     static const std::vector<SceneNeeds> scenes = [] {
         static std::deque<std::vector<ClipNeed>> clips;
-        const kit::LockArt copyArt{.clip = ClipNeed{.frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}},
-                                   .dials = {.on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers}};
+        const ClipNeed dials{.on = kFirst, .w = kSmall, .h = kSmall, .role = kCopyDial, .frameWords = kDialNumbers};
+        const kit::LockArt copyArt{.clip = ClipNeed{.frames = 3, .labels = {"s1", "s2"}, .labelFrames = {1, 2}}, .dials = dials};
+        // a code lock's copy shows itself open on its second frame, its item there
+        const kit::LockArt codeCopyArt{.clip = ClipNeed{.frames = 2}, .dials = dials, .framesPastAnswer = true};
         std::vector<SceneNeeds> v;
         for (const RoomRow& room : roomRows()) {
             std::vector<ClipNeed>& c = clips.emplace_back();
@@ -174,6 +153,8 @@ std::span<const kit::SceneNeeds> roomSceneNeeds() {
                     if (copy && std::string_view(copy) == lock.clip)
                         for (const SceneNeeds& s : kit::lockNeeds({&lock, 1}, copyArt)) v.push_back({room.room, s.clips});
         }
+        kit::addScenes(v, codeLockNeeds(codeCopyArt, {.on = kOpen}, true));
+        for (const kit::StatefulArt& art : kCopies) kit::addScenes(v, kit::statefulNeeds(statefulClips().rows, art));
         v.insert(v.end(), std::begin(kScenes), std::end(kScenes));
         return v;
     }();

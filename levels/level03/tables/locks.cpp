@@ -43,11 +43,18 @@ constexpr int code10[] = {0, 2, 4, 3, 1};
 
 // clang-format off
 constexpr CodeLockRow kCodeLocks[] = {
-    {"zoom24", "m4zoom24", "lock4",  4, code24, {"clue_saw3", "clue_saw4", "clue_saw5", "clue_saw6"}, {}, "puz5_Corrected"},
-    {"zoom38", "m4zoom38", "lock9",  5, code38, {"i21_hit", "i22_hit", "i23_hit", "i24_hit", "i25_hit"}, {21, 22, 23, 24, 25}, "puz10_Corrected"},
-    {"zoom47", "m4zoom47", "lock10", 3, code47, {}, {42}, "puz11_Corrected"},
-    {"zoom49", "m5zoom49", "lock11", 4, code49, {"button1_pressed", "button2_pressed", "button3_pressed", "button4_pressed"}, {}, "puz12_Corrected"},
-    {"zoom10", "m2zoom10", "lock16", 4, code10, {"i5_hit"}, {13}, "puz18_Corrected", true},
+    {.view = "zoom24", .back = "main4", .clip = "m4zoom24", .confirmButton = "lock4",  .dials = 4, .answer = code24,
+     .conditions = {"clue_saw3", "clue_saw4", "clue_saw5", "clue_saw6"}, .solvedFlag = "puz5_Corrected", .reward = 15},
+    {.view = "zoom38", .back = "main4", .clip = "m4zoom38", .confirmButton = "lock9",  .dials = 5, .answer = code38,
+     .conditions = {"i21_hit", "i22_hit", "i23_hit", "i24_hit", "i25_hit"}, .takesOut = {21, 22, 23, 24, 25},
+     .solvedFlag = "puz10_Corrected", .reward = 26},
+    {.view = "zoom47", .back = "main4", .clip = "m4zoom47", .confirmButton = "lock10", .dials = 3, .answer = code47,
+     .takesOut = {42}, .solvedFlag = "puz11_Corrected", .reward = 33},
+    {.view = "zoom49", .back = "main5", .clip = "m5zoom49", .confirmButton = "lock11", .dials = 4, .answer = code49,
+     .conditions = {"button1_pressed", "button2_pressed", "button3_pressed", "button4_pressed"}, .solvedFlag = "puz12_Corrected",
+     .reward = 34},
+    {.view = "zoom10", .back = "main2", .clip = "m2zoom10", .confirmButton = "lock16", .dials = 4, .answer = code10,
+     .conditions = {"i5_hit"}, .takesOut = {13}, .solvedFlag = "puz18_Corrected", .inPlace = true},
 };
 // clang-format on
 

@@ -18,13 +18,15 @@ using DialLockRow = kit::DialLockRow;
 
 struct CodeLockRow {
     const char* view;
+    const char* back;             // where the view's back arrow leads: the room showing its copy
     const char* clip;
     const char* confirmButton;    // a child of the level clip
     int dials;
     std::span<const int> answer;  // [k] is dial k's frame; [0] unused
-    std::array<const char*, 5> conditions;  // all must be set; unused entries nullptr
-    std::array<int, 5> takesOut;            // items leaving the bar when it opens; 0 ends the list
+    std::array<const char*, 5> conditions{};  // all must be set; unused entries nullptr
+    std::array<int, 5> takesOut{};            // items leaving the bar when it opens; 0 ends the list
     const char* solvedFlag;
+    int reward = 0;  // the item lying in its child obj1 on its last frame; 0: none
     // Opens where it stands: no sound, no input lock, no animation; its clip l and its button
     // turn to frame 2, and its dials keep showing the code.
     bool inPlace = false;

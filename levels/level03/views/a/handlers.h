@@ -1,10 +1,8 @@
-// The close views "zoom1" to "zoom28" with steps of their own; the rest are rows of
-// views_1_table.cpp.
+// The clips of "zoom1" to "zoom28" with steps of their own, bound by their views' rows
+// (views_a_table.cpp).
 #pragma once
 
-#include <span>
-
-#include "kit/scene/clue_views.h"
+#include "kit/scene/scene_table.h"
 
 namespace wm::levels {
 class GameMc3;
@@ -12,11 +10,6 @@ class GameMc3;
 
 namespace wm::levels::level03 {
 
-void zoom4Handler(GameMc3& g);   // the door of "main1": the chisel, then the stone
-void zoom8Handler(GameMc3& g);   // the door of "main2": the oil can, then the lever
-void zoom16Handler(GameMc3& g);  // the ten-tile swap, its hint and skip buttons
-void zoom19Handler(GameMc3& g);  // the lift and its message panel
-
-std::span<const kit::ClueView> clueViewRows1();  // the views that record a clue on entry
+kit::ClipBinder<GameMc3> bindLift19;  // the lift and its message panel
 
 }  // namespace wm::levels::level03

@@ -27,10 +27,7 @@ void bindPanel(GameMc3& g, const rt::ClipPtr& panel) {
 void pressLift(GameMc3& g, const rt::ClipPtr& lift) {
     if (g.flag("puz18_Corrected")) {
         g.setFlag("liftbutton_clicked");
-        if (rt::ClipPtr oc = lift->child("oc")) {
-            oc->removeEventListener(rt::EventType::Click, "m3zoom19clk");
-            oc->setButtonMode(false);
-        }
+        disarm(lift->child("oc"), "m3zoom19clk");
         lift->gotoAndPlay("p2");
         g.enablefalse();
         return;
@@ -43,11 +40,8 @@ void pressLift(GameMc3& g, const rt::ClipPtr& lift) {
 }  // namespace
 
 // m3zoom19fun1 ("s1"), m3zoom19fun2 ("s2"), m3zoom19fun3 ("s3")
-void zoom19Handler(GameMc3& g) {
-    g.backFrame = "main3";
+void bindLift19(GameMc3& g, const rt::ClipPtr& lift) {
     if (rt::ClipPtr panel = g.child("zm19panel")) bindPanel(g, panel);
-    rt::ClipPtr lift = g.child("m3zoom19");
-    if (!lift) return g.warn("zoom19 has no lift m3zoom19");
     bindStageSteps(g, lift, [&g](const rt::ClipPtr& c, const std::string& stage) {
         c->stop();
         if (stage == "s1") {
@@ -64,7 +58,7 @@ void zoom19Handler(GameMc3& g) {
             });
         } else if (stage == "s3") {
             g.enabletrue();
-            leaveFor(g, "main4");
+            goToRoom(g, "main4");
         }
     });
 }

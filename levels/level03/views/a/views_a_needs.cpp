@@ -14,32 +14,16 @@ using namespace need_parts;
 using kit::ClipNeed;
 using kit::SceneNeeds;
 
-constexpr ClipNeed kLock2[] = {
-    {.path = "m1zoom2/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
-// A view that only shows a clue: the picture, in words.
-constexpr ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 // the chisel at "s1" plays "p1" to "s2", the stone "p2" to "s3"
 constexpr ClipNeed kDoor4[] = {
     {.path = "m1zoom4", .frames = 7, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 4, 5, 7},
      .w = 200, .h = 120, .role = kit::ClipRole::DropTarget},
-};
-constexpr ClipNeed kLock6[] = {
-    {.path = "m2zoom6/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
-constexpr ClipNeed kBox7[] = {
-    {.path = "m2zoom7", .frames = kClipFrames, .labels = {"s1", "s2"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Button, .words = "Open"},
-    {.path = "m2zoom7/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 // the oil can at "s1" on the hinge a1, the lever at "s2": the door itself takes none
 constexpr ClipNeed kDoor8[] = {
     {.path = "m2zoom8", .frames = 7, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 4, 5, 7},
      .w = 120, .h = 120, .role = kit::ClipRole::Plain},
     {.path = "m2zoom8/a1", .on = {1, 4}, .role = kit::ClipRole::DropTarget},
-};
-constexpr ClipNeed kLock9[] = {
-    {.path = "m2zoom9/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "m2zoom9/obj2", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 // Opens where it stands: l turns to frame 2.
 constexpr ClipNeed kCode10[] = {
@@ -48,23 +32,9 @@ constexpr ClipNeed kCode10[] = {
     {.path = "m2zoom10/l", .frames = 2},
     {.path = "lock16", .frames = 2},
 };
-constexpr ClipNeed kSlot12[] = {
-    {.path = "m3zoom12", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
-    {.path = "m3zoom12/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
-constexpr ClipNeed kSlot13[] = {
-    {.path = "m3zoom13", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
-    {.path = "m3zoom13/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
-constexpr ClipNeed kSlot14[] = {
-    {.path = "m3zoom14", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
-    {.path = "m3zoom14/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
 // the symbol turns a1 first; the clip follows 300 ms later (about seven frames)
 constexpr ClipNeed kSlot15[] = {
-    {.path = "m3zoom15", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
     {.path = "m3zoom15/a1", .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .on = kFirst, .role = kit::ClipRole::Plain},
-    {.path = "m3zoom15/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 // ten tiles of five pictures, the skip button; the hint button beside the box
 constexpr ClipNeed kTiles16[] = {
@@ -75,14 +45,6 @@ constexpr ClipNeed kTiles16[] = {
     {.path = "hint_btn/btn1", .on = {2, 2}, .role = kit::ClipRole::Button, .words = "Show hint"},
     {.path = "hint_btn/btn", .on = {3, 3}, .role = kit::ClipRole::Back, .words = "Close"},
 };
-constexpr ClipNeed kSlot17[] = {
-    {.path = "m3zoom17", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
-    {.path = "m3zoom17/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
-constexpr ClipNeed kSlot18[] = {
-    {.path = "m3zoom18", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
-    {.path = "m3zoom18/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
 // the button fitted on a1 ("p1" to "s2"), pressed on oc ("p2" to "s3"); the message panel
 constexpr ClipNeed kLift19[] = {
     {.path = "m3zoom19", .frames = 7, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 4, 5, 7},
@@ -92,28 +54,9 @@ constexpr ClipNeed kLift19[] = {
     {.path = "zm19panel", .frames = 2, .w = 160, .h = 80, .overlay = true, .words = "The lift does not move yet"},
     {.path = "zm19panel/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
 };
-// code lock: four dials and its confirm button lock4; the box on the last frame
-constexpr ClipNeed kCode24[] = {
-    {.path = "m4zoom24", .frames = kClipFrames, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom24/n", .count = 4, .frames = 11, .on = kFirst, .w = kDial, .h = kDial},
-    {.path = "m4zoom24/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock4", .frames = 2},
-};
-constexpr ClipNeed kLock25[] = {
-    {.path = "m4zoom25/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
-constexpr ClipNeed kLock26[] = {
-    {.path = "m4zoom26/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
-constexpr ClipNeed kLock28[] = {
-    {.path = "m4zoom28/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom2", kLock2}, {"zoom4", kDoor4}, {"zoom6", kLock6}, {"zoom7", kBox7}, {"zoom8", kDoor8},
-    {"zoom9", kLock9}, {"zoom10", kCode10}, {"zoom12", kSlot12}, {"zoom13", kSlot13}, {"zoom14", kSlot14},
-    {"zoom15", kSlot15}, {"zoom16", kTiles16}, {"zoom17", kSlot17}, {"zoom18", kSlot18}, {"zoom19", kLift19},
-    {"zoom24", kCode24}, {"zoom25", kLock25}, {"zoom26", kLock26}, {"zoom28", kLock28},
+    {"zoom4", kDoor4}, {"zoom8", kDoor8}, {"zoom10", kCode10}, {"zoom15", kSlot15}, {"zoom16", kTiles16}, {"zoom19", kLift19},
 };
 
 constexpr const char* kSounds[] = {"episode1_click", "episode1_slide", "episode1_cboard", "episode1_drawer"};
@@ -125,8 +68,8 @@ std::span<const kit::SceneNeeds> viewSceneNeeds1() {
         std::vector<SceneNeeds> v = kit::eachRow(viewScenes1(), &SceneEntry::label, kBack);
         kit::addScenes(v, kit::eachRow(viewTables1().clues, &kit::ClueView::view, kClue));
         kit::addScenes(v, kit::pickupNeeds(viewTables1().pickups, {}, {}));
-        kit::addScenes(v, withLocks(kScenes));
-        return v;
+        v.insert(v.end(), std::begin(kScenes), std::end(kScenes));
+        return withRows(v);
     }();
     return scenes;
 }

@@ -1,9 +1,11 @@
-// The scene handlers of "zoom1" to "zoom28": the clue and pick-up views on the kit's engines, the
-// views read from the level's rows, and those of their own.
+// The scene handlers of "zoom1" to "zoom28": the clue, pick-up, door and bound views on the kit's
+// engines, with the stateful clips and code locks the groups share.
 #include "kit/scene/clue_views.h"
+#include "kit/scene/hint_button.h"
 #include "kit/scene/pickup_views.h"
+#include "kit/scene/staged_views.h"
 #include "levels/level03/common/stateful_rows.h"
-#include "levels/level03/common/view_rows.h"
+#include "levels/level03/common/steps.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/scenes/scene_table.h"
 #include "levels/level03/views/a/handlers.h"
@@ -31,34 +33,45 @@ constexpr kit::PickupView kPickups[] = {
     {.view = "zoom11", .back = "main3", .clip = "m3zoom11", .picture = 7, .child = nullptr},
 };
 
-constexpr ViewRow kViews[] = {
-    {.view = "zoom10", .back = "main2", .clips = {"m2zoom10"}},
-    {.view = "zoom24", .back = "main4", .clips = {"m4zoom24"}},
+// The doors of "main1" and "main2": each takes two items in a fixed order (the drop rules), one
+// stage each, and once open sends the player back to its room, where the way on shows.
+void backToMain1(kit::GameMc& g, const rt::ClipPtr&) { goToRoom(g, "main1"); }
+void backToMain2(kit::GameMc& g, const rt::ClipPtr&) { goToRoom(g, "main2"); }
+constexpr kit::StagedClip kDoors[] = {
+    {.view = "zoom4", .back = "main1", .clip = "m1zoom4",
+     .stages = {{{.label = "s1", .doneFlag = "i1_hit"}, {.label = "s2", .doneFlag = "i2_hit"},
+                 {.label = "s3", .ownStep = backToMain1}}}},
+    {.view = "zoom8", .back = "main2", .clip = "m2zoom8",
+     .stages = {{{.label = "s1", .doneFlag = "i4_hit"}, {.label = "s2", .doneFlag = "i3_hit"},
+                 {.label = "s3", .ownStep = backToMain2}}}},
+};
+constexpr kit::StagedClips kDoorSet{.rows = kDoors};
+
+// zoom16: the ten-tile swap on the kit's engine (its row in tables/puzzles), with the hint button
+// that opens once the clue paper was read
+constexpr kit::HintButton kHint16 = {.clueFlag = "cluepaper3_clicked", .openKey = "hint_btnclk", .closeKey = "hint_btnclk1"};
+
+constexpr BoundView kBound[] = {
+    {.view = "zoom16", .back = "main3", .clip = "m3zoom16", .bind = [](GameMc3& g, const rt::ClipPtr& c) {
+         g.puzzles.tileSwap16.bind(c);
+         kit::bindHintButton(g, g.child("hint_btn"), kHint16);
+     }},
+    {.view = "zoom19", .back = "main3", .clip = "m3zoom19", .bind = bindLift19},
 };
 // clang-format on
 
-std::span<const ViewRow> views() { return kViews; }
-void clueView(GameMc3& g, const char* label) { kit::enterClueView(g, kClues, label); }
-void pickupView(GameMc3& g, const char* label) { kit::enterPickupView(g, kPickups, label); }
-
-constexpr auto kRow = rowView<views>;
-
-// clang-format off
-constexpr SceneEntry kScenes[] = {
-    {"zoom1", nullptr, clueView},   {"zoom2", nullptr, statefulView},       {"zoom3", nullptr, pickupView}, {"zoom4", zoom4Handler},
-    {"zoom5", nullptr, clueView},   {"zoom6", nullptr, statefulView},       {"zoom7", nullptr, statefulView},       {"zoom8", zoom8Handler},
-    {"zoom9", nullptr, statefulView},       {"zoom10", nullptr, kRow},      {"zoom11", nullptr, pickupView}, {"zoom12", nullptr, statefulView},
-    {"zoom13", nullptr, statefulView},      {"zoom14", nullptr, statefulView},      {"zoom15", nullptr, statefulView},      {"zoom16", zoom16Handler},
-    {"zoom17", nullptr, statefulView},      {"zoom18", nullptr, statefulView},      {"zoom19", zoom19Handler},      {"zoom20", nullptr, clueView},
-    {"zoom21", nullptr, clueView},  {"zoom22", nullptr, clueView},  {"zoom23", nullptr, clueView},  {"zoom24", nullptr, kRow},
-    {"zoom25", nullptr, statefulView},      {"zoom26", nullptr, statefulView},      {"zoom27", nullptr, clueView},  {"zoom28", nullptr, statefulView},
-};
-// clang-format on
+void rowView(GameMc3& g, const char* label) {
+    if (kit::enterBoundView(g, kBound, label) || kit::enterStagedView(g, kDoorSet, label)) return;
+    if (kit::enterClueView(g, kClues, label) || kit::enterPickupView(g, kPickups, label)) return;
+    sharedView(g, label);
+}
 
 }  // namespace
 
-std::span<const SceneEntry> viewScenes1() { return kScenes; }
+std::span<const SceneEntry> viewScenes1() {
+    static const std::vector<SceneEntry> scenes = groupViews(rowView, "zoom", 1, 28, kBound, kDoors, kClues, kPickups);
+    return scenes;
+}
 ViewTables viewTables1() { return {kClues, kPickups}; }
-std::span<const kit::ClueView> clueViewRows1() { return kClues; }
 
 }  // namespace wm::levels::level03

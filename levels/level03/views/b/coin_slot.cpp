@@ -30,11 +30,4 @@ void bindCoinSlot52(GameMc3& g, const rt::ClipPtr& slot) {
         });
 }
 
-void zoom52Handler(GameMc3& g) {
-    g.backFrame = "main5";
-    rt::ClipPtr slot = g.child("m5zoom52");
-    if (!slot) return g.warn("zoom52 has no coin slot m5zoom52");
-    bindCoinSlot52(g, slot);
-}
-
 }  // namespace wm::levels::level03

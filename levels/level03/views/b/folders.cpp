@@ -18,7 +18,7 @@ void folderStep(GameMc3& g, const rt::ClipPtr& c, const char* flagName, const ch
     c->stop();
     auto moveOn = [&g, next](const rt::ClipPtr& clip) {
         if (next) return clip->gotoAndStop(next);
-        leaveFor(g, "main6");
+        goToRoom(g, "main6");
     };
     if (g.flag(flagName)) return moveOn(c);
     rt::WeakClip wc = c;
@@ -26,10 +26,7 @@ void folderStep(GameMc3& g, const rt::ClipPtr& c, const char* flagName, const ch
         rt::ClipPtr clip = wc.lock();
         if (!clip) return;
         g.setFlag(flagName);
-        if (rt::ClipPtr oc = clip->child("oc")) {
-            oc->removeEventListener(rt::EventType::Click, "m5zoom59clk");
-            oc->setButtonMode(false);
-        }
+        disarm(clip->child("oc"), "m5zoom59clk");
         moveOn(clip);
     });
 }
@@ -54,18 +51,6 @@ void bindFolders59(GameMc3& g, const rt::ClipPtr& clip) {
             folderStep(g, c, "folder3_clicked", nullptr);
         }
     });
-}
-
-void zoom59Handler(GameMc3& g) {
-    g.backFrame = "main5";
-    rt::ClipPtr clip = g.child("m5zoom59");
-    if (!clip) return g.warn("zoom59 has no lock m5zoom59");
-    bindFolders59(g, clip);
-}
-
-void zoom60Handler(GameMc3& g) {
-    g.backFrame = "main6";
-    markButton(g.child("main7"));
 }
 
 }  // namespace wm::levels::level03

@@ -1,8 +1,8 @@
-// The close views "zoom29" to "zoom60" with steps of their own; the rest are rows of
-// views_2_table.cpp.
+// The clips of "zoom29" to "zoom60" with steps of their own, bound by their views' rows
+// (views_b_table.cpp) and by the room copies that run the same steps.
 #pragma once
 
-#include "runtime/display/clip.h"
+#include "kit/scene/scene_table.h"
 
 namespace wm::levels {
 class GameMc3;
@@ -10,20 +10,9 @@ class GameMc3;
 
 namespace wm::levels::level03 {
 
-void zoom37Handler(GameMc3& g);  // the wired machine: wire, switch, then chains and rings
-void zoom48Handler(GameMc3& g);  // four buttons
-void zoom52Handler(GameMc3& g);  // the coin slot
-void zoom59Handler(GameMc3& g);  // the last lock and the three folders behind it
-void zoom60Handler(GameMc3& g);  // the way into "main7"
-
-// zoom50, the slide of 23 cells with its hint and skip buttons; zoom55, four sequence buttons;
-// zoom56, the ring-and-pipe puzzle: the kit's puzzles as bound views, given the label.
-void puzzleView(GameMc3& g, const char* view);
-
-// The stage steps of the clips that their room copies run too.
-void bindMachine37(GameMc3& g, const rt::ClipPtr& machine);
-void bindButtons48(GameMc3& g, const rt::ClipPtr& panel);
-void bindCoinSlot52(GameMc3& g, const rt::ClipPtr& slot);
-void bindFolders59(GameMc3& g, const rt::ClipPtr& clip);
+kit::ClipBinder<GameMc3> bindMachine37;   // the wired machine: wire, switch, then chains and rings
+kit::ClipBinder<GameMc3> bindButtons48;   // four buttons
+kit::ClipBinder<GameMc3> bindCoinSlot52;  // the coin slot
+kit::ClipBinder<GameMc3> bindFolders59;   // the last lock and the three folders behind it
 
 }  // namespace wm::levels::level03

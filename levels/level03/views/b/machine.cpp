@@ -45,10 +45,7 @@ void bindMachine37(GameMc3& g, const rt::ClipPtr& machine) {
                 rt::ClipPtr m = wc.lock();
                 if (!m) return;
                 g.setFlag("switch_on");
-                if (rt::ClipPtr oc = m->child("oc")) {
-                    oc->removeEventListener(rt::EventType::Click, "m4zoom37clk");
-                    oc->setButtonMode(false);
-                }
+                disarm(m->child("oc"), "m4zoom37clk");
                 m->gotoAndPlay("p2");
             });
         } else if (stage == "s3") {
@@ -57,13 +54,6 @@ void bindMachine37(GameMc3& g, const rt::ClipPtr& machine) {
             bindJewels(g, c);
         }
     });
-}
-
-void zoom37Handler(GameMc3& g) {
-    g.backFrame = "main4";
-    rt::ClipPtr machine = g.child("m4zoom37");
-    if (!machine) return g.warn("zoom37 has no machine m4zoom37");
-    bindMachine37(g, machine);
 }
 
 }  // namespace wm::levels::level03

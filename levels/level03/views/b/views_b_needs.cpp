@@ -14,17 +14,6 @@ using namespace need_parts;
 using kit::ClipNeed;
 using kit::SceneNeeds;
 
-constexpr ClipNeed kSlot29[] = {
-    {.path = "m4zoom29", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
-    {.path = "m4zoom29/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
-constexpr ClipNeed kSlot30[] = {
-    {.path = "m4zoom30", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
-    {.path = "m4zoom30/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
-constexpr ClipNeed kLock31[] = {
-    {.path = "m4zoom31/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
 // the wire fitted ("p1" to "s2"), switched on at oc ("p2" to "s3"), where five jewels play; wide,
 // for the words of its steps and its clue
 constexpr ClipNeed kMachine37[] = {
@@ -33,33 +22,11 @@ constexpr ClipNeed kMachine37[] = {
     {.path = "m4zoom37/oc", .on = {4, 4}, .role = kit::ClipRole::Button, .words = "Switch on"},
     {.path = "m4zoom37/a", .count = 5, .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .on = {7, 7}, .role = kit::ClipRole::Plain},
 };
-constexpr ClipNeed kCode38[] = {
-    {.path = "m4zoom38", .frames = kClipFrames, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom38/n", .count = 5, .frames = 11, .on = kFirst, .w = kDial, .h = kDial},
-    {.path = "m4zoom38/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock9", .frames = 2},
-};
-constexpr ClipNeed kSlot39[] = {
-    {.path = "m4zoom39", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
-    {.path = "m4zoom39/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
 constexpr ClipNeed kReader46[] = {
     {.path = "m4zoom46", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::DropTarget}};
-constexpr ClipNeed kCode47[] = {
-    {.path = "m4zoom47", .frames = kClipFrames, .role = kit::ClipRole::Plain},
-    {.path = "m4zoom47/n", .count = 3, .frames = 5, .on = kFirst, .w = kDial, .h = kDial},
-    {.path = "m4zoom47/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock10", .frames = 2},
-};
 constexpr ClipNeed kButtons48[] = {
     {.path = "m5zoom48", .role = kit::ClipRole::Plain},
     {.path = "m5zoom48/a", .count = 4, .frames = 3, .role = kit::ClipRole::Button, .words = "Press"},
-};
-constexpr ClipNeed kCode49[] = {
-    {.path = "m5zoom49", .frames = kClipFrames, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom49/n", .count = 4, .frames = 7, .on = kFirst, .w = kDial, .h = kDial},
-    {.path = "m5zoom49/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "lock11", .frames = 2},
 };
 // 23 cells of four pictures (frame 5 empty), the skip button; the hint button beside the board
 constexpr ClipNeed kSlide50[] = {
@@ -70,17 +37,10 @@ constexpr ClipNeed kSlide50[] = {
     {.path = "hint_btn/btn1", .on = {2, 2}, .role = kit::ClipRole::Button, .words = "Show hint"},
     {.path = "hint_btn/btn", .on = {3, 3}, .role = kit::ClipRole::Back, .words = "Close"},
 };
-constexpr ClipNeed kLock51[] = {
-    {.path = "m5zoom51/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-    {.path = "m5zoom51/obj2", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
 constexpr ClipNeed kCoins52[] = {
     {.path = "m5zoom52", .frames = kClipFrames, .labels = {"s1"}, .labelFrames = {1}},
     {.path = "m5zoom52/a1", .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .on = kFirst, .role = kit::ClipRole::Plain},
     {.path = "m5zoom52/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
-constexpr ClipNeed kLock53[] = {
-    {.path = "m5zoom53/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
 constexpr ClipNeed kBattery54[] = {
     {.path = "m5zoom54", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::DropTarget}};
@@ -97,13 +57,6 @@ constexpr ClipNeed kRings56[] = {
     {.path = "m5zoom56/way", .count = 6, .frames = 3, .on = kFirst, .w = 16, .h = 16, .role = kit::ClipRole::Plain},
     {.path = "m5zoom56/skip_btn", .on = kFirst},
 };
-constexpr ClipNeed kLock57[] = {
-    {.path = "m5zoom57/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
-constexpr ClipNeed kKey58[] = {
-    {.path = "m5zoom58", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}},
-    {.path = "m5zoom58/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
-};
 // the lock at "s1" with its own confirm button; a folder at each of "s2" to "s4"
 constexpr ClipNeed kFolders59[] = {
     {.path = "m5zoom59", .frames = 4, .labels = {"s1", "s2", "s3", "s4"}, .labelFrames = {1, 2, 3, 4}, .role = kit::ClipRole::Plain},
@@ -112,12 +65,8 @@ constexpr ClipNeed kFolders59[] = {
 constexpr ClipNeed kWayOut60[] = {{.path = "main7"}};
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom29", kSlot29}, {"zoom30", kSlot30}, {"zoom31", kLock31}, {"zoom37", kMachine37},
-    {"zoom38", kCode38}, {"zoom39", kSlot39}, {"zoom46", kReader46}, {"zoom47", kCode47},
-    {"zoom48", kButtons48}, {"zoom49", kCode49}, {"zoom50", kSlide50}, {"zoom51", kLock51},
-    {"zoom52", kCoins52}, {"zoom53", kLock53}, {"zoom54", kBattery54}, {"zoom55", kSequence55},
-    {"zoom56", kRings56}, {"zoom57", kLock57}, {"zoom58", kKey58}, {"zoom59", kFolders59},
-    {"zoom60", kWayOut60},
+    {"zoom37", kMachine37}, {"zoom46", kReader46}, {"zoom48", kButtons48}, {"zoom50", kSlide50}, {"zoom52", kCoins52},
+    {"zoom54", kBattery54}, {"zoom55", kSequence55}, {"zoom56", kRings56}, {"zoom59", kFolders59}, {"zoom60", kWayOut60},
 };
 
 constexpr const char* kSounds[] = {"episode1_click", "episode1_slide"};
@@ -128,8 +77,8 @@ std::span<const kit::SceneNeeds> viewSceneNeeds2() {
     static const std::vector<kit::SceneNeeds> scenes = [] {
         std::vector<SceneNeeds> v = kit::eachRow(viewScenes2(), &SceneEntry::label, kBack);
         kit::addScenes(v, kit::pickupNeeds(viewTables2().pickups, {}, {}));
-        kit::addScenes(v, withLocks(kScenes));
-        return v;
+        v.insert(v.end(), std::begin(kScenes), std::end(kScenes));
+        return withRows(v);
     }();
     return scenes;
 }

@@ -1,8 +1,9 @@
-// The scene handlers of "zoom29" to "zoom60": the pick-up views on the kit's engine, the views
-// read from the level's rows, and those of their own.
+// The scene handlers of "zoom29" to "zoom60": the pick-up and bound views on the kit's engines, with
+// the stateful clips and code locks the groups share.
+#include "kit/scene/hint_button.h"
 #include "kit/scene/pickup_views.h"
 #include "levels/level03/common/stateful_rows.h"
-#include "levels/level03/common/view_rows.h"
+#include "levels/level03/common/steps.h"
 #include "levels/level03/game_mc3.h"
 #include "levels/level03/scenes/scene_table.h"
 #include "levels/level03/views/b/handlers.h"
@@ -26,37 +27,39 @@ constexpr kit::PickupView kPickups[] = {
     {.view = "zoom44", .back = "main4", .clip = "m4zoom44", .picture = 31, .child = nullptr},
 };
 
-constexpr ViewRow kViews[] = {
-    {.view = "zoom38", .back = "main4", .clips = {"m4zoom38"}},
-    {.view = "zoom47", .back = "main4", .clips = {"m4zoom47"}},
-    {.view = "zoom49", .back = "main5", .clips = {"m5zoom49"}},
+// The kit's puzzles (their rows in tables/puzzles) and the clips with steps of their own; zoom50
+// with the hint button that opens once the clue paper was read.
+constexpr kit::HintButton kHint50 = {.clueFlag = "cluepaper1_clicked", .openKey = "hint_btnclk", .closeKey = "hint_btnclk1"};
+
+constexpr BoundView kBound[] = {
+    {.view = "zoom37", .back = "main4", .clip = "m4zoom37", .bind = bindMachine37},
+    {.view = "zoom48", .back = "main5", .clip = "m5zoom48", .bind = bindButtons48},
+    {.view = "zoom50", .back = "main5", .clip = "m5zoom50", .bind = [](GameMc3& g, const rt::ClipPtr& c) {
+         g.puzzles.slide50.bind(c);
+         kit::bindHintButton(g, g.child("hint_btn"), kHint50);
+     }},
+    {.view = "zoom52", .back = "main5", .clip = "m5zoom52", .bind = bindCoinSlot52},
+    {.view = "zoom55", .back = "main4", .clip = "m5zoom55",
+     .bind = [](GameMc3& g, const rt::ClipPtr& c) { g.puzzles.sequence55.bind(c); }},
+    {.view = "zoom56", .back = "main5", .clip = "m5zoom56",
+     .bind = [](GameMc3& g, const rt::ClipPtr& c) { g.puzzles.rings56.bind(c); }},
+    {.view = "zoom59", .back = "main5", .clip = "m5zoom59", .bind = bindFolders59},
+    // the way into "main7"
+    {.view = "zoom60", .back = "main6", .clip = "main7", .bind = [](GameMc3&, const rt::ClipPtr& c) { markButton(c); }},
 };
 // clang-format on
 
-std::span<const ViewRow> views() { return kViews; }
-void pickupView(GameMc3& g, const char* label) { kit::enterPickupView(g, kPickups, label); }
-
-constexpr auto kRow = rowView<views>;
-
-// clang-format off
-constexpr SceneEntry kScenes[] = {
-    {"zoom29", nullptr, statefulView},       {"zoom30", nullptr, statefulView},       {"zoom31", nullptr, statefulView},
-    {"zoom32", nullptr, pickupView}, {"zoom33", nullptr, pickupView}, {"zoom34", nullptr, pickupView},
-    {"zoom35", nullptr, pickupView}, {"zoom36", nullptr, pickupView}, {"zoom37", zoom37Handler},
-    {"zoom38", nullptr, kRow},       {"zoom39", nullptr, statefulView},       {"zoom40", nullptr, pickupView},
-    {"zoom41", nullptr, pickupView}, {"zoom42", nullptr, pickupView}, {"zoom43", nullptr, pickupView},
-    {"zoom44", nullptr, pickupView}, {"zoom46", nullptr, statefulView},       {"zoom47", nullptr, kRow},
-    {"zoom48", zoom48Handler},       {"zoom49", nullptr, kRow},       {"zoom50", nullptr, puzzleView},
-    {"zoom51", nullptr, statefulView},       {"zoom52", zoom52Handler},       {"zoom53", nullptr, statefulView},
-    {"zoom54", nullptr, statefulView},       {"zoom55", nullptr, puzzleView},       {"zoom56", nullptr, puzzleView},
-    {"zoom57", nullptr, statefulView},       {"zoom58", nullptr, statefulView},       {"zoom59", zoom59Handler},
-    {"zoom60", zoom60Handler},
-};
-// clang-format on
+void rowView(GameMc3& g, const char* label) {
+    if (kit::enterBoundView(g, kBound, label) || kit::enterPickupView(g, kPickups, label)) return;
+    sharedView(g, label);
+}
 
 }  // namespace
 
-std::span<const SceneEntry> viewScenes2() { return kScenes; }
+std::span<const SceneEntry> viewScenes2() {
+    static const std::vector<SceneEntry> scenes = groupViews(rowView, "zoom", 29, 60, kBound, kPickups);
+    return scenes;
+}
 ViewTables viewTables2() { return {{}, kPickups}; }
 
 }  // namespace wm::levels::level03
