@@ -79,7 +79,7 @@ constexpr const char* kSounds[] = {"bankslide", "bankclick"};
 
 std::span<const kit::SceneNeeds> viewSceneNeedsC() {
     static const std::vector<kit::SceneNeeds> scenes = groupNeeds(
-        {.scenes = viewScenesC(), .clips = {openedClipsC(), lockClipsC()}, .dropFrames = 3, .cluesInside = kCluesInside},
+        {.scenes = viewScenesC(), .clips = {clipsC()}, .dropFrames = 3, .cluesInside = kCluesInside},
         kScenes);
     return scenes;
 }
