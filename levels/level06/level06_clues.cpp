@@ -18,18 +18,18 @@ namespace {
 // A clue names its lock or puzzle by its view, as the art titles it ("Room 3, chest").
 std::string named(std::string_view view, const std::string& words) { return kit::sceneName(view) + words; }
 
-// "{zoom13} lock: 4 3 1 2", the lock's dials as they stand when it opens.
-std::string code(const char* scene) {
+// The lock's dials as they stand when it opens (the answer lists start with an unused 0).
+std::span<const int> answerOf(const char* scene) {
     const DialLockRow* row = dialLockOf(scene);
-    return row ? named(row->view, " lock: " + kit::dialWords(row->answer.subspan(1))) : std::string();
+    return row ? row->answer.subspan(1) : std::span<const int>{};
 }
+
+// "{zoom13} lock: 4 3 1 2"
+std::string code(const char* scene) { return kit::lockWords(scene, answerOf(scene)); }
 
 // One lever of zoom45 shows one dial of zoom46's lock.
 template <int Dial>
-std::string leverDial() {
-    const DialLockRow* row = dialLockOf("zoom46");
-    return row ? named(row->view, " lock, " + kit::partWords(Dial, "dial", std::to_string(row->answer[Dial]))) : std::string();
-}
+std::string leverDial() { return kit::lockDialWords("zoom46", answerOf("zoom46"), Dial, Dial); }
 
 std::string inOrder(std::string_view view, std::string_view what, std::string_view taps) {
     return named(view, ": " + std::string(what) + " in order: " + kit::dialWords(kit::numbersIn(taps)));

@@ -415,6 +415,23 @@ TEST(ViewEntries, EachRowsViewIsListedOnceWithTheGroupsHandler) {
     EXPECT_EQ(ran, labels) << "each entry hands the handler its label";
 }
 
+// A group's own handlers stand first and keep their views: a row naming one of them adds nothing.
+TEST(ViewEntries, OwnHandlersComeFirstAndKeepTheirViews) {
+    static constexpr kit::PickupView kPickups[] = {{.view = "zoom2", .clip = "a", .picture = 1},
+                                                   {.view = "zoom4", .clip = "b", .picture = 2}};
+    static std::vector<std::string> ran;
+    ran.clear();
+    static constexpr kit::SceneEntry<kit::GameMc> kOwn[] = {{"zoom4", [](kit::GameMc&) { ran.emplace_back("own"); }}};
+    const auto entries = kit::viewEntries<kit::GameMc>(
+        kOwn, [](kit::GameMc&, const char* label) { ran.emplace_back(label); }, kPickups);
+    std::vector<std::string> labels;
+    for (const auto& e : entries) labels.emplace_back(e.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"zoom4", "zoom2"}));
+    Rig rig([](kit::GameMc&) {});
+    for (const auto& e : entries) e.run(*rig.game);
+    EXPECT_EQ(ran, (std::vector<std::string>{"own", "zoom2"}));
+}
+
 // A bound view's row leads its back arrow and hands its clip to the level's binder; a room's copy
 // of that clip, found by its name, goes to the same binder.
 TEST(BoundViews, TheViewAndTheRoomsCopyOfItsClipGoToTheRowsBinder) {

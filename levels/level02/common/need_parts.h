@@ -43,7 +43,7 @@ struct GroupRows {
 };
 
 std::span<const kit::PickupView> pickupsB();
-std::span<const kit::StatefulClip> openedClipsA(), openedClipsB(), openedClipsC(), lockClipsB(), lockClipsC();
+std::span<const kit::StatefulClip> openedClipsA(), openedClipsB(), lockClipsB(), clipsC();
 
 // The group's needs: each view they name with its back arrow first, what its rows and its views'
 // locks say, then its own (which may draw one of them otherwise).

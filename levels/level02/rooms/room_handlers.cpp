@@ -3,52 +3,39 @@
 // but a door whose opening is due.
 #include "levels/level02/rooms/room_handlers.h"
 
-#include "levels/level02/game_mc2.h"
+#include <string_view>
+
+#include "kit/scene/clue_views.h"
 #include "levels/level02/common/clip_steps.h"
+#include "levels/level02/game_mc2.h"
 #include "levels/level02/rooms/doors.h"
 #include "levels/level02/rooms/room_table.h"
-#include "levels/level02/rooms/text_boxes.h"
 
 namespace wm::levels::level02 {
 
 namespace {
 
-void enterRoom(GameMc2& g, const char* label) {
-    const RoomRow* row = roomRow(label);
-    if (!row) return;
-    for (const char* h : row->hotspots) markButton(g.child(h));
-    for (const RoomCopy& c : row->copies) showRoomCopy(g, c);
-}
+// The text boxes of "main2" and "main3": shown on frame 1 until their button btn is clicked once;
+// frame 2 is the closed box, remembered in a flag (startmain2pop and stopmain2pop, startmain3pop
+// and stopmain3pop; their buttons' handlers btfun and btfun2).
+constexpr kit::TextBox kBoxes[] = {
+    {.scene = "main2", .clip = "main2pop", .closedFlag = "puzzlesolved79", .closeButton = "btn", .closedFrame = 2},
+    {.scene = "main3", .clip = "main3pop", .closedFlag = "puzzlesolved80", .closeButton = "btn", .closedFrame = 2},
+};
 
 }  // namespace
 
-void main1Handler(GameMc2& g) {
-    enterRoom(g, "main1");
-    enterDoors(g, "main1");
+void enterRoom(GameMc2& g, const char* label) {
+    const std::string_view room = label;
+    if (const RoomRow* row = roomRow(label)) {
+        for (const char* h : row->hotspots) markButton(g.child(h));
+        for (const RoomCopy& c : row->copies) showRoomCopy(g, c);
+    }
+    enterDoors(g, label);
+    if (room == "main3") enterDoorAdoor(g);
+    kit::enterTextBox(g, kBoxes, label);
+    // the map has done its work by the time the player stands in the last room
+    if (room == "main6") g.visiblefalse(21);
 }
-
-void main2Handler(GameMc2& g) {
-    enterRoom(g, "main2");
-    enterDoors(g, "main2");
-    enterTextBox(g, "main2");
-}
-
-void main3Handler(GameMc2& g) {
-    enterRoom(g, "main3");
-    enterDoorAdoor(g);
-    enterTextBox(g, "main3");
-}
-
-void main4Handler(GameMc2& g) { enterRoom(g, "main4"); }
-
-void main5Handler(GameMc2& g) { enterRoom(g, "main5"); }
-
-// The map has done its work by the time the player stands in the last room.
-void main6Handler(GameMc2& g) {
-    enterRoom(g, "main6");
-    g.visiblefalse(21);
-}
-
-void resumePointOnly(GameMc2&) {}
 
 }  // namespace wm::levels::level02

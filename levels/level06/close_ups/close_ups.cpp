@@ -34,20 +34,21 @@ constexpr kit::ClueView kClues[] = {
 
 constexpr kit::StatefulClips kClipSet{.rows = kClips, .dialStem = kDialStem};
 
-void statefulView(GameMc6& g, const char* label) { kit::enterStatefulView(g, kClipSet, label); }
-void clueView(GameMc6& g, const char* label) { kit::enterClueView(g, kClues, label); }
+void closeUp(GameMc6& g, const char* label) {
+    if (!kit::enterStatefulView(g, kClipSet, label)) kit::enterClueView(g, kClues, label);
+}
 void nothing(GameMc6&) {}
 
-constexpr SceneEntry kScenes[] = {
-    {"iner1", nullptr, statefulView}, {"iner2", nullptr, statefulView}, {"iner3", nullptr, statefulView},
-    {"iner4", nullptr, clueView},     {"iner5", nullptr, clueView},     {"iner6", nullptr, clueView},
-    {"iner7", nullptr, statefulView}, {"iner8", nullptr, clueView},     {"iner9", nothing},
-    {"iner10", nothing},              {"iner11", nothing},
-};
+constexpr SceneEntry kOwn[] = {{"iner9", nothing}, {"iner10", nothing}, {"iner11", nothing}};
 
 }  // namespace
 
-std::span<const SceneEntry> closeUpScenes() { return kScenes; }
-need_parts::GroupRows need_parts::closeUpRows() { return {.scenes = kScenes, .clips = kClips, .back = need_parts::kClose}; }
+std::span<const SceneEntry> closeUpScenes() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc6>(kOwn, closeUp, kClips, kClues);
+    return scenes;
+}
+need_parts::GroupRows need_parts::closeUpRows() {
+    return {.scenes = closeUpScenes(), .clips = kClips, .back = need_parts::kClose};
+}
 
 }  // namespace wm::levels::level06

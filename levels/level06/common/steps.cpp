@@ -12,6 +12,11 @@ void toFrame(const rt::ClipPtr& clip, int frame) {
     if (clip) clip->gotoAndStop(frame > 0 ? frame : clip->totalFrames());
 }
 
+void stopAndUnlock(GameMc6& g, const rt::ClipPtr& clip) {
+    clip->stop();
+    g.enabletrue();
+}
+
 void hideOnce(GameMc6& g, const rt::ClipPtr& clip, const char* flag) {
     if (clip && flag && g.flag(flag)) clip->setVisible(false);
 }

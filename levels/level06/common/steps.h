@@ -29,6 +29,9 @@ using kit::showLastFrame;
 void toLabel(const rt::ClipPtr& clip, const std::string& label);
 void toFrame(const rt::ClipPtr& clip, int frame);
 
+// Stopped, with input given back: the end of a step that played under the input lock.
+void stopAndUnlock(GameMc6& g, const rt::ClipPtr& clip);
+
 // Hidden once the flag holds.
 void hideOnce(GameMc6& g, const rt::ClipPtr& clip, const char* flag);
 

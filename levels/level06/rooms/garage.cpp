@@ -59,8 +59,7 @@ void startdoorz1car(GameMc6& g, const rt::ClipPtr& door) {
 }
 
 void middoorz1car(GameMc6& g, const rt::ClipPtr& door) {
-    door->stop();
-    g.enabletrue();
+    stopAndUnlock(g, door);
     g.setFlag("puzzlesolved4");
     if (g.flag("bomb_hit")) showLastFrame(door);
 }
@@ -68,11 +67,6 @@ void middoorz1car(GameMc6& g, const rt::ClipPtr& door) {
 void startjack(GameMc6& g, const rt::ClipPtr& jack) {
     jack->stop();
     if (g.flag("bomb_hit")) showLastFrame(jack);
-}
-
-void stopjack(GameMc6& g, const rt::ClipPtr& jack) {
-    jack->stop();
-    g.enabletrue();
 }
 
 // The pictures of the garage's close views, restored without callbacks.
@@ -134,7 +128,7 @@ void main1Handler(GameMc6& g) {
     }
     if (rt::ClipPtr jack = g.child("jack"))
         bindEnds(
-            jack, [&g](const rt::ClipPtr& c) { startjack(g, c); }, [&g](const rt::ClipPtr& c) { stopjack(g, c); });
+            jack, [&g](const rt::ClipPtr& c) { startjack(g, c); }, [&g](const rt::ClipPtr& c) { stopAndUnlock(g, c); });
     restorePictures(g, car);
 }
 

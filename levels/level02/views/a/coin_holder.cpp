@@ -2,6 +2,7 @@
 // (the drop rules' group socket); once all are in, the holder opens and gives the key, item 4.
 #include <string>
 
+#include "kit/scene/stateful_views.h"
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views/a/handlers.h"
 #include "levels/level02/common/clip_steps.h"
@@ -14,6 +15,12 @@ constexpr int kPlaces = 3;
 constexpr const char* kFilledStem = "starcoin_hit";  // place k is filled once starcoin_hit<k> is set
 constexpr const char* kSolved = "puzzlesolved7";
 constexpr int kKey = 4;
+
+// An item lying in a view: hidden once taken, else offered through pick-up register 1.
+void offerItem(GameMc2& g, const rt::ClipPtr& mc, int picture) {
+    if (!mc) return g.warn("no child mc to offer item " + std::to_string(picture) + " in");
+    kit::offerReward(g, mc, {.picture = picture});
+}
 
 std::string filledFlag(int k) { return kFilledStem + std::to_string(k); }
 

@@ -57,20 +57,13 @@ constexpr ClipNeed kSlidingTiles[] = {
     {.path = "puzz11/mc", .on = kEnd},
 };
 
-// Frame 1 the coin socket, frame 2 the tile swap, frames 3 to 5 its solved animation. The first
-// four places are the coin places too and stand on both frames; the other eight on frame 2 only.
-constexpr FrameSpan kSwap{2, 2};
+// Frame 1 the coin socket, frame 2 the tile swap of twelve places, frames 3 to 5 its solved
+// animation. The first four places are the coin places too and stand on both frames (a later need
+// at the same path replaces the earlier in place).
 constexpr ClipNeed kCoinSocket[] = {
     {.path = "puzz19", .frames = 5, .w = 360, .h = 120},
+    {.path = "puzz19/i", .count = 12, .frames = 5, .on = {2, 2}, .w = kPlace, .h = kPlace},
     {.path = "puzz19/i", .count = 4, .frames = 5, .on = {1, 2}, .w = kPlace, .h = kPlace},
-    {.path = "puzz19/i5", .frames = 5, .on = kSwap, .w = kPlace, .h = kPlace},
-    {.path = "puzz19/i6", .frames = 5, .on = kSwap, .w = kPlace, .h = kPlace},
-    {.path = "puzz19/i7", .frames = 5, .on = kSwap, .w = kPlace, .h = kPlace},
-    {.path = "puzz19/i8", .frames = 5, .on = kSwap, .w = kPlace, .h = kPlace},
-    {.path = "puzz19/i9", .frames = 5, .on = kSwap, .w = kPlace, .h = kPlace},
-    {.path = "puzz19/i10", .frames = 5, .on = kSwap, .w = kPlace, .h = kPlace},
-    {.path = "puzz19/i11", .frames = 5, .on = kSwap, .w = kPlace, .h = kPlace},
-    {.path = "puzz19/i12", .frames = 5, .on = kSwap, .w = kPlace, .h = kPlace},
     {.path = "puzz19/mc", .on = kEnd},
 };
 

@@ -1,6 +1,6 @@
 // Panels of named buttons whose names, pressed in order, spell a code (their rows:
-// tables/puzzles/sequence_codes.cpp): behind the card slot of zoom30, on the shelf of zoom37 and
-// behind the finger-print reader of zoom40.
+// tables/puzzles/sequence_codes.cpp): behind the card slot of zoom30 and behind the finger-print
+// reader of zoom40 (the shelf of zoom37 is bound from its row, views_b_rows.cpp).
 #include "levels/level02/game_mc2.h"
 #include "levels/level02/views/b/handlers.h"
 #include "levels/level02/common/clip_steps.h"
@@ -49,17 +49,6 @@ void zoom30Handler(GameMc2& g) {
     g.backFrame = "main2";
     bindFirstAndLast(g.child(cardSlotCode().name), [&g](const rt::ClipPtr& c) { startpuzz30(g, c); },
                      [&g](const rt::ClipPtr& c) { stoppuzz30(g, c); });
-}
-
-// The clue of zoom37's code: seeing it is enough.
-void zoom36Handler(GameMc2& g) {
-    g.backFrame = "main3";
-    g.setFlag("puzzlesolved64");
-}
-
-void zoom37Handler(GameMc2& g) {
-    g.backFrame = "main3";
-    g.puzzles.code37.bind(g.child(shelfCode().name));
 }
 
 void zoom40Handler(GameMc2& g) {

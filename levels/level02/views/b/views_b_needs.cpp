@@ -63,8 +63,6 @@ constexpr ClipNeed kReader40[] = {
 // The hand print is read over frames 2 to 65, which is also its last.
 constexpr ClipNeed kReader41[] = {{.path = "puzz41", .frames = 65}};
 
-constexpr ClipNeed kKeySlot[] = {{.path = "puzz42", .frames = 4}};
-
 constexpr ClipNeed kTokenPath[] = {
     {.path = "puzz43", .frames = 4},
     {.path = "puzz43/i", .count = 15, .frames = 2, .on = kFirst, .w = 24, .h = 24},
@@ -74,7 +72,7 @@ constexpr ClipNeed kTokenPath[] = {
 
 constexpr SceneNeeds kScenes[] = {
     {"zoom28", kSocket},  {"zoom30", kCardSlot}, {"zoom32", kPairs},    {"zoom36", kShelfClue}, {"zoom37", kShelf},
-    {"zoom38", kBoxes},   {"zoom40", kReader40}, {"zoom41", kReader41}, {"zoom42", kKeySlot},   {"zoom43", kTokenPath},
+    {"zoom38", kBoxes},   {"zoom40", kReader40}, {"zoom41", kReader41}, {"zoom43", kTokenPath},
 };
 
 // the dial click sound, which the click-to-open clips play too, and the locks' opening

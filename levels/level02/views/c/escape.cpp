@@ -17,7 +17,4 @@ void zoom61Handler(GameMc2& g) {
     kit::endLevel(g, {.emptiesSave = false, .congDelayMs = kCongDelayMs});
 }
 
-// Labels no hotspot leads to; the kit has recorded the resume point.
-void backToMain2(GameMc2& g) { g.backFrame = "main2"; }
-
 }  // namespace wm::levels::level02

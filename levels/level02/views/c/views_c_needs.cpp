@@ -17,22 +17,17 @@ using kit::SceneNeeds;
 
 // --- zoom45: nine buttons and twelve dials on frame 1. The dials that the answer ties together
 // (n1, n2, n3, n6, n8, n10) show four frames, the others eight: with all of one length the answer
-// could not be reached.
+// could not be reached (each replaces its place in the twelve).
 constexpr ClipNeed kPanel[] = {
     {.path = "puzz45", .frames = kOpenerFrames},
     {.path = "puzz45/A", .count = 9, .on = kFirst, .w = 30, .h = 30},
+    {.path = "puzz45/n", .count = 12, .frames = 9, .on = kFirst, .w = 24, .h = 24},
     {.path = "puzz45/n1", .frames = 5, .on = kFirst, .w = 24, .h = 24},
     {.path = "puzz45/n2", .frames = 5, .on = kFirst, .w = 24, .h = 24},
     {.path = "puzz45/n3", .frames = 5, .on = kFirst, .w = 24, .h = 24},
-    {.path = "puzz45/n4", .frames = 9, .on = kFirst, .w = 24, .h = 24},
-    {.path = "puzz45/n5", .frames = 9, .on = kFirst, .w = 24, .h = 24},
     {.path = "puzz45/n6", .frames = 5, .on = kFirst, .w = 24, .h = 24},
-    {.path = "puzz45/n7", .frames = 9, .on = kFirst, .w = 24, .h = 24},
     {.path = "puzz45/n8", .frames = 5, .on = kFirst, .w = 24, .h = 24},
-    {.path = "puzz45/n9", .frames = 9, .on = kFirst, .w = 24, .h = 24},
     {.path = "puzz45/n10", .frames = 5, .on = kFirst, .w = 24, .h = 24},
-    {.path = "puzz45/n11", .frames = 9, .on = kFirst, .w = 24, .h = 24},
-    {.path = "puzz45/n12", .frames = 9, .on = kFirst, .w = 24, .h = 24},
     {.path = "puzz45/skip_btn", .on = kFirst},
     {.path = "puzz45/mc", .on = kEnd},
 };
@@ -79,7 +74,7 @@ constexpr const char* kSounds[] = {"bankslide", "bankclick"};
 
 std::span<const kit::SceneNeeds> viewSceneNeedsC() {
     static const std::vector<kit::SceneNeeds> scenes = groupNeeds(
-        {.scenes = viewScenesC(), .clips = {openedClipsC(), lockClipsC()}, .dropFrames = 3, .cluesInside = kCluesInside},
+        {.scenes = viewScenesC(), .clips = {clipsC()}, .dropFrames = 3, .cluesInside = kCluesInside},
         kScenes);
     return scenes;
 }

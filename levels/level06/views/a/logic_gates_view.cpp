@@ -74,8 +74,7 @@ void startpuzz16(GameMc6& g, const rt::ClipPtr& clip) {
 }
 
 void midpuzz16(GameMc6& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    g.enabletrue();
+    stopAndUnlock(g, clip);
     if (g.flag("puzzlesolved58")) return showLastFrame(clip);
     g.scenes.puzz16.reset();
     infun(g, clip);
@@ -89,8 +88,7 @@ void bindLogicGates(GameMc6& g) {
     bindEnds(
         clip, [&g](const rt::ClipPtr& c) { startpuzz16(g, c); },
         [&g](const rt::ClipPtr& c) {  // stoppuzz16
-            c->stop();
-            g.enabletrue();
+            stopAndUnlock(g, c);
             g.offerReward(c->child("mc"), 42, "redbtn", 1);
             g.offerReward(c->child("mc1"), 43, "bluebtn", 2);
         });

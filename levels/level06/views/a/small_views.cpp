@@ -8,11 +8,6 @@ namespace wm::levels::level06 {
 
 namespace {
 
-void stopAndUnlock(GameMc6& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    g.enabletrue();
-}
-
 // A text box on frame 1 (hidden), shown on frame 2 with its button, closed on frame 3.
 void bindTextBox(GameMc6& g, const char* name, const char* button, const char* closedOnce, const char* closes) {
     rt::ClipPtr box = g.child(name);

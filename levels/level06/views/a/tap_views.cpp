@@ -88,8 +88,7 @@ void showTyped(GameMc6& g, const rt::ClipPtr& clip) {
 }
 
 void midpuzz32(GameMc6& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    g.enabletrue();
+    stopAndUnlock(g, clip);
     if (g.flag("puzzlesolved46")) return showLastFrame(clip);
     g.scenes.puzz32.reset();
     rt::WeakClip weak = clip;
@@ -103,11 +102,6 @@ void midpuzz32(GameMc6& g, const rt::ClipPtr& clip) {
         if (rt::ClipPtr c = weak.lock()) showTyped(g, c);
     });
     armClick(clip->child("ok"), "checkfun", [&g, weak] { checkfun(g, weak); });
-}
-
-void stopAndUnlock(GameMc6& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    g.enabletrue();
 }
 
 }  // namespace

@@ -27,14 +27,10 @@ constexpr ClipNeed kZoom7[] = {
 // eight colour buttons, two of each colour, taking turns
 constexpr ClipNeed kZoom15[] = {
     {.path = "puzz15", .frames = 4, .w = 240, .h = 120},
-    {.path = "puzz15/r1", .frames = 2, .on = kFirst, .words = "red"},
-    {.path = "puzz15/r2", .frames = 2, .on = kFirst, .words = "red"},
-    {.path = "puzz15/g1", .frames = 2, .on = kFirst, .words = "green"},
-    {.path = "puzz15/g2", .frames = 2, .on = kFirst, .words = "green"},
-    {.path = "puzz15/y1", .frames = 2, .on = kFirst, .words = "yellow"},
-    {.path = "puzz15/y2", .frames = 2, .on = kFirst, .words = "yellow"},
-    {.path = "puzz15/b1", .frames = 2, .on = kFirst, .words = "blue"},
-    {.path = "puzz15/b2", .frames = 2, .on = kFirst, .words = "blue"},
+    {.path = "puzz15/r", .count = 2, .frames = 2, .on = kFirst, .words = "red"},
+    {.path = "puzz15/g", .count = 2, .frames = 2, .on = kFirst, .words = "green"},
+    {.path = "puzz15/y", .count = 2, .frames = 2, .on = kFirst, .words = "yellow"},
+    {.path = "puzz15/b", .count = 2, .frames = 2, .on = kFirst, .words = "blue"},
     {.path = "puzz15/mc", .on = kEnd},
 };
 // frame 1 the ball socket (holes i1 to i6), frame 2 the gates (inputs i1 to i4 are the same

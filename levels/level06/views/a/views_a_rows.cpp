@@ -85,39 +85,31 @@ constexpr kit::StagedClip kStaged[] = {
 constexpr kit::StatefulClips kClipSet{.rows = kClips, .lockOf = lockOfView, .dialStem = kDialStem};
 constexpr kit::StagedClips kStagedSet{.rows = kStaged, .dialStem = kDialStem};
 
-void pickupView(GameMc6& g, const char* label) { kit::enterPickupView(g, kPickups, label); }
-void statefulView(GameMc6& g, const char* label) { kit::enterStatefulView(g, kClipSet, label); }
-void stagedView(GameMc6& g, const char* label) { kit::enterStagedView(g, kStagedSet, label); }
+void rowView(GameMc6& g, const char* label) {
+    if (kit::enterPickupView(g, kPickups, label) || kit::enterStatefulView(g, kClipSet, label)) return;
+    kit::enterStagedView(g, kStagedSet, label);
+}
 
 void zoom7Handler(GameMc6& g) {
-    stagedView(g, "zoom7");
+    kit::enterStagedView(g, kStagedSet, "zoom7");
     bindCarBox(g);
 }
-void zoom15Handler(GameMc6& g) { bindColourCounter(g); }
-void zoom16Handler(GameMc6& g) { bindLogicGates(g); }
-void zoom19Handler(GameMc6& g) { bindWires(g); }
-void zoom20Handler(GameMc6& g) { bindLeverTaps(g); }
-void zoom25Handler(GameMc6& g) { bindBatteriesBox(g); }
 void zoom30Handler(GameMc6& g) { g.puzzles.tiles30.bind(g.child("puzz30")); }
-void zoom32Handler(GameMc6& g) { bindKeypad(g); }
 
-constexpr SceneEntry kScenes[] = {
-    {"zoom1", nullptr, pickupView},    {"zoom2", nullptr, pickupView},    {"zoom3", nullptr, statefulView},
-    {"zoom4", nullptr, pickupView},    {"zoom5", nullptr, statefulView},  {"zoom6", nullptr, pickupView},
-    {"zoom7", zoom7Handler},           {"zoom8", nullptr, pickupView},    {"zoom9", nullptr, statefulView},
-    {"zoom10", nullptr, statefulView}, {"zoom11", nullptr, pickupView},   {"zoom12", nullptr, statefulView},
-    {"zoom13", nullptr, statefulView}, {"zoom14", nullptr, statefulView}, {"zoom15", zoom15Handler},
-    {"zoom16", zoom16Handler},         {"zoom18", nullptr, pickupView},   {"zoom19", zoom19Handler},
-    {"zoom20", zoom20Handler},         {"zoom21", nullptr, statefulView}, {"zoom22", nullptr, statefulView},
-    {"zoom24", nullptr, statefulView}, {"zoom25", zoom25Handler},         {"zoom26", nullptr, statefulView},
-    {"zoom27", nullptr, stagedView},   {"zoom28", nullptr, statefulView}, {"zoom29", nullptr, stagedView},
-    {"zoom30", zoom30Handler},         {"zoom31", nullptr, statefulView}, {"zoom32", zoom32Handler},
+// Views with steps of their own: the car's text box, the puzzles of zoom15, zoom16, zoom19, zoom20,
+// zoom30 and zoom32 and the batteries' box.
+constexpr SceneEntry kOwn[] = {
+    {"zoom7", zoom7Handler},  {"zoom15", bindColourCounter}, {"zoom16", bindLogicGates}, {"zoom19", bindWires},
+    {"zoom20", bindLeverTaps}, {"zoom25", bindBatteriesBox},  {"zoom30", zoom30Handler},  {"zoom32", bindKeypad},
 };
 
 }  // namespace
 
-std::span<const SceneEntry> viewScenes1() { return kScenes; }
-need_parts::GroupRows need_parts::viewRows1() { return {.scenes = kScenes, .pickups = kPickups, .clips = kClips}; }
+std::span<const SceneEntry> viewScenes1() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc6>(kOwn, rowView, kPickups, kClips, kStaged);
+    return scenes;
+}
+need_parts::GroupRows need_parts::viewRows1() { return {.scenes = viewScenes1(), .pickups = kPickups, .clips = kClips}; }
 
 void bindRoomCopies1(GameMc6& g, const char* room) {
     if (std::string_view(room) == "main2") {

@@ -72,8 +72,7 @@ void puzz33init(GameMc6& g, const rt::ClipPtr& clip) {
 }
 
 void startpuzz33(GameMc6& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    g.enabletrue();
+    stopAndUnlock(g, clip);
     if (g.flag("puzzlesolved63")) return clip->gotoAndStop(2);
     for (int k = 1; k <= 3; ++k)
         if (rt::ClipPtr hole = clip->child("i" + std::to_string(k)))
@@ -81,15 +80,13 @@ void startpuzz33(GameMc6& g, const rt::ClipPtr& clip) {
 }
 
 void middpuzz33(GameMc6& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    g.enabletrue();
+    stopAndUnlock(g, clip);
     if (g.flag("puzzlesolved60")) return showLastFrame(clip);
     puzz33init(g, clip);
 }
 
 void stoppuzz33(GameMc6& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    g.enabletrue();
+    stopAndUnlock(g, clip);
     if (rt::ClipPtr mc = clip->child("mc")) {
         if (g.flag("finleverclue"))
             mc->setVisible(false);

@@ -53,8 +53,7 @@ void bindLevers45(GameMc6& g) {
                 armClick(l, "l" + std::to_string(k) + "fun", [&g, weak, k] { pullLever(g, weak, k); });
             },
             [&g](const rt::ClipPtr& l) {  // stoppuzz45l1 .. l4
-                l->stop();
-                g.enabletrue();
+                stopAndUnlock(g, l);
                 if (allLevers(g)) g.setFlag("puzzlesolved55");
             });
     }

@@ -79,27 +79,24 @@ constexpr kit::StagedClip kStaged[] = {
 constexpr kit::StatefulClips kClipSet{.rows = kClips, .lockOf = lockOfView, .dialStem = kDialStem};
 constexpr kit::StagedClips kStagedSet{.rows = kStaged, .dialStem = kDialStem};
 
-void pickupView(GameMc6& g, const char* label) { kit::enterPickupView(g, kPickups, label); }
-void statefulView(GameMc6& g, const char* label) { kit::enterStatefulView(g, kClipSet, label); }
-void stagedView(GameMc6& g, const char* label) { kit::enterStagedView(g, kStagedSet, label); }
+void rowView(GameMc6& g, const char* label) {
+    if (kit::enterPickupView(g, kPickups, label) || kit::enterStatefulView(g, kClipSet, label)) return;
+    kit::enterStagedView(g, kStagedSet, label);
+}
 
-void zoom33Handler(GameMc6& g) { bindMaze(g); }
-void zoom40Handler(GameMc6& g) { bindEndlessClip(g); }
 void zoom41Handler(GameMc6& g) { g.puzzles.buttons41.bind(g.child("puzz41")); }
-void zoom45Handler(GameMc6& g) { bindLevers45(g); }
 
-constexpr SceneEntry kScenes[] = {
-    {"zoom33", zoom33Handler},         {"zoom34", nullptr, pickupView},   {"zoom35", nullptr, pickupView},
-    {"zoom36", nullptr, pickupView},   {"zoom37", nullptr, statefulView}, {"zoom38", nullptr, statefulView},
-    {"zoom39", nullptr, stagedView},   {"zoom40", zoom40Handler},         {"zoom41", zoom41Handler},
-    {"zoom43", nullptr, stagedView},   {"zoom44", nullptr, statefulView}, {"zoom45", zoom45Handler},
-    {"zoom46", nullptr, statefulView}, {"zoom47", nullptr, stagedView},
-};
+// Views with steps of their own: the maze, the endless clip, the numbered buttons and the levers.
+constexpr SceneEntry kOwn[] = {
+    {"zoom33", bindMaze}, {"zoom40", bindEndlessClip}, {"zoom41", zoom41Handler}, {"zoom45", bindLevers45}};
 
 }  // namespace
 
-std::span<const SceneEntry> viewScenes2() { return kScenes; }
-need_parts::GroupRows need_parts::viewRows2() { return {.scenes = kScenes, .pickups = kPickups, .clips = kClips}; }
+std::span<const SceneEntry> viewScenes2() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc6>(kOwn, rowView, kPickups, kClips, kStaged);
+    return scenes;
+}
+need_parts::GroupRows need_parts::viewRows2() { return {.scenes = viewScenes2(), .pickups = kPickups, .clips = kClips}; }
 
 void bindRoomCopies2(GameMc6& g, const char* room) {
     const std::string_view r = room;

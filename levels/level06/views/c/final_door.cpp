@@ -27,8 +27,7 @@ void startpuzz58(GameMc6& g, const rt::ClipPtr& door) {
 }
 
 void midpuzz58(GameMc6& g, const rt::ClipPtr& door) {
-    door->stop();
-    g.enabletrue();
+    stopAndUnlock(g, door);
     g.visiblefalse(kFinalLever);
     if (g.flag("puzzlesolved59")) return toLabel(door, "a3");
     if (rt::ClipPtr h1 = door->child("h1")) g.Click_Movefun(h1, door, "puzzlesolved59", "a2", kClickSound);

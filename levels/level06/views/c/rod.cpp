@@ -52,18 +52,14 @@ void rodTap(GameMc6& g, const rt::WeakClip& weak, const std::string& button) {
 }
 
 void midpuzz57(GameMc6& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    g.enabletrue();
+    stopAndUnlock(g, clip);
     rt::ClipPtr rod = clip->child("rod");
     if (rod) rod->gotoAndStop(1);
     if (g.flag("puzzlesolved51")) return showLastFrame(clip);
     if (rod) {
         bindAtLabel(rod, "a1", [](const rt::ClipPtr& r) { r->stop(); });  // puzz57roda1
         for (int k = 2; k <= 6; ++k)                                      // puzz57roda2 .. 6
-            bindAtLabel(rod, "a" + std::to_string(k), [&g](const rt::ClipPtr& r) {
-                r->stop();
-                g.enabletrue();
-            });
+            bindAtLabel(rod, "a" + std::to_string(k), [&g](const rt::ClipPtr& r) { stopAndUnlock(g, r); });
     }
     g.scenes.puzz57.reset();
     g.scenes.puzz57count = 0;
@@ -85,10 +81,7 @@ void bindRod(GameMc6& g) {
             c->stop();
             if (g.flag("finlever_hit")) toLabel(c, "a2");
         },
-        [&g](const rt::ClipPtr& c) {  // stoppuzz57
-            c->stop();
-            g.enabletrue();
-        });
+        [&g](const rt::ClipPtr& c) { stopAndUnlock(g, c); });  // stoppuzz57
     bindAtLabel(clip, "a2", [&g](const rt::ClipPtr& c) { midpuzz57(g, c); });
 }
 

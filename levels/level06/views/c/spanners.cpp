@@ -26,16 +26,12 @@ void startpuzz53(GameMc6& g, const rt::ClipPtr& clip) {
                 s->stop();
                 if (g.flag(hit)) showLastFrame(s);
             },
-            [&g](const rt::ClipPtr& s) {  // stoppuzz53s1 .. s4
-                s->stop();
-                g.enabletrue();
-            });
+            [&g](const rt::ClipPtr& s) { stopAndUnlock(g, s); });  // stoppuzz53s1 .. s4
     }
 }
 
 void stoppuzz53(GameMc6& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    g.enabletrue();
+    stopAndUnlock(g, clip);
     if (g.flag("puzzlesolved53")) return;
     g.setFlag("puzzlesolved53");
     if (levelShows(g, "zoom53")) goToRoom(g, "zoom12");
@@ -46,8 +42,7 @@ void stoppuzz53(GameMc6& g, const rt::ClipPtr& clip) {
 void midpuzz53(GameMc6& g) {
     rt::ClipPtr clip = g.child("puzz53");
     if (!clip) return;
-    clip->stop();
-    g.enabletrue();
+    stopAndUnlock(g, clip);
     if (g.flag("puzzlesolved38")) return showLastFrame(clip);
     if (g.flag("minusball3"))
         if (rt::ClipPtr h1 = clip->child("h1")) g.Click_Movefun(h1, clip, "puzzlesolved38", "a1", kClickSound);

@@ -67,8 +67,7 @@ void bindButtonBox(GameMc6& g) {
             showHoles(g, c, 2, "btn_hit");
         },
         [&g](const rt::ClipPtr& c) {  // stoppuzz54
-            c->stop();
-            g.enabletrue();
+            stopAndUnlock(g, c);
             g.offerReward(c->child("mc"), 45, "yellowarrowbtn", 1);
             g.offerReward(c->child("mc1"), 50, "gearclue", 2);
         });

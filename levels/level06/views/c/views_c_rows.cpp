@@ -49,27 +49,25 @@ constexpr kit::StagedClip kStaged[] = {
 constexpr kit::StatefulClips kClipSet{.rows = kClips, .lockOf = lockOfView, .dialStem = kDialStem};
 constexpr kit::StagedClips kStagedSet{.rows = kStaged, .dialStem = kDialStem};
 
-void pickupView(GameMc6& g, const char* label) { kit::enterPickupView(g, kPickups, label); }
-void statefulView(GameMc6& g, const char* label) { kit::enterStatefulView(g, kClipSet, label); }
-void stagedView(GameMc6& g, const char* label) { kit::enterStagedView(g, kStagedSet, label); }
+void rowView(GameMc6& g, const char* label) {
+    if (kit::enterPickupView(g, kPickups, label) || kit::enterStatefulView(g, kClipSet, label)) return;
+    kit::enterStagedView(g, kStagedSet, label);
+}
 
-void zoom48Handler(GameMc6& g) { bindTwoButtons(g); }
-void zoom53Handler(GameMc6& g) { bindSpanners(g); }
-void zoom54Handler(GameMc6& g) { bindButtonBox(g); }
-void zoom57Handler(GameMc6& g) { bindRod(g); }
-void zoom58Handler(GameMc6& g) { bindFinalDoor(g); }
-
-constexpr SceneEntry kScenes[] = {
-    {"zoom48", zoom48Handler},         {"zoom49", nullptr, stagedView}, {"zoom50", nullptr, statefulView},
-    {"zoom51", nullptr, statefulView}, {"zoom52", nullptr, pickupView}, {"zoom53", zoom53Handler},
-    {"zoom54", zoom54Handler},         {"zoom55", nullptr, statefulView}, {"zoom56", nullptr, pickupView},
-    {"zoom57", zoom57Handler},         {"zoom58", zoom58Handler},
+// Views with steps of their own: the two buttons, the spanners, the button box, the rod and the
+// final door.
+constexpr SceneEntry kOwn[] = {
+    {"zoom48", bindTwoButtons}, {"zoom53", bindSpanners},  {"zoom54", bindButtonBox},
+    {"zoom57", bindRod},        {"zoom58", bindFinalDoor},
 };
 
 }  // namespace
 
-std::span<const SceneEntry> viewScenes3() { return kScenes; }
-need_parts::GroupRows need_parts::viewRows3() { return {.scenes = kScenes, .pickups = kPickups, .clips = kClips}; }
+std::span<const SceneEntry> viewScenes3() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc6>(kOwn, rowView, kPickups, kClips, kStaged);
+    return scenes;
+}
+need_parts::GroupRows need_parts::viewRows3() { return {.scenes = viewScenes3(), .pickups = kPickups, .clips = kClips}; }
 
 void bindRoomCopies3(GameMc6& g, const char* room) {
     const std::string_view r = room;

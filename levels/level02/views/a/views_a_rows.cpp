@@ -1,5 +1,9 @@
-// Close views whose clip waits on its first frame until a dial lock, a click or a drop opens it,
-// and whose last frame hands out an item, takes one out of the bar or leads back into the room.
+// The rows of "zoom1" to "zoom22" that the kit's view engines read, and the group's scene table:
+// clips that wait on their first frame until a dial lock, a click or a drop opens them (their last
+// frame hands out an item, takes one out of the bar or leads back into the room), views that only
+// record that their clue was seen, and the puzzles bound by the kit's puzzle clips.
+#include "kit/scene/bound_views.h"
+#include "kit/scene/clue_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level02/common/need_parts.h"
 #include "levels/level02/common/lock_views.h"
@@ -50,13 +54,34 @@ constexpr kit::StatefulClip kViews[] = {
 
 constexpr kit::StatefulClips kSet = bankClips(kViews);
 
+constexpr kit::ClueView kClueViews[] = {
+    // the clue of the lock at "zoom3"; the cabinet leads here once
+    {.view = "zoom2", .back = "main1", .clue = "puzzlesolved72"},
+    {.view = "zoom13", .back = "main2", .clue = "puzzlesolved63"},  // the clue of the lock at "zoom14"
+};
+
+// The ring puzzle and the sliding tiles (their rows: tables/puzzles/).
+constexpr kit::BoundView<GameMc2> kPuzzles[] = {
+    {.view = "zoom6", .back = "main1", .clip = "puzz6",
+     .bind = [](GameMc2& g, const rt::ClipPtr& c) { g.puzzles.ring6.bind(c); }},
+    {.view = "zoom11", .back = "main2", .clip = "puzz11",
+     .bind = [](GameMc2& g, const rt::ClipPtr& c) { g.puzzles.tiles11.bind(c); }},
+};
+
+void rowView(GameMc2& g, const char* view) {
+    if (kit::enterStatefulView(g, kSet, view) || kit::enterBoundView(g, kPuzzles, view)) return;
+    kit::enterClueView(g, kClueViews, view);
+}
+
+// Views with steps of their own: zoom1 the cabinet, opened in two steps; zoom7 the coin holder;
+// zoom19 the coin socket, then the tile swap.
+constexpr SceneEntry kOwn[] = {{"zoom1", zoom1Handler}, {"zoom7", zoom7Handler}, {"zoom19", zoom19Handler}};
+
 }  // namespace
 
-void enterStatefulView(GameMc2& g, const char* view) { kit::enterStatefulView(g, kSet, view); }
-
-void offerItem(GameMc2& g, const rt::ClipPtr& mc, int picture) {
-    if (!mc) return g.warn("no child mc to offer item " + std::to_string(picture) + " in");
-    kit::offerReward(g, mc, {.picture = picture});
+std::span<const SceneEntry> viewScenesA() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc2>(kOwn, rowView, kViews, kClueViews, kPuzzles);
+    return scenes;
 }
 
 std::span<const kit::StatefulClip> need_parts::openedClipsA() { return kViews; }
