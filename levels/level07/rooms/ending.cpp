@@ -5,6 +5,7 @@
 #include "levels/level07/game_mc7.h"
 #include "levels/level07/scenes/scene_table.h"
 #include "levels/level07/tables/level_tables.h"
+#include "levels/level07/views/view_rows.h"
 #include "runtime/amf/value.h"
 #include "shell/contract/shell_services.h"
 
@@ -157,5 +158,6 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> endScenes() { return kScenes; }
+std::span<const kit::StatefulClip> closeUpRows() { return kCloseUps; }
 
 }  // namespace wm::levels::level07
