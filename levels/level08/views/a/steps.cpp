@@ -100,16 +100,4 @@ void bindTileSwap(GameMc8& g, const rt::ClipPtr& clip) {
     });
 }
 
-// A clip that is its own item ("zoom2", "zoom24", "zoom27"): it stands still, hidden once taken.
-void bindPickup(GameMc8& g, const rt::ClipPtr& clip) {
-    struct Own {
-        const char* clip;
-        int picture;
-    };
-    static constexpr Own kOwn[] = {{"m1zoom2", 2}, {"m3zoom24", 17}, {"m3zoom27", 19}};
-    clip->stop();
-    for (const Own& o : kOwn)
-        if (clip->name() == o.clip) return offer(g, clip, nullptr, o.picture);
-}
-
 }  // namespace wm::levels::level08
