@@ -72,10 +72,8 @@ constexpr ClipNeed kZoom10[] = {
     {.path = "z10puz/obj6", .on = kEnd},
 };
 constexpr ClipNeed kZoom13[] = {
-    {.path = "z13puz", .frames = 4},
     {.path = "z13puz/s", .count = 5, .frames = 2, .on = kFirst, .numberWords = true},
     {.path = "z13puz/btn", .on = kFirst, .role = kit::ClipRole::Button, .words = "Start again"},
-    {.path = "z13puz/obj8", .on = kEnd},
 };
 constexpr ClipNeed kZoom22[] = {
     {.path = "z22puz", .frames = 4},
@@ -101,9 +99,7 @@ constexpr ClipNeed kZoom34[] = {
     {.path = "z34puz/s1", .frames = 5},
 };
 constexpr ClipNeed kZoom37[] = {
-    {.path = "z37puz", .frames = 4},
     {.path = "z37puz/i", .count = 5, .frames = 2, .on = kFirst},
-    {.path = "z37puz/obj24", .on = kEnd},
 };
 constexpr ClipNeed kZoom39[] = {
     {.path = "z39puz", .frames = 5, .labels = {"a1"}, .labelFrames = {2}},
@@ -147,18 +143,12 @@ constexpr ClipNeed kIner2[] = {
     {.path = "book/k2", .on = {15, 15}},
     {.path = "book/k1", .on = {20, 20}},
 };
-constexpr ClipNeed kIner5[] = {
-    {.path = "thread", .frames = 4},
-    {.path = "thread/obj34", .on = kEnd},
-    {.path = "thread/obj35", .on = kEnd},
-    {.path = "thread/obj36", .on = kEnd},
-};
 
 constexpr SceneNeeds kScenes[] = {
     {"main1", kMain1},   {"main2", kMain2},   {"main3", kMain3},   {"main4", kMain4},   {"zoom3", kZoom3},
     {"zoom10", kZoom10}, {"zoom13", kZoom13}, {"zoom22", kZoom22}, {"zoom27", kZoom27}, {"zoom28", kZoom28},
     {"zoom30", kZoom30}, {"zoom34", kZoom34}, {"zoom37", kZoom37}, {"zoom39", kZoom39}, {"zoom44", kZoom44},
-    {"zoom46", kZoom46}, {"zoom48", kZoom48}, {"zoom51", kZoom51}, {"iner2", kIner2},   {"iner5", kIner5},
+    {"zoom46", kZoom46}, {"zoom48", kZoom48}, {"zoom51", kZoom51}, {"iner2", kIner2},
 };
 
 constexpr ClipNeed kBack[] = {{.path = "downbtn"}};

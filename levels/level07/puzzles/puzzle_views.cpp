@@ -55,9 +55,9 @@ constexpr kit::BoundView<GameMc7> kPuzzles[] = {
 void enginePuzzle(GameMc7& g, const char* view) { kit::enterBoundView(g, kPuzzles, view); }
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom3", nullptr, enginePuzzle}, {"zoom10", zoom10Handler}, {"zoom13", zoom13Handler}, {"zoom22", nullptr, enginePuzzle},
-    {"zoom28", zoom28Handler}, {"zoom34", zoom34Handler}, {"zoom37", zoom37Handler}, {"zoom39", zoom39Handler},
-    {"zoom44", zoom44Handler}, {"zoom46", nullptr, enginePuzzle}, {"zoom48", zoom48Handler},
+    {"zoom3", nullptr, enginePuzzle}, {"zoom10", zoom10Handler},          {"zoom22", nullptr, enginePuzzle},
+    {"zoom28", zoom28Handler},        {"zoom34", zoom34Handler},          {"zoom39", zoom39Handler},
+    {"zoom44", zoom44Handler},        {"zoom46", nullptr, enginePuzzle}, {"zoom48", zoom48Handler},
 };
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The close views that are rows of the kit's engines: dial locks, drop targets, piece sockets and
-// their holes, the click-to-open box of zoom36, clue views (some deriving a further flag) and the
-// two pick-ups lying loose.
+// their holes, the click-to-open box of zoom36, two puzzles' clips, clue views (some deriving a
+// further flag) and the two pick-ups lying loose.
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/clue_views.h"
 #include "kit/scene/lock_of_row.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level07/game_mc7.h"
+#include "levels/level07/puzzles/handlers.h"
 #include "levels/level07/scenes/scene_table.h"
 #include "levels/level07/tables/dial_locks.h"
 #include "levels/level07/tables/level_tables.h"
@@ -67,6 +68,11 @@ constexpr kit::StatefulClip kClips[] = {
      .sound = kSlide, .rewards = obj(23, "obj23")},
     {.view = "zoom42", .back = "main4", .clip = "z42puz", .doneFlag = "puzzlesolved27", .rewards = obj(29, "obj29")},
     {.view = "zoom47", .back = "main4", .clip = "z47puz", .doneFlag = "puzzlesolved31", .rewards = obj(32, "obj32")},
+    // the level's own puzzles play these on: zoom13's drawing, zoom37's switches
+    {.view = "zoom13", .back = "main2", .clip = "z13puz", .doneFlag = "puzzlesolved45", .whileWaiting = startDrawing13,
+     .rewards = obj(8, "obj8")},
+    {.view = "zoom37", .back = "main4", .clip = "z37puz", .doneFlag = "puzzlesolved47", .whileWaiting = armSwitches37,
+     .rewards = obj(24, "obj24")},
     // the balls show in its child z27; the pair plays it on
     {.view = "zoom27", .back = "main3", .clip = "z27puz", .doneFlag = "puzzlesolved41", .whileWaiting = showBalls27,
      .rewards = obj(18, "obj18")},
