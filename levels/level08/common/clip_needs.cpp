@@ -103,10 +103,6 @@ constexpr ClipNeed kZ33puz[] = {
     {.path = "z33puz/skip_btn", .on = kFirst, .role = ClipRole::Button, .words = "Skip"},
     {.path = "z33puz/oc", .on = {4, 4}, .role = ClipRole::Button},
 };
-constexpr ClipNeed kIner10mc[] = {
-    {.path = "iner10mc", .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = ClipRole::DropTarget},
-    ITEM("iner10mc/obj1"),
-};
 
 struct Named {
     const char* clip;
@@ -117,7 +113,7 @@ constexpr Named kNeeds[] = {
     {"m1zoom2", kM1zoom2},   {"m1zoom4", kM1zoom4},   {"m1zoom10", kM1zoom10}, {"m1zoom11", kM1zoom11},
     {"m2zoom14", kM2zoom14}, {"m2zoom15", kM2zoom15}, {"m2zoom17", kM2zoom17}, {"m2zoom19", kM2zoom19},
     {"m3zoom24", kM3zoom24}, {"m3zoom27", kM3zoom27}, {"m3zoom31", kM3zoom31}, {"m3zoom33", kM3zoom33},
-    {"m3zoom34", kM3zoom34}, {"m4zoom39", kM4zoom39}, {"z33puz", kZ33puz},     {"iner10mc", kIner10mc},
+    {"m3zoom34", kM3zoom34}, {"m4zoom39", kM4zoom39}, {"z33puz", kZ33puz},
 };
 
 constexpr ClipNeed kOpens = OPENS(nullptr);

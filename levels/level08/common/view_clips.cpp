@@ -25,6 +25,7 @@ std::optional<kit::LockSpec> lockOfView(const kit::StatefulClip& row) {
 
 constexpr Reward obj1(int picture) { return {.child = "obj1", .picture = picture}; }
 constexpr Reward piece(const char* child, int picture, int reg) { return {.child = child, .picture = picture, .reg = reg}; }
+constexpr kit::MultiUse kScrewdriver{.picture = 18, .uses = {"i18_hit", "i18_hit1"}};
 // A solved lock's confirm button shows its frame 2.
 constexpr kit::StatefulClip lock(const kit::StatefulClip& row) { return kit::lockedClip(row, ConfirmLook::Frame2); }
 
@@ -52,6 +53,9 @@ constexpr kit::StatefulClip kRows[] = {
     {.view = "zoom30", .clip = "m3zoom30", .doneFlag = "i28_hit", .rewards = {obj1(21)}},
     {.view = "zoom32", .clip = "m3zoom32", .doneFlag = "i23_hit"},
     {.view = "iner8", .clip = "iner8mc", .doneFlag = "i2_hit", .rewards = {obj1(28)}},
+    // the guitar's screw box: the screwdriver comes back to the bar, or leaves it once both its uses
+    // are done, and the button inside is offered
+    {.view = "iner10", .clip = "iner10mc", .doneFlag = "i18_hit", .rewards = {obj1(30)}, .multiUseAtEnd = &kScrewdriver},
     // opened by a click
     {.view = "zoom29", .clip = "m3zoom29", .opens = Opens::ByClick, .doneFlag = "box_clicked", .sound = kSlide,
      .openLabel = "p1", .rewards = {obj1(20)}},
@@ -94,7 +98,7 @@ constexpr ViewClip kViews[] = {
     {"iner3", nullptr, "iner3mc", nullptr},          {"iner5", nullptr, "iner5mc", nullptr},
     {"iner6", nullptr, "z33puz", bindMaze},          {"iner7", nullptr, nullptr, nullptr},
     {"iner8", nullptr, "iner8mc", nullptr},          {"iner9", nullptr, "iner9mc", nullptr},
-    {"iner10", nullptr, "iner10mc", bindScrewBox},
+    {"iner10", nullptr, "iner10mc", nullptr},
 };
 // clang-format on
 

@@ -44,6 +44,5 @@ void bindLight(GameMc8& g, const rt::ClipPtr& clip);
 void bindMemory(GameMc8& g, const rt::ClipPtr& clip);
 void bindColourSwap(GameMc8& g, const rt::ClipPtr& clip);
 void bindMaze(GameMc8& g, const rt::ClipPtr& clip);
-void bindScrewBox(GameMc8& g, const rt::ClipPtr& clip);
 
 }  // namespace wm::levels::level08
