@@ -5,10 +5,10 @@
 
 namespace wm::levels::level07 {
 
-// zoom10 .. zoom48: the level's own puzzles. zoom3, zoom22 and zoom46, the kit's, are bound views
-// of puzzle_views.cpp; zoom13's and zoom37's clips are rows of views/views.cpp, these their first
-// frame while unsolved.
-kit::SceneHandler<GameMc7> zoom10Handler, zoom28Handler, zoom34Handler, zoom39Handler, zoom44Handler, zoom48Handler;
+// zoom10 .. zoom48: the level's own puzzles, bound views of puzzle_views.cpp as zoom3, zoom22 and
+// zoom46, the kit's, are; zoom13's and zoom37's clips are rows of views/views.cpp, these their
+// first frame while unsolved.
+kit::ClipBinder<GameMc7> bindTokens10, bindLights28, bindKnob34, bindRings39, bindPresses44, bindRing48;
 void startDrawing13(kit::GameMc& g, const rt::ClipPtr& clip);
 void armSwitches37(kit::GameMc& g, const rt::ClipPtr& clip);
 

@@ -156,24 +156,18 @@ void startz44(GameMc7& g, const rt::ClipPtr& clip) {
 
 }  // namespace
 
-void zoom28Handler(GameMc7& g) {
-    g.backFrame = "main3";
-    if (rt::ClipPtr clip = g.child("z28puz"))
-        kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz28puz(g, c); });
+void bindLights28(GameMc7& g, const rt::ClipPtr& clip) {
+    kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz28puz(g, c); });
 }
 
-void zoom34Handler(GameMc7& g) {
-    g.backFrame = "main4";
+void bindKnob34(GameMc7& g, const rt::ClipPtr& clip) {
     g.puzzles.county1 = 0;
-    if (rt::ClipPtr clip = g.child("z34puz"))
-        kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz34(g, c); });
+    kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz34(g, c); });
 }
 
-void zoom44Handler(GameMc7& g) {
-    g.backFrame = "main4";
+void bindPresses44(GameMc7& g, const rt::ClipPtr& clip) {
     g.puzzles.counts1 = 0;
-    if (rt::ClipPtr clip = g.child("z44puz"))
-        kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz44(g, c); });
+    kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz44(g, c); });
 }
 
 std::span<const int> lightsAt28() { return kLightAt; }
