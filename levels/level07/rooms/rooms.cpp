@@ -65,23 +65,17 @@ constexpr kit::RoomCopy kMain4[] = {
 };
 // clang-format on
 
-void hotspots(GameMc7& g, std::initializer_list<const char*> names) {
-    for (const char* n : names) kit::markButton(g.child(n));
-}
-
-void hotspotRange(GameMc7& g, int first, int last) {
-    for (int k = first; k <= last; ++k) kit::markButton(g.child("zoom" + std::to_string(k)));
+void markHotspots(GameMc7& g, const char* room) {
+    for (const char* view : viewsBackTo(room)) kit::markButton(g.child(view));
 }
 
 void main1Handler(GameMc7& g) {
-    hotspotRange(g, 1, 10);
-    hotspots(g, {"zoom38", "zoom50"});
+    markHotspots(g, "main1");
     kit::showRoomCopies(g, kMain1);
 }
 
 void main2Handler(GameMc7& g) {
-    hotspotRange(g, 11, 20);
-    hotspots(g, {"zoom49"});
+    markHotspots(g, "main2");
     kit::showRoomCopies(g, kMain2);
 }
 
@@ -103,7 +97,7 @@ void doorOfMain3(GameMc7& g) {
 }
 
 void main3Handler(GameMc7& g) {
-    hotspotRange(g, 21, 32);
+    markHotspots(g, "main3");
     kit::showRoomCopies(g, kMain3);
     if (rt::ClipPtr dial = g.child("z28puz/N1")) dial->gotoAndStop(1);
     showBalls27(g, g.child("z27puz"));
@@ -121,9 +115,8 @@ void windowOfMain4(GameMc7& g) {
 }
 
 void main4Handler(GameMc7& g) {
-    hotspotRange(g, 34, 37);
-    hotspotRange(g, 39, 48);
-    hotspots(g, {"zoom51"});
+    markHotspots(g, "main4");
+    kit::markButton(g.child("zoom51"));
     kit::showRoomCopies(g, kMain4);
     windowOfMain4(g);
 }
