@@ -5,7 +5,6 @@
 
 #include <set>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "kit/manifest/need_groups.h"
@@ -30,12 +29,20 @@ constexpr FrameSpan kEnd{kit::kLastFrame, kit::kLastFrame};
 constexpr FrameSpan kOpen{2, 2};    // the last frame of a room's two-frame copy
 constexpr FrameSpan kPuzzle{2, 2};  // the open puzzle of a box opened by a click
 
-// The rooms' ways and what they show of their own; their hotspots into the close views come from
-// the views' rows.
-constexpr ClipNeed kMain1[] = {{.path = "main2"}};
-constexpr ClipNeed kMain2[] = {{.path = "main1"}, {.path = "main3"}};
+constexpr ClipNeed kMain1[] = {
+    {.path = "zoom1"}, {.path = "zoom2"}, {.path = "zoom3"}, {.path = "zoom4"}, {.path = "zoom5"},
+    {.path = "zoom6"}, {.path = "zoom7"}, {.path = "zoom8"}, {.path = "zoom9"}, {.path = "zoom10"},
+    {.path = "zoom38"}, {.path = "zoom50"}, {.path = "main2"},
+};
+constexpr ClipNeed kMain2[] = {
+    {.path = "zoom11"}, {.path = "zoom12"}, {.path = "zoom13"}, {.path = "zoom14"}, {.path = "zoom15"},
+    {.path = "zoom16"}, {.path = "zoom17"}, {.path = "zoom18"}, {.path = "zoom19"}, {.path = "zoom20"},
+    {.path = "zoom49"}, {.path = "main1"}, {.path = "main3"},
+};
 constexpr ClipNeed kMain3[] = {
-    {.path = "main2"},
+    {.path = "zoom21"}, {.path = "zoom22"}, {.path = "zoom23"}, {.path = "zoom24"}, {.path = "zoom25"},
+    {.path = "zoom26"}, {.path = "zoom27"}, {.path = "zoom28"}, {.path = "zoom29"}, {.path = "zoom30"},
+    {.path = "zoom31"}, {.path = "zoom32"}, {.path = "main2"},
     {.path = "z27puz/z27", .on = kFirst},
     {.path = "z27puz/z27/i", .count = 2, .on = kFirst, .w = 16, .h = 16},
     {.path = "z28puz/c", .count = 4, .frames = 2, .on = kFirst, .w = 16, .h = 16},
@@ -45,7 +52,9 @@ constexpr ClipNeed kMain3[] = {
     {.path = "z33puz/main4", .on = kOpen},
 };
 constexpr ClipNeed kMain4[] = {
-    {.path = "zoom51"},
+    {.path = "zoom34"}, {.path = "zoom35"}, {.path = "zoom36"}, {.path = "zoom37"}, {.path = "zoom39"},
+    {.path = "zoom40"}, {.path = "zoom41"}, {.path = "zoom42"}, {.path = "zoom43"}, {.path = "zoom44"},
+    {.path = "zoom45"}, {.path = "zoom46"}, {.path = "zoom47"}, {.path = "zoom48"}, {.path = "zoom51"},
     {.path = "dmain3"},
     {.path = "window1", .frames = 4, .labels = {"a1", "a2", "a3", "a4"}, .labelFrames = {1, 2, 3, 4}},
 };
@@ -170,10 +179,6 @@ std::span<const SceneNeeds> allScenes() {
         std::vector<SceneNeeds> v;
         for (const RoomCopies& r : roomCopyRows()) v.push_back(kit::roomCopyNeeds(r.room, r.copies, kCopyArt));
         v.insert(v.end(), std::begin(kScenes), std::end(kScenes));
-        std::vector<std::pair<const char*, const char*>> hotspots;
-        for (const char* room : {"main1", "main2", "main3", "main4"})
-            for (const char* view : viewsBackTo(room)) hotspots.emplace_back(room, view);
-        kit::addScenes(v, kit::needsAt(hotspots, {}));
         const ViewRows rows = viewRows();
         for (std::span<const kit::StatefulClip> clips : {rows.locks, rows.lock23, rows.clips, rows.closeUps})
             for (const kit::StatefulArt& art : kClipArt) kit::addScenes(v, kit::statefulNeeds(clips, art));

@@ -1,7 +1,6 @@
 // The scene handlers of the close views with the larger puzzles, and what they share.
 #pragma once
 
-#include "kit/scene/bound_views.h"
 #include "levels/level07/game_mc7.h"
 
 namespace wm::levels::level07 {
@@ -10,7 +9,6 @@ namespace wm::levels::level07 {
 // zoom46, the kit's, are; zoom13's and zoom37's clips are rows of views/views.cpp, these their
 // first frame while unsolved.
 kit::ClipBinder<GameMc7> bindTokens10, bindLights28, bindKnob34, bindRings39, bindPresses44, bindRing48;
-std::span<const kit::BoundView<GameMc7>> puzzleRows();
 void startDrawing13(kit::GameMc& g, const rt::ClipPtr& clip);
 void armSwitches37(kit::GameMc& g, const rt::ClipPtr& clip);
 

@@ -62,8 +62,6 @@ void enginePuzzle(GameMc7& g, const char* view) { kit::enterBoundView(g, kPuzzle
 
 }  // namespace
 
-std::span<const kit::BoundView<GameMc7>> puzzleRows() { return kPuzzles; }
-
 std::span<const SceneEntry> puzzleScenes() {
     static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc7>(enginePuzzle, kPuzzles);
     return scenes;

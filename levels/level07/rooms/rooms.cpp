@@ -65,17 +65,23 @@ constexpr kit::RoomCopy kMain4[] = {
 };
 // clang-format on
 
-void markHotspots(GameMc7& g, const char* room) {
-    for (const char* view : viewsBackTo(room)) kit::markButton(g.child(view));
+void hotspots(GameMc7& g, std::initializer_list<const char*> names) {
+    for (const char* n : names) kit::markButton(g.child(n));
+}
+
+void hotspotRange(GameMc7& g, int first, int last) {
+    for (int k = first; k <= last; ++k) kit::markButton(g.child("zoom" + std::to_string(k)));
 }
 
 void main1Handler(GameMc7& g) {
-    markHotspots(g, "main1");
+    hotspotRange(g, 1, 10);
+    hotspots(g, {"zoom38", "zoom50"});
     kit::showRoomCopies(g, kMain1);
 }
 
 void main2Handler(GameMc7& g) {
-    markHotspots(g, "main2");
+    hotspotRange(g, 11, 20);
+    hotspots(g, {"zoom49"});
     kit::showRoomCopies(g, kMain2);
 }
 
@@ -97,7 +103,7 @@ void doorOfMain3(GameMc7& g) {
 }
 
 void main3Handler(GameMc7& g) {
-    markHotspots(g, "main3");
+    hotspotRange(g, 21, 32);
     kit::showRoomCopies(g, kMain3);
     if (rt::ClipPtr dial = g.child("z28puz/N1")) dial->gotoAndStop(1);
     showBalls27(g, g.child("z27puz"));
@@ -115,8 +121,9 @@ void windowOfMain4(GameMc7& g) {
 }
 
 void main4Handler(GameMc7& g) {
-    markHotspots(g, "main4");
-    kit::markButton(g.child("zoom51"));
+    hotspotRange(g, 34, 37);
+    hotspotRange(g, 39, 48);
+    hotspots(g, {"zoom51"});
     kit::showRoomCopies(g, kMain4);
     windowOfMain4(g);
 }

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
-#include <vector>
 
 #include "kit/scene/clue_views.h"
 #include "kit/scene/pickup_views.h"
@@ -23,8 +21,6 @@ struct ViewRows {
 
 ViewRows viewRows();
 std::span<const kit::StatefulClip> closeUpRows();
-// The close views whose back arrow leads to the room, each entered by its hotspot there.
-std::vector<const char*> viewsBackTo(std::string_view room);
 
 // Each ball of zoom27's socket shows exactly while its hit flag holds: in the view until the pair
 // is in, in the room's copy always.

@@ -139,19 +139,6 @@ void rowView(GameMc7& g, const char* view) {
     kit::enterClueView(g, kDerived, view);
 }
 
-// Each view of the tables whose back arrow leads to the room; zoom33's hotspot is a child of main3's
-// door, which shows it itself.
-template <class... Tables>
-std::vector<const char*> viewsIn(std::string_view room, const Tables&... tables) {
-    std::vector<const char*> out;
-    auto add = [&out, room](const auto& rows) {
-        for (const auto& r : rows)
-            if (r.back && room == r.back && std::string_view(r.view) != "zoom33") out.push_back(r.view);
-    };
-    (add(tables), ...);
-    return out;
-}
-
 }  // namespace
 
 void showBalls27(kit::GameMc& g, const rt::ClipPtr& socket) {
@@ -165,10 +152,6 @@ std::span<const SceneEntry> viewScenes() {
     static const std::vector<SceneEntry> scenes =
         kit::viewEntries<GameMc7>(rowView, kLocks, kLock23, kClips, kHoles, kClues, kPickups);
     return scenes;
-}
-
-std::vector<const char*> viewsBackTo(std::string_view room) {
-    return viewsIn(room, kLocks, kLock23, kClips, kHoles, kClues, kPickups, puzzleRows());
 }
 
 ViewRows viewRows() { return {kLocks, kLock23, kClips, kHoles, kClues, kPickups, closeUpRows()}; }
