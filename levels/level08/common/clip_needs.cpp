@@ -123,7 +123,8 @@ constexpr ClipNeed kItem = ITEM(nullptr);
 // place where an item is used.
 std::vector<ClipNeed> rowNeeds(const kit::StatefulClip& row) {
     kit::StatefulArt art{.clip = kOpens, .reward = kItem};
-    if (row.opens == kit::Opens::ByClick && std::string_view(row.view).starts_with("iner")) art.clip->role = ClipRole::ByName;
+    if (row.opens == kit::Opens::ByClick && std::string_view(row.view).starts_with("iner"))
+        art.clip->role = ClipRole::ByName;
     std::vector<ClipNeed> v;
     for (const SceneNeeds& n : kit::statefulNeeds({&row, 1}, art)) v.insert(v.end(), n.clips.begin(), n.clips.end());
     return v;

@@ -55,7 +55,8 @@ constexpr kit::StatefulClip kRows[] = {
     {.view = "iner8", .clip = "iner8mc", .doneFlag = "i2_hit", .rewards = {obj1(28)}},
     // the guitar's screw box: the screwdriver comes back to the bar, or leaves it once both its uses
     // are done, and the button inside is offered
-    {.view = "iner10", .clip = "iner10mc", .doneFlag = "i18_hit", .rewards = {obj1(30)}, .multiUseAtEnd = &kScrewdriver},
+    {.view = "iner10", .clip = "iner10mc", .doneFlag = "i18_hit", .rewards = {obj1(30)},
+     .multiUseAtEnd = &kScrewdriver},
     // opened by a click
     {.view = "zoom29", .clip = "m3zoom29", .opens = Opens::ByClick, .doneFlag = "box_clicked", .sound = kSlide,
      .openLabel = "p1", .rewards = {obj1(20)}},
