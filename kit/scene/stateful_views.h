@@ -130,11 +130,11 @@ struct StatefulClip {
 };
 
 // The row of a clip its dial lock opens and whose confirm button, once solved, shows its last frame
-// on later visits: the lock form most rows of levels 2 and 10 have, said once. The rest of the row
-// stands as written.
-constexpr StatefulClip lockedClip(StatefulClip row) {
+// (or the look given) on later visits: the lock form most rows of a level have, said once. The rest
+// of the row stands as written.
+constexpr StatefulClip lockedClip(StatefulClip row, ConfirmLook solvedLook = ConfirmLook::LastFrame) {
     row.opens = Opens::ByLock;
-    row.solvedLook = ConfirmLook::LastFrame;
+    row.solvedLook = solvedLook;
     return row;
 }
 

@@ -63,12 +63,6 @@ constexpr ClipNeed kZoom3[] = {
     {.path = "z3puz/N", .count = 7, .frames = 2, .on = kFirst, .numberWords = true},
     {.path = "z3puz/obj3", .on = kEnd},
 };
-constexpr ClipNeed kZoom4[] = {
-    {.path = "z4puz", .frames = 4},
-};
-constexpr ClipNeed kZoom7[] = {
-    {.path = "z7puz", .frames = 4},
-};
 constexpr ClipNeed kZoom10[] = {
     {.path = "z10puz", .frames = 5, .labels = {"a1"}, .labelFrames = {2}},
     {.path = "z10puz/q", .count = 16, .frames = 11, .on = kPuzzle, .w = 24, .h = 24},
@@ -77,25 +71,9 @@ constexpr ClipNeed kZoom10[] = {
     {.path = "z10puz/hint_btn/btn", .on = {2, 3}, .words = "Hint"},
     {.path = "z10puz/obj6", .on = kEnd},
 };
-constexpr ClipNeed kZoom12[] = {
-    {.path = "z12puz", .frames = 4},
-    {.path = "z12puz/i", .count = 3, .frames = 3, .on = kFirst},
-};
 constexpr ClipNeed kZoom13[] = {
-    {.path = "z13puz", .frames = 4},
     {.path = "z13puz/s", .count = 5, .frames = 2, .on = kFirst, .numberWords = true},
     {.path = "z13puz/btn", .on = kFirst, .role = kit::ClipRole::Button, .words = "Start again"},
-    {.path = "z13puz/obj8", .on = kEnd},
-};
-constexpr ClipNeed kZoom16[] = {
-    {.path = "z16puz", .frames = 4},
-};
-constexpr ClipNeed kZoom17[] = {
-    {.path = "z17puz", .frames = 4},
-    {.path = "z17puz/i", .count = 2, .frames = 3, .on = kFirst},
-};
-constexpr ClipNeed kZoom21[] = {
-    {.path = "z21puz", .frames = 4},
 };
 constexpr ClipNeed kZoom22[] = {
     {.path = "z22puz", .frames = 4},
@@ -103,7 +81,6 @@ constexpr ClipNeed kZoom22[] = {
     {.path = "z22puz/obj15", .on = kEnd},
 };
 constexpr ClipNeed kZoom27[] = {
-    {.path = "z27puz", .frames = 4},
     {.path = "z27puz/z27", .on = kFirst},
     {.path = "z27puz/z27/i", .count = 2, .on = kFirst},
 };
@@ -116,26 +93,13 @@ constexpr ClipNeed kZoom28[] = {
 };
 constexpr ClipNeed kZoom30[] = {
     {.path = "z30puz"},
-    {.path = "z30puz/i", .count = 4, .frames = 3},
-};
-constexpr ClipNeed kZoom32[] = {
-    {.path = "z32puz", .frames = 4},
-    {.path = "z32puz/i", .count = 2, .frames = 3, .on = kFirst},
-};
-constexpr ClipNeed kZoom33[] = {
-    {.path = "z33puz", .frames = 4},
 };
 constexpr ClipNeed kZoom34[] = {
     {.path = "z34puz"},
     {.path = "z34puz/s1", .frames = 5},
 };
-constexpr ClipNeed kZoom36[] = {
-    {.path = "z36puz", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-};
 constexpr ClipNeed kZoom37[] = {
-    {.path = "z37puz", .frames = 4},
     {.path = "z37puz/i", .count = 5, .frames = 2, .on = kFirst},
-    {.path = "z37puz/obj24", .on = kEnd},
 };
 constexpr ClipNeed kZoom39[] = {
     {.path = "z39puz", .frames = 5, .labels = {"a1"}, .labelFrames = {2}},
@@ -151,10 +115,6 @@ constexpr ClipNeed kZoom39[] = {
     {.path = "z39puz/obj27", .on = kEnd},
     {.path = "z39puz/obj26", .on = kEnd},
 };
-constexpr ClipNeed kZoom42[] = {
-    {.path = "z42puz", .frames = 4},
-    {.path = "z42puz/i", .count = 5, .frames = 3, .on = kFirst},
-};
 constexpr ClipNeed kZoom44[] = {
     {.path = "z44puz"},
     {.path = "z44puz/s", .count = 4, .frames = 4},
@@ -165,10 +125,6 @@ constexpr ClipNeed kZoom46[] = {
     {.path = "z46puz/n", .count = 4, .on = kFirst},
     {.path = "z46puz/skip_btn", .on = kFirst},
     {.path = "z46puz/obj31", .on = kEnd},
-};
-constexpr ClipNeed kZoom47[] = {
-    {.path = "z47puz", .frames = 4},
-    {.path = "z47puz/i", .count = 2, .frames = 3, .on = kFirst},
 };
 constexpr ClipNeed kZoom48[] = {
     {.path = "z48puz", .frames = 4},
@@ -187,40 +143,12 @@ constexpr ClipNeed kIner2[] = {
     {.path = "book/k2", .on = {15, 15}},
     {.path = "book/k1", .on = {20, 20}},
 };
-constexpr ClipNeed kIner3[] = {
-    {.path = "cluepaper", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-};
-constexpr ClipNeed kIner4[] = {
-    {.path = "clue2", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-};
-constexpr ClipNeed kIner5[] = {
-    {.path = "thread", .frames = 4},
-    {.path = "thread/obj34", .on = kEnd},
-    {.path = "thread/obj35", .on = kEnd},
-    {.path = "thread/obj36", .on = kEnd},
-};
-constexpr ClipNeed kIner6[] = {
-    {.path = "hook1", .frames = 4},
-    {.path = "hook1/obj37", .on = kEnd},
-};
-constexpr ClipNeed kIner7[] = {
-    {.path = "toy", .frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "toy/obj25", .on = kEnd},
-};
-constexpr ClipNeed kIner8[] = {
-    {.path = "hook2", .frames = 4},
-    {.path = "hook2/obj38", .on = kEnd},
-};
 
 constexpr SceneNeeds kScenes[] = {
-    {"main1", kMain1}, {"main2", kMain2}, {"main3", kMain3}, {"main4", kMain4}, {"zoom3", kZoom3},
-    {"zoom4", kZoom4}, {"zoom7", kZoom7}, {"zoom10", kZoom10}, {"zoom12", kZoom12}, {"zoom13", kZoom13},
-    {"zoom16", kZoom16}, {"zoom17", kZoom17}, {"zoom21", kZoom21}, {"zoom22", kZoom22}, {"zoom27", kZoom27},
-    {"zoom28", kZoom28}, {"zoom30", kZoom30}, {"zoom32", kZoom32}, {"zoom33", kZoom33}, {"zoom34", kZoom34},
-    {"zoom36", kZoom36}, {"zoom37", kZoom37}, {"zoom39", kZoom39}, {"zoom42", kZoom42}, {"zoom44", kZoom44},
-    {"zoom46", kZoom46}, {"zoom47", kZoom47}, {"zoom48", kZoom48}, {"zoom51", kZoom51}, {"iner2", kIner2},
-    {"iner3", kIner3}, {"iner4", kIner4}, {"iner5", kIner5}, {"iner6", kIner6}, {"iner7", kIner7},
-    {"iner8", kIner8},
+    {"main1", kMain1},   {"main2", kMain2},   {"main3", kMain3},   {"main4", kMain4},   {"zoom3", kZoom3},
+    {"zoom10", kZoom10}, {"zoom13", kZoom13}, {"zoom22", kZoom22}, {"zoom27", kZoom27}, {"zoom28", kZoom28},
+    {"zoom30", kZoom30}, {"zoom34", kZoom34}, {"zoom37", kZoom37}, {"zoom39", kZoom39}, {"zoom44", kZoom44},
+    {"zoom46", kZoom46}, {"zoom48", kZoom48}, {"zoom51", kZoom51}, {"iner2", kIner2},
 };
 
 constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
@@ -230,13 +158,18 @@ constexpr ClipNeed kClue[] = {{.path = "clue", .w = 420, .h = 120, .role = kit::
 // zoom23's 24 dials are small
 constexpr ClipNeed kDials23[] = {{.path = "z23puz/q", .count = 24, .frames = 5, .on = kFirst, .w = 16, .h = 16}};
 
-// A lock's clip opens from "a1" to the reward at its end.
 // A room's copy is open on frame 2, with what lay in it; its places are small.
 constexpr kit::CopyArt kCopyArt{.clip = {.frames = 2}, .places = {.frames = 8, .on = kFirst, .w = 16, .h = 16},
                                 .item = {.on = kOpen}};
-constexpr kit::StatefulArt kLockClip{.clip = ClipNeed{.frames = 4, .labels = {"a1"}, .labelFrames = {2}},
-                                     .reward = {.on = kEnd}};
-constexpr kit::StatefulArt kReward{.reward = {.on = kEnd}};
+// A clip a drop, a click or a lock opens has four frames, one a click or a lock opens plays from "a1"
+// on frame 2, and what it held lies on its last; a socket's holes have three frames, on its first.
+constexpr ClipNeed kReward{.on = kEnd};
+constexpr kit::StatefulArt kClipArt[] = {
+    {.clip = ClipNeed{.frames = 4}, .reward = kReward, .only = kit::Opens::ByDrop},
+    {.clip = ClipNeed{.frames = 4}, .reward = kReward, .only = kit::Opens::ByClick, .openLabelAt = 2},
+    {.clip = ClipNeed{.frames = 4}, .reward = kReward, .only = kit::Opens::ByLock, .openLabelAt = 2},
+};
+constexpr kit::StatefulArt kHoleArt{.clip = ClipNeed{.frames = 3, .on = kFirst}};
 constexpr kit::LockArt kLockArt{.dials = {.frames = 8, .on = kFirst, .w = 40, .h = 40}, .confirm = ClipNeed{.frames = 2}};
 
 // What the rows of the views' engines say, then each close view's back arrow and each item
@@ -247,11 +180,11 @@ std::span<const SceneNeeds> allScenes() {
         for (const RoomCopies& r : roomCopyRows()) v.push_back(kit::roomCopyNeeds(r.room, r.copies, kCopyArt));
         v.insert(v.end(), std::begin(kScenes), std::end(kScenes));
         const ViewRows rows = viewRows();
-        for (std::span<const kit::StatefulClip> locks : {rows.locks, rows.lock23})
-            kit::addScenes(v, kit::statefulNeeds(locks, kLockClip));
+        for (std::span<const kit::StatefulClip> clips : {rows.locks, rows.lock23, rows.clips, rows.closeUps})
+            for (const kit::StatefulArt& art : kClipArt) kit::addScenes(v, kit::statefulNeeds(clips, art));
+        kit::addScenes(v, kit::statefulNeeds(rows.holes, kHoleArt));
         kit::addScenes(v, kit::lockNeeds(dialLocks(), kLockArt));
         v.push_back({"zoom23", kDials23});
-        kit::addScenes(v, kit::statefulNeeds(rows.clips, kReward));
         kit::addScenes(v, kit::eachRow(rows.clues, &kit::ClueView::view, kClue));
         kit::addScenes(v, kit::pickupNeeds(rows.pickups, {}, {}));
         std::set<std::string_view> views;

@@ -9,8 +9,7 @@
 
 namespace wm::levels {
 
-GameMc8::GameMc8() : SceneTableGame(level08::levelTables(), {level08::roomScenes, level08::viewScenes1,
-                                                             level08::viewScenes2, level08::closeUpScenes}) {}
+GameMc8::GameMc8() : SceneTableGame(level08::levelTables(), {level08::roomScenes, level08::viewScenes}) {}
 
 void GameMc8::resets() {
     kit::GameMc::resets();

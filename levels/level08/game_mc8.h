@@ -1,10 +1,11 @@
 // GameMc8: level 8, the room of toys left by flight, on the room kit (family C). The hub is this
-// class: it hands the kit the four scene groups of scenes/scene_table.h, each a table of handlers
+// class: it hands the kit the two scene groups of scenes/scene_table.h, each a table of handlers
 // by label.
 //   rooms/      main1 .. main5, the bow and the flight (roomScenes); the rooms' thumbnails
-//   views/a/    zoom1 .. zoom20 (viewScenes1); views/b/ zoom23 .. zoom40 (viewScenes2)
-//   close_ups/  iner1 .. iner10 (closeUpScenes)
-//   common/     what the groups share: the puzzles' bindings, steps, view clips
+//   common/     the close views and item close-ups by their view clips' rows (viewScenes), the
+//               puzzles' bindings, steps
+//   views/a/, views/b/, close_ups/  the own steps of the views from main1 and main2, main3 and
+//               main4, and of the item close-ups
 //   tables/     the level's rows on the kit's row types; level08_needs.cpp and level08_clues.cpp
 //               what its package must hold and the clues' words
 #pragma once

@@ -1,6 +1,6 @@
 // The scenes' needs are built from the view clips' own (common/clip_needs.cpp): a close view
-// shows its clip with its back arrow and the confirm button of its lock; a room shows its
-// hotspots, arrows and thumbnails; an item close-up its clip and close button.
+// shows its clip with its back arrow and its lock's dials and confirm button; an item close-up its
+// clip and close button; a room its hotspots, arrows and thumbnails.
 #include "levels/level08/level08_needs.h"
 
 #include <string>
@@ -13,7 +13,6 @@
 #include "levels/level08/common/need_parts.h"
 #include "levels/level08/common/view_clips.h"
 #include "levels/level08/level08_clues.h"
-#include "levels/level08/rooms/room_thumbs.h"
 #include "levels/level08/tables/dial_locks.h"
 #include "levels/level08/tables/level_tables.h"
 
@@ -37,7 +36,6 @@ constexpr ClipNeed kHot4[] = {
 };
 constexpr ClipNeed kHot5[] = {{.path = "flight", .frames = 8, .w = 200, .h = 100}};
 
-
 // the hint button of "zoom39"
 constexpr ClipNeed kHint[] = {
     {.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
@@ -45,37 +43,11 @@ constexpr ClipNeed kHint[] = {
     {.path = "hint_btn/btn", .on = {3, 3}, .role = ClipRole::Button, .words = "Close"},
 };
 
-// --- item close-ups
-#define OPENS(name) {.path = name, .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2} }
-constexpr ClipNeed kIner1[] = {OPENS("iner1mc"), {.path = "iner1mc/a5", .on = kEnd, .role = ClipRole::Pickup},
-                               {.path = "iner1mc/a12", .on = kEnd, .role = ClipRole::Pickup},
-                               {.path = "iner1mc/a13", .on = kEnd, .role = ClipRole::Pickup}};
-constexpr ClipNeed kIner2[] = {OPENS("iner2mc")};
-constexpr ClipNeed kIner3[] = {OPENS("iner3mc")};
-constexpr ClipNeed kIner5[] = {OPENS("iner5mc")};
-// the maze at "s1", frame 3 plays on to the opened box at "s2", "p2" takes the sticker to "s3"
-constexpr ClipNeed kIner6[] = {
-    {.path = "z33puz", .frames = 6, .labels = {"s1", "s2", "p2", "s3"}, .labelFrames = {1, 4, 5, 6}},
-    {.path = "z33puz/n", .count = 72, .frames = 4, .on = kFirst, .w = 16, .h = 16},
-    {.path = "z33puz/R", .count = 4, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button},
-    {.path = "z33puz/skip_btn", .on = kFirst, .role = ClipRole::Button, .words = "Skip"},
-    {.path = "z33puz/oc", .on = {4, 4}, .role = ClipRole::Button},
-};
-constexpr ClipNeed kIner8[] = {
-    {.path = "iner8mc", .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2},
-     .role = ClipRole::DropTarget},
-    {.path = "iner8mc/obj1", .on = kEnd, .role = ClipRole::Pickup}};
-constexpr ClipNeed kIner9[] = {OPENS("iner9mc"), {.path = "iner9mc/obj1", .on = kEnd, .role = ClipRole::Pickup}};
-constexpr ClipNeed kIner10[] = {
-    {.path = "iner10mc", .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2},
-     .role = ClipRole::DropTarget},
-    {.path = "iner10mc/obj1", .on = kEnd, .role = ClipRole::Pickup}};
-#undef OPENS
-
 // A lock's dials stand on its clip's first frame; its confirm button shows frame 2 once opened.
 constexpr kit::LockArt kLockArt{.dials = {.on = kFirst, .role = ClipRole::Dial},
                                 .confirm = ClipNeed{.frames = 2, .role = ClipRole::Confirm, .words = "OK"}};
 
+// The views from first to last in the view clips' order, each with its back arrow or close button.
 std::vector<SceneNeeds> views(const char* first, const char* last) {
     static const std::vector<SceneNeeds> locks = kit::lockNeeds(dialLocks(), kLockArt);
     std::vector<SceneNeeds> v;
@@ -83,21 +55,23 @@ std::vector<SceneNeeds> views(const char* first, const char* last) {
     for (const ViewClip& c : viewClips()) {
         if (std::string(c.view) == first) in = true;
         if (!in) continue;
-        v.push_back({c.view, kBack});
+        v.push_back({c.view, c.back ? kBack : kClose});
         if (c.clip) v.push_back({c.view, clipNeeds(c.clip)});
         for (const SceneNeeds& lock : locks)
             if (std::string(lock.label) == c.view) v.push_back(lock);
         if (std::string(c.view) == "zoom39") v.push_back({c.view, kHint});
-        if (std::string(c.view) == "zoom13") v.push_back({c.view, kClueNeed});
+        // a view with no clip of its own shows a clue's picture
+        if (!c.clip) v.push_back({c.view, kClueNeed});
         if (std::string(c.view) == last) break;
     }
     return v;
 }
 
-void room(std::vector<SceneNeeds>& v, const char* label, std::span<const ClipNeed> hot,
-          std::span<const RoomThumb> thumbs) {
+// A room's hotspots and arrows, then its thumbnails of the clips of the views its hotspots lead to.
+void room(std::vector<SceneNeeds>& v, const char* label, std::span<const ClipNeed> hot) {
     v.push_back({label, hot});
-    for (const RoomThumb& t : thumbs) v.push_back({label, thumbNeeds(t.clip)});
+    for (const ViewClip& c : viewClips())
+        if (c.back && c.clip && std::string(c.back) == label) v.push_back({label, thumbNeeds(c.clip)});
 }
 
 }  // namespace
@@ -105,11 +79,11 @@ void room(std::vector<SceneNeeds>& v, const char* label, std::span<const ClipNee
 std::span<const kit::SceneNeeds> roomSceneNeeds() {
     static const std::vector<SceneNeeds> scenes = [] {
         std::vector<SceneNeeds> v = kit::needPerRow(viewClips(), &ViewClip::back, &ViewClip::view);
-        room(v, "main1", kHot1, kThumbs1);
-        room(v, "main2", kHot2, kThumbs2);
-        room(v, "main3", kHot3, kThumbs3);
-        room(v, "main4", kHot4, kThumbs4);
-        room(v, "main5", kHot5, {});
+        room(v, "main1", kHot1);
+        room(v, "main2", kHot2);
+        room(v, "main3", kHot3);
+        room(v, "main4", kHot4);
+        room(v, "main5", kHot5);
         return v;
     }();
     return scenes;
@@ -126,12 +100,7 @@ std::span<const kit::SceneNeeds> viewSceneNeeds2() {
 }
 
 std::span<const kit::SceneNeeds> closeUpSceneNeeds() {
-    static const std::vector<SceneNeeds> scenes = {
-        {"iner1", kClose}, {"iner1", kIner1}, {"iner2", kClose}, {"iner2", kIner2},   {"iner3", kClose},
-        {"iner3", kIner3}, {"iner5", kClose}, {"iner5", kIner5}, {"iner6", kClose},   {"iner6", kIner6},
-        {"iner7", kClose}, {"iner7", kClueNeed}, {"iner8", kClose}, {"iner8", kIner8}, {"iner9", kClose},   {"iner9", kIner9},
-        {"iner10", kClose}, {"iner10", kIner10},
-    };
+    static const std::vector<SceneNeeds> scenes = views("iner1", "iner10");
     return scenes;
 }
 

@@ -115,6 +115,9 @@ TEST(StatefulViews, ALockedClipRowIsOpenedByItsLockAndKeepsTheRestOfTheRow) {
     static_assert(row.opens == Opens::ByLock && row.solvedLook == kit::ConfirmLook::LastFrame);
     static_assert(row.stop.opens == Opens::ByDrop && row.stop.frame == 2);
     static_assert(row.takesOut[0] == 8 && row.rewards[0].picture == 9 && row.doneFlag[0] == 'd');
+    // a level whose solved locks show their confirm button's frame 2 says so once
+    static_assert(kit::lockedClip({.view = "zoom2", .clip = "z2puz"}, kit::ConfirmLook::Frame2).solvedLook ==
+                  kit::ConfirmLook::Frame2);
     SUCCEED();
 }
 

@@ -72,32 +72,17 @@ void init2(GameMc7& g, const rt::ClipPtr& clip) {
     kit::armClick(clip->child("btn"), kResetKey, [&g, weak] { btnfun(g, weak); });
 }
 
-void startz13(GameMc7& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    if (g.flag(kSolved)) return kit::showLastFrame(clip);
+}  // namespace
+
+void startDrawing13(kit::GameMc& game, const rt::ClipPtr& clip) {
+    auto& g = static_cast<GameMc7&>(game);
     init2(g, clip);
     g.puzzles.drawing13.stroke.clearRecord();
 }
 
-void stopz13(GameMc7& g, const rt::ClipPtr& clip) {
-    g.enabletrue();
-    clip->stop();
-    offerChild(g, clip, "obj8", 8);
-}
-
-}  // namespace
-
 void Drawing::forget(GameMc7&) {
     stroke.forgetEnds();
     if (layer) layer->graphics().clear();
-}
-
-void zoom13Handler(GameMc7& g) {
-    g.backFrame = "main2";
-    rt::ClipPtr clip = g.child("z13puz");
-    if (!clip) return;
-    kit::bindFirstAndLast(
-        clip, [&g](const rt::ClipPtr& c) { startz13(g, c); }, [&g](const rt::ClipPtr& c) { stopz13(g, c); });
 }
 
 }  // namespace wm::levels::level07

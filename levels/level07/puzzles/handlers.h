@@ -5,10 +5,12 @@
 
 namespace wm::levels::level07 {
 
-// zoom10 .. zoom48: the level's own puzzles. zoom3, zoom22 and zoom46, the kit's, are bound views
-// of puzzle_views.cpp.
-kit::SceneHandler<GameMc7> zoom10Handler, zoom13Handler, zoom28Handler, zoom34Handler, zoom37Handler, zoom39Handler,
-    zoom44Handler, zoom48Handler;
+// zoom10 .. zoom48: the level's own puzzles, bound views of puzzle_views.cpp as zoom3, zoom22 and
+// zoom46, the kit's, are; zoom13's and zoom37's clips are rows of views/views.cpp, these their
+// first frame while unsolved.
+kit::ClipBinder<GameMc7> bindTokens10, bindLights28, bindKnob34, bindRings39, bindPresses44, bindRing48;
+void startDrawing13(kit::GameMc& g, const rt::ClipPtr& clip);
+void armSwitches37(kit::GameMc& g, const rt::ClipPtr& clip);
 
 // A hint button's stages: "s1" goes on to "s2" at once; at "s2" its btn opens the hint ("s3"),
 // at "s3" it closes it again.

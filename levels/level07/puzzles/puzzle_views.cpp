@@ -1,5 +1,5 @@
-// zoom3, zoom22 and zoom46: the puzzles that stand on the kit's clip bindings, as bound views; the hint button and
-// the pick-up step the level's own puzzles share.
+// The larger puzzles as bound views: zoom3, zoom22 and zoom46 on the kit's clip bindings, the others
+// on their own; the hint button and the pick-up step the level's own puzzles share.
 #include "kit/scene/bound_views.h"
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/hint_button.h"
@@ -47,21 +47,24 @@ void bindButtons3(GameMc7& g, const rt::ClipPtr& clip) {
 // clang-format off
 constexpr kit::BoundView<GameMc7> kPuzzles[] = {
     {.view = "zoom3",  .back = "main1", .clip = "z3puz",  .bind = bindButtons3},
+    {.view = "zoom10", .back = "main1", .clip = "z10puz", .bind = bindTokens10},
     {.view = "zoom22", .back = "main3", .clip = "z22puz", .bind = [](GameMc7& g, const rt::ClipPtr& c) { g.puzzles.tiles22.bind(c); }},
+    {.view = "zoom28", .back = "main3", .clip = "z28puz", .bind = bindLights28},
+    {.view = "zoom34", .back = "main4", .clip = "z34puz", .bind = bindKnob34},
+    {.view = "zoom39", .back = "main4", .clip = "z39puz", .bind = bindRings39},
+    {.view = "zoom44", .back = "main4", .clip = "z44puz", .bind = bindPresses44},
     {.view = "zoom46", .back = "main4", .clip = "z46puz", .bind = [](GameMc7& g, const rt::ClipPtr& c) { g.puzzles.wheels46.bind(c); }},
+    {.view = "zoom48", .back = "main4", .clip = "z48puz", .bind = bindRing48},
 };
 // clang-format on
 
 void enginePuzzle(GameMc7& g, const char* view) { kit::enterBoundView(g, kPuzzles, view); }
 
-constexpr SceneEntry kScenes[] = {
-    {"zoom3", nullptr, enginePuzzle}, {"zoom10", zoom10Handler}, {"zoom13", zoom13Handler}, {"zoom22", nullptr, enginePuzzle},
-    {"zoom28", zoom28Handler}, {"zoom34", zoom34Handler}, {"zoom37", zoom37Handler}, {"zoom39", zoom39Handler},
-    {"zoom44", zoom44Handler}, {"zoom46", nullptr, enginePuzzle}, {"zoom48", zoom48Handler},
-};
-
 }  // namespace
 
-std::span<const SceneEntry> puzzleScenes() { return kScenes; }
+std::span<const SceneEntry> puzzleScenes() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc7>(enginePuzzle, kPuzzles);
+    return scenes;
+}
 
 }  // namespace wm::levels::level07

@@ -230,22 +230,16 @@ void stopz48(GameMc7& g, const rt::ClipPtr& clip) {
 
 }  // namespace
 
-void zoom39Handler(GameMc7& g) {
-    g.backFrame = "main4";
+void bindRings39(GameMc7& g, const rt::ClipPtr& clip) {
     DoubleRing& r = g.puzzles.rings39;
     r.counth1 = r.scount1 = 0;
     r.v1 = r.v2 = false;
-    rt::ClipPtr clip = g.child("z39puz");
-    if (!clip) return;
     kit::bindFrame(clip, 2, [&g](const rt::ClipPtr& c) { midz39(g, c); });
     kit::bindFirstAndLast(
         clip, [&g](const rt::ClipPtr& c) { startz39(g, c); }, [&g](const rt::ClipPtr& c) { stopz39(g, c); });
 }
 
-void zoom48Handler(GameMc7& g) {
-    g.backFrame = "main4";
-    rt::ClipPtr clip = g.child("z48puz");
-    if (!clip) return;
+void bindRing48(GameMc7& g, const rt::ClipPtr& clip) {
     kit::bindFirstAndLast(
         clip, [&g](const rt::ClipPtr& c) { startz48(g, c); }, [&g](const rt::ClipPtr& c) { stopz48(g, c); });
 }

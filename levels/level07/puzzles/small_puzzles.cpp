@@ -1,6 +1,7 @@
 // The small puzzles of the fourth room and the dial with its lights: zoom28's dial lights one of
 // four lights at its position once all four clues are seen; zoom34's knob counts four forward
 // steps; zoom37's five switches each stay on; zoom44 counts four presses in one visit.
+#include "kit/puzzles/puzzle_steps.h"
 #include "kit/scene/clip_steps.h"
 #include "levels/level07/puzzles/handlers.h"
 #include "levels/level07/tables/level_tables.h"
@@ -9,10 +10,6 @@ namespace wm::levels::level07 {
 
 namespace {
 
-rt::ClipPtr numberedChild(const rt::ClipPtr& clip, const char* stem, int k) {
-    return clip ? clip->child(stem + std::to_string(k)) : nullptr;
-}
-
 // --- zoom28: lights c1 to c4 at dial positions 4, 8, 10, 6
 constexpr int kLightAt[] = {0, 4, 8, 10, 6};
 constexpr const char* kGate28[] = {"puzzlesolved28", "puzzlesolved17", "puzzlesolved14", "puzzlesolved5"};
@@ -20,7 +17,7 @@ constexpr const char* kSolved28 = "puzzlesolved38";
 
 void chfn(GameMc7& g, const rt::ClipPtr& clip) {
     for (int k = 1; k <= 4; ++k) {
-        rt::ClipPtr light = numberedChild(clip, "c", k);
+        rt::ClipPtr light = kit::numbered(clip, "c", k);
         if (!light || light->currentFrame() != 2) return;
     }
     kit::disarm(clip->child("btn"), "glwfn");
@@ -38,7 +35,7 @@ void glwfn(GameMc7& g, const rt::WeakClip& weak) {
         if (!g.flag(f)) gate = false;
     for (int k = 1; k <= 4 && gate; ++k)
         if (dial->currentFrame() == kLightAt[k])
-            if (rt::ClipPtr light = numberedChild(clip, "c", k)) light->gotoAndStop(2);
+            if (rt::ClipPtr light = kit::numbered(clip, "c", k)) light->gotoAndStop(2);
     chfn(g, clip);
 }
 
@@ -87,17 +84,17 @@ constexpr const char* kSolved37 = "puzzlesolved47";
 
 void drawFun2(GameMc7& g, const rt::WeakClip& weak, int k) {
     rt::ClipPtr clip = weak.lock();
-    rt::ClipPtr sw = numberedChild(clip, "i", k);
+    rt::ClipPtr sw = kit::numbered(clip, "i", k);
     if (!sw) return;
     g.playsound(kClick);
     if (sw->currentFrame() != 2) sw->gotoAndStop(2);
     // drawFun3: all five on
     for (int j = 1; j <= 5; ++j) {
-        rt::ClipPtr s = numberedChild(clip, "i", j);
+        rt::ClipPtr s = kit::numbered(clip, "i", j);
         if (!s || s->currentFrame() != 2) return;
     }
     g.setFlag(kSolved37);
-    for (int j = 1; j <= 5; ++j) kit::disarm(numberedChild(clip, "i", j), "drawFun2");
+    for (int j = 1; j <= 5; ++j) kit::disarm(kit::numbered(clip, "i", j), "drawFun2");
     kit::laterUnderLock(g, 400, [&g, weak] {
         if (rt::ClipPtr c = weak.lock()) {
             c->gotoAndPlay(2);
@@ -107,12 +104,13 @@ void drawFun2(GameMc7& g, const rt::WeakClip& weak, int k) {
     g.enablefalse();
 }
 
-void startz37(GameMc7& g, const rt::ClipPtr& clip) {
-    clip->stop();
-    if (g.flag(kSolved37)) return kit::showLastFrame(clip);
+}  // namespace
+
+void armSwitches37(kit::GameMc& game, const rt::ClipPtr& clip) {
+    auto& g = static_cast<GameMc7&>(game);
     const rt::WeakClip weak = clip;
     for (int k = 1; k <= 5; ++k) {
-        rt::ClipPtr sw = numberedChild(clip, "i", k);
+        rt::ClipPtr sw = kit::numbered(clip, "i", k);
         if (!sw) {
             g.warn("z37puz lacks its switch i" + std::to_string(k));
             continue;
@@ -122,16 +120,12 @@ void startz37(GameMc7& g, const rt::ClipPtr& clip) {
     }
 }
 
-void stopz37(GameMc7& g, const rt::ClipPtr& clip) {
-    g.enabletrue();
-    clip->stop();
-    offerChild(g, clip, "obj24", 24);
-}
+namespace {
 
 // --- zoom44: four press buttons s1 to s4
 void z44puzfn1(GameMc7& g, const rt::WeakClip& weak, int k) {
     rt::ClipPtr clip = weak.lock();
-    rt::ClipPtr button = numberedChild(clip, "s", k);
+    rt::ClipPtr button = kit::numbered(clip, "s", k);
     if (!button) return;
     g.playsound(kClick);
     if (button->currentFrame() != 4) {
@@ -140,7 +134,7 @@ void z44puzfn1(GameMc7& g, const rt::WeakClip& weak, int k) {
         g.later(500, [weak] {
             rt::ClipPtr c = weak.lock();
             for (int j = 1; j <= 4; ++j)
-                if (rt::ClipPtr b = numberedChild(c, "s", j)) b->gotoAndStop(1);
+                if (rt::ClipPtr b = kit::numbered(c, "s", j)) b->gotoAndStop(1);
         });
     }
     if (g.puzzles.counts1 == 4) g.setFlag("puzzlesolved29");  // z44puzfn
@@ -150,7 +144,7 @@ void startz44(GameMc7& g, const rt::ClipPtr& clip) {
     clip->stop();
     const rt::WeakClip weak = clip;
     for (int k = 1; k <= 4; ++k) {
-        rt::ClipPtr b = numberedChild(clip, "s", k);
+        rt::ClipPtr b = kit::numbered(clip, "s", k);
         if (!b) {
             g.warn("z44puz lacks its button s" + std::to_string(k));
             continue;
@@ -162,31 +156,18 @@ void startz44(GameMc7& g, const rt::ClipPtr& clip) {
 
 }  // namespace
 
-void zoom28Handler(GameMc7& g) {
-    g.backFrame = "main3";
-    if (rt::ClipPtr clip = g.child("z28puz"))
-        kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz28puz(g, c); });
+void bindLights28(GameMc7& g, const rt::ClipPtr& clip) {
+    kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz28puz(g, c); });
 }
 
-void zoom34Handler(GameMc7& g) {
-    g.backFrame = "main4";
+void bindKnob34(GameMc7& g, const rt::ClipPtr& clip) {
     g.puzzles.county1 = 0;
-    if (rt::ClipPtr clip = g.child("z34puz"))
-        kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz34(g, c); });
+    kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz34(g, c); });
 }
 
-void zoom37Handler(GameMc7& g) {
-    g.backFrame = "main4";
-    if (rt::ClipPtr clip = g.child("z37puz"))
-        kit::bindFirstAndLast(
-            clip, [&g](const rt::ClipPtr& c) { startz37(g, c); }, [&g](const rt::ClipPtr& c) { stopz37(g, c); });
-}
-
-void zoom44Handler(GameMc7& g) {
-    g.backFrame = "main4";
+void bindPresses44(GameMc7& g, const rt::ClipPtr& clip) {
     g.puzzles.counts1 = 0;
-    if (rt::ClipPtr clip = g.child("z44puz"))
-        kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz44(g, c); });
+    kit::bindFrame(clip, 1, [&g](const rt::ClipPtr& c) { startz44(g, c); });
 }
 
 std::span<const int> lightsAt28() { return kLightAt; }

@@ -204,10 +204,7 @@ void stopz10(GameMc7& g, const rt::ClipPtr& clip) {
 
 }  // namespace
 
-void zoom10Handler(GameMc7& g) {
-    g.backFrame = "main1";
-    rt::ClipPtr clip = g.child("z10puz");
-    if (!clip) return;
+void bindTokens10(GameMc7& g, const rt::ClipPtr& clip) {
     kit::bindFrame(clip, 2, [&g](const rt::ClipPtr& c) { midz10(g, c); });
     kit::bindFirstAndLast(
         clip, [&g](const rt::ClipPtr& c) { startz10(g, c); }, [&g](const rt::ClipPtr& c) { stopz10(g, c); });

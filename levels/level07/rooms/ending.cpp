@@ -5,6 +5,7 @@
 #include "levels/level07/game_mc7.h"
 #include "levels/level07/scenes/scene_table.h"
 #include "levels/level07/tables/level_tables.h"
+#include "levels/level07/views/view_rows.h"
 #include "runtime/amf/value.h"
 #include "shell/contract/shell_services.h"
 
@@ -15,13 +16,17 @@ namespace {
 using kit::Opens;
 
 // Two clue papers that open on a click (each completing a derived clue once its view was seen
-// too), the rope the knife cuts into three, the hooks that each take a rope, the statue with its
+// too), the rope the knife cuts, the hooks that each take a rope, the statue with its
 // coin. An item close-up sets no back target: its close button leads back.
 constexpr kit::StatefulClip kCloseUps[] = {
     {.view = "iner3", .clip = "cluepaper", .opens = Opens::ByClick, .doneFlag = "puzzlesolved6", .sound = kSlide,
      .setsFlag = "puzzlesolved52", .lastNeeds = {"puzzlesolved6", "puzzlesolved7"}},
     {.view = "iner4", .clip = "clue2", .opens = Opens::ByClick, .doneFlag = "puzzlesolved34", .sound = kSlide,
      .setsFlag = "puzzlesolved54", .lastNeeds = {"puzzlesolved34", "puzzlesolved25"}},
+    // the knife cuts the rope into three, each on a pick-up register of its own
+    {.view = "iner5", .clip = "thread", .doneFlag = "i24_hit",
+     .rewards = {{{.child = "obj34", .picture = 34}, {.child = "obj35", .picture = 35, .reg = 2},
+                  {.child = "obj36", .picture = 36, .reg = 3}}}},
     {.view = "iner6", .clip = "hook1", .doneFlag = "i25_hit", .rewards = {{{.child = "obj37", .picture = 37}}}},
     {.view = "iner7", .clip = "toy", .opens = Opens::ByClick, .doneFlag = "puzzlesolved35", .sound = kSlide,
      .rewards = {{{.child = "obj25", .picture = 25}}}},
@@ -30,25 +35,6 @@ constexpr kit::StatefulClip kCloseUps[] = {
 constexpr kit::StatefulClips kCloseUpSet{.rows = kCloseUps};
 
 void closeUp(GameMc7& g, const char* view) { kit::enterStatefulView(g, kCloseUpSet, view); }
-
-// The knife cuts the rope into three, each on a pick-up register of its own.
-void iner5Handler(GameMc7& g) {
-    rt::ClipPtr thread = g.child("thread");
-    if (!thread) return;
-    kit::bindFirstAndLast(
-        thread,
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag("i24_hit")) kit::showLastFrame(c);
-        },
-        [&g](const rt::ClipPtr& c) {
-            g.enabletrue();
-            c->stop();
-            kit::offerReward(g, c, {.child = "obj34", .picture = 34, .reg = 1});
-            kit::offerReward(g, c, {.child = "obj35", .picture = 35, .reg = 2});
-            kit::offerReward(g, c, {.child = "obj36", .picture = 36, .reg = 3});
-        });
-}
 
 // --- the book: opened at its first click (frame 15, "a2"), its page turned by k2, back by k1
 void openBookAt(const rt::ClipPtr& book) {
@@ -149,13 +135,14 @@ void zoom51Handler(GameMc7& g) {
 }
 
 constexpr SceneEntry kScenes[] = {
-    {"iner2", iner2Handler},         {"iner3", nullptr, closeUp}, {"iner4", nullptr, closeUp},
-    {"iner5", iner5Handler},     {"iner6", nullptr, closeUp}, {"iner7", nullptr, closeUp},
-    {"iner8", nullptr, closeUp},     {"zoom51", zoom51Handler},
+    {"iner2", iner2Handler},     {"iner3", nullptr, closeUp}, {"iner4", nullptr, closeUp},
+    {"iner5", nullptr, closeUp}, {"iner6", nullptr, closeUp}, {"iner7", nullptr, closeUp},
+    {"iner8", nullptr, closeUp}, {"zoom51", zoom51Handler},
 };
 
 }  // namespace
 
 std::span<const SceneEntry> endScenes() { return kScenes; }
+std::span<const kit::StatefulClip> closeUpRows() { return kCloseUps; }
 
 }  // namespace wm::levels::level07

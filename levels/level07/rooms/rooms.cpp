@@ -8,6 +8,7 @@
 #include "levels/level07/rooms/room_rows.h"
 #include "levels/level07/scenes/scene_table.h"
 #include "levels/level07/tables/level_tables.h"
+#include "levels/level07/views/view_rows.h"
 
 namespace wm::levels::level07 {
 
@@ -84,15 +85,6 @@ void main2Handler(GameMc7& g) {
     kit::showRoomCopies(g, kMain2);
 }
 
-// The room's copy of the two-ball socket shows its balls in z27, the child the socket's own view
-// names, exactly while their hit flags hold.
-void ballsOfMain3(GameMc7& g) {
-    rt::ClipPtr balls = g.child("z27puz/z27");
-    if (!balls) return;
-    if (rt::ClipPtr b = balls->child("i1")) b->setVisible(g.flag("i27_hit"));
-    if (rt::ClipPtr b = balls->child("i2")) b->setVisible(g.flag("i28_hit"));
-}
-
 // The door z33puz: the first entry after its key was used sounds the door once and shows it
 // open; later entries show it open without a sound.
 void doorOfMain3(GameMc7& g) {
@@ -114,7 +106,7 @@ void main3Handler(GameMc7& g) {
     hotspotRange(g, 21, 32);
     kit::showRoomCopies(g, kMain3);
     if (rt::ClipPtr dial = g.child("z28puz/N1")) dial->gotoAndStop(1);
-    ballsOfMain3(g);
+    showBalls27(g, g.child("z27puz"));
     doorOfMain3(g);
 }
 
@@ -136,12 +128,8 @@ void main4Handler(GameMc7& g) {
     windowOfMain4(g);
 }
 
-void resumeOnly(GameMc7&) {}
-
 constexpr SceneEntry kScenes[] = {
-    {"main1", main1Handler}, {"main2", main2Handler}, {"main3", main3Handler},  {"main4", main4Handler},
-    {"main5", resumeOnly},   {"main6", resumeOnly},   {"main7", resumeOnly},    {"main8", resumeOnly},
-    {"main9", resumeOnly},   {"main10", resumeOnly},  {"main11", resumeOnly},   {"main12", resumeOnly},
+    {"main1", main1Handler}, {"main2", main2Handler}, {"main3", main3Handler}, {"main4", main4Handler},
 };
 
 }  // namespace

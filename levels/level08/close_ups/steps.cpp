@@ -1,4 +1,4 @@
-// The own steps of the item close-ups: the puzzle box's maze and the guitar's screw box.
+// The own steps of the item close-ups: the puzzle box's maze.
 #include "levels/level08/common/steps.h"
 #include "levels/level08/common/view_clips.h"
 #include "shell/contract/shell_services.h"
@@ -41,23 +41,6 @@ void bindMaze(GameMc8& g, const rt::ClipPtr& clip) {
         }
         if (stage == "s3") g.enabletrue();
     });
-}
-
-// iner10mc: the screwdriver opens it; at its last frame the screwdriver comes back to the bar, or
-// leaves it once both its uses are done, and the button inside is offered.
-void bindScrewBox(GameMc8& g, const rt::ClipPtr& clip) {
-    bindFirstAndLast(
-        clip,
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag("i18_hit")) showLastFrame(c);
-        },
-        [&g](const rt::ClipPtr& c) {
-            c->stop();
-            g.enabletrue();
-            g.multiUseStep(18, {"i18_hit", "i18_hit1"});
-            offer(g, c, "obj1", 30);
-        });
 }
 
 }  // namespace wm::levels::level08

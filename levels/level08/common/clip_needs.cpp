@@ -1,14 +1,19 @@
 // Stateful clips wait at "s1" on frame 1 and open by "p1" on frame 2 to their last frame, where
-// what they held lies; staged clips stop at "s1", "s2", "s3" and move on by "p1" and "p2". The
-// buttons of zoom4, zoom17 and zoom19 carry their numbers, by which their clues name them.
+// what they held lies: their rows (common/view_clips.cpp) say which; staged clips stop at "s1",
+// "s2", "s3" and move on by "p1" and "p2". The buttons of zoom4, zoom17 and zoom19 carry their
+// numbers, by which their clues name them.
 #include "levels/level08/common/clip_needs.h"
 
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kit/manifest/table_needs.h"
 #include "levels/level08/common/need_parts.h"
+#include "levels/level08/common/view_clips.h"
+#include "levels/level08/tables/puzzles/puzzle_rows.h"
 
 namespace wm::levels::level08 {
 
@@ -20,17 +25,10 @@ using kit::ClipRole;
 #define OPENS(name) {.path = name, .frames = 3, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = ClipRole::DropTarget}
 #define ITEM(name) {.path = name, .on = kEnd, .role = ClipRole::Pickup}
 
-constexpr ClipNeed kM1zoom1[] = {OPENS("m1zoom1"), ITEM("m1zoom1/obj1"), ITEM("m1zoom1/a1"),
-                                 ITEM("m1zoom1/a2")};
 constexpr ClipNeed kM1zoom2[] = {{.path = "m1zoom2", .role = ClipRole::Pickup}};
-constexpr ClipNeed kM1zoom3[] = {OPENS("m1zoom3"), ITEM("m1zoom3/obj1")};
 constexpr ClipNeed kM1zoom4[] = {OPENS("m1zoom4"),
                                  {.path = "m1zoom4/n", .count = 7, .on = kFirst, .role = ClipRole::Button, .numberWords = true},
                                  ITEM("m1zoom4/obj1")};
-constexpr ClipNeed kM1zoom5[] = {OPENS("m1zoom5"), ITEM("m1zoom5/obj1")};
-constexpr ClipNeed kM1zoom6[] = {OPENS("m1zoom6"), ITEM("m1zoom6/obj1")};
-constexpr ClipNeed kM1zoom8[] = {OPENS("m1zoom8")};
-constexpr ClipNeed kM1zoom9[] = {OPENS("m1zoom9"), ITEM("m1zoom9/obj1")};
 // the lamp: dark at "s1", its switch at "s2", lit at "s3"
 constexpr ClipNeed kM1zoom10[] = {
     {.path = "m1zoom10", .frames = 5, .labels = {"s1", "p1", "s2", "p2", "s3"}, .labelFrames = {1, 2, 3, 4, 5}, .role = ClipRole::DropTarget},
@@ -44,7 +42,6 @@ constexpr ClipNeed kM1zoom11[] = {
     {.path = "m1zoom11/c", .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .words = "C"},
     {.path = "m1zoom11/txtbox", .text = true, .on = kFirst},
 };
-constexpr ClipNeed kM2zoom12[] = {OPENS("m2zoom12"), ITEM("m2zoom12/obj1")};
 constexpr ClipNeed kM2zoom14[] = {
     OPENS("m2zoom14"),
     {.path = "m2zoom14/a", .count = 13, .on = kFirst, .w = 24, .h = 24},
@@ -59,26 +56,16 @@ constexpr ClipNeed kM2zoom15[] = {
     {.path = "m2zoom15/a10", .on = {5, 5}, .role = ClipRole::Pickup},
     {.path = "m2zoom15/a11", .on = {5, 5}, .role = ClipRole::Pickup},
 };
-constexpr ClipNeed kM2zoom16[] = {OPENS("m2zoom16"), ITEM("m2zoom16/obj1")};
 constexpr ClipNeed kM2zoom17[] = {
     OPENS("m2zoom17"),
     {.path = "m2zoom17/n", .count = 12, .frames = 2, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button, .numberWords = true},
     ITEM("m2zoom17/obj1"),
 };
-constexpr ClipNeed kM2zoom18[] = {OPENS("m2zoom18"), ITEM("m2zoom18/obj1"),
-                                  ITEM("m2zoom18/a6"), ITEM("m2zoom18/a7")};
 constexpr ClipNeed kM2zoom19[] = {OPENS("m2zoom19"),
                                   {.path = "m2zoom19/n", .count = 2, .on = kFirst, .role = ClipRole::Button, .numberWords = true},
                                   ITEM("m2zoom19/obj1")};
-constexpr ClipNeed kM2zoom20[] = {OPENS("m2zoom20"), ITEM("m2zoom20/obj1")};
-constexpr ClipNeed kM3zoom23[] = {OPENS("m3zoom23"), ITEM("m3zoom23/a3"), ITEM("m3zoom23/a4")};
 constexpr ClipNeed kM3zoom24[] = {{.path = "m3zoom24", .role = ClipRole::Pickup}};
-constexpr ClipNeed kM3zoom25[] = {OPENS("m3zoom25")};
-constexpr ClipNeed kM3zoom26[] = {OPENS("m3zoom26"), ITEM("m3zoom26/obj1"), ITEM("m3zoom26/a8"), ITEM("m3zoom26/a9")};
 constexpr ClipNeed kM3zoom27[] = {{.path = "m3zoom27", .role = ClipRole::Pickup}};
-constexpr ClipNeed kM3zoom28[] = {OPENS("m3zoom28"), ITEM("m3zoom28/obj1")};
-constexpr ClipNeed kM3zoom29[] = {OPENS("m3zoom29"), ITEM("m3zoom29/obj1")};
-constexpr ClipNeed kM3zoom30[] = {OPENS("m3zoom30"), ITEM("m3zoom30/obj1")};
 // three sockets at "s1" (each filled by "p1"), three switches at "s2", the puzzle box at "s3"
 constexpr ClipNeed kM3zoom31[] = {
     {.path = "m3zoom31", .frames = 4, .labels = {"s1", "s2", "p1", "s3"}, .labelFrames = {1, 2, 3, 4},
@@ -87,7 +74,6 @@ constexpr ClipNeed kM3zoom31[] = {
     {.path = "m3zoom31/n", .count = 3, .frames = 2, .on = {2, 2}, .w = 30, .h = 30, .role = ClipRole::Button},
     {.path = "m3zoom31/obj1", .on = {4, 4}, .role = ClipRole::Pickup},
 };
-constexpr ClipNeed kM3zoom32[] = {OPENS("m3zoom32")};
 // the wire in by "p1", the switch at "s2", the light on by "p2" to the last frame
 constexpr ClipNeed kM3zoom33[] = {
     {.path = "m3zoom33", .frames = 5, .labels = {"s1", "p1", "s2", "p2"}, .labelFrames = {1, 2, 3, 4}, .role = ClipRole::DropTarget},
@@ -97,32 +83,26 @@ constexpr ClipNeed kM3zoom34[] = {
     {.path = "m3zoom34", .frames = 4, .labels = {"s1", "s2", "p1", "s3"}, .labelFrames = {1, 2, 3, 4}},
     {.path = "m3zoom34/oc", .on = kFirst, .role = ClipRole::Button},
     {.path = "m3zoom34/N", .count = 14, .frames = 7, .on = {2, 2}, .w = 36, .h = 36, .role = ClipRole::Button},
-    // each card's cover: its face hidden on frame 1, shown on frame 2
-    {.path = "m3zoom34/N1/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N2/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N3/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N4/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N5/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N6/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N7/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N8/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N9/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N10/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N11/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N12/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N13/mc", .frames = 2, .w = 30, .h = 30},
-    {.path = "m3zoom34/N14/mc", .frames = 2, .w = 30, .h = 30},
     {.path = "m3zoom34/skip_btn", .on = {2, 2}, .role = ClipRole::Button, .words = "Skip"},
     {.path = "m3zoom34/obj1", .on = {4, 4}, .role = ClipRole::Pickup},
 };
-constexpr ClipNeed kM4zoom38[] = {OPENS("m4zoom38"), ITEM("m4zoom38/obj1")};
+// each card's cover (its face hidden on frame 1, shown on frame 2), named by the memory's table
+constexpr ClipNeed kCover{.frames = 2, .w = 30, .h = 30};
 constexpr ClipNeed kM4zoom39[] = {
     {.path = "m4zoom39", .frames = 4, .labels = {"s1", "s2", "p1", "s3"}, .labelFrames = {1, 2, 3, 4}},
     {.path = "m4zoom39/N", .count = 15, .frames = 5, .on = {2, 2}, .w = 36, .h = 36, .role = ClipRole::Button},
     {.path = "m4zoom39/skip_btn", .on = {2, 2}, .role = ClipRole::Button, .words = "Skip"},
     {.path = "m4zoom39/obj1", .on = {4, 4}, .role = ClipRole::Pickup},
 };
-constexpr ClipNeed kM4zoom40[] = {OPENS("m4zoom40"), ITEM("m4zoom40/obj1")};
+// the puzzle box: the maze at "s1", frame 3 plays on to the opened box at "s2", "p2" takes the
+// sticker to "s3"
+constexpr ClipNeed kZ33puz[] = {
+    {.path = "z33puz", .frames = 6, .labels = {"s1", "s2", "p2", "s3"}, .labelFrames = {1, 4, 5, 6}},
+    {.path = "z33puz/n", .count = 72, .frames = 4, .on = kFirst, .w = 16, .h = 16},
+    {.path = "z33puz/R", .count = 4, .on = kFirst, .w = 30, .h = 30, .role = ClipRole::Button},
+    {.path = "z33puz/skip_btn", .on = kFirst, .role = ClipRole::Button, .words = "Skip"},
+    {.path = "z33puz/oc", .on = {4, 4}, .role = ClipRole::Button},
+};
 
 struct Named {
     const char* clip;
@@ -130,23 +110,50 @@ struct Named {
 };
 
 constexpr Named kNeeds[] = {
-    {"m1zoom1", kM1zoom1},   {"m1zoom2", kM1zoom2},   {"m1zoom3", kM1zoom3},   {"m1zoom4", kM1zoom4},
-    {"m1zoom5", kM1zoom5},   {"m1zoom6", kM1zoom6},   {"m1zoom8", kM1zoom8},   {"m1zoom9", kM1zoom9},
-    {"m1zoom10", kM1zoom10}, {"m1zoom11", kM1zoom11}, {"m2zoom12", kM2zoom12}, {"m2zoom14", kM2zoom14},
-    {"m2zoom15", kM2zoom15}, {"m2zoom16", kM2zoom16}, {"m2zoom17", kM2zoom17}, {"m2zoom18", kM2zoom18},
-    {"m2zoom19", kM2zoom19}, {"m2zoom20", kM2zoom20}, {"m3zoom23", kM3zoom23}, {"m3zoom24", kM3zoom24},
-    {"m3zoom25", kM3zoom25}, {"m3zoom26", kM3zoom26}, {"m3zoom27", kM3zoom27}, {"m3zoom28", kM3zoom28},
-    {"m3zoom29", kM3zoom29}, {"m3zoom30", kM3zoom30}, {"m3zoom31", kM3zoom31}, {"m3zoom32", kM3zoom32},
-    {"m3zoom33", kM3zoom33}, {"m3zoom34", kM3zoom34}, {"m4zoom38", kM4zoom38}, {"m4zoom39", kM4zoom39},
-    {"m4zoom40", kM4zoom40},
+    {"m1zoom2", kM1zoom2},   {"m1zoom4", kM1zoom4},   {"m1zoom10", kM1zoom10}, {"m1zoom11", kM1zoom11},
+    {"m2zoom14", kM2zoom14}, {"m2zoom15", kM2zoom15}, {"m2zoom17", kM2zoom17}, {"m2zoom19", kM2zoom19},
+    {"m3zoom24", kM3zoom24}, {"m3zoom27", kM3zoom27}, {"m3zoom31", kM3zoom31}, {"m3zoom33", kM3zoom33},
+    {"m3zoom34", kM3zoom34}, {"m4zoom39", kM4zoom39}, {"z33puz", kZ33puz},
 };
+
+constexpr ClipNeed kOpens = OPENS(nullptr);
+constexpr ClipNeed kItem = ITEM(nullptr);
+
+// A row's clip and the children its rewards lie in; an item close-up's clip a click opens is no
+// place where an item is used.
+std::vector<ClipNeed> rowNeeds(const kit::StatefulClip& row) {
+    kit::StatefulArt art{.clip = kOpens, .reward = kItem};
+    if (row.opens == kit::Opens::ByClick && std::string_view(row.view).starts_with("iner"))
+        art.clip->role = ClipRole::ByName;
+    std::vector<ClipNeed> v;
+    for (const SceneNeeds& n : kit::statefulNeeds({&row, 1}, art)) v.insert(v.end(), n.clips.begin(), n.clips.end());
+    return v;
+}
+
+// Every view clip's needs by its name: its own above, else its row's; the memory's cards' covers
+// from its table.
+const std::map<std::string_view, std::vector<ClipNeed>>& allNeeds() {
+    static const std::map<std::string_view, std::vector<ClipNeed>> made = [] {
+        std::map<std::string_view, std::vector<ClipNeed>> m;
+        for (const Named& n : kNeeds) m[n.clip].assign(n.needs.begin(), n.needs.end());
+        for (const kit::StatefulClip& row : statefulClips().rows) m.try_emplace(row.clip, rowNeeds(row));
+        static std::deque<std::string> covers;
+        const kit::ShuffleMemoryTable& t = memory34();
+        for (size_t k = 1; k < t.memory.faces.size(); ++k) {
+            covers.push_back(std::string(t.name) + "/" + t.cardStem + std::to_string(k) + "/" + t.cover);
+            ClipNeed& cover = m[t.name].emplace_back(kCover);
+            cover.path = covers.back().c_str();
+        }
+        return m;
+    }();
+    return made;
+}
 
 }  // namespace
 
 std::span<const kit::ClipNeed> clipNeeds(const char* clip) {
-    for (const Named& n : kNeeds)
-        if (std::string_view(n.clip) == clip) return n.needs;
-    return {};
+    const auto at = allNeeds().find(clip);
+    return at == allNeeds().end() ? std::span<const kit::ClipNeed>{} : at->second;
 }
 
 std::span<const kit::ClipNeed> thumbNeeds(const char* clip) {

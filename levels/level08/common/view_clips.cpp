@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "kit/scene/lock_of_row.h"
+#include "kit/scene/clue_views.h"
 #include "levels/level08/game_mc8.h"
+#include "levels/level08/scenes/scene_table.h"
 #include "levels/level08/tables/dial_locks.h"
 #include "levels/level08/tables/level_tables.h"
 
@@ -23,22 +25,20 @@ std::optional<kit::LockSpec> lockOfView(const kit::StatefulClip& row) {
 
 constexpr Reward obj1(int picture) { return {.child = "obj1", .picture = picture}; }
 constexpr Reward piece(const char* child, int picture, int reg) { return {.child = child, .picture = picture, .reg = reg}; }
+constexpr kit::MultiUse kScrewdriver{.picture = 18, .uses = {"i18_hit", "i18_hit1"}};
+// A solved lock's confirm button shows its frame 2.
+constexpr kit::StatefulClip lock(const kit::StatefulClip& row) { return kit::lockedClip(row, ConfirmLook::Frame2); }
 
 // clang-format off
 constexpr kit::StatefulClip kRows[] = {
-    // dial locks: the confirm button shows frame 2 once solved
-    {.view = "zoom1", .clip = "m1zoom1", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
-     .rewards = {obj1(1), piece("a1", 31, 2), piece("a2", 32, 3)}},
-    {.view = "zoom6", .clip = "m1zoom6", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
-     .rewards = {obj1(7)}},
-    {.view = "zoom18", .clip = "m2zoom18", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
-     .takesOut = {14}, .rewards = {obj1(12), piece("a6", 36, 2), piece("a7", 37, 3)}},
-    {.view = "zoom23", .clip = "m3zoom23", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
-     .rewards = {piece("a3", 33, 2), piece("a4", 34, 3)}},
-    {.view = "zoom38", .clip = "m4zoom38", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
-     .takesOut = {15}, .rewards = {obj1(23)}},
-    {.view = "zoom40", .clip = "m4zoom40", .opens = Opens::ByLock, .solvedLook = ConfirmLook::Frame2,
-     .rewards = {obj1(25)}},
+    // dial locks
+    lock({.view = "zoom1", .clip = "m1zoom1", .rewards = {obj1(1), piece("a1", 31, 2), piece("a2", 32, 3)}}),
+    lock({.view = "zoom6", .clip = "m1zoom6", .rewards = {obj1(7)}}),
+    lock({.view = "zoom18", .clip = "m2zoom18", .takesOut = {14},
+          .rewards = {obj1(12), piece("a6", 36, 2), piece("a7", 37, 3)}}),
+    lock({.view = "zoom23", .clip = "m3zoom23", .rewards = {piece("a3", 33, 2), piece("a4", 34, 3)}}),
+    lock({.view = "zoom38", .clip = "m4zoom38", .takesOut = {15}, .rewards = {obj1(23)}}),
+    lock({.view = "zoom40", .clip = "m4zoom40", .rewards = {obj1(25)}}),
     // opened by a drop rule
     {.view = "zoom3", .clip = "m1zoom3", .doneFlag = "i7_hit", .rewards = {obj1(3)}},
     {.view = "zoom5", .clip = "m1zoom5", .doneFlag = "i20_hit", .rewards = {obj1(4)}},
@@ -53,6 +53,10 @@ constexpr kit::StatefulClip kRows[] = {
     {.view = "zoom30", .clip = "m3zoom30", .doneFlag = "i28_hit", .rewards = {obj1(21)}},
     {.view = "zoom32", .clip = "m3zoom32", .doneFlag = "i23_hit"},
     {.view = "iner8", .clip = "iner8mc", .doneFlag = "i2_hit", .rewards = {obj1(28)}},
+    // the guitar's screw box: the screwdriver comes back to the bar, or leaves it once both its uses
+    // are done, and the button inside is offered
+    {.view = "iner10", .clip = "iner10mc", .doneFlag = "i18_hit", .rewards = {obj1(30)},
+     .multiUseAtEnd = &kScrewdriver},
     // opened by a click
     {.view = "zoom29", .clip = "m3zoom29", .opens = Opens::ByClick, .doneFlag = "box_clicked", .sound = kSlide,
      .openLabel = "p1", .rewards = {obj1(20)}},
@@ -73,7 +77,7 @@ constexpr kit::StatefulClips kSet{.rows = kRows, .lockOf = lockOfView, .dialStem
 
 // clang-format off
 constexpr ViewClip kViews[] = {
-    {"zoom1", "main1", "m1zoom1", nullptr},          {"zoom2", "main1", "m1zoom2", bindPickup},
+    {"zoom1", "main1", "m1zoom1", nullptr},          {"zoom2", "main1", "m1zoom2", nullptr, 2},
     {"zoom3", "main1", "m1zoom3", nullptr},          {"zoom4", "main1", "m1zoom4", bindSequence4},
     {"zoom5", "main1", "m1zoom5", nullptr},          {"zoom6", "main1", "m1zoom6", nullptr},
     {"zoom7", "main1", "m1zoom8", nullptr},          {"zoom8", "main1", "m1zoom9", nullptr},
@@ -83,9 +87,9 @@ constexpr ViewClip kViews[] = {
     {"zoom16", "main2", "m2zoom16", nullptr},        {"zoom17", "main2", "m2zoom17", bindSequence17},
     {"zoom18", "main2", "m2zoom18", nullptr},        {"zoom19", "main2", "m2zoom19", bindSequence19},
     {"zoom20", "main2", "m2zoom20", nullptr},
-    {"zoom23", "main3", "m3zoom23", nullptr},        {"zoom24", "main3", "m3zoom24", bindPickup},
+    {"zoom23", "main3", "m3zoom23", nullptr},        {"zoom24", "main3", "m3zoom24", nullptr, 17},
     {"zoom25", "main3", "m3zoom25", nullptr},        {"zoom26", "main3", "m3zoom26", nullptr},
-    {"zoom27", "main3", "m3zoom27", bindPickup},     {"zoom28", "main3", "m3zoom28", nullptr},
+    {"zoom27", "main3", "m3zoom27", nullptr, 19},     {"zoom28", "main3", "m3zoom28", nullptr},
     {"zoom29", "main3", "m3zoom29", nullptr},        {"zoom30", "main3", "m3zoom30", nullptr},
     {"zoom31", "main3", "m3zoom31", bindSwitches},   {"zoom32", "main3", "m3zoom32", nullptr},
     {"zoom33", "main3", "m3zoom33", bindLight},      {"zoom34", "main3", "m3zoom34", bindMemory},
@@ -95,27 +99,47 @@ constexpr ViewClip kViews[] = {
     {"iner3", nullptr, "iner3mc", nullptr},          {"iner5", nullptr, "iner5mc", nullptr},
     {"iner6", nullptr, "z33puz", bindMaze},          {"iner7", nullptr, nullptr, nullptr},
     {"iner8", nullptr, "iner8mc", nullptr},          {"iner9", nullptr, "iner9mc", nullptr},
-    {"iner10", nullptr, "iner10mc", bindScrewBox},
+    {"iner10", nullptr, "iner10mc", nullptr},
 };
 // clang-format on
+
+// zoom13 and the tag's close-up are clue pictures; seen with the paper clicked, zoom13 makes the
+// lock of zoom18 answer.
+constexpr kit::ClueView kClues[] = {
+    {.view = "zoom13", .clue = "clue_saw1"},
+    {.view = "zoom18", .clue = "puz16_Corrected", .needs = {"clue_saw1", "paper1_clicked"}},
+    {.view = "iner7", .clue = "clue_saw4"},
+};
+
+// A close view's or item close-up's handler: its clue (before its clips: zoom18's lock answers
+// once its clue is derived), its back arrow, then its clips bound.
+void enterView(GameMc8& g, const char* view) {
+    kit::enterClueView(g, kClues, view);
+    for (const ViewClip& v : kViews) {
+        if (std::string_view(v.view) != view) continue;
+        if (v.back) g.backFrame = v.back;
+        if (!v.clip) return;
+        if (!v.bind && !v.item) {
+            kit::enterStatefulView(g, kSet, view);
+            return;
+        }
+        rt::ClipPtr c = g.child(v.clip);
+        if (!c) return;
+        if (v.bind) return v.bind(g, c);
+        c->stop();
+        kit::offerReward(g, c, {.picture = v.item});
+        return;
+    }
+}
 
 }  // namespace
 
 std::span<const ViewClip> viewClips() { return kViews; }
 const kit::StatefulClips& statefulClips() { return kSet; }
 
-void enterView(GameMc8& g, const char* view) {
-    for (const ViewClip& v : kViews) {
-        if (std::string_view(v.view) != view) continue;
-        if (v.back) g.backFrame = v.back;
-        if (!v.clip) return;
-        if (!v.bind) {
-            kit::enterStatefulView(g, kSet, view);
-            return;
-        }
-        if (rt::ClipPtr c = g.child(v.clip)) v.bind(g, c);
-        return;
-    }
+std::span<const SceneEntry> viewScenes() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc8>(enterView, kViews);
+    return scenes;
 }
 
 void bindCopy(GameMc8& g, const char* clip) {
@@ -125,6 +149,8 @@ void bindCopy(GameMc8& g, const char* clip) {
         if (!v.clip || std::string_view(v.clip) != clip) continue;
         if (v.bind)
             v.bind(g, c);
+        else if (v.item)
+            c->setVisible(!g.flag(g.tables().items[static_cast<size_t>(v.item)].takenFlag));
         else
             kit::bindStatefulCopy(g, kSet, c);
         return;

@@ -19,15 +19,15 @@ using Binder = void (*)(GameMc8& g, const rt::ClipPtr& clip);
 struct ViewClip {
     const char* view;
     const char* back;     // the back arrow's room; nullptr for an item close-up
-    const char* clip;     // nullptr: the view has no clip of its own
-    Binder bind;          // nullptr: the clip is a row of statefulClips()
+    const char* clip;     // nullptr: the view has no clip of its own (a clue's picture)
+    Binder bind;          // nullptr: the clip is a row of statefulClips(), or its own item
+    int item = 0;         // > 0: the clip is this item itself, standing still; a room's copy of it
+                          // is only hidden once it is taken
 };
 
 std::span<const ViewClip> viewClips();
 const kit::StatefulClips& statefulClips();
 
-// A close view's or item close-up's handler: its back arrow, then its clips bound.
-void enterView(GameMc8& g, const char* view);
 // A room's copy of a view's clip, bound to that view's steps; a clip the package lacks binds nothing.
 void bindCopy(GameMc8& g, const char* clip);
 
@@ -39,12 +39,10 @@ void bindLamp(GameMc8& g, const rt::ClipPtr& clip);
 void bindKeypad(GameMc8& g, const rt::ClipPtr& clip);
 void bindBoard(GameMc8& g, const rt::ClipPtr& clip);
 void bindTileSwap(GameMc8& g, const rt::ClipPtr& clip);
-void bindPickup(GameMc8& g, const rt::ClipPtr& clip);  // a clip that is its own item
 void bindSwitches(GameMc8& g, const rt::ClipPtr& clip);
 void bindLight(GameMc8& g, const rt::ClipPtr& clip);
 void bindMemory(GameMc8& g, const rt::ClipPtr& clip);
 void bindColourSwap(GameMc8& g, const rt::ClipPtr& clip);
 void bindMaze(GameMc8& g, const rt::ClipPtr& clip);
-void bindScrewBox(GameMc8& g, const rt::ClipPtr& clip);
 
 }  // namespace wm::levels::level08

@@ -5,7 +5,6 @@
 #include "kit/scene/level_end.h"
 #include "levels/level08/common/steps.h"
 #include "levels/level08/common/view_clips.h"
-#include "levels/level08/rooms/room_thumbs.h"
 #include "levels/level08/scenes/scene_table.h"
 #include "shell/contract/shell_services.h"
 
@@ -13,19 +12,15 @@ namespace wm::levels::level08 {
 
 namespace {
 
-void thumbs(GameMc8& g, std::span<const RoomThumb> list) {
-    for (const RoomThumb& t : list) {
-        if (!t.takenFlag) {
-            bindCopy(g, t.clip);
-        } else if (rt::ClipPtr c = g.child(t.clip)) {
-            c->setVisible(!g.flag(t.takenFlag));
-        }
-    }
+// A room's thumbnails are its copies of the clips of the close views its hotspots lead to.
+void thumbs(GameMc8& g, const char* room) {
+    for (const ViewClip& v : viewClips())
+        if (v.back && v.clip && std::string_view(v.back) == room) bindCopy(g, v.clip);
 }
 
-void main1Handler(GameMc8& g) { thumbs(g, kThumbs1); }
-void main2Handler(GameMc8& g) { thumbs(g, kThumbs2); }
-void main3Handler(GameMc8& g) { thumbs(g, kThumbs3); }
+void main1Handler(GameMc8& g) { thumbs(g, "main1"); }
+void main2Handler(GameMc8& g) { thumbs(g, "main2"); }
+void main3Handler(GameMc8& g) { thumbs(g, "main3"); }
 
 // The bow: "s1" until the bow and arrow are set on it ("s2"), a click shoots (p1), and "s3"
 // leaves for the flight.
@@ -50,7 +45,7 @@ void bowSteps(GameMc8& g, const rt::ClipPtr& bow, const std::string& stage) {
 }
 
 void main4Handler(GameMc8& g) {
-    thumbs(g, kThumbs4);
+    thumbs(g, "main4");
     if (rt::ClipPtr bow = g.child("bow"))
         bindStageSteps(g, bow, [&g](const rt::ClipPtr& b, const std::string& stage) { bowSteps(g, b, stage); });
 }

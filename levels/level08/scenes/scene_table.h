@@ -1,5 +1,5 @@
 // Level 8's scene groups: each lists its handlers by label in a table; GameMc8 hands the kit the
-// four.
+// two.
 #pragma once
 
 #include "kit/scene/scene_table.h"
@@ -12,9 +12,7 @@ namespace wm::levels::level08 {
 
 using SceneEntry = kit::SceneEntry<GameMc8>;
 
-std::span<const SceneEntry> roomScenes();     // rooms/: main1 .. main5, the bow and the flight
-std::span<const SceneEntry> viewScenes1();    // views/a/: zoom1 .. zoom20
-std::span<const SceneEntry> viewScenes2();    // views/b/: zoom23 .. zoom40
-std::span<const SceneEntry> closeUpScenes();  // close_ups/: iner1 .. iner10
+std::span<const SceneEntry> roomScenes();  // rooms/: main1 .. main5, the bow and the flight
+std::span<const SceneEntry> viewScenes();  // common/view_clips.cpp: the close views and item close-ups
 
 }  // namespace wm::levels::level08

@@ -72,5 +72,6 @@ constexpr DropRule kRules[] = {
 }  // namespace
 
 std::span<const kit::DropRule> dropRules() { return kRules; }
+std::span<const char* const> boardFlags14() { return kBoardFlags; }
 
 }  // namespace wm::levels::level08

@@ -19,6 +19,7 @@ std::span<const kit::ItemInfo> strInventoryObject();  // [0] is the empty entry
 std::span<const char* const> progressFlags();          // every saved flag
 std::span<const kit::CloseUp> closeUps();
 std::span<const kit::DropRule> dropRules();
+std::span<const char* const> boardFlags14();  // the hit flags of the thirteen pieces of zoom14's board
 std::span<const kit::ConsumptionRule> consumptionRules();
 
 const kit::LevelTables& levelTables();

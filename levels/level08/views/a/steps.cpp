@@ -2,16 +2,14 @@
 // keypad, the board of thirteen pieces and the 25-tile swap.
 #include "levels/level08/common/steps.h"
 #include "levels/level08/common/view_clips.h"
+#include "levels/level08/tables/level_tables.h"
 
 namespace wm::levels::level08 {
 
 namespace {
 
-const char* const kBoardFlags[] = {"i31_hit", "i32_hit", "i33_hit", "i34_hit", "i35_hit", "i36_hit", "i37_hit",
-                                   "i38_hit", "i39_hit", "i40_hit", "i41_hit", "i42_hit", "i43_hit"};
-
 bool boardFull(const GameMc8& g) {
-    for (const char* f : kBoardFlags)
+    for (const char* f : boardFlags14())
         if (!g.flag(f)) return false;
     return true;
 }
@@ -68,7 +66,7 @@ void bindBoard(GameMc8& g, const rt::ClipPtr& clip) {
             c->stop();
             if (boardFull(g)) return showLastFrame(c);
             for (int k = 1; k <= 13; ++k)
-                if (rt::ClipPtr a = c->child("a" + std::to_string(k))) a->setVisible(g.flag(kBoardFlags[k - 1]));
+                if (rt::ClipPtr a = c->child("a" + std::to_string(k))) a->setVisible(g.flag(boardFlags14()[k - 1]));
         },
         [&g](const rt::ClipPtr& c) {
             c->stop();
@@ -98,18 +96,6 @@ void bindTileSwap(GameMc8& g, const rt::ClipPtr& clip) {
         offer(g, c, "a10", 40, 2);
         offer(g, c, "a11", 41, 3);
     });
-}
-
-// A clip that is its own item ("zoom2", "zoom24", "zoom27"): it stands still, hidden once taken.
-void bindPickup(GameMc8& g, const rt::ClipPtr& clip) {
-    struct Own {
-        const char* clip;
-        int picture;
-    };
-    static constexpr Own kOwn[] = {{"m1zoom2", 2}, {"m3zoom24", 17}, {"m3zoom27", 19}};
-    clip->stop();
-    for (const Own& o : kOwn)
-        if (clip->name() == o.clip) return offer(g, clip, nullptr, o.picture);
 }
 
 }  // namespace wm::levels::level08

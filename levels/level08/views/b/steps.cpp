@@ -103,54 +103,59 @@ void bindLight(GameMc8& g, const rt::ClipPtr& clip) {
     });
 }
 
-// m3zoom34: closed at "s1" (oc opens it), the cards at "s2", the piece at "s3".
-void bindMemory(GameMc8& g, const rt::ClipPtr& clip) {
-    bindStageSteps(g, clip, [&g](const rt::ClipPtr& c, const std::string& stage) {
+namespace {
+
+// A box closed at "s1" until a click on its opener (nullptr: the whole box) shows its puzzle at
+// "s2"; solved, its piece at "s3". Only the close view starts the puzzle.
+struct PuzzleBox {
+    const char* solvedFlag;
+    const char* opener;
+    const char* openKey;
+    const char* view;
+    void (*start)(GameMc8& g, const rt::ClipPtr& clip);
+    int piece;
+};
+
+void bindPuzzleBox(GameMc8& g, const rt::ClipPtr& clip, const PuzzleBox& box) {
+    bindStageSteps(g, clip, [&g, &box](const rt::ClipPtr& c, const std::string& stage) {
         c->stop();
+        if (stage == "s1" || stage == "s2") {
+            if (g.flag(box.solvedFlag)) return toStage(g, c, "s3");
+        }
         if (stage == "s1") {
-            if (g.flag("puz201_Corrected")) return toStage(g, c, "s3");
-            rt::ClipPtr oc = c->child("oc");
-            if (!oc) return;  // a room's thumbnail shows the box only
-            armClick(oc, "ocfun", [&g, box = rt::WeakClip(c), o = rt::WeakClip(oc)] {
-                disarm(o.lock(), "ocfun");
-                toStage(g, box.lock(), "s2");
+            rt::ClipPtr opener = box.opener ? c->child(box.opener) : c;
+            if (!opener) return;  // a room's thumbnail shows the box only
+            armClick(opener, box.openKey, [&g, &box, b = rt::WeakClip(c), o = rt::WeakClip(opener)] {
+                disarm(o.lock(), box.openKey);
+                toStage(g, b.lock(), "s2");
             });
             return;
         }
         if (stage == "s2") {
-            if (g.flag("puz201_Corrected")) return toStage(g, c, "s3");
-            if (kit::levelShows(g, "zoom34")) g.puzzles.memory34.start(c);
+            if (kit::levelShows(g, box.view)) box.start(g, c);
             return;
         }
         if (stage != "s3") return;
         g.enabletrue();
-        offer(g, c, "obj1", 6);
+        offer(g, c, "obj1", box.piece);
     });
 }
 
-// m4zoom39: closed at "s1" (the whole clip opens it), the nodes at "s2", the tag at "s3"; the hint
-// button beside it shows once the scraper was used.
+}  // namespace
+
+// m3zoom34: oc opens it onto the cards.
+void bindMemory(GameMc8& g, const rt::ClipPtr& clip) {
+    static constexpr PuzzleBox kBox{"puz201_Corrected", "oc", "ocfun", "zoom34",
+                                    [](GameMc8& g, const rt::ClipPtr& c) { g.puzzles.memory34.start(c); }, 6};
+    bindPuzzleBox(g, clip, kBox);
+}
+
+// m4zoom39: the whole clip opens it onto the nodes, the tag at "s3"; the hint button beside it
+// shows once the scraper was used.
 void bindColourSwap(GameMc8& g, const rt::ClipPtr& clip) {
-    bindStageSteps(g, clip, [&g](const rt::ClipPtr& c, const std::string& stage) {
-        c->stop();
-        if (stage == "s1") {
-            if (g.flag("puz18_Corrected")) return toStage(g, c, "s3");
-            armClick(c, "openfun", [&g, box = rt::WeakClip(c)] {
-                rt::ClipPtr b = box.lock();
-                disarm(b, "openfun");
-                toStage(g, b, "s2");
-            });
-            return;
-        }
-        if (stage == "s2") {
-            if (g.flag("puz18_Corrected")) return toStage(g, c, "s3");
-            if (kit::levelShows(g, "zoom39")) g.puzzles.swap39.start(c);
-            return;
-        }
-        if (stage != "s3") return;
-        g.enabletrue();
-        offer(g, c, "obj1", 24);
-    });
+    static constexpr PuzzleBox kBox{"puz18_Corrected", nullptr, "openfun", "zoom39",
+                                    [](GameMc8& g, const rt::ClipPtr& c) { g.puzzles.swap39.start(c); }, 24};
+    bindPuzzleBox(g, clip, kBox);
     kit::bindHintButton(g, g.child("hint_btn"), {.clueFlag = "i23_hit", .openKey = "hintfun", .closeKey = "hintfun"});
 }
 
