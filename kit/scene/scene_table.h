@@ -48,11 +48,13 @@ struct SceneEntry {
 template <class Game>
 using SceneGroup = SceneList<Game>*;
 
-// A group's table of table-read views, made from its rows: the view each row names, once, with the
-// one handler that reads them all (a group keeps it for the run: the table hands out a span).
+// A group's table of table-read views, made from its rows: the group's own entries first, then the
+// view each row names that they lack, once, with the one handler that reads them all (a group keeps
+// it for the run: the table hands out a span).
 template <class Game, class... Rows>
-std::vector<SceneEntry<Game>> viewEntries(ViewHandler<Game>* view, const Rows&... rows) {
-    std::vector<SceneEntry<Game>> out;
+std::vector<SceneEntry<Game>> viewEntries(std::span<const SceneEntry<Game>> own, ViewHandler<Game>* view,
+                                          const Rows&... rows) {
+    std::vector<SceneEntry<Game>> out(own.begin(), own.end());
     auto add = [&out, view](const char* label) {
         for (const SceneEntry<Game>& e : out)
             if (std::string_view(e.label) == label) return;
@@ -64,6 +66,10 @@ std::vector<SceneEntry<Game>> viewEntries(ViewHandler<Game>* view, const Rows&..
         }(rows),
         ...);
     return out;
+}
+template <class Game, class... Rows>
+std::vector<SceneEntry<Game>> viewEntries(ViewHandler<Game>* view, const Rows&... rows) {
+    return viewEntries<Game>(std::span<const SceneEntry<Game>>{}, view, rows...);
 }
 
 // The level class Game stands on this instead of GameMc: GameMc1 : SceneTableGame<GameMc1>.

@@ -11,16 +11,6 @@ namespace wm::levels::level01 {
 namespace {
 constexpr const char* kBook = "finer2_book";
 constexpr int kMagnifier = 15;
-constexpr StageStep kStages[] = {
-    {"d", startfiner2_book1}, {"a", startfiner2_book}, {"b", middlefiner2_book}, {"c", lastfiner2_book}};
-}  // namespace
-
-void iner2Handler(GameMc1& game) {
-    rt::ClipPtr book = game.child(kBook);
-    if (!book) return;
-    book->stop();
-    bindLabelSteps(game, book, kStages);
-}
 
 void startfiner2_book1(GameMc1& game) {
     rt::ClipPtr book = game.child(kBook);
@@ -47,6 +37,18 @@ void lastfiner2_book(GameMc1& game) {
     if (book) book->stop();
     game.setFlag("Clue1_Saw");
     if (book) book->gotoAndStop("a");
+}
+
+// "d" shut, "a" open, "b" the magnifier comes back, "c" read.
+constexpr StageStep kStages[] = {
+    {"d", startfiner2_book1}, {"a", startfiner2_book}, {"b", middlefiner2_book}, {"c", lastfiner2_book}};
+}  // namespace
+
+void iner2Handler(GameMc1& game) {
+    rt::ClipPtr book = game.child(kBook);
+    if (!book) return;
+    book->stop();
+    bindLabelSteps(game, book, kStages);
 }
 
 }  // namespace wm::levels::level01

@@ -9,15 +9,6 @@ namespace wm::levels::level01 {
 
 namespace {
 constexpr const char* kFinalDoor = "fmain12_finaldoor";
-}
-
-void bindFinalDoor(GameMc1& game) {
-    rt::ClipPtr door = game.child(kFinalDoor);
-    if (!door) return;
-    bindFirstAndLast(
-        door, [&game](const rt::ClipPtr&) { fmain12_finaldoorcallfun1(game); },
-        [&game](const rt::ClipPtr&) { fmain12_finaldoorcallfun2(game); });
-}
 
 void fmain12_finaldoorcallfun1(GameMc1& game) {
     rt::ClipPtr door = game.child(kFinalDoor);
@@ -37,6 +28,15 @@ void fmain12_finaldoorcallfun2(GameMc1& game) {
     game.enabletrue();
     door->stop();
     showAsButton(door->child("zoom64"));
+}
+}  // namespace
+
+void bindFinalDoor(GameMc1& game) {
+    rt::ClipPtr door = game.child(kFinalDoor);
+    if (!door) return;
+    bindFirstAndLast(
+        door, [&game](const rt::ClipPtr&) { fmain12_finaldoorcallfun1(game); },
+        [&game](const rt::ClipPtr&) { fmain12_finaldoorcallfun2(game); });
 }
 
 }  // namespace wm::levels::level01

@@ -1,5 +1,7 @@
 #include "levels/level01/rooms/room_table.h"
 
+#include "levels/level01/rooms/room_clips.h"
+
 namespace wm::levels::level01 {
 
 namespace {
@@ -10,7 +12,7 @@ constexpr Names kHot1 = {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6", "
 constexpr Names kHot2 = {"zoom9",  "zoom10", "zoom11", "zoom12", "zoom13", "zoom14", "zoom15", "zoom17", "zoom18",
                          "zoom19", "zoom21", "zoom22", "zoom23", "zoom24", "zoom25", "dzoom20", "main1"};
 constexpr Names kHot3 = {"main2", "main4"};
-constexpr Names kHot4 = {"main3", "main5"};  // "bmain7": by main4Handler, once its way is open
+constexpr Names kHot4 = {"main3", "main5"};  // "bmain7": by openWayToMain7, once its way is open
 constexpr Names kHot5 = {"zoom26", "zoom27", "zoom28", "zoom29", "zoom30", "main4"};
 constexpr Names kHot6 = {"zoom32", "zoom33", "zoom34", "zoom35", "main4"};
 constexpr Names kHot7 = {"zoom36", "zoom37", "zoom38", "main4"};
@@ -46,9 +48,9 @@ constexpr TakenPicture kTaken11[] = {{"fmain11_squre4", "squre_taken4"}};
 
 constexpr RoomRow kRooms[] = {
     {"main1", kHot1, kCopies1, kTaken1},
-    {"main2", kHot2, kCopies2, kTaken2},
+    {"main2", kHot2, kCopies2, kTaken2, bindStreetLamp},
     {"main3", kHot3, {}, {}},
-    {"main4", kHot4, {}, {}},
+    {"main4", kHot4, {}, {}, openWayToMain7},
     {"main5", kHot5, kCopies5, {}},
     {"main6", kHot6, kCopies6, {}},
     {"main7", kHot7, kCopies7, {}},
@@ -56,7 +58,7 @@ constexpr RoomRow kRooms[] = {
     {"main9", kHot9, kCopies9, kTaken9},
     {"main10", kHot10, kCopies10, kTaken10},
     {"main11", kHot11, kCopies11, kTaken11},
-    {"main12", kHot12, kCopies12, {}},
+    {"main12", kHot12, kCopies12, {}, bindFinalDoor},
 };
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <span>
 #include <string>
 
+namespace wm::levels {
+class GameMc1;
+}
+
 namespace wm::levels::level01 {
 
 // A clip whose child "oc" (the item) is hidden once the item's taken flag is set.
@@ -22,6 +26,7 @@ struct RoomRow {
     // their close view's own callbacks, so the room shows each in its present state.
     std::span<const char* const> copies;
     std::span<const TakenPicture> taken;
+    void (*own)(GameMc1& game) = nullptr;  // after the room's doors and text boxes
 };
 
 std::span<const RoomRow> roomTable();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/level01/common/need_parts.h"
 #include "levels/level01/views/a/views_a_needs.h"
 #include "levels/level01/views/b/views_b_needs.h"
 #include "levels/level01/rooms/room_table.h"
@@ -73,26 +74,13 @@ struct OwnNeeds {
 constexpr OwnNeeds kOwn[] = {{"main2", kMain2},   {"main4", kMain4},   {"main7", kMain7},
                              {"main8", kMain8},   {"main10", kMain10}, {"main12", kMain12}};
 
-bool isClipOrBelow(const char* path, const std::string& clip) {
-    const std::string p = path;
-    return p == clip || p.rfind(clip + "/", 0) == 0;
-}
-
-// The needs a close view declares for its clip and what lies below it, from the first close view
-// that has it; the clip alone when none declares it.
+// A copy takes the needs of the first close view that declares its clip; the clip alone when none does.
 void addCopy(std::vector<ClipNeed>& into, const char* clip) {
-    for (auto views : {closeViewNeeds1, closeViewNeeds2}) {
-        const char* view = nullptr;  // a view's needs may stand in several entries
-        for (const kit::SceneNeeds& scene : views())
-            for (const ClipNeed& need : scene.clips)
-                if (!view && isClipOrBelow(need.path, clip)) view = scene.label;
-        if (!view) continue;
-        for (const kit::SceneNeeds& scene : views())
-            if (std::string(scene.label) == view)
-                for (const ClipNeed& need : scene.clips)
-                    if (isClipOrBelow(need.path, clip)) into.push_back(need);
-        return;
-    }
+    for (auto views : {closeViewNeeds1, closeViewNeeds2})
+        if (std::span<const ClipNeed> copy = need_parts::clipAndBelow(views(), clip); !copy.empty()) {
+            into.insert(into.end(), copy.begin(), copy.end());
+            return;
+        }
     into.push_back({.path = clip});
 }
 

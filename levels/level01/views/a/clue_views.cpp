@@ -1,7 +1,5 @@
 // Close views that show a clue: entering one records it.
-#include "kit/scene/clue_views.h"
 #include "levels/level01/views/a/handlers.h"
-#include "levels/level01/game_mc1.h"
 
 namespace wm::levels::level01 {
 
@@ -20,8 +18,6 @@ constexpr kit::ClueView kClueViews[] = {
 };
 
 }  // namespace
-
-void enterClueView(GameMc1& g, const char* view) { kit::enterClueView(g, kClueViews, view); }
 
 std::span<const kit::ClueView> clueViewRows() { return kClueViews; }
 

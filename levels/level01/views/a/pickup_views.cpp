@@ -1,7 +1,5 @@
 // Close views that only offer an item: the clip's child oc is the pick-up.
-#include "kit/scene/pickup_views.h"
 #include "levels/level01/views/a/handlers.h"
-#include "levels/level01/game_mc1.h"
 
 namespace wm::levels::level01 {
 
@@ -19,7 +17,6 @@ constexpr kit::PickupView kPickupViews[] = {
 
 }  // namespace
 
-void enterPickupView(GameMc1& g, const char* view) { kit::enterPickupView(g, kPickupViews, view); }
 std::span<const kit::PickupView> pickupViewRows() { return kPickupViews; }
 
 }  // namespace wm::levels::level01

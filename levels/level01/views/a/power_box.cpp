@@ -12,7 +12,7 @@ void zoom5Handler(GameMc1& g) {
         box->setVisible(false);
         if (g.flag("num21_Corrected") && !g.flag("firsttextbox_vis1")) showTextBox(g, box, kPowerBoxText);
     }
-    enterStatefulView(g, "zoom5");
+    kit::enterStatefulView(g, statefulViews1(), "zoom5");
 }
 
 }  // namespace wm::levels::level01
