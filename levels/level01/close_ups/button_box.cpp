@@ -3,7 +3,7 @@
 // again.
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/close_ups/item_close_up_handlers.h"
-#include "levels/level01/rooms/frame_steps.h"
+#include "levels/level01/common/steps.h"
 
 namespace wm::levels::level01 {
 

@@ -1,10 +1,9 @@
 // "zoom64": the final gate behind the door of "main12". The key (item 47) found here opens it, and
 // its last frame is the level's escape: the ending scene, then the congratulation screen.
 #include "kit/scene/level_end.h"
-#include "levels/level01/views/a/view_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/close_ups/item_close_up_handlers.h"
-#include "levels/level01/rooms/frame_steps.h"
 #include "shell/contract/shell_services.h"
 
 namespace wm::levels::level01 {

@@ -1,10 +1,9 @@
 // "iner2": the magazine. A click opens it; the magnifier dropped on the open magazine plays the
 // reading, comes back to the bar half-way and leaves the clue of "zoom11" at the end. It can be
 // read again and again.
-#include "levels/level01/views/a/view_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/close_ups/item_close_up_handlers.h"
-#include "levels/level01/rooms/frame_steps.h"
 
 namespace wm::levels::level01 {
 

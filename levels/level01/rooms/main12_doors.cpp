@@ -1,8 +1,7 @@
 // "main12": the final door, which takes the weight with chain once the flower locker of "zoom62" is
 // open and leads to "zoom64".
-#include "levels/level01/views/a/view_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/game_mc1.h"
-#include "levels/level01/rooms/frame_steps.h"
 #include "levels/level01/rooms/room_clips.h"
 
 namespace wm::levels::level01 {

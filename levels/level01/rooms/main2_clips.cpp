@@ -1,5 +1,5 @@
 // The street lamp of "main2".
-#include "levels/level01/views/a/view_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/rooms/room_clips.h"
 

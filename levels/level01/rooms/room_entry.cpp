@@ -3,7 +3,7 @@
 #include "levels/level01/views/a/views_a.h"
 #include "levels/level01/views/b/room_copies.h"
 #include "levels/level01/game_mc1.h"
-#include "levels/level01/rooms/frame_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/rooms/room_clips.h"
 #include "levels/level01/rooms/room_table.h"
 #include "levels/level01/scenes/scene_table.h"
@@ -16,10 +16,10 @@ namespace {
 // in the room bound as in their close views.
 void enterRoom(GameMc1& game, const RoomRow& room) {
     for (const char* name : room.hotspots) showAsButton(game.child(name));
-    for (const TakenPicture& p : room.taken) {
-        if (!game.flag(p.takenFlag)) continue;
-        if (rt::ClipPtr clip = game.child(p.clip))
-            if (rt::ClipPtr oc = clip->child("oc")) oc->setVisible(false);
+    for (const kit::PickupView* p : pickupsIn(room.label)) {
+        if (!game.flag(p->takenFlag)) continue;
+        if (rt::ClipPtr clip = game.child(p->clip))
+            if (rt::ClipPtr oc = clip->child(p->child)) oc->setVisible(false);
     }
     for (const char* name : room.copies) {
         rt::ClipPtr copy = game.child(name);

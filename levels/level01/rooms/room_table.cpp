@@ -1,6 +1,8 @@
 #include "levels/level01/rooms/room_table.h"
 
 #include "levels/level01/rooms/room_clips.h"
+#include "levels/level01/views/a/handlers.h"
+#include "levels/level01/views/b/view_rows.h"
 
 namespace wm::levels::level01 {
 
@@ -34,31 +36,19 @@ constexpr Names kCopies10 = {"fmain10_box", "fmain10_door1", "fmain10_box3", "fm
 constexpr Names kCopies11 = {"fmain11_key1", "fmain11_squrehit"};
 constexpr Names kCopies12 = {"fmain12_handle", "fmain12_hole"};
 
-constexpr TakenPicture kTaken1[] = {
-    {"fmain1_card", "card_taken1"}, {"fmain1_bone", "bone_taken1"}, {"fmain1_cutter", "cutter_taken1"}};
-constexpr TakenPicture kTaken2[] = {{"fmain2_book", "book_taken1"},
-                                    {"fmain2_umbrella", "umbrella_taken1"},
-                                    {"fmain2_light", "light_taken1"},
-                                    {"fmain2_dustbin", "dustbin_taken1"}};
-constexpr TakenPicture kTaken8[] = {{"fmain8_needle", "needle_taken1"}, {"fmain8_squre", "squre_taken1"}};
-constexpr TakenPicture kTaken9[] = {
-    {"fmain9_buttn", "buttn_taken1"}, {"fmain9_squre2", "squre_taken2"}, {"fmain9_wight", "wight_taken1"}};
-constexpr TakenPicture kTaken10[] = {{"fmain10_squre3", "squre_taken3"}};
-constexpr TakenPicture kTaken11[] = {{"fmain11_squre4", "squre_taken4"}};
-
 constexpr RoomRow kRooms[] = {
-    {"main1", kHot1, kCopies1, kTaken1},
-    {"main2", kHot2, kCopies2, kTaken2, bindStreetLamp},
-    {"main3", kHot3, {}, {}},
-    {"main4", kHot4, {}, {}, openWayToMain7},
-    {"main5", kHot5, kCopies5, {}},
-    {"main6", kHot6, kCopies6, {}},
-    {"main7", kHot7, kCopies7, {}},
-    {"main8", kHot8, {}, kTaken8},
-    {"main9", kHot9, kCopies9, kTaken9},
-    {"main10", kHot10, kCopies10, kTaken10},
-    {"main11", kHot11, kCopies11, kTaken11},
-    {"main12", kHot12, kCopies12, {}, bindFinalDoor},
+    {"main1", kHot1, kCopies1},
+    {"main2", kHot2, kCopies2, bindStreetLamp},
+    {"main3", kHot3, {}},
+    {"main4", kHot4, {}, openWayToMain7},
+    {"main5", kHot5, kCopies5},
+    {"main6", kHot6, kCopies6},
+    {"main7", kHot7, kCopies7},
+    {"main8", kHot8, {}},
+    {"main9", kHot9, kCopies9},
+    {"main10", kHot10, kCopies10},
+    {"main11", kHot11, kCopies11},
+    {"main12", kHot12, kCopies12, bindFinalDoor},
 };
 
 }  // namespace
@@ -69,6 +59,16 @@ const RoomRow* roomRow(const std::string& label) {
     for (const RoomRow& r : kRooms)
         if (label == r.label) return &r;
     return nullptr;
+}
+
+std::vector<const kit::PickupView*> pickupsIn(std::string_view room) {
+    std::vector<const kit::PickupView*> out;
+    for (std::span<const kit::PickupView> rows : {pickupViewRows(), pickupViews()})
+        for (const kit::PickupView& p : rows) {
+            const BackTarget* target = backTarget(p.view);
+            if (room == (p.back ? p.back : target ? target->back : "")) out.push_back(&p);
+        }
+    return out;
 }
 
 }  // namespace wm::levels::level01

@@ -1,5 +1,6 @@
-// The room table gives each room's hotspots, pictures and copies; the copies take the needs their
-// close view declares for the same clip. What is left is the rooms' own clips, below.
+// The room table gives each room's hotspots and copies, its close views' pick-ups the pictures of
+// their items; the copies take the needs their close view declares for the same clip. What is left
+// is the rooms' own clips, below.
 #include "levels/level01/rooms/rooms_needs.h"
 
 #include <deque>
@@ -67,11 +68,7 @@ constexpr ClipNeed kMain12[] = {
     {.path = "fmain12_finaldoor/zoom64", .on = kOpen},
 };
 
-struct OwnNeeds {
-    const char* room;
-    std::span<const ClipNeed> clips;
-};
-constexpr OwnNeeds kOwn[] = {{"main2", kMain2},   {"main4", kMain4},   {"main7", kMain7},
+constexpr kit::SceneNeeds kOwn[] = {{"main2", kMain2},   {"main4", kMain4},   {"main7", kMain7},
                              {"main8", kMain8},   {"main10", kMain10}, {"main12", kMain12}};
 
 // A copy takes the needs of the first close view that declares its clip; the clip alone when none does.
@@ -96,12 +93,12 @@ Built build() {
     for (const RoomRow& room : roomTable()) {
         std::vector<ClipNeed>& c = b.clips.emplace_back();
         for (const char* h : room.hotspots) c.push_back({.path = h});
-        for (const TakenPicture& t : room.taken) {
-            c.push_back({.path = t.clip});
-            c.push_back({.path = b.paths.emplace_back(std::string(t.clip) + "/oc").c_str()});
+        for (const kit::PickupView* p : pickupsIn(room.label)) {
+            c.push_back({.path = p->clip});
+            c.push_back({.path = b.paths.emplace_back(std::string(p->clip) + "/" + p->child).c_str()});
         }
-        for (const OwnNeeds& own : kOwn)
-            if (std::string(own.room) == room.label) c.insert(c.end(), own.clips.begin(), own.clips.end());
+        for (const kit::SceneNeeds& own : kOwn)
+            if (std::string(own.label) == room.label) c.insert(c.end(), own.clips.begin(), own.clips.end());
         for (const char* copy : room.copies) addCopy(c, copy);
     }
     for (size_t k = 0; k < roomTable().size(); ++k) b.scenes.push_back({roomTable()[k].label, b.clips[k]});

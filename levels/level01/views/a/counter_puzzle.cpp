@@ -3,7 +3,7 @@
 #include <array>
 
 #include "levels/level01/views/a/handlers.h"
-#include "levels/level01/views/a/view_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/tables/puzzle_tables.h"
 #include "levels/level01/tables/sounds.h"
