@@ -19,8 +19,8 @@ using kit::kLastFrame;
 
 using need_parts::kOpen;
 using need_parts::kShut;
-constexpr int kDialFrames = 11;  // dials rest on 1 to 10
 
+constexpr double kDialSize = 20;
 constexpr ClipNeed kClose[] = {{.path = "closeBtn"}};
 
 // A clue drawn in words over the frames its picture shows; a view without a clip of its own shows
@@ -65,8 +65,6 @@ constexpr kit::SceneNeeds kScenes[] = {
     {"iner12", kNumLock}, {"iner13", kButtonBox}, {"zoom64", kGate},
 };
 
-constexpr kit::LockArt kLockArt{.dials = {.frames = kDialFrames, .on = kShut, .w = 20, .h = 20}, .confirm = ClipNeed{.on = kShut}};
-
 }  // namespace
 
 // Every close-up's close button (zoom64, the gate, has its back arrow), then what the rows say
@@ -77,7 +75,8 @@ std::span<const kit::SceneNeeds> itemCloseUpNeeds() {
         std::vector<kit::SceneNeeds> v;
         for (const SceneEntry& e : itemCloseUpScenes())
             if (std::string_view(e.label).starts_with("iner")) v.push_back({e.label, kClose});
-        kit::addScenes(v, need_parts::inGroup(itemCloseUpScenes(), kit::lockNeeds(dialLocks(), kLockArt)));
+        const std::vector<kit::SceneNeeds> locks = kit::lockNeeds(dialLocks(), need_parts::lockArt(kDialSize));
+        kit::addScenes(v, need_parts::inGroup(itemCloseUpScenes(), locks));
         kit::addScenes(v, need_parts::openedNeeds(openedItemRows(), kShut, kLockFrames));
         kit::addScenes(v, {std::begin(kScenes), std::end(kScenes)});
         return v;

@@ -16,6 +16,14 @@ inline constexpr kit::ClipNeed kBack[] = {{.path = "downbtn"}};
 // A view that only shows a clue: the picture, in words.
 inline constexpr kit::ClipNeed kClue[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
 
+// Dials rest on frames 1 to 10, one short of their count, dialSize square (0: the stand-in's own);
+// a lock's confirm button on the shut frame.
+inline constexpr int kDialFrames = 11;
+constexpr kit::LockArt lockArt(double dialSize) {
+    return {.dials = {.frames = kDialFrames, .on = kShut, .w = dialSize, .h = dialSize},
+            .confirm = kit::ClipNeed{.on = kShut}};
+}
+
 // The clips a drop, a click or a dial lock opens, as their rows say. A drop target waits at "a" on
 // frame 1 and plays "a1", its hit area f on dropArea; a clip a click or a lock opens plays its
 // opening label from frame 2, a click area on the shut frame. Drop and click clips have six frames,

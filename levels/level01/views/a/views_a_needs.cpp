@@ -16,11 +16,8 @@ using namespace need_parts;
 using kit::ClipNeed;
 using kit::SceneNeeds;
 
-// Dials rest on frames 1 to 10, one short of their count; locks open from frame 2 to their last,
-// where the reward lies.
-constexpr int kDialFrames = 11;
+// Locks open from frame 2 to their last, where the reward lies.
 constexpr int kLockFrames = 8;
-constexpr kit::LockArt kLockArt{.dials = {.frames = kDialFrames, .on = kShut}, .confirm = ClipNeed{.on = kShut}};
 
 // The door of the box opens (frames 2 to 10) onto the two-dial lock Pwr.
 constexpr ClipNeed kPower[] = {
@@ -85,7 +82,7 @@ std::span<const kit::SceneNeeds> closeViewNeeds1() {
     static const std::vector<SceneNeeds> scenes = [] {
         std::vector<SceneNeeds> v = kit::eachRow(closeViewScenes1(), &SceneEntry::label, kBack);
         kit::addScenes(v, kit::eachRow(clueViewRows(), &kit::ClueView::view, kClue));
-        kit::addScenes(v, inGroup(closeViewScenes1(), kit::lockNeeds(dialLocks(), kLockArt)));
+        kit::addScenes(v, inGroup(closeViewScenes1(), kit::lockNeeds(dialLocks(), lockArt(0))));
         kit::addScenes(v, kit::pickupNeeds(pickupViewRows(), {}, {}));
         kit::addScenes(v, openedNeeds(statefulViews1().rows, kShut, kLockFrames));
         kit::addScenes(v, {std::begin(kScenes), std::end(kScenes)});

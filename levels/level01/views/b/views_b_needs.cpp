@@ -19,10 +19,8 @@ using namespace need_parts;
 using kit::ClipNeed;
 using kit::SceneNeeds;
 
-constexpr int kDialFrames = 11;
 constexpr int kOpenedFrames = 6;  // a lock's clip too
-constexpr kit::LockArt kLockArt{.dials = {.frames = kDialFrames, .on = {1, 1}, .w = 20, .h = 20},
-                                .confirm = ClipNeed{.on = {1, 1}}};
+constexpr double kDialSize = 20;
 
 constexpr ClipNeed kZoom34[] = {
     {.path = "fmain6_puz1", .frames = 10},
@@ -47,7 +45,7 @@ constexpr ClipNeed kDoor[] = {{.path = "fmain10_door1", .frames = 40, .labels = 
 constexpr ClipNeed kZoom37[] = {
     {.path = "fmain7_circle", .frames = 6, .labels = {"a", "b", "b1", "c"}, .labelFrames = {1, 2, 3, 6}},
     {.path = "fmain7_circle/i", .count = 4, .frames = 3, .on = {1, 1}},
-    {.path = "fmain7_circle/N", .count = 4, .frames = kDialFrames, .on = {2, 2}, .w = 20, .h = 20},
+    {.path = "fmain7_circle/N", .count = 4, .frames = kDialFrames, .on = {2, 2}, .w = kDialSize, .h = kDialSize},
     {.path = "fmain7_circle/lock1", .on = {2, 2}},
     {.path = "fmain7_circle/oc", .on = {6, 6}},
 };
@@ -115,7 +113,7 @@ constexpr const char* kSounds[] = {kSlide, kCupboardDoor, kDoorOpenGate};
 std::span<const SceneNeeds> closeViewNeeds2() {
     static const std::vector<SceneNeeds> scenes = [] {
         std::vector<SceneNeeds> v = kit::eachRow(backTargets(), &BackTarget::view, kBack);
-        kit::addScenes(v, inGroup(closeViewScenes2(), kit::lockNeeds(dialLocks(), kLockArt)));
+        kit::addScenes(v, inGroup(closeViewScenes2(), kit::lockNeeds(dialLocks(), lockArt(kDialSize))));
         kit::addScenes(v, kit::pickupNeeds(pickupViews(), {}, {}));
         kit::addScenes(v, openedNeeds(frameClips().rows, {}, kOpenedFrames));
         kit::addScenes(v, {std::begin(kScenes), std::end(kScenes)});
