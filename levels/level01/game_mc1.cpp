@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "levels/level01/views/a/view_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/level01_needs.h"
 #include "levels/level01/scenes/scene_table.h"
 #include "levels/level01/tables/level01_tables.h"

@@ -5,15 +5,12 @@
 //   close_ups/  iner1 .. iner13 and zoom64, the final gate, the escape (itemCloseUpScenes)
 //   puzzles/    the puzzles' rows and controls; scenes/ also binds them (puzzle_binding.h)
 //   tables/     the level's rows on the kit's row types; level01_needs.cpp and level01_clues.cpp
-//               what its package must hold and the clues' words
+//               what its package must hold and the clues' words; common/ the groups' need parts
 #pragma once
 
 #include "kit/scene/scene_table.h"
 #include "levels/level01/views/a/views_a.h"
-#include "levels/level01/views/b/views_b.h"
-#include "levels/level01/close_ups/close_ups.h"
 #include "levels/level01/scenes/puzzle_binding.h"
-#include "levels/level01/rooms/rooms.h"
 
 namespace wm::levels {
 
@@ -21,13 +18,11 @@ class GameMc1 : public kit::SceneTableGame<GameMc1> {
 public:
     GameMc1();
 
-    // What each scene group keeps between its handlers' runs.
-    level01::Rooms rooms;
+    // What the close views keep between their handlers' runs (the counter's presses); the other
+    // groups keep nothing: they rebuild their clips from the progress flags.
     level01::CloseViews1 views1;
-    level01::CloseViews2 views2;
-    level01::ItemCloseUps closeUps;
-    // The ring puzzle, colour sequence and sliding tiles, bound by the views that show them:
-    // zoom34Handler and main6Handler call puzzles.ring.bind(clip, closeView) and so on.
+    // The ring puzzle, colour sequence and sliding tiles, bound by the close views that show them
+    // and by the rooms' copies (views/b/close_view_entry.cpp).
     level01::Puzzles puzzles{*this};
 
     // Level code reaches the kit's own steps through these (the kit keeps them protected).

@@ -416,6 +416,17 @@ TEST(ViewEntries, EachRowsViewIsListedOnceWithTheGroupsHandler) {
     Rig rig([](kit::GameMc&) {});
     for (const auto& e : entries) e.run(*rig.game);
     EXPECT_EQ(ran, labels) << "each entry hands the handler its label";
+
+    // A group's own entries come first and keep their views: a row's view they hold is not listed again.
+    static bool ownRan;
+    ownRan = false;
+    const kit::SceneEntry<kit::GameMc> own[] = {{"zoom4", [](kit::GameMc&) { ownRan = true; }}};
+    const auto withOwn = kit::viewEntries<kit::GameMc>(own, [](kit::GameMc&, const char*) {}, kPickups, kClues);
+    labels.clear();
+    for (const auto& e : withOwn) labels.emplace_back(e.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"zoom4", "zoom2", "zoom7"}));
+    withOwn[0].run(*rig.game);
+    EXPECT_TRUE(ownRan);
 }
 
 // A group's own handlers stand first and keep their views: a row naming one of them adds nothing.

@@ -2,12 +2,12 @@
 // clip opened by a click plays "a1" from frame 2, its hit area f on the shut frame only.
 #include "levels/level01/close_ups/close_ups_needs.h"
 
+#include <iterator>
 #include <string_view>
 #include <vector>
 
-#include "kit/manifest/table_needs.h"
 #include "levels/level01/close_ups/opened_items.h"
-#include "levels/level01/scenes/scene_table.h"
+#include "levels/level01/common/need_parts.h"
 #include "levels/level01/tables/level01_tables.h"
 
 namespace wm::levels::level01 {
@@ -17,10 +17,10 @@ namespace {
 using kit::ClipNeed;
 using kit::kLastFrame;
 
-constexpr kit::FrameSpan kShut{1, 1};
-constexpr kit::FrameSpan kOpen{kLastFrame, kLastFrame};
-constexpr int kDialFrames = 11;  // dials rest on 1 to 10
+using need_parts::kOpen;
+using need_parts::kShut;
 
+constexpr double kDialSize = 20;
 constexpr ClipNeed kClose[] = {{.path = "closeBtn"}};
 
 // A clue drawn in words over the frames its picture shows; a view without a clip of its own shows
@@ -40,15 +40,9 @@ constexpr ClipNeed kMagazine[] = {
     {.path = "finer2_book/clue", .on = {5, kLastFrame}, .w = 180, .h = 30, .role = kWords},
 };
 constexpr ClipNeed kBook[] = {{.path = "finer7_book", .frames = 8}};  // plays by itself
-// The chain dropped on it at "a" plays "a1".
-constexpr ClipNeed kWeight[] = {
-    {.path = "finer9_weight", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
-    {.path = "finer9_weight/f", .on = kShut},
-    {.path = "finer9_weight/oc", .on = kOpen},
-};
+constexpr int kLockFrames = 8;
 constexpr ClipNeed kNumLock[] = {
-    {.path = "fmain11_numlock2", .frames = 8, .labels = {"s"}, .labelFrames = {2}, .w = 260, .h = 120},
-    {.path = "fmain11_numlock2/oc", .on = kOpen},
+    {.path = "fmain11_numlock2", .frames = kLockFrames, .labels = {"s"}, .labelFrames = {2}, .w = 260, .h = 120},
 };
 // The Button dropped at "a" sets it at "b"; its button plays "b1" through "b2" (the clue) to "c".
 // Its drawer shows the clue for a second.
@@ -67,26 +61,24 @@ constexpr ClipNeed kGate[] = {
 };
 
 constexpr kit::SceneNeeds kScenes[] = {
-    {"iner2", kMagazine}, {"iner4", kClue}, {"iner7", kBook}, {"iner8", kClue}, {"iner9", kWeight},
+    {"iner2", kMagazine}, {"iner4", kClue}, {"iner7", kBook}, {"iner8", kClue},
     {"iner12", kNumLock}, {"iner13", kButtonBox}, {"zoom64", kGate},
 };
-
-// A clip opened by a click, its click area and what lies in it, as its row says.
-constexpr kit::StatefulArt kOpened{.clip = ClipNeed{.frames = 6}, .reward = {.on = kOpen}, .only = kit::Opens::ByClick,
-                                   .openLabelAt = 2, .clickArea = ClipNeed{.on = kShut}};
-constexpr kit::LockArt kLockArt{.dials = {.frames = kDialFrames, .on = kShut, .w = 20, .h = 20}, .confirm = ClipNeed{.on = kShut}};
 
 }  // namespace
 
 // Every close-up's close button (zoom64, the gate, has its back arrow), then what the rows say
-// and each close-up's own.
+// (the locks' dials and confirm buttons, the clips a drop, a click or a lock opens) and each
+// close-up's own.
 std::span<const kit::SceneNeeds> itemCloseUpNeeds() {
     static const std::vector<kit::SceneNeeds> scenes = [] {
         std::vector<kit::SceneNeeds> v;
         for (const SceneEntry& e : itemCloseUpScenes())
             if (std::string_view(e.label).starts_with("iner")) v.push_back({e.label, kClose});
-        kit::addScenes(v, kit::statefulNeeds(openedItemRows(), kOpened));
-        kit::addScenes(v, kit::derivedFor(kScenes, kit::lockNeeds(dialLocks(), kLockArt)));
+        const std::vector<kit::SceneNeeds> locks = kit::lockNeeds(dialLocks(), need_parts::lockArt(kDialSize));
+        kit::addScenes(v, need_parts::inGroup(itemCloseUpScenes(), locks));
+        kit::addScenes(v, need_parts::openedNeeds(openedItemRows(), kShut, kLockFrames));
+        kit::addScenes(v, {std::begin(kScenes), std::end(kScenes)});
         return v;
     }();
     return scenes;

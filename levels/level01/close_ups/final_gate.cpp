@@ -1,10 +1,9 @@
 // "zoom64": the final gate behind the door of "main12". The key (item 47) found here opens it, and
 // its last frame is the level's escape: the ending scene, then the congratulation screen.
 #include "kit/scene/level_end.h"
-#include "levels/level01/views/a/view_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/close_ups/item_close_up_handlers.h"
-#include "levels/level01/rooms/frame_steps.h"
 #include "shell/contract/shell_services.h"
 
 namespace wm::levels::level01 {
@@ -14,18 +13,6 @@ constexpr const char* kGate = "fzoom64_gate";
 constexpr int kHammer = 31;
 constexpr int kFinalKey = 47;
 constexpr int kCongDelayMs = 500;
-}  // namespace
-
-void zoom64Handler(GameMc1& game) {
-    game.backFrame = "main12";
-    if (rt::ClipPtr gate = game.child(kGate)) {
-        bindFrame(gate, 1, [&game](const rt::ClipPtr&) { fzoom64_gatestartfun1(game); });
-        gate->stop();
-        bindFrame(gate, 0, [&game](const rt::ClipPtr&) { fzoom64_gatestopfun2(game); });
-    }
-    if (rt::ClipPtr key = game.child("fzoom64_key"))
-        game.offerReward(key->child("oc"), kFinalKey, "finalkey_taken1");
-}
 
 void fzoom64_gatestartfun1(GameMc1& game) {
     rt::ClipPtr gate = game.child(kGate);
@@ -42,6 +29,18 @@ void fzoom64_gatestopfun2(GameMc1& game) {
     if (rt::ClipPtr gate = game.child(kGate)) gate->stop();
     // the drop's input lock holds until "cong"
     kit::endLevel(game, {.congDelayMs = kCongDelayMs});
+}
+}  // namespace
+
+void zoom64Handler(GameMc1& game) {
+    game.backFrame = "main12";
+    if (rt::ClipPtr gate = game.child(kGate)) {
+        bindFrame(gate, 1, [&game](const rt::ClipPtr&) { fzoom64_gatestartfun1(game); });
+        gate->stop();
+        bindFrame(gate, 0, [&game](const rt::ClipPtr&) { fzoom64_gatestopfun2(game); });
+    }
+    if (rt::ClipPtr key = game.child("fzoom64_key"))
+        game.offerReward(key->child("oc"), kFinalKey, "finalkey_taken1");
 }
 
 }  // namespace wm::levels::level01

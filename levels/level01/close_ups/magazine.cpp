@@ -1,26 +1,15 @@
 // "iner2": the magazine. A click opens it; the magnifier dropped on the open magazine plays the
 // reading, comes back to the bar half-way and leaves the clue of "zoom11" at the end. It can be
 // read again and again.
-#include "levels/level01/views/a/view_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/close_ups/item_close_up_handlers.h"
-#include "levels/level01/rooms/frame_steps.h"
 
 namespace wm::levels::level01 {
 
 namespace {
 constexpr const char* kBook = "finer2_book";
 constexpr int kMagnifier = 15;
-constexpr StageStep kStages[] = {
-    {"d", startfiner2_book1}, {"a", startfiner2_book}, {"b", middlefiner2_book}, {"c", lastfiner2_book}};
-}  // namespace
-
-void iner2Handler(GameMc1& game) {
-    rt::ClipPtr book = game.child(kBook);
-    if (!book) return;
-    book->stop();
-    bindLabelSteps(game, book, kStages);
-}
 
 void startfiner2_book1(GameMc1& game) {
     rt::ClipPtr book = game.child(kBook);
@@ -47,6 +36,18 @@ void lastfiner2_book(GameMc1& game) {
     if (book) book->stop();
     game.setFlag("Clue1_Saw");
     if (book) book->gotoAndStop("a");
+}
+
+// "d" shut, "a" open, "b" the magnifier comes back, "c" read.
+constexpr StageStep kStages[] = {
+    {"d", startfiner2_book1}, {"a", startfiner2_book}, {"b", middlefiner2_book}, {"c", lastfiner2_book}};
+}  // namespace
+
+void iner2Handler(GameMc1& game) {
+    rt::ClipPtr book = game.child(kBook);
+    if (!book) return;
+    book->stop();
+    bindLabelSteps(game, book, kStages);
 }
 
 }  // namespace wm::levels::level01

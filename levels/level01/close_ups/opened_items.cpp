@@ -3,6 +3,7 @@
 #include "kit/scene/clue_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level01/game_mc1.h"
+#include "levels/level01/close_ups/item_close_up_handlers.h"
 #include "levels/level01/tables/level01_tables.h"
 
 namespace wm::levels::level01 {
@@ -40,10 +41,21 @@ constexpr kit::ClueView kClues[] = {
     {.view = "iner8", .clue = "order_saw"},  // the clue: order of "zoom35"
 };
 
+// Its clip stopped (unless it plays by itself) and its two steps bound; or its clue recorded.
+void enterCloseUp(GameMc1& game, const char* closeUp) {
+    kit::enterStatefulView(game, kSet, closeUp);
+    kit::enterClueView(game, kClues, closeUp);
+}
+
+constexpr SceneEntry kOwn[] = {{"iner2", iner2Handler}, {"iner13", iner13Handler}, {"zoom64", zoom64Handler}};
+
 }  // namespace
 
-void enterOpenedItem(GameMc1& game, const char* closeUp) { kit::enterStatefulView(game, kSet, closeUp); }
-void enterItemClue(GameMc1& game, const char* closeUp) { kit::enterClueView(game, kClues, closeUp); }
 std::span<const kit::StatefulClip> openedItemRows() { return kRows; }
+
+std::span<const SceneEntry> itemCloseUpScenes() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc1>(kOwn, enterCloseUp, kRows, kClues);
+    return scenes;
+}
 
 }  // namespace wm::levels::level01

@@ -12,7 +12,7 @@ class TileDoorsClip {
 public:
     explicit TileDoorsClip(kit::PuzzleHost& host);
 
-    // What zoom46Handler (closeView) and main9Handler do with fmain9_puz1: stop it and bind its
+    // What "zoom46" (closeView) and the copy in "main9" do with fmain9_puz1: stop it and bind its
     // stage callbacks; the close view also hides the hint panel.
     void bind(const rt::ClipPtr& fmain9_puz1, bool closeView);
 

@@ -1,7 +1,6 @@
 // The street lamp of "main2".
-#include "levels/level01/views/a/view_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/game_mc1.h"
-#include "levels/level01/rooms/frame_steps.h"
 #include "levels/level01/rooms/room_clips.h"
 
 namespace wm::levels::level01 {
@@ -15,15 +14,6 @@ void restorePost(GameMc1& game, const rt::ClipPtr& lamp) {
     if (!post) return;
     post->stop();
     if (game.flag("postclick_squre")) showLastFrame(post);
-}
-}  // namespace
-
-void bindStreetLamp(GameMc1& game) {
-    rt::ClipPtr lamp = game.child(kLamp);
-    if (!lamp) return;
-    bindFirstAndLast(
-        lamp, [&game](const rt::ClipPtr&) { fmain2_streetlamp_startfun1(game); },
-        [&game](const rt::ClipPtr&) { fmain2_streetlamp_stopfun2(game); });
 }
 
 void fmain2_streetlamp_startfun1(GameMc1& game) {
@@ -40,6 +30,15 @@ void fmain2_streetlamp_stopfun2(GameMc1& game) {
     game.enabletrue();
     lamp->stop();
     restorePost(game, lamp);
+}
+}  // namespace
+
+void bindStreetLamp(GameMc1& game) {
+    rt::ClipPtr lamp = game.child(kLamp);
+    if (!lamp) return;
+    bindFirstAndLast(
+        lamp, [&game](const rt::ClipPtr&) { fmain2_streetlamp_startfun1(game); },
+        [&game](const rt::ClipPtr&) { fmain2_streetlamp_stopfun2(game); });
 }
 
 }  // namespace wm::levels::level01

@@ -14,15 +14,11 @@ namespace wm::levels::level01 {
 // opened by the hammer.
 void bindDoors(GameMc1& game, const char* room);
 
-// "main2": the street lamp, a drop target.
+// The rooms' own steps: "main2"'s street lamp, a drop target; "main4"'s way to "main7"; "main12"'s
+// final door before "zoom64".
 void bindStreetLamp(GameMc1& game);
-void fmain2_streetlamp_startfun1(GameMc1& game);
-void fmain2_streetlamp_stopfun2(GameMc1& game);
-
-// "main12": the final door before "zoom64".
+void openWayToMain7(GameMc1& game);
 void bindFinalDoor(GameMc1& game);
-void fmain12_finaldoorcallfun1(GameMc1& game);
-void fmain12_finaldoorcallfun2(GameMc1& game);
 
 // Text boxes of "main4" and "main8": shown on every entry until closed once.
 void bindTextBoxes(GameMc1& game, const char* room);  // Boytext of main4, firsttextbox3 of main8

@@ -1,5 +1,9 @@
 #include "levels/level01/rooms/room_table.h"
 
+#include "levels/level01/rooms/room_clips.h"
+#include "levels/level01/views/a/handlers.h"
+#include "levels/level01/views/b/view_rows.h"
+
 namespace wm::levels::level01 {
 
 namespace {
@@ -10,7 +14,7 @@ constexpr Names kHot1 = {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6", "
 constexpr Names kHot2 = {"zoom9",  "zoom10", "zoom11", "zoom12", "zoom13", "zoom14", "zoom15", "zoom17", "zoom18",
                          "zoom19", "zoom21", "zoom22", "zoom23", "zoom24", "zoom25", "dzoom20", "main1"};
 constexpr Names kHot3 = {"main2", "main4"};
-constexpr Names kHot4 = {"main3", "main5"};  // "bmain7": by main4Handler, once its way is open
+constexpr Names kHot4 = {"main3", "main5"};  // "bmain7": by openWayToMain7, once its way is open
 constexpr Names kHot5 = {"zoom26", "zoom27", "zoom28", "zoom29", "zoom30", "main4"};
 constexpr Names kHot6 = {"zoom32", "zoom33", "zoom34", "zoom35", "main4"};
 constexpr Names kHot7 = {"zoom36", "zoom37", "zoom38", "main4"};
@@ -32,31 +36,19 @@ constexpr Names kCopies10 = {"fmain10_box", "fmain10_door1", "fmain10_box3", "fm
 constexpr Names kCopies11 = {"fmain11_key1", "fmain11_squrehit"};
 constexpr Names kCopies12 = {"fmain12_handle", "fmain12_hole"};
 
-constexpr TakenPicture kTaken1[] = {
-    {"fmain1_card", "card_taken1"}, {"fmain1_bone", "bone_taken1"}, {"fmain1_cutter", "cutter_taken1"}};
-constexpr TakenPicture kTaken2[] = {{"fmain2_book", "book_taken1"},
-                                    {"fmain2_umbrella", "umbrella_taken1"},
-                                    {"fmain2_light", "light_taken1"},
-                                    {"fmain2_dustbin", "dustbin_taken1"}};
-constexpr TakenPicture kTaken8[] = {{"fmain8_needle", "needle_taken1"}, {"fmain8_squre", "squre_taken1"}};
-constexpr TakenPicture kTaken9[] = {
-    {"fmain9_buttn", "buttn_taken1"}, {"fmain9_squre2", "squre_taken2"}, {"fmain9_wight", "wight_taken1"}};
-constexpr TakenPicture kTaken10[] = {{"fmain10_squre3", "squre_taken3"}};
-constexpr TakenPicture kTaken11[] = {{"fmain11_squre4", "squre_taken4"}};
-
 constexpr RoomRow kRooms[] = {
-    {"main1", kHot1, kCopies1, kTaken1},
-    {"main2", kHot2, kCopies2, kTaken2},
-    {"main3", kHot3, {}, {}},
-    {"main4", kHot4, {}, {}},
-    {"main5", kHot5, kCopies5, {}},
-    {"main6", kHot6, kCopies6, {}},
-    {"main7", kHot7, kCopies7, {}},
-    {"main8", kHot8, {}, kTaken8},
-    {"main9", kHot9, kCopies9, kTaken9},
-    {"main10", kHot10, kCopies10, kTaken10},
-    {"main11", kHot11, kCopies11, kTaken11},
-    {"main12", kHot12, kCopies12, {}},
+    {"main1", kHot1, kCopies1},
+    {"main2", kHot2, kCopies2, bindStreetLamp},
+    {"main3", kHot3, {}},
+    {"main4", kHot4, {}, openWayToMain7},
+    {"main5", kHot5, kCopies5},
+    {"main6", kHot6, kCopies6},
+    {"main7", kHot7, kCopies7},
+    {"main8", kHot8, {}},
+    {"main9", kHot9, kCopies9},
+    {"main10", kHot10, kCopies10},
+    {"main11", kHot11, kCopies11},
+    {"main12", kHot12, kCopies12, bindFinalDoor},
 };
 
 }  // namespace
@@ -67,6 +59,16 @@ const RoomRow* roomRow(const std::string& label) {
     for (const RoomRow& r : kRooms)
         if (label == r.label) return &r;
     return nullptr;
+}
+
+std::vector<const kit::PickupView*> pickupsIn(std::string_view room) {
+    std::vector<const kit::PickupView*> out;
+    for (std::span<const kit::PickupView> rows : {pickupViewRows(), pickupViews()})
+        for (const kit::PickupView& p : rows) {
+            const BackTarget* target = backTarget(p.view);
+            if (room == (p.back ? p.back : target ? target->back : "")) out.push_back(&p);
+        }
+    return out;
 }
 
 }  // namespace wm::levels::level01

@@ -1,11 +1,13 @@
-// The room table gives each room's hotspots, pictures and copies; the copies take the needs their
-// close view declares for the same clip. What is left is the rooms' own clips, below.
+// The room table gives each room's hotspots and copies, its close views' pick-ups the pictures of
+// their items; the copies take the needs their close view declares for the same clip. What is left
+// is the rooms' own clips, below.
 #include "levels/level01/rooms/rooms_needs.h"
 
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "levels/level01/common/need_parts.h"
 #include "levels/level01/views/a/views_a_needs.h"
 #include "levels/level01/views/b/views_b_needs.h"
 #include "levels/level01/rooms/room_table.h"
@@ -66,33 +68,16 @@ constexpr ClipNeed kMain12[] = {
     {.path = "fmain12_finaldoor/zoom64", .on = kOpen},
 };
 
-struct OwnNeeds {
-    const char* room;
-    std::span<const ClipNeed> clips;
-};
-constexpr OwnNeeds kOwn[] = {{"main2", kMain2},   {"main4", kMain4},   {"main7", kMain7},
+constexpr kit::SceneNeeds kOwn[] = {{"main2", kMain2},   {"main4", kMain4},   {"main7", kMain7},
                              {"main8", kMain8},   {"main10", kMain10}, {"main12", kMain12}};
 
-bool isClipOrBelow(const char* path, const std::string& clip) {
-    const std::string p = path;
-    return p == clip || p.rfind(clip + "/", 0) == 0;
-}
-
-// The needs a close view declares for its clip and what lies below it, from the first close view
-// that has it; the clip alone when none declares it.
+// A copy takes the needs of the first close view that declares its clip; the clip alone when none does.
 void addCopy(std::vector<ClipNeed>& into, const char* clip) {
-    for (auto views : {closeViewNeeds1, closeViewNeeds2}) {
-        const char* view = nullptr;  // a view's needs may stand in several entries
-        for (const kit::SceneNeeds& scene : views())
-            for (const ClipNeed& need : scene.clips)
-                if (!view && isClipOrBelow(need.path, clip)) view = scene.label;
-        if (!view) continue;
-        for (const kit::SceneNeeds& scene : views())
-            if (std::string(scene.label) == view)
-                for (const ClipNeed& need : scene.clips)
-                    if (isClipOrBelow(need.path, clip)) into.push_back(need);
-        return;
-    }
+    for (auto views : {closeViewNeeds1, closeViewNeeds2})
+        if (std::span<const ClipNeed> copy = need_parts::clipAndBelow(views(), clip); !copy.empty()) {
+            into.insert(into.end(), copy.begin(), copy.end());
+            return;
+        }
     into.push_back({.path = clip});
 }
 
@@ -108,12 +93,12 @@ Built build() {
     for (const RoomRow& room : roomTable()) {
         std::vector<ClipNeed>& c = b.clips.emplace_back();
         for (const char* h : room.hotspots) c.push_back({.path = h});
-        for (const TakenPicture& t : room.taken) {
-            c.push_back({.path = t.clip});
-            c.push_back({.path = b.paths.emplace_back(std::string(t.clip) + "/oc").c_str()});
+        for (const kit::PickupView* p : pickupsIn(room.label)) {
+            c.push_back({.path = p->clip});
+            c.push_back({.path = b.paths.emplace_back(std::string(p->clip) + "/" + p->child).c_str()});
         }
-        for (const OwnNeeds& own : kOwn)
-            if (std::string(own.room) == room.label) c.insert(c.end(), own.clips.begin(), own.clips.end());
+        for (const kit::SceneNeeds& own : kOwn)
+            if (std::string(own.label) == room.label) c.insert(c.end(), own.clips.begin(), own.clips.end());
         for (const char* copy : room.copies) addCopy(c, copy);
     }
     for (size_t k = 0; k < roomTable().size(); ++k) b.scenes.push_back({roomTable()[k].label, b.clips[k]});

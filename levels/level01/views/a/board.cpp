@@ -1,7 +1,7 @@
 // "zoom22": the board of "main2". It lights up once the power lock of "zoom5" is solved and then
 // shows the clue of the lock of "zoom30". Room "main2" shows it too, and records the clue there.
 #include "levels/level01/views/a/handlers.h"
-#include "levels/level01/views/a/view_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/game_mc1.h"
 
 namespace wm::levels::level01 {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "levels/level01/views/a/handlers.h"
-#include "levels/level01/views/a/view_steps.h"
+#include "levels/level01/common/steps.h"
 #include "levels/level01/game_mc1.h"
 #include "levels/level01/tables/puzzle_tables.h"
 #include "levels/level01/tables/sounds.h"
@@ -15,7 +15,7 @@ using rt::EventType;
 namespace {
 
 constexpr int kButtons = 5;
-static_assert(kCounterPresses.size() == kButtons + 1);
+static_assert(kCounterPresses.size() == kButtons + 1 && CloseViews1{}.mcount.size() == kButtons + 1);
 
 rt::ClipPtr button(const rt::ClipPtr& candy, int k) { return candy->child("N" + std::to_string(k)); }
 
@@ -30,7 +30,7 @@ void disarmButtons(const rt::ClipPtr& candy) {
 
 void countcheck_fun(GameMc1& g, const rt::ClipPtr& candy) {
     for (int k = 1; k <= kButtons; ++k)
-        if (g.views1.mcount(k) != kCounterPresses[k]) return;
+        if (g.views1.mcount[k] != kCounterPresses[k]) return;
     if (!g.flag("CountClue_saw1") || g.flag("num7_Corrected")) return;
     g.setFlag("num7_Corrected");
     disarmButtons(candy);
@@ -45,7 +45,7 @@ void countcheck_fun(GameMc1& g, const rt::ClipPtr& candy) {
 
 void count_click_fun(GameMc1& g, const rt::ClipPtr& candy, const rt::ClipPtr& btn, int k) {
     btn->play();  // its press animation; the counting does not wait for it
-    ++g.views1.mcount(k);
+    ++g.views1.mcount[k];
     countcheck_fun(g, candy);
 }
 
@@ -57,7 +57,7 @@ void fmain2_candy_startfun(GameMc1& g, const rt::ClipPtr& candy) {
     // its buttons count from the start, but it opens only once the card's clue was read
     g.markWait(candy, {"CountClue_saw1"});
     if (g.flag("num7_Corrected")) return showLastFrame(candy);
-    for (int k = 1; k <= kButtons; ++k) g.views1.mcount(k) = 0;
+    for (int k = 1; k <= kButtons; ++k) g.views1.mcount[k] = 0;
     rt::WeakClip weakCandy = candy;
     for (int k = 1; k <= kButtons; ++k) {
         rt::ClipPtr b = button(candy, k);
@@ -84,16 +84,6 @@ void fmain2_candy_stopfun(GameMc1& g, const rt::ClipPtr& candy) {
 }
 
 }  // namespace
-
-int& CloseViews1::mcount(int k) {
-    switch (k) {
-        case 1: return mcount1;
-        case 2: return mcount2;
-        case 3: return mcount3;
-        case 4: return mcount4;
-        default: return mcount5;
-    }
-}
 
 void bindFmain2Candy(GameMc1& g, const rt::ClipPtr& clip) {
     bindFirstAndLast(

@@ -2,9 +2,7 @@
 // the drain of "zoom14" (the crow bar, the lantern and the umbrella go in, in that order, each by
 // its drop rule; the last stage gives the box) and the saw box of "zoom33" (the saw cuts it open,
 // a click on its lid L opens it, the book lies inside). Rooms "main2" and "main6" show them too.
-#include "kit/scene/staged_views.h"
 #include "levels/level01/views/a/handlers.h"
-#include "levels/level01/game_mc1.h"
 #include "levels/level01/tables/sounds.h"
 
 namespace wm::levels::level01 {
@@ -32,8 +30,6 @@ constexpr kit::StagedClips kSet{.rows = kRows};
 
 }  // namespace
 
-void enterStagedView(GameMc1& g, const char* view) { kit::enterStagedView(g, kSet, view); }
-
-bool bindStagedClip(GameMc1& g, const rt::ClipPtr& clip) { return kit::bindStagedCopy(g, kSet, clip); }
+const kit::StagedClips& stagedViews1() { return kSet; }
 
 }  // namespace wm::levels::level01

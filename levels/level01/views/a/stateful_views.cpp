@@ -1,7 +1,6 @@
 // Close views whose clip waits on its first frame until a drop, a click or a dial lock opens it,
 // and whose last frame hands out a reward, records a clue or leads back into the room.
 #include "levels/level01/views/a/handlers.h"
-#include "levels/level01/game_mc1.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/sounds.h"
 
@@ -56,8 +55,6 @@ constexpr kit::StatefulClips kSet{.rows = kViews, .lockOf = lockOfRow};
 
 }  // namespace
 
-void enterStatefulView(GameMc1& g, const char* view) { kit::enterStatefulView(g, kSet, view); }
-
-bool bindStatefulClip(GameMc1& g, const rt::ClipPtr& clip) { return kit::bindStatefulCopy(g, kSet, clip); }
+const kit::StatefulClips& statefulViews1() { return kSet; }
 
 }  // namespace wm::levels::level01

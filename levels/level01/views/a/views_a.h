@@ -2,6 +2,8 @@
 // a room view binds its copies of their clips.
 #pragma once
 
+#include <array>
+
 #include "runtime/display/clip.h"
 
 namespace wm::levels {
@@ -11,10 +13,8 @@ class GameMc1;
 namespace wm::levels::level01 {
 
 struct CloseViews1 {
-    // Presses of the counter buttons N1 to N5 of "zoom9" since the view (or "main2") was entered.
-    int mcount1 = 0, mcount2 = 0, mcount3 = 0, mcount4 = 0, mcount5 = 0;
-
-    int& mcount(int k);  // k from 1 to 5
+    // [k]: presses of the counter button Nk of "zoom9" since the view (or "main2") was entered.
+    std::array<int, 6> mcount{};
 };
 
 // A room view's copy of one of these views' stateful clips ("fmain2_drain", "fmain5_lock1", ...)

@@ -1,4 +1,5 @@
 // The scene handlers of "zoom1" to "zoom33", and the clips of these views that room views show too.
+#include "levels/level01/game_mc1.h"
 #include "levels/level01/views/a/views_a.h"
 #include "levels/level01/views/a/handlers.h"
 #include "levels/level01/scenes/scene_table.h"
@@ -7,27 +8,16 @@ namespace wm::levels::level01 {
 
 namespace {
 
-// The views read from a table run their engine with the label; the others have handlers of their
-// own.
-constexpr SceneEntry kScenes[] = {
-    {"zoom1", nullptr, enterPickupView},     {"zoom2", nullptr, enterClueView},
-    {"zoom3", nullptr, enterClueView},       {"zoom4", nullptr, enterPickupView},
-    {"zoom5", zoom5Handler},                 {"zoom6", nullptr, enterClueView},
-    {"zoom7", nullptr, enterClueView},       {"zoom8", nullptr, enterPickupView},
-    {"zoom9", zoom9Handler},                 {"zoom10", nullptr, enterPickupView},
-    {"zoom11", nullptr, enterStatefulView},  {"zoom12", nullptr, enterPickupView},
-    {"zoom13", nullptr, enterPickupView},    {"zoom14", nullptr, enterStagedView},
-    {"zoom15", nullptr, enterStatefulView},  {"zoom16", nullptr, enterStatefulView},
-    {"zoom17", nullptr, enterClueView},      {"zoom18", nullptr, enterClueView},
-    {"zoom19", nullptr, enterPickupView},    {"zoom20", nullptr, enterStatefulView},
-    {"zoom21", nullptr, enterStatefulView},  {"zoom22", zoom22Handler},
-    {"zoom23", nullptr, enterClueView},      {"zoom24", nullptr, enterClueView},
-    {"zoom25", nullptr, enterStatefulView},  {"zoom26", nullptr, enterStatefulView},
-    {"zoom27", nullptr, enterStatefulView},  {"zoom28", nullptr, enterClueView},
-    {"zoom29", nullptr, enterStatefulView},  {"zoom30", nullptr, enterStatefulView},
-    {"zoom31", nullptr, enterStatefulView},  {"zoom32", nullptr, enterStatefulView},
-    {"zoom33", nullptr, enterStagedView},
-};
+// A view the rows name: every engine reads its rows for it.
+void enterRowView(GameMc1& g, const char* view) {
+    kit::enterPickupView(g, pickupViewRows(), view);
+    kit::enterClueView(g, clueViewRows(), view);
+    kit::enterStatefulView(g, statefulViews1(), view);
+    kit::enterStagedView(g, stagedViews1(), view);
+}
+
+// Views with handlers of their own: "zoom5" reads its rows itself, after its text box.
+constexpr SceneEntry kOwn[] = {{"zoom5", zoom5Handler}, {"zoom9", zoom9Handler}, {"zoom22", zoom22Handler}};
 
 // Clips that room views show as their close view does, besides the table-read ones.
 struct ClipBinder {
@@ -42,7 +32,11 @@ constexpr ClipBinder kClipBinders[] = {
 
 }  // namespace
 
-std::span<const SceneEntry> closeViewScenes1() { return kScenes; }
+std::span<const SceneEntry> closeViewScenes1() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc1>(
+        kOwn, enterRowView, pickupViewRows(), clueViewRows(), statefulViews1().rows, stagedViews1().rows);
+    return scenes;
+}
 
 bool bindCloseViewClip(GameMc1& g, const rt::ClipPtr& clip) {
     if (!clip) return false;
@@ -51,7 +45,7 @@ bool bindCloseViewClip(GameMc1& g, const rt::ClipPtr& clip) {
         b.bind(g, clip);
         return true;
     }
-    return bindStatefulClip(g, clip) || bindStagedClip(g, clip);
+    return kit::bindStatefulCopy(g, statefulViews1(), clip) || kit::bindStagedCopy(g, stagedViews1(), clip);
 }
 
 }  // namespace wm::levels::level01

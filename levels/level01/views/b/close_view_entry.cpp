@@ -1,8 +1,10 @@
-// Entering one of the close views "zoom34" to "zoom67": its back target, then each of its clips
-// bound by the engine of its kind; and the room views' copies of the same clips, by name.
+// The close views "zoom34" to "zoom67" ("zoom43" does not exist; "zoom64", the final gate, comes
+// with the escape): entering one sets its back target and binds each of its clips by the engine of
+// its kind; the room views' copies of the same clips are bound by name. The kit has recorded the
+// resume point.
 #include <cstring>
 
-#include "levels/level01/views/b/close_view_entry.h"
+#include "levels/level01/scenes/scene_table.h"
 #include "levels/level01/views/b/room_copies.h"
 #include "levels/level01/views/b/view_clips.h"
 #include "levels/level01/game_mc1.h"
@@ -36,8 +38,6 @@ constexpr OwnClip kOwnClips[] = {
 
 bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
-}  // namespace
-
 void enterCloseView(GameMc1& game, const char* view) {
     const ClipCopy where = levelShows(game, view) ? ClipCopy::CloseView : ClipCopy::RoomView;
     kit::enterStatefulView(game, frameClips(), view);
@@ -52,6 +52,13 @@ void enterCloseView(GameMc1& game, const char* view) {
     kit::enterPickupView(game, pickupViews(), view);
     kit::enterTextBox(game, textBoxes(), view);
     kit::enterClueView(game, kClueViews, view);
+}
+
+}  // namespace
+
+std::span<const SceneEntry> closeViewScenes2() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc1>(enterCloseView, backTargets());
+    return scenes;
 }
 
 bool bindAsCloseView(GameMc1& game, const rt::ClipPtr& clip) {

@@ -4,7 +4,7 @@
 
 #include "kit/scene/staged_views.h"
 #include "levels/level01/views/b/view_rows.h"
-#include "levels/level01/views/b/view_steps.h"
+#include "levels/level01/common/steps.h"
 
 namespace wm::levels::level01 {
 

@@ -71,10 +71,8 @@ constexpr kit::TextBox kTextBoxes[] = {
     {.scene = "zoom66", .clip = "firsttextbox6"},
 };
 
-constexpr HammerKey kHammerKeys[] = {
-    {"zoom65", "fmain12_key1", "i31_Hit", "startfmain12_key1", "middlefmain12_key1", "lastfmain12_key1"},
-    {"zoom67", "fmain12_key2", "i31_Hit2", "startfmain12_key2", "middlefmain12_key2", "lastfmain12_key2"},
-};
+// The game's callbacks: startfmain12_key1, middlefmain12_key1, lastfmain12_key1 and the same of key2.
+constexpr HammerKey kHammerKeys[] = {{"zoom65", "fmain12_key1", "i31_Hit"}, {"zoom67", "fmain12_key2", "i31_Hit2"}};
 
 }  // namespace
 

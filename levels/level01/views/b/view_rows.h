@@ -33,9 +33,6 @@ struct HammerKey {
     const char* view;
     const char* clip;
     const char* hitFlag;
-    const char* start;  // the game's names of its stage callbacks
-    const char* middle;
-    const char* last;
 };
 
 std::span<const BackTarget> backTargets();

@@ -3,9 +3,10 @@
 // a drop target waits at "a" on frame 1; dials rest on frames 1 to 10.
 #include "levels/level01/views/b/views_b_needs.h"
 
+#include <iterator>
 #include <vector>
 
-#include "kit/manifest/table_needs.h"
+#include "levels/level01/common/need_parts.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/sounds.h"
 #include "levels/level01/views/b/view_rows.h"
@@ -14,13 +15,12 @@ namespace wm::levels::level01 {
 
 namespace {
 
+using namespace need_parts;
 using kit::ClipNeed;
 using kit::SceneNeeds;
 
-constexpr int kDialFrames = 11;
-constexpr ClipNeed kBack[] = {{.path = "downbtn"}};
-constexpr kit::LockArt kLockArt{.dials = {.frames = kDialFrames, .on = {1, 1}, .w = 20, .h = 20},
-                                .confirm = ClipNeed{.on = {1, 1}}};
+constexpr int kOpenedFrames = 6;  // a lock's clip too
+constexpr double kDialSize = 20;
 
 constexpr ClipNeed kZoom34[] = {
     {.path = "fmain6_puz1", .frames = 10},
@@ -39,32 +39,15 @@ constexpr ClipNeed kZoom35[] = {
     {.path = "fmain6_color1/lock1"},
     {.path = "fmain6_color1/oc", .on = {8, 8}},
 };
-constexpr ClipNeed kZoom36[] = {
-    {.path = "fmain7_dust1", .frames = 40, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
-    {.path = "fmain7_dust1/f"},
-};
+// The chisel's two drop targets play forty frames.
+constexpr ClipNeed kDust[] = {{.path = "fmain7_dust1", .frames = 40, .labels = {"a", "a1"}, .labelFrames = {1, 2}}};
+constexpr ClipNeed kDoor[] = {{.path = "fmain10_door1", .frames = 40, .labels = {"a", "a1"}, .labelFrames = {1, 2}}};
 constexpr ClipNeed kZoom37[] = {
     {.path = "fmain7_circle", .frames = 6, .labels = {"a", "b", "b1", "c"}, .labelFrames = {1, 2, 3, 6}},
     {.path = "fmain7_circle/i", .count = 4, .frames = 3, .on = {1, 1}},
-    {.path = "fmain7_circle/N", .count = 4, .frames = kDialFrames, .on = {2, 2}, .w = 20, .h = 20},
+    {.path = "fmain7_circle/N", .count = 4, .frames = kDialFrames, .on = {2, 2}, .w = kDialSize, .h = kDialSize},
     {.path = "fmain7_circle/lock1", .on = {2, 2}},
     {.path = "fmain7_circle/oc", .on = {6, 6}},
-};
-constexpr ClipNeed kZoom38[] = {
-    {.path = "fmain7_cupboard", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "fmain7_cupboard/f", .on = {1, 1}},
-    {.path = "fmain7_cupboard/oc", .on = {6, 6}},
-};
-// A view that only shows a clue: the picture, in words.
-constexpr ClipNeed kClueView[] = {{.path = "clue", .w = 240, .h = 60, .role = kit::ClipRole::Plain}};
-constexpr ClipNeed kZoom44[] = {
-    {.path = "fmain9_box2", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "fmain9_box2/oc", .on = {6, 6}},
-};
-constexpr ClipNeed kZoom45[] = {
-    {.path = "fmain9_chisel", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
-    {.path = "fmain9_chisel/f"},
-    {.path = "fmain9_chisel/oc", .on = {6, 6}},
 };
 constexpr ClipNeed kZoom46[] = {
     {.path = "fmain9_puz1", .frames = 20, .labels = {"a", "b", "b1", "c", "c1", "d"},
@@ -79,39 +62,6 @@ constexpr ClipNeed kZoom46[] = {
     {.path = "fmain9_puz1/mc1", .on = {5, 9}},
     {.path = "fmain9_puz1/mc2", .on = {10, 14}},
     {.path = "fmain9_puz1/oc", .on = {15, 20}},
-};
-constexpr ClipNeed kZoom48[] = {
-    {.path = "fmain9_petti", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
-    {.path = "fmain9_petti/f"},
-    {.path = "fmain9_petti/oc", .on = {6, 6}},
-};
-constexpr ClipNeed kZoom50[] = {
-    {.path = "fmain10_box", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
-    {.path = "fmain10_box/f"},
-    {.path = "fmain10_box/oc", .on = {6, 6}},
-};
-constexpr ClipNeed kZoom51[] = {
-    {.path = "fmain10_lock1", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
-    {.path = "fmain10_lock1/f"},
-};
-constexpr ClipNeed kZoom52[] = {
-    {.path = "fmain10_door1", .frames = 40, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
-    {.path = "fmain10_door1/f"},
-    {.path = "fmain10_door1/oc", .on = {40, 40}},
-};
-constexpr ClipNeed kZoom54[] = {
-    {.path = "fmain10_box3", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
-    {.path = "fmain10_box3/f", .on = {1, 1}},
-    {.path = "fmain10_box3/oc", .on = {6, 6}},
-};
-constexpr ClipNeed kZoom55[] = {
-    {.path = "fmain10_lock3", .frames = 6, .labels = {"s"}, .labelFrames = {2}},
-    {.path = "fmain10_lock3/oc", .on = {6, 6}},
-};
-constexpr ClipNeed kZoom56[] = {
-    {.path = "fmain11_key1", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
-    {.path = "fmain11_key1/f"},
-    {.path = "fmain11_key1/oc", .on = {6, 6}},
 };
 constexpr ClipNeed kZoom58[] = {
     {.path = "fmain11_squrehit", .frames = 6},
@@ -128,9 +78,6 @@ constexpr ClipNeed kZoom61[] = {
     {.path = "fmain12_hole/f"},
     {.path = "fmain12_hole/cutt"},
     {.path = "fmain12_hole/oc", .on = {8, 8}},
-};
-constexpr ClipNeed kZoom62[] = {
-    {.path = "fmain12_flolocker", .frames = 6, .labels = {"a1"}, .labelFrames = {2}},
 };
 constexpr ClipNeed kZoom63[] = {
     {.path = "firsttextbox4", .w = 240, .h = 120, .words = "A note: the way out\nis behind the big door."},
@@ -150,49 +97,30 @@ constexpr ClipNeed kZoom67[] = {
 };
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom34", kZoom34}, {"zoom35", kZoom35}, {"zoom36", kZoom36}, {"zoom37", kZoom37}, {"zoom38", kZoom38},
-    {"zoom41", kClueView}, {"zoom44", kZoom44}, {"zoom45", kZoom45}, {"zoom46", kZoom46}, {"zoom48", kZoom48},
-    {"zoom50", kZoom50}, {"zoom51", kZoom51}, {"zoom52", kZoom52}, {"zoom54", kZoom54}, {"zoom55", kZoom55},
-    {"zoom56", kZoom56}, {"zoom58", kZoom58}, {"zoom60", kZoom60}, {"zoom61", kZoom61}, {"zoom62", kZoom62},
+    {"zoom34", kZoom34}, {"zoom35", kZoom35}, {"zoom36", kDust},   {"zoom37", kZoom37}, {"zoom41", kClue},
+    {"zoom46", kZoom46}, {"zoom52", kDoor},   {"zoom58", kZoom58}, {"zoom60", kZoom60}, {"zoom61", kZoom61},
     {"zoom63", kZoom63}, {"zoom65", kZoom65}, {"zoom66", kZoom66}, {"zoom67", kZoom67},
 };
 
 // Opening sounds of the locks, the cupboard, the socket and the puzzles.
 constexpr const char* kSounds[] = {kSlide, kCupboardDoor, kDoorOpenGate};
 
-// The clip itself or one of its children.
-bool inside(std::string_view path, std::string_view clip) {
-    if (path == clip) return true;
-    return path.size() > clip.size() && path.substr(0, clip.size()) == clip && path[clip.size()] == '/';
-}
-
 }  // namespace
 
 // Every view's back arrow (from its back target), the locks' dials and confirm buttons (the circle's
-// stand on its frame 2, as its own needs say) and the items lying loose, from the rows; then each
-// view's own.
+// stand on its frame 2, as its own needs say), the items lying loose and the clips a drop, a click
+// or a lock opens, from the rows; then each view's own.
 std::span<const SceneNeeds> closeViewNeeds2() {
     static const std::vector<SceneNeeds> scenes = [] {
         std::vector<SceneNeeds> v = kit::eachRow(backTargets(), &BackTarget::view, kBack);
-        kit::addScenes(v, kit::derivedFor(kScenes, kit::lockNeeds(dialLocks(), kLockArt)));
+        kit::addScenes(v, inGroup(closeViewScenes2(), kit::lockNeeds(dialLocks(), lockArt(kDialSize))));
         kit::addScenes(v, kit::pickupNeeds(pickupViews(), {}, {}));
+        kit::addScenes(v, openedNeeds(frameClips().rows, {}, kOpenedFrames));
+        kit::addScenes(v, {std::begin(kScenes), std::end(kScenes)});
         return v;
     }();
     return scenes;
 }
 std::span<const char* const> closeViewSounds2() { return kSounds; }
-
-// A clip and its children stand together in their view's table.
-std::span<const ClipNeed> closeViewClipNeeds2(std::string_view clip) {
-    for (const SceneNeeds& s : kScenes) {
-        for (size_t i = 0; i < s.clips.size(); ++i) {
-            if (clip != s.clips[i].path) continue;
-            size_t n = 1;
-            while (i + n < s.clips.size() && inside(s.clips[i + n].path, clip)) ++n;
-            return s.clips.subspan(i, n);
-        }
-    }
-    return {};
-}
 
 }  // namespace wm::levels::level01

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "kit/manifest/clip_needs.h"
 
@@ -11,10 +10,6 @@ namespace wm::levels::level01 {
 
 std::span<const kit::SceneNeeds> closeViewNeeds2();
 std::span<const char* const> closeViewSounds2();
-
-// The needs of one of these views' stateful clips with its children ("fmain7_circle", ...), for a
-// room view that shows a copy of it. Empty for a clip that is not one of them.
-std::span<const kit::ClipNeed> closeViewClipNeeds2(std::string_view clip);
 
 // What the tiles show: the ring puzzle's two pictures (frames 1, 2), and the sliding tiles'
 // fifteen pictures (frames 2 to 16) over the empty place (frame 1). Their clues say the same.

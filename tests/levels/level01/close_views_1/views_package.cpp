@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/manifest/needs.h"
+#include "levels/level01/common/need_parts.h"
 #include "levels/level01/views/a/views_a_needs.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "tests/support/level_rig/generated_package.h"
@@ -16,7 +17,8 @@ namespace {
 
 rt::PackagePtr makePackage() {
     std::vector<kit::SceneNeeds> scenes(closeViewNeeds1().begin(), closeViewNeeds1().end());
-    for (const char* copy : {"fmain2_board", "fmain2_candy"}) scenes.push_back({"main2", closeViewClipNeeds1(copy)});
+    for (const char* copy : {"fmain2_board", "fmain2_candy"})
+        scenes.push_back({"main2", need_parts::clipAndBelow(closeViewNeeds1(), copy)});
     kit::LevelNeeds level{.level = 1, .labels = labelTable(), .pictures = 47, .scenes = scenes,
                           .sounds = closeViewSounds1()};
     return wm::test::generatedPackage(kit::levelPackageNeeds(level), "close-views-1-test-package");

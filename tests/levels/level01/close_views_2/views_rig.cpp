@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/manifest/needs.h"
+#include "levels/level01/common/need_parts.h"
 #include "levels/level01/views/b/views_b_needs.h"
 #include "levels/level01/views/b/room_copies.h"
 #include "levels/level01/scenes/scene_table.h"
@@ -37,7 +38,8 @@ rt::PackagePtr views2Package() {
         static std::vector<SceneNeeds> scenes;
         for (const SceneNeeds& s : levels::level01::closeViewNeeds2()) scenes.push_back(s);
         for (const auto& copy : kRoomCopies)
-            scenes.push_back({copy.room, levels::level01::closeViewClipNeeds2(copy.clip)});
+            scenes.push_back(
+                {copy.room, levels::level01::need_parts::clipAndBelow(levels::level01::closeViewNeeds2(), copy.clip)});
         kit::LevelNeeds level{.level = 1, .labels = levels::level01::labelTable(), .pictures = 47,
                               .scenes = scenes, .sounds = levels::level01::closeViewSounds2()};
         return wm::test::generatedPackage(kit::levelPackageNeeds(level), "views2-test");

@@ -1,7 +1,6 @@
-// Close views that only offer an item: the clip's child oc is the pick-up.
-#include "kit/scene/pickup_views.h"
+// Close views that only offer an item (the clip's child oc is the pick-up) or record a clue on
+// entry.
 #include "levels/level01/views/a/handlers.h"
-#include "levels/level01/game_mc1.h"
 
 namespace wm::levels::level01 {
 
@@ -17,9 +16,21 @@ constexpr kit::PickupView kPickupViews[] = {
     {.view = "zoom19", .back = "main2", .clip = "fmain2_dustbin", .picture = 7, .takenFlag = "dustbin_taken1"},
 };
 
+constexpr kit::ClueView kClueViews[] = {
+    {.view = "zoom2", .back = "main1", .clue = "mClue1_Saw"},  // the four clues of the lock of "zoom26"
+    {.view = "zoom3", .back = "main1", .clue = "mClue2_Saw"},
+    {.view = "zoom17", .back = "main2", .clue = "mClue3_Saw"},
+    {.view = "zoom18", .back = "main2", .clue = "mClue4_Saw"},
+    {.view = "zoom6", .back = "main1", .clue = "dClue1_Saw"},  // the four clues of the lock in the close-up of item 41
+    {.view = "zoom7", .back = "main1", .clue = "dClue2_Saw"},
+    {.view = "zoom23", .back = "main2", .clue = "dClue3_Saw"},
+    {.view = "zoom24", .back = "main2", .clue = "dClue4_Saw"},
+    {.view = "zoom28", .back = "main5", .clue = "Clue4_Saw"},  // the lock of "zoom29"
+};
+
 }  // namespace
 
-void enterPickupView(GameMc1& g, const char* view) { kit::enterPickupView(g, kPickupViews, view); }
 std::span<const kit::PickupView> pickupViewRows() { return kPickupViews; }
+std::span<const kit::ClueView> clueViewRows() { return kClueViews; }
 
 }  // namespace wm::levels::level01
