@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "kit/game/game_mc.h"
@@ -48,11 +49,14 @@ struct SceneEntry {
 template <class Game>
 using SceneGroup = SceneList<Game>*;
 
-// A group's table of table-read views, made from its rows: the view each row names, once, with the
-// one handler that reads them all (a group keeps it for the run: the table hands out a span).
+// A group's table of table-read views, made from its rows: the group's own handlers first (a label
+// they name keeps its handler), then the view each row names, once, with the one handler that reads
+// them all. A list of labels stands for views with nothing but their art and back arrow: the handler
+// finds no row of theirs. (A group keeps the table for the run: the table hands out a span.)
 template <class Game, class... Rows>
-std::vector<SceneEntry<Game>> viewEntries(ViewHandler<Game>* view, const Rows&... rows) {
-    std::vector<SceneEntry<Game>> out;
+std::vector<SceneEntry<Game>> viewEntries(std::initializer_list<SceneEntry<Game>> own, ViewHandler<Game>* view,
+                                          const Rows&... rows) {
+    std::vector<SceneEntry<Game>> out(own);
     auto add = [&out, view](const char* label) {
         for (const SceneEntry<Game>& e : out)
             if (std::string_view(e.label) == label) return;
@@ -60,10 +64,19 @@ std::vector<SceneEntry<Game>> viewEntries(ViewHandler<Game>* view, const Rows&..
     };
     (
         [&add](const auto& table) {
-            for (const auto& row : table) add(row.view);
+            for (const auto& row : table) {
+                if constexpr (std::is_convertible_v<decltype(row), const char*>)
+                    add(row);
+                else
+                    add(row.view);
+            }
         }(rows),
         ...);
     return out;
+}
+template <class Game, class... Rows>
+std::vector<SceneEntry<Game>> viewEntries(ViewHandler<Game>* view, const Rows&... rows) {
+    return viewEntries<Game>({}, view, rows...);
 }
 
 // The level class Game stands on this instead of GameMc: GameMc1 : SceneTableGame<GameMc1>.

@@ -7,13 +7,10 @@ class GameMc10;
 
 namespace wm::levels::level10 {
 
-void enterStatefulViewC(GameMc10& g, const char* view);  // dial locks, drop targets, pick-ups
+void enterStatefulViewC(GameMc10& g, const char* view);  // dial locks, drop targets, pick-ups, clues
 void zoom34Handler(GameMc10& g);  // the counters, then the two colour buttons
 void zoom37Handler(GameMc10& g);  // the nine-dial lock and its hint
 void zoom39Handler(GameMc10& g);  // the door's key
 void zoom40Handler(GameMc10& g);  // the four levers
-void zoom51Handler(GameMc10& g);  // the sixteen-tile swap
-// zoom41 and zoom55: a lock whose clue is the visit of other views (the levers; zoom54 and the triangle)
-void enterLockAndLookC(GameMc10& g, const char* view);
 
 }  // namespace wm::levels::level10
