@@ -8,7 +8,6 @@
 #include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/scenes/scene_table.h"
-#include "levels/level10/views/c/handlers.h"
 
 namespace wm::levels::level10 {
 
