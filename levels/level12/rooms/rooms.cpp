@@ -17,6 +17,11 @@ bool bindCopy(GameMc12& g, const rt::ClipPtr& copy) {
            kit::bindStagedCopy(g, stagedClipsA(), copy) || kit::bindStagedCopy(g, stagedClipsB(), copy);
 }
 
+struct Room {
+    const char* label;
+    std::span<const char* const> copies;
+};
+
 constexpr const char* kCopies1[] = {"fzoom6_paperanim", "fzoom3_woodanim", "fzoom28_dog", "fzoom40_sand"};
 constexpr const char* kCopies2[] = {"fzoom7_draw1",   "fzoom12_rotpuz", "fzoom11_cup1", "fzoom27_movep",
                                     "fzoom36_player", "fzoom10_bowl",   "fzoom9_photo"};
@@ -24,7 +29,7 @@ constexpr const char* kCopies3[] = {"fzoom37_slidecup", "fzoom22_swap",     "fzo
                                     "fzoom23_symbolhit", "fzoom16_fishtank", "fzoom20_dust",  "fzoom25_cup"};
 constexpr const char* kCopies4[] = {"fzoom30_hanger", "fzoom38_bricks", "fzoom32_keycup", "fzoom26_draw1", "twopuz"};
 
-constexpr RoomCopies kRooms[] = {{"main1", kCopies1}, {"main2", kCopies2}, {"main3", kCopies3}, {"main4", kCopies4}};
+constexpr Room kRooms[] = {{"main1", kCopies1}, {"main2", kCopies2}, {"main3", kCopies3}, {"main4", kCopies4}};
 
 using kit::RoomShow;
 
@@ -79,7 +84,7 @@ void main2Door(GameMc12& g) {
 void enterRoom(GameMc12& g, const char* label) {
     kit::showRoom(g, kShows, label);
     // a copy the package lacks binds nothing: the package checker proves the names
-    for (const RoomCopies& room : kRooms)
+    for (const Room& room : kRooms)
         if (std::string(label) == room.label)
             for (const char* copy : room.copies)
                 if (rt::ClipPtr c = g.child(copy); c && !bindCopy(g, c))
@@ -95,6 +100,5 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 std::span<const SceneEntry> roomScenes() { return kScenes; }
-std::span<const RoomCopies> roomCopies() { return kRooms; }
 
 }  // namespace wm::levels::level12

@@ -10,13 +10,6 @@
 
 namespace wm::levels::level12 {
 
-// A room and the close views' clips it shows copies of (its pick-ups' aside: rooms.cpp's shows).
-struct RoomCopies {
-    const char* label;
-    std::span<const char* const> copies;
-};
-std::span<const RoomCopies> roomCopies();
-
 std::span<const kit::SceneNeeds> roomSceneNeeds();
 std::span<const char* const> roomSounds();
 

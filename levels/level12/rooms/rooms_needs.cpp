@@ -70,26 +70,16 @@ constexpr ClipNeed kMain4[] = {
     {.path = "main3", .role = ClipRole::Way},
 };
 
-constexpr SceneNeeds kOwn[] = {{"main1", kMain1}, {"main2", kMain2}, {"main3", kMain3}, {"main4", kMain4}};
+struct RoomNeed {
+    const char* label;
+    std::span<const ClipNeed> own;
+    std::vector<const char*> copiedViews;  // their clips, less the back arrow and close button
+};
 
-constexpr std::span<const SceneNeeds> (*kGroups[])() = {viewSceneNeedsA, viewSceneNeedsB, puzzleSceneNeeds,
-                                                          truckSceneNeeds};
-
-// The view whose needs hold a clip named so; nullptr: none.
-const char* viewOf(const char* clip) {
-    for (auto group : kGroups)
-        for (const SceneNeeds& s : group())
-            for (const ClipNeed& c : s.clips)
-                if (std::string(c.path) == clip) return s.label;
-    return nullptr;
-}
-
-// The needs of the close view whose clip is named so, less its back arrow and close button.
-void copyView(std::vector<ClipNeed>& out, const char* clip) {
-    const char* view = viewOf(clip);
-    for (auto group : kGroups)
+void copyView(std::vector<ClipNeed>& out, const char* view) {
+    for (auto group : {viewSceneNeedsA, viewSceneNeedsB, puzzleSceneNeeds, truckSceneNeeds})
         for (const SceneNeeds& s : group()) {
-            if (!view || std::string(s.label) != view) continue;
+            if (std::string(s.label) != view) continue;
             for (const ClipNeed& c : s.clips) {
                 const std::string path = c.path;
                 if (path == "downbtn" || path == "closeBtn") continue;
@@ -100,25 +90,23 @@ void copyView(std::vector<ClipNeed>& out, const char* clip) {
         }
 }
 
-// Each room's own, then its copies of the close views' clips: its pick-ups', those it binds and the
-// recorder it only stops.
 const std::vector<SceneNeeds>& scenes() {
+    static const std::vector<RoomNeed> rooms = {
+        {"main1", kMain1, {"zoom1", "zoom2", "zoom4", "zoom3", "zoom6", "zoom28", "zoom40"}},
+        {"main2", kMain2, {"zoom7", "zoom12", "zoom11", "zoom27", "zoom36", "zoom10", "zoom9", "zoom13", "zoom29", "zoom18"}},
+        {"main3", kMain3, {"zoom24", "zoom37", "zoom22", "zoom35", "zoom19", "zoom23", "zoom16", "zoom20", "zoom25", "zoom17", "zoom31"}},
+        {"main4", kMain4, {"zoom30", "zoom38", "zoom32", "zoom26", "zoom33"}},
+    };
     static std::vector<std::vector<ClipNeed>> clips;
     static std::vector<SceneNeeds> out;
     if (!out.empty()) return out;
-    clips.reserve(std::size(kOwn));
-    for (const SceneNeeds& room : kOwn) {
-        std::vector<ClipNeed> c(room.clips.begin(), room.clips.end());
-        for (auto pickups : {pickupsA(), pickupsB()})
-            for (const kit::PickupView& p : pickups)
-                if (p.back && std::string(p.back) == room.label) copyView(c, p.clip);
-        for (const RoomCopies& r : roomCopies())
-            if (std::string(r.label) == room.label)
-                for (const char* copy : r.copies) copyView(c, copy);
-        if (std::string(room.label) == "main3") copyView(c, "fzoom24_taperecord");  // only stopped there (rooms.cpp)
+    clips.reserve(rooms.size());
+    for (const RoomNeed& r : rooms) {
+        std::vector<ClipNeed> c(r.own.begin(), r.own.end());
+        for (const char* v : r.copiedViews) copyView(c, v);
         clips.push_back(std::move(c));
-        out.push_back({room.label, clips.back()});
     }
+    for (size_t k = 0; k < rooms.size(); ++k) out.push_back({rooms[k].label, clips[k]});
     return out;
 }
 
