@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "kit/game/game_mc.h"
@@ -51,7 +52,8 @@ using SceneGroup = SceneList<Game>*;
 // A group's table of table-read views, made from its rows: the view each row names, once, with the
 // one handler that reads them all (a group keeps it for the run: the table hands out a span).
 // With own: the group's handlers of its own first (a view with steps beyond its row keeps its
-// handler), then every other view a row names.
+// handler), then every other view a row names. A list of labels stands for views with nothing but
+// their art and back arrow: the handler finds no row of theirs.
 template <class Game, class... Rows>
 std::vector<SceneEntry<Game>> viewEntries(std::span<const SceneEntry<Game>> own, ViewHandler<Game>* view,
                                           const Rows&... rows) {
@@ -63,7 +65,12 @@ std::vector<SceneEntry<Game>> viewEntries(std::span<const SceneEntry<Game>> own,
     };
     (
         [&add](const auto& table) {
-            for (const auto& row : table) add(row.view);
+            for (const auto& row : table) {
+                if constexpr (std::is_convertible_v<decltype(row), const char*>)
+                    add(row);
+                else
+                    add(row.view);
+            }
         }(rows),
         ...);
     return out;
@@ -71,6 +78,11 @@ std::vector<SceneEntry<Game>> viewEntries(std::span<const SceneEntry<Game>> own,
 template <class Game, class... Rows>
 std::vector<SceneEntry<Game>> viewEntries(ViewHandler<Game>* view, const Rows&... rows) {
     return viewEntries<Game>(std::span<const SceneEntry<Game>>{}, view, rows...);
+}
+template <class Game, class... Rows>
+std::vector<SceneEntry<Game>> viewEntries(std::initializer_list<SceneEntry<Game>> own, ViewHandler<Game>* view,
+                                          const Rows&... rows) {
+    return viewEntries<Game>(std::span<const SceneEntry<Game>>(own.begin(), own.size()), view, rows...);
 }
 
 // The level class Game stands on this instead of GameMc: GameMc1 : SceneTableGame<GameMc1>.

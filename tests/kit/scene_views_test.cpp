@@ -446,6 +446,25 @@ TEST(ViewEntries, OwnHandlersComeFirstAndKeepTheirViews) {
     EXPECT_EQ(ran, (std::vector<std::string>{"own", "zoom2"}));
 }
 
+// The group's own handlers come first and keep a label a row names too; a list of labels adds views
+// that only show their art, with the group's handler.
+TEST(ViewEntries, OwnHandlersComeFirstAndKeepTheirLabels) {
+    static constexpr kit::PickupView kPickups[] = {{.view = "zoom2", .clip = "a", .picture = 1},
+                                                   {.view = "zoom3", .clip = "b", .picture = 2}};
+    static constexpr const char* kPlain[] = {"zoom8", "zoom3"};
+    static std::vector<std::string> ran;
+    ran.clear();
+    const auto entries = kit::viewEntries<kit::GameMc>(
+        {{"zoom3", [](kit::GameMc&) { ran.emplace_back("own zoom3"); }}},
+        [](kit::GameMc&, const char* label) { ran.emplace_back(label); }, kPickups, kPlain);
+    std::vector<std::string> labels;
+    for (const auto& e : entries) labels.emplace_back(e.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"zoom3", "zoom2", "zoom8"}));
+    Rig rig([](kit::GameMc&) {});
+    for (const auto& e : entries) e.run(*rig.game);
+    EXPECT_EQ(ran, (std::vector<std::string>{"own zoom3", "zoom2", "zoom8"}));
+}
+
 // A bound view's row leads its back arrow and hands its clip to the level's binder; a room's copy
 // of that clip, found by its name, goes to the same binder.
 TEST(BoundViews, TheViewAndTheRoomsCopyOfItsClipGoToTheRowsBinder) {

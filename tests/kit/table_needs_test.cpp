@@ -205,6 +205,8 @@ TEST(TableNeeds, LockRowSaysItsDialsArtAndAGroupTakesOnlyItsOwnViewsLocks) {
         {.view = "zoom3", .clip = "puzz3", .dials = 2, .answer = kAnswer, .confirmButton = "lz3"},
         {.view = "zoom22", .clip = "puzz22", .dials = 2, .answer = kAnswer, .confirmButton = "puzz22/hit",
          .dialFrames = 8, .dialSize = 30},
+        {.view = "zoom5", .clip = "cup", .dials = 2, .answer = kAnswer, .confirmButton = "lock1",
+         .confirmInClip = true, .dialsOnFrame = 2},
     };
     const auto locks = kit::lockNeeds(kRows, {.dials = {.frames = 6, .on = {1, 1}},
                                               .confirm = ClipNeed{.frames = 2, .on = {1, 1}}});
@@ -214,6 +216,10 @@ TEST(TableNeeds, LockRowSaysItsDialsArtAndAGroupTakesOnlyItsOwnViewsLocks) {
     EXPECT_EQ(locks[1].clips[0].h, 30);
     EXPECT_EQ(locks[0].clips[1].on.first, 0) << "lz3 stands on the level clip";
     EXPECT_EQ(locks[1].clips[1].on.first, 1);
+    EXPECT_EQ(locks[2].clips[0].on.first, 2) << "a lock shown at the clip's later stage";
+    EXPECT_EQ(locks[2].clips[0].on.last, 2);
+    EXPECT_EQ(locks[2].clips[1].on.first, 2);
+    EXPECT_STREQ(locks[2].clips[1].path, "cup/lock1");
 
     static constexpr ClipNeed kOwn[] = {{.path = "downbtn"}};
     static constexpr kit::SceneNeeds kGroup[] = {{"zoom22", kOwn}};

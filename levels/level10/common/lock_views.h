@@ -1,5 +1,5 @@
 // What level 10's close views share: how their stateful clips find their dial lock (by their view,
-// in tables/dial_locks), the views whose visit is a clue, and each group's rows for its needs.
+// in tables/dial_locks), and each group's rows for its needs.
 #pragma once
 
 #include <array>
@@ -28,9 +28,6 @@ constexpr kit::Rewards inMc(int picture) { return kit::rewardIn("mc", picture); 
 // zoom40's levers, each pulled once; all four pulled are the clue of zoom41's lock.
 inline constexpr std::array<const char*, 4> kLeverFlags = {"puzzlesolved23", "puzzlesolved24", "puzzlesolved25",
                                                            "puzzlesolved26"};
-
-// A view or item close-up whose visit is a clue: it records so on entry (kit::enterClueView).
-void enterLookView(GameMc10& g, const char* view);
 
 // A group's rows of the kit's view engines, for its package needs.
 struct ViewRows {

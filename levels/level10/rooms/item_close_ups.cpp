@@ -1,10 +1,13 @@
 // The item close-ups "iner1" to "iner11": an item shown large, opened by a tap to a clue or a
-// reward, or taking a dropped item. They set neither the resume point nor a back arrow.
+// reward, or taking a dropped item. They set neither the resume point nor a back arrow. With the
+// rooms, they make the group's scene table.
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/clue_views.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/common/lock_views.h"
 #include "levels/level10/game_mc10.h"
+#include "levels/level10/scenes/scene_table.h"
 #include "levels/level10/rooms/room_handlers.h"
 
 namespace wm::levels::level10 {
@@ -62,10 +65,23 @@ constexpr kit::StagedClip kBook[] = {
 };
 constexpr kit::StagedClips kBookSet{.rows = kBook, .dialStem = kDialStem};
 
-}  // namespace
+// iner5: the clue of zoom37's hint; iner8: the gate of zoom46's last step
+constexpr kit::ClueView kLooks[] = {{.view = "iner5", .clue = "puzzlesolved57"}, {.view = "iner8", .clue = "puzzlesolved60"}};
 
 void enterItemCloseUp(GameMc10& g, const char* label) {
     if (!kit::enterStatefulView(g, kSet, label)) kit::enterStagedView(g, kBookSet, label);
+    kit::enterClueView(g, kLooks, label);
+}
+
+}  // namespace
+
+// "main7" to "main12" are no group's: they run nothing, the kit has recorded the resume point.
+std::span<const SceneEntry> roomScenes() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc10>(
+        {{"main1", nullptr, enterRoom}, {"main2", nullptr, enterRoom}, {"main3", main3Handler},
+         {"main4", main4Handler}, {"main5", nullptr, enterRoom}, {"main6", main6Handler}},
+        enterItemCloseUp, kCloseUps, kBook, kLooks);
+    return scenes;
 }
 
 ViewRows closeUpRows() { return {kCloseUps}; }

@@ -8,10 +8,6 @@ namespace wm::levels::level10 {
 kit::ViewHandler<GameMc10> enterRoom;  // its hotspots, copies, doors and text box
 kit::SceneHandler<GameMc10> main3Handler, main4Handler, main6Handler;
 
-// Item close-ups that are rows of the kit's engines, given the label (iner5 and iner8, where
-// looking is all, are common/lock_views.h's).
-kit::ViewHandler<GameMc10> enterItemCloseUp;
-
 // The hook with rope of "main4": its end swings the player across to "main6". Then the final tap
 // of "main6".
 kit::SceneHandler<GameMc10> bindHookanim, puzzm6fun;

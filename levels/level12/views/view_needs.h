@@ -30,4 +30,17 @@ std::vector<kit::SceneNeeds> groupNeeds(std::span<const SceneEntry> scenes,
                                         std::initializer_list<std::vector<kit::SceneNeeds>> fromRows,
                                         std::span<const kit::SceneNeeds> own);
 
+// The rows of a group of close views on the kit's engines (views/a, views/b).
+struct ViewRows {
+    std::span<const kit::PickupView> pickups;
+    std::span<const kit::StatefulClip> stateful;
+    std::span<const kit::StagedClip> staged;
+};
+
+// groupNeeds with what the rows give: the pick-ups, the stateful clips opened by a drop (dropped:
+// the group's art) or a lock, the staged clips (their hit area f), and the dials and confirm
+// button of each lock in the group's views.
+std::vector<kit::SceneNeeds> viewGroupNeeds(std::span<const SceneEntry> scenes, const ViewRows& rows,
+                                            const kit::StatefulArt& dropped, std::span<const kit::SceneNeeds> own);
+
 }  // namespace wm::levels::level12::need_parts

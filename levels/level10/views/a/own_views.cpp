@@ -1,9 +1,8 @@
-// The close views of rooms 1 and 2 with steps of their own.
+// The steps of their own that the rows of rooms 1 and 2 name.
 #include "kit/scene/clip_steps.h"
 #include "levels/level10/common/lock_views.h"
 #include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
-#include "levels/level10/views/a/handlers.h"
 
 namespace wm::levels::level10 {
 
@@ -31,9 +30,5 @@ void armArrowDial15(kit::GameMc& g, const rt::ClipPtr& clip) {
         if (rt::ClipPtr a = weak.lock()) btnfun(g, a);
     });
 }
-
-void zoom2Handler(GameMc10& g) { g.puzzles.ring2.bind(g.child("puzz2")); }
-
-void zoom9Handler(GameMc10& g) { g.puzzles.taps9.bind(g.child("puzz9")); }
 
 }  // namespace wm::levels::level10

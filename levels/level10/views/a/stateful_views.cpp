@@ -1,12 +1,13 @@
 // Close views of rooms 1 and 2 whose clip waits on its first frame (and on a second stop) until a
-// dial lock, a click or a drop opens it, and whose last frame hands out what lay inside.
-// Callbacks startpuzz<n>, midpuzz<n>, stoppuzz<n>.
+// dial lock, a click or a drop opens it, and whose last frame hands out what lay inside; and the
+// group's scene table, made from these rows. Callbacks startpuzz<n>, midpuzz<n>, stoppuzz<n>.
+#include "kit/scene/clue_views.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/common/lock_views.h"
 #include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
-#include "levels/level10/views/a/handlers.h"
+#include "levels/level10/scenes/scene_table.h"
 
 namespace wm::levels::level10 {
 
@@ -47,10 +48,23 @@ constexpr kit::PickupView kPickups[] = {
     {.view = "zoom5", .clip = "puzz5", .picture = 4, .takenFlag = "screwdrivermin", .child = nullptr},
 };
 
+// zoom8: the gate of zoom9
+constexpr kit::ClueView kLooks[] = {{.view = "zoom8", .clue = "puzzlesolved51"}};
+
+void zoom2Handler(GameMc10& g) { g.puzzles.ring2.bind(g.child("puzz2")); }    // the twelve-tile ring
+void zoom9Handler(GameMc10& g) { g.puzzles.taps9.bind(g.child("puzz9")); }    // the two tap buttons
+
+void rowView(GameMc10& g, const char* view) {
+    if (!kit::enterStatefulView(g, kSet, view)) kit::enterPickupView(g, kPickups, view);
+    kit::enterClueView(g, kLooks, view);
+}
+
 }  // namespace
 
-void enterStatefulViewA(GameMc10& g, const char* view) {
-    if (!kit::enterStatefulView(g, kSet, view)) kit::enterPickupView(g, kPickups, view);
+std::span<const SceneEntry> viewScenesA() {
+    static const std::vector<SceneEntry> scenes =
+        kit::viewEntries<GameMc10>({{"zoom2", zoom2Handler}, {"zoom9", zoom9Handler}}, rowView, kViews, kPickups, kLooks);
+    return scenes;
 }
 
 ViewRows viewRowsA() { return {kViews, kPickups}; }

@@ -9,7 +9,6 @@
 #include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/tables/puzzle_rows.h"
-#include "levels/level10/views/b/handlers.h"
 
 namespace wm::levels::level10 {
 
@@ -145,8 +144,6 @@ void puzz30fun(GameMc10& g, const rt::ClipPtr& clip, const std::string& name) {
 }
 
 }  // namespace
-
-void zoom18Handler(GameMc10& g) { g.puzzles.taps18.bind(g.child("puzz18")); }
 
 void armTaps17(kit::GameMc& g, const rt::ClipPtr& clip) { stoppuzz17(static_cast<GameMc10&>(g), clip); }
 

@@ -1,13 +1,14 @@
 // Close views of rooms 2 and 4 that are rows of the kit's engines: dial locks and puzzles whose
-// last frame hands out what lay inside, clips that wait again at "a2", the repair's stages and the
-// wire to pick up.
+// last frame hands out what lay inside, clips that wait again at "a2", the repair's stages, the
+// wire to pick up and the views whose visit is a clue; and the group's scene table, made from these rows.
+#include "kit/scene/clue_views.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level10/common/lock_views.h"
 #include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
-#include "levels/level10/views/b/handlers.h"
+#include "levels/level10/scenes/scene_table.h"
 
 namespace wm::levels::level10 {
 
@@ -55,11 +56,28 @@ constexpr kit::PickupView kPickups[] = {
     {.view = "zoom22", .clip = "puzz22", .picture = 15, .takenFlag = "wire", .child = nullptr},
 };
 
-}  // namespace
+// zoom25: the way on from room 3; zoom26 to zoom29: the gates of zoom30; zoom31: the clue of a lock
+constexpr kit::ClueView kLooks[] = {
+    {.view = "zoom25", .clue = "puzzlesolved67"}, {.view = "zoom26", .clue = "puzzlesolved52"},
+    {.view = "zoom27", .clue = "puzzlesolved53"}, {.view = "zoom28", .clue = "puzzlesolved54"},
+    {.view = "zoom29", .clue = "puzzlesolved55"}, {.view = "zoom31", .clue = "puzzlesolved56"},
+};
 
-void enterStatefulViewB(GameMc10& g, const char* view) {
+void zoom16Handler(GameMc10& g) { g.puzzles.slots16.bind(g.child("puzz16")); }  // common/slot_filling.h
+void zoom18Handler(GameMc10& g) { g.puzzles.taps18.bind(g.child("puzz18")); }   // the five tap buttons
+
+void rowView(GameMc10& g, const char* view) {
     if (!kit::enterStatefulView(g, kSet, view) && !kit::enterStagedView(g, kStagedSet, view))
         kit::enterPickupView(g, kPickups, view);
+    kit::enterClueView(g, kLooks, view);
+}
+
+}  // namespace
+
+std::span<const SceneEntry> viewScenesB() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc10>(
+        {{"zoom16", zoom16Handler}, {"zoom18", zoom18Handler}}, rowView, kViews, kStaged, kPickups, kLooks);
+    return scenes;
 }
 
 ViewRows viewRowsB() { return {kViews, kPickups}; }

@@ -10,7 +10,6 @@
 #include "levels/level10/common/own_steps.h"
 #include "levels/level10/game_mc10.h"
 #include "levels/level10/tables/puzzle_rows.h"
-#include "levels/level10/views/c/handlers.h"
 #include "shell/contract/shell_services.h"
 
 namespace wm::levels::level10 {

@@ -87,10 +87,6 @@ constexpr kit::PickupView kPickups[] = {
 constexpr kit::StatefulClips kStatefulSet{.rows = kStateful, .lockOf = lockOfView};
 constexpr kit::StagedClips kStagedSet{.rows = kStaged, .lockOf = lockOfView};
 
-void enterStateful(GameMc12& g, const char* label) { kit::enterStatefulView(g, kStatefulSet, label); }
-void enterStaged(GameMc12& g, const char* label) { kit::enterStagedView(g, kStagedSet, label); }
-void enterPickups(GameMc12& g, const char* label) { kit::enterPickupView(g, kPickups, label); }
-
 // --- "zoom6": four spots, clicked in any order; the fourth one's end shows the clue.
 constexpr int kSpots = 4;
 
@@ -231,18 +227,13 @@ constexpr kit::BoundView<GameMc12> kBound[] = {
     {.view = "zoom23", .back = "main3", .clip = "fzoom23_symbolhit", .bind = bindSocket},
     {.view = "zoom24", .back = "main3", .clip = "fzoom24_taperecord", .bind = bindRecorder},
 };
-void enterBound(GameMc12& g, const char* label) { kit::enterBoundView(g, kBound, label); }
-
-constexpr SceneEntry kScenes[] = {
-    {"zoom1", nullptr, enterPickups},   {"zoom2", nullptr, enterPickups},  {"zoom3", nullptr, enterStateful},
-    {"zoom4", nullptr, enterPickups},   {"zoom5", nullptr, enterStaged},   {"zoom6", nullptr, enterBound},
-    {"zoom7", nullptr, enterStateful},  {"zoom8", nullptr, enterStateful}, {"zoom9", nullptr, enterStateful},
-    {"zoom10", nullptr, enterStateful}, {"zoom11", nullptr, enterStaged},  {"zoom13", nullptr, enterPickups},
-    {"zoom14", nullptr, enterStaged},   {"zoom15", nullptr, enterStateful}, {"zoom16", nullptr, enterStateful},
-    {"zoom17", nullptr, enterPickups},  {"zoom18", nullptr, enterPickups}, {"zoom19", nullptr, enterStaged},
-    {"zoom20", nullptr, enterStateful}, {"zoom21", zoom21Handler},          {"zoom23", nullptr, enterBound},
-    {"zoom24", nullptr, enterBound},          {"zoom25", nullptr, enterStaged},
-};
+// A view's rows, in whichever of the group's engines holds them.
+void rowView(GameMc12& g, const char* label) {
+    if (kit::enterBoundView(g, kBound, label) || kit::enterStatefulView(g, kStatefulSet, label) ||
+        kit::enterStagedView(g, kStagedSet, label))
+        return;
+    kit::enterPickupView(g, kPickups, label);
+}
 
 }  // namespace
 
@@ -265,6 +256,10 @@ std::optional<kit::LockSpec> lockOfView(const kit::StatefulClip& row) {
     return kit::lockSpecOf(dialLockOf(row.view), {});
 }
 
-std::span<const SceneEntry> viewScenesA() { return kScenes; }
+std::span<const SceneEntry> viewScenesA() {
+    static const std::vector<SceneEntry> scenes =
+        kit::viewEntries<GameMc12>({{"zoom21", zoom21Handler}}, rowView, kPickups, kStateful, kStaged, kBound);
+    return scenes;
+}
 
 }  // namespace wm::levels::level12

@@ -20,7 +20,6 @@ constexpr kit::StatefulArt kDroppedArt{
     .only = kit::Opens::ByDrop,
     .hitArea = ClipNeed{.path = "f"},
 };
-constexpr kit::StagedArt kStagedArt{.hitArea = ClipNeed{.path = "f", .w = 90, .h = 70}};
 
 // Longer than the rows' art: the scraper comes back at 12, the hammer at 26.
 constexpr ClipNeed kPhoto[] = {
@@ -33,16 +32,8 @@ constexpr ClipNeed kKeyhole[] = {
     {.path = "fzoom15_keyhole", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fzoom15_keyhole/f", .w = 90, .h = 70},
 };
-constexpr ClipNeed kDrawer7[] = {
-    {.path = "fzoom7_draw1/N", .count = 4, .frames = kDialFrames, .on = kFirst, .w = 30, .h = 30},
-    {.path = "fzoom7_draw1/lock1", .on = kFirst},
-};
 // the cup's lock shows at "b", once puz is clicked
-constexpr ClipNeed kCup11[] = {
-    {.path = "fzoom11_cup1/puz", .on = kFirst, .w = 80, .h = 60},
-    {.path = "fzoom11_cup1/N", .count = 4, .frames = kDialFrames, .on = {2, 2}, .w = 30, .h = 30},
-    {.path = "fzoom11_cup1/lock1", .on = {2, 2}},
-};
+constexpr ClipNeed kCup11[] = {{.path = "fzoom11_cup1/puz", .on = kFirst, .w = 80, .h = 60}};
 
 // --- the small puzzles
 constexpr ClipNeed kPaper[] = {
@@ -64,8 +55,8 @@ constexpr ClipNeed kRecorder[] = {
 };
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom6", kPaper},      {"zoom7", kDrawer7},   {"zoom9", kPhoto},       {"zoom11", kCup11},
-    {"zoom15", kKeyhole},   {"zoom16", kFishTank}, {"zoom23", kSocket},     {"zoom24", kRecorder},
+    {"zoom6", kPaper},    {"zoom9", kPhoto},     {"zoom11", kCup11},  {"zoom15", kKeyhole},
+    {"zoom16", kFishTank}, {"zoom23", kSocket},  {"zoom24", kRecorder},
 };
 
 constexpr const char* kSounds[] = {kSlide};
@@ -73,12 +64,8 @@ constexpr const char* kSounds[] = {kSlide};
 }  // namespace
 
 std::span<const SceneNeeds> viewSceneNeedsA() {
-    static const std::vector<SceneNeeds> scenes = groupNeeds(viewScenesA(),
-                                                             {kit::pickupNeeds(pickupsA(), {}, {}),
-                                                              kit::statefulNeeds(statefulClipsA().rows, kDroppedArt),
-                                                              kit::statefulNeeds(statefulClipsA().rows, kLockedArt),
-                                                              kit::stagedNeeds(stagedClipsA().rows, kStagedArt)},
-                                                             kScenes);
+    static const std::vector<SceneNeeds> scenes = viewGroupNeeds(
+        viewScenesA(), {pickupsA(), statefulClipsA().rows, stagedClipsA().rows}, kDroppedArt, kScenes);
     return scenes;
 }
 std::span<const char* const> viewSoundsA() { return kSounds; }

@@ -173,27 +173,21 @@ constexpr kit::ClueView kClues[] = {{.view = "zoom34", .back = "main4", .clue = 
 constexpr kit::StatefulClips kStatefulSet{.rows = kStateful, .lockOf = lockOfView};
 constexpr kit::StagedClips kStagedSet{.rows = kStaged, .lockOf = lockOfView};
 
-void enterStateful(GameMc12& g, const char* label) { kit::enterStatefulView(g, kStatefulSet, label); }
-void enterStaged(GameMc12& g, const char* label) { kit::enterStagedView(g, kStagedSet, label); }
-void enterClue(GameMc12& g, const char* label) { kit::enterClueView(g, kClues, label); }
-void enterPickups(GameMc12& g, const char* label) { kit::enterPickupView(g, kPickups, label); }
+// A view's rows, in whichever of the group's engines holds them.
+void rowView(GameMc12& g, const char* label) {
+    if (kit::enterStatefulView(g, kStatefulSet, label) || kit::enterStagedView(g, kStagedSet, label) ||
+        kit::enterClueView(g, kClues, label))
+        return;
+    kit::enterPickupView(g, kPickups, label);
+}
 
 // Views with nothing of their own but their way back. "zoom44" has no room of its own either: it
 // leads back to "main4".
 void zoom39Handler(GameMc12& g) { g.backFrame = "main4"; }
 void zoom43Handler(GameMc12& g) { g.backFrame = "main2"; }
 void zoom44Handler(GameMc12& g) { g.backFrame = "main4"; }
-void nothing(GameMc12&) {}
-
-constexpr SceneEntry kScenes[] = {
-    {"zoom26", nullptr, enterStaged}, {"zoom27", nullptr, enterStaged},   {"zoom28", nullptr, enterStateful},
-    {"zoom29", nullptr, enterPickups},  {"zoom30", nullptr, enterStateful}, {"zoom31", nullptr, enterPickups}, {"zoom32", nullptr, enterStaged}, {"zoom34", nullptr, enterClue},
-    {"zoom35", nullptr, enterStateful}, {"zoom36", nullptr, enterStaged}, {"zoom37", nullptr, enterStaged},
-    {"zoom38", nullptr, enterStaged}, {"zoom39", zoom39Handler},          {"zoom40", nullptr, enterStateful},
-    {"zoom43", zoom43Handler},        {"zoom44", zoom44Handler},          {"iner1", nullptr, enterStateful},
-    {"iner2", nullptr, enterStaged},  {"iner4", nothing},                 {"iner5", nullptr, enterStateful},
-    {"iner8", nothing},               {"iner9", nullptr, enterStateful},  {"iner10", nullptr, enterStaged},
-};
+// the close-ups of items that do nothing there
+constexpr const char* kPlain[] = {"iner4", "iner8"};
 
 }  // namespace
 
@@ -201,6 +195,11 @@ const kit::StatefulClips& statefulClipsB() { return kStatefulSet; }
 const kit::StagedClips& stagedClipsB() { return kStagedSet; }
 std::span<const kit::PickupView> pickupsB() { return kPickups; }
 
-std::span<const SceneEntry> viewScenesB() { return kScenes; }
+std::span<const SceneEntry> viewScenesB() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc12>(
+        {{"zoom39", zoom39Handler}, {"zoom43", zoom43Handler}, {"zoom44", zoom44Handler}}, rowView, kStateful,
+        kStaged, kPickups, kClues, kPlain);
+    return scenes;
+}
 
 }  // namespace wm::levels::level12

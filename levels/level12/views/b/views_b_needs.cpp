@@ -1,6 +1,6 @@
 // As in the first close views: clips opened by a drop wait at "a" and play from "a1" to their
 // last frame, where the items inside lie; staged clips stand one frame a label, their click and
-// hit areas f and g on every frame. The rows give the rest; the bricks' two-frame dials rest on 1.
+// hit areas f and g on every frame. The rows give the rest.
 #include "levels/level12/tables/sounds.h"
 #include "levels/level12/views/b/views_b.h"
 #include "levels/level12/views/view_needs.h"
@@ -21,15 +21,10 @@ constexpr kit::StatefulArt kDroppedArt{
     .only = kit::Opens::ByDrop,
     .hitArea = ClipNeed{.path = "f", .on = kFirst, .w = 90, .h = 70},
 };
-constexpr kit::StagedArt kStagedArt{.hitArea = ClipNeed{.path = "f", .w = 90, .h = 70}};
 
 // zoom34 holds nothing but the clue of zoom35's drawer (level12_clues.cpp)
 constexpr ClipNeed kClue34[] = {{.path = "clue", .role = kit::ClipRole::Plain}};
 
-constexpr ClipNeed kDrawer26[] = {
-    {.path = "fzoom26_draw1/N", .count = 4, .frames = kDialFrames, .on = {2, 2}, .w = 30, .h = 30},
-    {.path = "fzoom26_draw1/lock1", .on = {2, 2}},
-};
 // the levers are pulled at "b", which plays on from "b1" once both are at their end
 constexpr ClipNeed kLevers[] = {
     {.path = "fzoom27_movep", .frames = 5, .labels = {"a", "a1", "b", "b1", "c"}, .labelFrames = {1, 2, 3, 4, 5}},
@@ -41,20 +36,13 @@ constexpr ClipNeed kPlayer[] = {
     {.path = "fzoom36_player/f", .w = 90, .h = 60},
     {.path = "fzoom36_player/g", .on = {7, 7}, .w = 60, .h = 50},
 };
-constexpr ClipNeed kDrawer35[] = {
-    {.path = "fzoom35_draw1/N", .count = 4, .frames = kDialFrames, .on = kFirst, .w = 30, .h = 30},
-    {.path = "fzoom35_draw1/lock1", .on = kFirst},
-};
-constexpr ClipNeed kBricks[] = {
-    {.path = "fzoom38_bricks/puz", .on = kFirst, .w = 80, .h = 60},
-    {.path = "fzoom38_bricks/N", .count = 16, .frames = 3, .on = {2, 2}, .w = 28, .h = 28},
-};
+constexpr ClipNeed kBricks[] = {{.path = "fzoom38_bricks/puz", .on = kFirst, .w = 80, .h = 60}};
 constexpr ClipNeed kMirror[] = {{.path = "finer2_mirror/f", .on = kFirst, .w = 90, .h = 70}};
 constexpr ClipNeed kTorch[] = {{.path = "finer9_torch", .frames = 4}};  // it only plays
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom26", kDrawer26}, {"zoom27", kLevers}, {"zoom34", kClue34}, {"zoom35", kDrawer35},
-    {"zoom36", kPlayer},   {"zoom38", kBricks}, {"iner2", kMirror},  {"iner9", kTorch},
+    {"zoom27", kLevers}, {"zoom34", kClue34}, {"zoom36", kPlayer}, {"zoom38", kBricks},
+    {"iner2", kMirror},  {"iner9", kTorch},
 };
 
 constexpr const char* kSounds[] = {kSlide};
@@ -62,12 +50,8 @@ constexpr const char* kSounds[] = {kSlide};
 }  // namespace
 
 std::span<const SceneNeeds> viewSceneNeedsB() {
-    static const std::vector<SceneNeeds> scenes = groupNeeds(viewScenesB(),
-                                                             {kit::pickupNeeds(pickupsB(), {}, {}),
-                                                              kit::statefulNeeds(statefulClipsB().rows, kDroppedArt),
-                                                              kit::statefulNeeds(statefulClipsB().rows, kLockedArt),
-                                                              kit::stagedNeeds(stagedClipsB().rows, kStagedArt)},
-                                                             kScenes);
+    static const std::vector<SceneNeeds> scenes = viewGroupNeeds(
+        viewScenesB(), {pickupsB(), statefulClipsB().rows, stagedClipsB().rows}, kDroppedArt, kScenes);
     return scenes;
 }
 std::span<const char* const> viewSoundsB() { return kSounds; }
