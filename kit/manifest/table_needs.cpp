@@ -59,10 +59,12 @@ std::vector<SceneNeeds> lockNeeds(std::span<const DialLockRow> rows, const LockA
             dials.frames = *std::max_element(row.answer.begin() + 1, row.answer.end()) + 1;
         if (row.dialFrames) dials.frames = row.dialFrames;
         if (row.dialSize > 0) dials.w = dials.h = row.dialSize;
+        if (row.dialsOn > 0) dials.on = {row.dialsOn, row.dialsOn};
         v.push_back(dials);
         if (art.confirm && row.confirmButton) {
             const std::string path = confirmPathOf(row);
             v.push_back(at(*art.confirm, path));
+            if (row.dialsOn > 0) v.back().on = dials.on;
             if (path.find('/') == std::string::npos) v.back().on = {};  // a span only within a clip
         }
         out.push_back({row.view, kept(std::move(v))});

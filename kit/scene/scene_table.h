@@ -66,6 +66,15 @@ std::vector<SceneEntry<Game>> viewEntries(ViewHandler<Game>* view, const Rows&..
     return out;
 }
 
+// ... after the group's own handlers (the views that are more than rows).
+template <class Game, class... Rows>
+std::vector<SceneEntry<Game>> viewEntries(std::span<const SceneEntry<Game>> own, ViewHandler<Game>* view,
+                                          const Rows&... rows) {
+    std::vector<SceneEntry<Game>> out(own.begin(), own.end());
+    for (const SceneEntry<Game>& e : viewEntries<Game>(view, rows...)) out.push_back(e);
+    return out;
+}
+
 // The level class Game stands on this instead of GameMc: GameMc1 : SceneTableGame<GameMc1>.
 template <class Game>
 class SceneTableGame : public GameMc {

@@ -34,6 +34,8 @@ struct DialLockRow {
     const char* answerName = nullptr;     // the answer list's name where code finds the lock by it ("ansarr1")
     int dialFrames = 0;                   // the dials' frames in the package art; 0: as the level draws its locks
     double dialSize = 0;                  // the dials' width and height there; 0: as the level draws them
+    int dialsOn = 0;                      // the lock clip's frame its dials (and a confirm button inside
+                                          // it) stand on there; 0: as the level draws them
 };
 
 // The confirm button's path from the level clip in the lock's view; empty when the dials check

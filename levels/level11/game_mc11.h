@@ -24,6 +24,9 @@ public:
     level11::HexAndSlides hexAndSlides{*this};  // zoom34, zoom63, zoom67
 
 protected:
+    // A close view's back arrow is set from the level's one table (tables/back_rooms.cpp) before
+    // its handler runs.
+    void sceneHandler(const std::string& label) override;
     // zoom18's handler is an empty stub: a game quit there continues where it was before
     bool recordsResumePoint(const std::string& label) const override { return label != "zoom18"; }
 };

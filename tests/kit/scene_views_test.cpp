@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "kit/scene/bound_views.h"
 #include "kit/scene/clue_views.h"
@@ -413,6 +414,20 @@ TEST(ViewEntries, EachRowsViewIsListedOnceWithTheGroupsHandler) {
     Rig rig([](kit::GameMc&) {});
     for (const auto& e : entries) e.run(*rig.game);
     EXPECT_EQ(ran, labels) << "each entry hands the handler its label";
+
+    static const kit::SceneEntry<kit::GameMc> kOwn[] = {{"zoom4", [](kit::GameMc&) { ran.emplace_back("own"); }}};
+    ran.clear();
+    const auto mixed = kit::viewEntries<kit::GameMc>(
+        kOwn, [](kit::GameMc&, const char* label) { ran.emplace_back(label); }, kPickups);
+    labels.clear();
+    for (const auto& e : mixed) labels.emplace_back(e.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"zoom4", "zoom2", "zoom4"})) << "the group's own handlers first";
+    for (const auto& e : mixed)
+        if (std::string_view(e.label) == "zoom4") {
+            e.run(*rig.game);
+            break;
+        }
+    EXPECT_EQ(ran, (std::vector<std::string>{"own"})) << "the first entry of a label is its handler";
 }
 
 // A bound view's row leads its back arrow and hands its clip to the level's binder; a room's copy

@@ -199,6 +199,8 @@ TEST(TableNeeds, LockRowSaysItsDialsArtAndAGroupTakesOnlyItsOwnViewsLocks) {
         {.view = "zoom3", .clip = "puzz3", .dials = 2, .answer = kAnswer, .confirmButton = "lz3"},
         {.view = "zoom22", .clip = "puzz22", .dials = 2, .answer = kAnswer, .confirmButton = "puzz22/hit",
          .dialFrames = 8, .dialSize = 30},
+        {.view = "zoom5", .clip = "puzz5", .dials = 2, .answer = kAnswer, .confirmButton = "puzz5/ok", .dialsOn = 2},
+        {.view = "zoom6", .clip = "puzz6", .dials = 2, .answer = kAnswer, .confirmButton = "lz6", .dialsOn = 2},
     };
     const auto locks = kit::lockNeeds(kRows, {.dials = {.frames = 6, .on = {1, 1}},
                                               .confirm = ClipNeed{.frames = 2, .on = {1, 1}}});
@@ -208,6 +210,10 @@ TEST(TableNeeds, LockRowSaysItsDialsArtAndAGroupTakesOnlyItsOwnViewsLocks) {
     EXPECT_EQ(locks[1].clips[0].h, 30);
     EXPECT_EQ(locks[0].clips[1].on.first, 0) << "lz3 stands on the level clip";
     EXPECT_EQ(locks[1].clips[1].on.first, 1);
+    EXPECT_EQ(locks[2].clips[0].on.first, 2) << "behind a cover: the dials stand on frame 2";
+    EXPECT_EQ(locks[2].clips[0].on.last, 2);
+    EXPECT_EQ(locks[2].clips[1].on.first, 2) << "the confirm button inside the clip with them";
+    EXPECT_EQ(locks[3].clips[1].on.first, 0) << "lz6 stands on the level clip all the same";
 
     static constexpr ClipNeed kOwn[] = {{.path = "downbtn"}};
     static constexpr kit::SceneNeeds kGroup[] = {{"zoom22", kOwn}};

@@ -1,4 +1,5 @@
 #include "levels/level11/puzzles/hex_and_slides.h"
+#include "levels/level11/scenes/scene_table.h"
 
 #include "levels/level11/game_mc11.h"
 #include "levels/level11/puzzles/hint_button.h"
@@ -14,7 +15,6 @@ namespace {
 
 // The board stands beside the hint button, which stays available once the board is solved.
 void zoom34Handler(GameMc11& g) {
-    g.backFrame = "main4";
     g.hexAndSlides.hex34.bind(g.child("puzzle_clip1"));
     if (const kit::HintButton* row = hintButtonOf("zoom34")) kit::bindHintButton(g, g.child("hint_btn"), *row);
 }

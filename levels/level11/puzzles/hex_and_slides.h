@@ -1,11 +1,10 @@
 // The hex board of "zoom34" and the store's tile slides of "zoom63" and "zoom67": one binding each
-// for the run of the level class object, and the scene group of their close views.
+// for the run of the level class object.
 #pragma once
 
 #include "kit/puzzles/game_puzzle_host.h"
 #include "kit/puzzles/sliding_tiles_clip.h"
 #include "kit/puzzles/tile_swap_clip.h"
-#include "levels/level11/scenes/scene_table.h"
 
 namespace wm::levels::level11 {
 
@@ -17,7 +16,5 @@ struct HexAndSlides {
     kit::SlidingTilesClip slide63;  // zoom63
     kit::SlidingTilesClip slide67;  // zoom67
 };
-
-std::span<const SceneEntry> hexAndSlideScenes();
 
 }  // namespace wm::levels::level11

@@ -73,7 +73,6 @@ const kit::SlidingTilesTable& slidingTiles67() {
 // The cover comes back on every entry until the slide is solved; its tap plays on to the board of
 // frame 2, whose hint button is the board's own child.
 void zoom63Handler(GameMc11& g) {
-    g.backFrame = kStore;
     rt::ClipPtr clip = g.child("puzzle_clip3");
     if (!clip) return g.warn("zoom63 lacks puzzle_clip3");
     clip->stop();
@@ -102,7 +101,6 @@ void bindSlide67(GameMc11& g, const rt::ClipPtr& puzzle4) {
 }
 
 void zoom67Handler(GameMc11& g) {
-    g.backFrame = kStore;
     rt::ClipPtr clip = g.child("puzzle4");
     if (!clip) return g.warn("zoom67 lacks puzzle4");
     bindSlide67(g, clip);

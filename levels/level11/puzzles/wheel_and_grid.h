@@ -12,6 +12,5 @@
 namespace wm::levels::level11 {
 
 kit::SceneHandler<GameMc11> zoom52Handler, zoom59Handler;
-kit::SceneList<GameMc11> wheelAndGridScenes;
 
 }  // namespace wm::levels::level11

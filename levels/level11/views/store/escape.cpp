@@ -31,7 +31,6 @@ bool readyToLeave(const GameMc11& g) {
 }
 
 void zoom77Handler(GameMc11& g) {
-    g.backFrame = "main7";
     if (rt::ClipPtr hole = g.child("truckkeyhole")) {
         hole->stop();
         kit::bindFirstAndLast(

@@ -5,8 +5,10 @@
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
+#include "levels/level11/common/need_parts.h"
 #include "levels/level11/common/view_steps.h"
 #include "levels/level11/game_mc11.h"
+#include "levels/level11/scenes/scene_table.h"
 #include "levels/level11/views/store/escape.h"
 #include "levels/level11/tables/dial_locks.h"
 
@@ -14,29 +16,28 @@ namespace wm::levels::level11 {
 
 namespace {
 
-constexpr const char* kStore = "main6";
-constexpr const char* kTruck = "main7";
-
 constexpr kit::PickupView kLoose[] = {
-    {.view = "zoom61", .back = kStore, .clip = "cylinder1", .picture = 45, .takenFlag = "obj45_taken", .child = nullptr},
-    {.view = "zoom66", .back = kStore, .clip = "dri_card4", .picture = 67, .takenFlag = "obj67_taken", .child = nullptr},
-    {.view = "zoom69", .back = kStore, .clip = "doorweelpart1", .picture = 51, .takenFlag = "obj51_taken", .child = nullptr},
-    {.view = "zoom70", .back = kStore, .clip = "petrolcan2", .picture = 52, .takenFlag = "obj52_taken", .child = nullptr},
-    {.view = "zoom71", .back = kStore, .clip = "glass1", .picture = 53, .takenFlag = "obj53_taken", .child = nullptr},
-    {.view = "zoom72", .back = kStore, .clip = "screwdriver1", .picture = 54, .takenFlag = "obj54_taken", .child = nullptr},
+    {.view = "zoom61", .clip = "cylinder1", .picture = 45, .takenFlag = "obj45_taken", .child = nullptr},
+    {.view = "zoom66", .clip = "dri_card4", .picture = 67, .takenFlag = "obj67_taken", .child = nullptr},
+    {.view = "zoom69", .clip = "doorweelpart1", .picture = 51, .takenFlag = "obj51_taken", .child = nullptr},
+    {.view = "zoom70", .clip = "petrolcan2", .picture = 52, .takenFlag = "obj52_taken", .child = nullptr},
+    {.view = "zoom71", .clip = "glass1", .picture = 53, .takenFlag = "obj53_taken", .child = nullptr},
+    {.view = "zoom72", .clip = "screwdriver1", .picture = 54, .takenFlag = "obj54_taken", .child = nullptr},
 };
-void loose(GameMc11& g, const char* view) { kit::enterPickupView(g, kLoose, view); }
 
 constexpr kit::StatefulClip kBoxes[] = {
-    {.view = "zoom68", .back = kStore, .clip = "box8", .opens = kit::Opens::ByClick, .doneFlag = "puzzlesolved15",
+    {.view = "zoom68", .clip = "box8", .opens = kit::Opens::ByClick, .doneFlag = "puzzlesolved15",
      .sound = "epi1slide", .openLabel = "a1", .rewards = {{{"obj50", 50, "obj50_taken"}}}},
     // the door lock of the office: turned the first time, it leads back to the office, which then
     // records the door open
-    {.view = "zoom60", .back = "main5", .clip = "keyhole3", .doneFlag = "i58_hit",
+    {.view = "zoom60", .clip = "keyhole3", .doneFlag = "i58_hit",
      .returnTo = {.room = "main5", .whileUnset = "puzzlesolved35"}},  // stopz60
 };
 constexpr kit::StatefulClips kBoxSet{.rows = kBoxes};
-void boxes(GameMc11& g, const char* view) { kit::enterStatefulView(g, kBoxSet, view); }
+
+void rowView(GameMc11& g, const char* view) {
+    if (!kit::enterStatefulView(g, kBoxSet, view)) kit::enterPickupView(g, kLoose, view);
+}
 
 // The key hole inside the opened box, which gives the file.
 void bindInnerLock(GameMc11& g, const rt::ClipPtr& box) {
@@ -57,12 +58,10 @@ void bindInnerLock(GameMc11& g, const rt::ClipPtr& box) {
 }
 
 void zoom62Handler(GameMc11& g) {
-    g.backFrame = kStore;
     bindGasRodBox(g, g.child("box7"));
 }
 
 void zoom64Handler(GameMc11& g) {
-    g.backFrame = kStore;
     bindDropTarget(g, g.child("keyholes3"), "i47_hit", [&g](const rt::ClipPtr& c) {  // stopz64
         kit::offerReward(g, c->child("c1"), {"obj48", 48, "obj48_taken"});
     });
@@ -70,7 +69,7 @@ void zoom64Handler(GameMc11& g) {
 
 // Three dials; opened, the way to the licence ("zoom66") shows inside it.
 void zoom65Handler(GameMc11& g) {
-    lockView(g, "zoom65", kStore, [&g](const rt::ClipPtr& c) {  // stopz65
+    lockView(g, "zoom65", [&g](const rt::ClipPtr& c) {  // stopz65
         kit::markButton(c->child("zoom66"));
         if (rt::ClipPtr pic = c->child("obj67"); pic && g.flag("obj67_taken")) pic->setVisible(false);
     });
@@ -80,7 +79,6 @@ void zoom65Handler(GameMc11& g) {
 void screwDriverStep(GameMc11& g) { g.multiUseStep(54, {"i54_hit", "i544_hit"}); }
 
 void zoom74Handler(GameMc11& g) {
-    g.backFrame = kTruck;
     rt::ClipPtr front = g.child("truckfront");
     if (!front) return;
     front->stop();
@@ -101,7 +99,6 @@ void zoom74Handler(GameMc11& g) {
 }
 
 void zoom75Handler(GameMc11& g) {
-    g.backFrame = kTruck;
     rt::ClipPtr cap = g.child("cap3");
     if (!cap) return;
     cap->stop();
@@ -125,14 +122,11 @@ void zoom75Handler(GameMc11& g) {
 }
 
 void zoom76Handler(GameMc11& g) {
-    g.backFrame = kTruck;
     bindDropTarget(g, g.child("silencer1"), "i544_hit", [&g](const rt::ClipPtr&) { screwDriverStep(g); });
 }
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom60", nullptr, boxes}, {"zoom61", nullptr, loose}, {"zoom62", zoom62Handler}, {"zoom64", zoom64Handler},
-    {"zoom65", zoom65Handler}, {"zoom66", nullptr, loose}, {"zoom68", nullptr, boxes}, {"zoom69", nullptr, loose},
-    {"zoom70", nullptr, loose}, {"zoom71", nullptr, loose}, {"zoom72", nullptr, loose}, {"zoom74", zoom74Handler},
+    {"zoom62", zoom62Handler}, {"zoom64", zoom64Handler}, {"zoom65", zoom65Handler}, {"zoom74", zoom74Handler},
     {"zoom75", zoom75Handler}, {"zoom76", zoom76Handler}, {"zoom77", zoom77Handler},
 };
 
@@ -142,6 +136,10 @@ void bindGasRodBox(GameMc11& g, const rt::ClipPtr& box7) {
     bindDropTarget(g, box7, "i46_hit", [&g](const rt::ClipPtr& c) { bindInnerLock(g, c); });  // startz62, stopz62
 }
 
-std::span<const SceneEntry> storeViewScenes() { return kScenes; }
+std::span<const SceneEntry> storeViewScenes() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc11>(kScenes, rowView, kLoose, kBoxes);
+    return scenes;
+}
+need_parts::ViewRows need_parts::storeRows() { return {.clips = kBoxes, .pickups = kLoose}; }
 
 }  // namespace wm::levels::level11

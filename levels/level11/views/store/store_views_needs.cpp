@@ -1,6 +1,5 @@
-#include "levels/level11/views/store/store_views_needs.h"
-
 #include "levels/level11/common/need_parts.h"
+#include "levels/level11/level11_needs.h"
 
 namespace wm::levels::level11 {
 
@@ -10,8 +9,6 @@ using kit::ClipNeed;
 using namespace need_parts;
 
 // clang-format off
-constexpr ClipNeed kZoom60[] = {{.path = "keyhole3", .frames = 3}};
-constexpr ClipNeed kZoom61[] = {{.path = "cylinder1"}};
 // the box opens on the rod; the key hole i1 inside it, on its last frame, gives the file (the
 // store's copy is the same box)
 constexpr ClipNeed kZoom62[] = {
@@ -22,17 +19,9 @@ constexpr ClipNeed kZoom62[] = {
 constexpr ClipNeed kZoom64[] = {{.path = "keyholes3", .frames = 3}, {.path = "keyholes3/c1", .on = kEnd}, {.path = "keyholes3/c1/obj48"}};
 constexpr ClipNeed kZoom65[] = {
     {.path = "num_clip8", .frames = 3, .labels = {"a1"}, .labelFrames = {2}, .w = 200, .h = 120},
-    {.path = "num_clip8/q", .count = 3, .frames = 10, .on = {1, 1}},
     {.path = "num_clip8/zoom66", .on = kEnd},
     {.path = "num_clip8/obj67", .on = kEnd},
-    {.path = "lock6", .frames = 2},
 };
-constexpr ClipNeed kZoom66[] = {{.path = "dri_card4"}};
-constexpr ClipNeed kZoom68[] = {{.path = "box8", .frames = 3, .labels = {"a1"}, .labelFrames = {2}}, {.path = "box8/obj50", .on = kEnd}};
-constexpr ClipNeed kZoom69[] = {{.path = "doorweelpart1"}};
-constexpr ClipNeed kZoom70[] = {{.path = "petrolcan2"}};
-constexpr ClipNeed kZoom71[] = {{.path = "glass1"}};
-constexpr ClipNeed kZoom72[] = {{.path = "screwdriver1"}};
 // the number plate plays it to frame 15 ("a2"), the screw driver on to "a3", its last frame
 constexpr ClipNeed kZoom74[] = {{.path = "truckfront", .frames = 20, .labels = {"a2", "a3"}, .labelFrames = {15, 20}, .w = 200, .h = 120}};
 // a tap opens the cap from "a1" to frame 7 ("a2"); the Jerry Can plays on to the end
@@ -46,17 +35,17 @@ constexpr ClipNeed kZoom77[] = {
 };
 
 constexpr kit::SceneNeeds kScenes[] = {
-    {"zoom60", kBack}, {"zoom60", kZoom60}, {"zoom61", kBack}, {"zoom61", kZoom61}, {"zoom62", kBack}, {"zoom62", kZoom62},
-    {"zoom64", kBack}, {"zoom64", kZoom64}, {"zoom65", kBack}, {"zoom65", kZoom65}, {"zoom66", kBack}, {"zoom66", kZoom66},
-    {"zoom68", kBack}, {"zoom68", kZoom68}, {"zoom69", kBack}, {"zoom69", kZoom69}, {"zoom70", kBack}, {"zoom70", kZoom70},
-    {"zoom71", kBack}, {"zoom71", kZoom71}, {"zoom72", kBack}, {"zoom72", kZoom72}, {"zoom74", kBack}, {"zoom74", kZoom74},
-    {"zoom75", kBack}, {"zoom75", kZoom75}, {"zoom76", kBack}, {"zoom76", kZoom76}, {"zoom77", kBack}, {"zoom77", kZoom77},
+    {"zoom62", kZoom62}, {"zoom64", kZoom64}, {"zoom65", kZoom65}, {"zoom74", kZoom74}, {"zoom75", kZoom75},
+    {"zoom76", kZoom76}, {"zoom77", kZoom77},
 };
 // clang-format on
 
 }  // namespace
 
-std::span<const kit::SceneNeeds> storeViewNeeds() { return kScenes; }
+std::span<const kit::SceneNeeds> storeViewNeeds() {
+    static const std::vector<kit::SceneNeeds> scenes = groupNeeds(storeRows(), kScenes);
+    return scenes;
+}
 std::span<const kit::ClipNeed> gasRodBoxNeeds() { return kZoom62; }
 
 }  // namespace wm::levels::level11
