@@ -1,5 +1,5 @@
-// The room views' handlers: each shows its close views' spots by the room rows, binds the room's
-// own stateful clips, main2 works its lid and main6 plays two close views' clips.
+// The room views' handlers: each shows its close views' spots by the room rows and binds the room's
+// own stateful clips; main6 plays two close views' clips.
 #include "kit/scene/clip_steps.h"
 #include "levels/level11/game_mc11.h"
 #include "levels/level11/rooms/room_table.h"
@@ -20,31 +20,10 @@ void showRoomView(GameMc11& g, const char* room) {
 
 void main1Handler(GameMc11& g) { showRoomView(g, "main1"); }
 
-// The lid: tapped open to frame 11 ("s2"), where it waits for the rope; hung, it plays on to its
-// last frame, which shows the way into the garage.
+// main2 sets its own back arrow to itself; its lid is a staged clip (room_table.cpp).
 void main2Handler(GameMc11& g) {
     g.backFrame = "main2";
-    rt::ClipPtr cap2 = g.child("cap2");
-    if (!cap2) return;
-    cap2->stop();
-    kit::bindFrame(cap2, 1, [&g](const rt::ClipPtr& c) {  // cap2_fun1
-        c->stop();
-        if (g.flag("open_play4")) {
-            if (c->hasLabel("s2")) c->gotoAndStop("s2");
-            return;
-        }
-        g.Click_Movefun(c, nullptr, "open_play4", "s11", "");
-    });
-    kit::bindFrame(cap2, 11, [&g](const rt::ClipPtr& c) {  // cap2_fun2
-        c->stop();
-        g.enabletrue();
-        if (g.flag("rope_hit1")) c->gotoAndStop(c->totalFrames());
-    });
-    kit::bindFrame(cap2, 0, [&g](const rt::ClipPtr& c) {  // cap2_fun3
-        c->stop();
-        g.enabletrue();
-        kit::markButton(c->child("main3"));
-    });
+    showRoomView(g, "main2");
 }
 
 void main3Handler(GameMc11& g) { showRoomView(g, "main3"); }

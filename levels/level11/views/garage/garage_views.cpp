@@ -4,6 +4,7 @@
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/clue_views.h"
 #include "kit/scene/pickup_views.h"
+#include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level11/common/need_parts.h"
 #include "levels/level11/common/view_steps.h"
@@ -34,12 +35,21 @@ constexpr kit::StatefulClip kDropped[] = {
 };
 constexpr kit::StatefulClips kDroppedSet{.rows = kDropped};
 
+// The car: lifted by the jack to frame 11 ("s2"), then its box opened by a tap ("s22" on to "s4").
+constexpr kit::StagedClip kStaged[] = {
+    {.view = "zoom19", .clip = "car1",
+     .stages = {{{.frame = 1, .doneFlag = "carjack_hit1"},
+                 {.label = "s2", .doneFlag = "open_play6", .opens = kit::Opens::ByClick, .openLabel = "s22", .sound = "epi1slide"},
+                 {.frame = kit::kLastFrameStage, .rewards = {{{"oc", 15, "box_taken1"}}}}}}},
+};
+constexpr kit::StagedClips kStagedSet{.rows = kStaged};
+
 // The opened car front is the clue of the lock of zoom23.
 constexpr kit::ClueView kClues[] = {{.view = "zoom22", .clue = "puzzlesolved1"}};
 
 void rowView(GameMc11& g, const char* view) {
-    if (kit::enterStatefulView(g, kDroppedSet, view) || kit::enterPickupView(g, kLoose, view)) return;
-    kit::enterClueView(g, kClues, view);
+    if (kit::enterStatefulView(g, kDroppedSet, view) || kit::enterStagedView(g, kStagedSet, view)) return;
+    if (!kit::enterPickupView(g, kLoose, view)) kit::enterClueView(g, kClues, view);
 }
 
 // The toolbox opens on k1, whose tap is the clue of the cover lock of zoom16.
@@ -92,31 +102,6 @@ void zoom16Handler(GameMc11& g) {
         g.enabletrue();
         c->stop();
         kit::offerReward(g, c, {"oc", 13, "plier_taken2"});
-    });
-}
-
-// The car: lifted by the jack to frame 11 ("s2"), then its box opened by a tap ("s22" on to "s4").
-void zoom19Handler(GameMc11& g) {
-    rt::ClipPtr car = g.child("car1");
-    if (!car) return;
-    car->stop();
-    kit::bindFrame(car, 1, [&g](const rt::ClipPtr& c) {  // car1_fun1
-        c->stop();
-        if (g.flag("carjack_hit1") && c->hasLabel("s2")) c->gotoAndStop("s2");
-    });
-    kit::bindFrame(car, 11, [&g](const rt::ClipPtr& c) {  // car1_fun2
-        c->stop();
-        g.enabletrue();
-        if (g.flag("open_play6")) {
-            if (c->hasLabel("s4")) c->gotoAndStop("s4");
-            return;
-        }
-        g.Click_Movefun(c, nullptr, "open_play6", "s22", "epi1slide");
-    });
-    kit::bindFrame(car, 0, [&g](const rt::ClipPtr& c) {  // car1_fun3
-        c->stop();
-        g.enabletrue();
-        kit::offerReward(g, c, {"oc", 15, "box_taken1"});
     });
 }
 
@@ -188,7 +173,7 @@ void zoom24Handler(GameMc11& g) {
 }
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom15", zoom15Handler}, {"zoom16", zoom16Handler}, {"zoom19", zoom19Handler}, {"zoom21", zoom21Handler},
+    {"zoom15", zoom15Handler}, {"zoom16", zoom16Handler}, {"zoom21", zoom21Handler},
     {"zoom23", zoom23Handler}, {"zoom24", zoom24Handler}, {"zoom32", zoom32Handler},
 };
 
@@ -196,7 +181,7 @@ constexpr SceneEntry kScenes[] = {
 
 std::span<const SceneEntry> garageViewScenes() {
     static const std::vector<SceneEntry> scenes =
-        kit::viewEntries<GameMc11>(kScenes, rowView, kLoose, kDropped, kClues);
+        kit::viewEntries<GameMc11>(kScenes, rowView, kLoose, kDropped, kStaged, kClues);
     return scenes;
 }
 need_parts::ViewRows need_parts::garageRows() { return {.clips = kDropped, .pickups = kLoose, .clues = kClues}; }

@@ -4,6 +4,7 @@
 
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/pickup_views.h"
+#include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
 #include "levels/level11/common/need_parts.h"
 #include "levels/level11/common/view_steps.h"
@@ -35,8 +36,26 @@ constexpr kit::StatefulClip kBoxes[] = {
 };
 constexpr kit::StatefulClips kBoxSet{.rows = kBoxes};
 
+// The screw driver serves the truck's front and its silencer.
+constexpr kit::MultiUse kScrewDriver{54, {"i54_hit", "i544_hit"}};
+
+// The truck's front: the number plate plays it to "a2", the screw driver on to "a3". Its tank cap:
+// a tap opens it from "a1" to "a2", where the Jerry Can plays it on to the end.
+constexpr kit::StagedClip kStaged[] = {
+    {.view = "zoom74", .clip = "truckfront",
+     .stages = {{{.frame = 1, .doneFlag = "i55_hit"},
+                 {.label = "a2", .doneFlag = "i54_hit"},
+                 {.label = "a3", .multiUse = &kScrewDriver}}}},
+    {.view = "zoom75", .clip = "cap3",
+     .stages = {{{.frame = 1, .doneFlag = "puzzlesolved16", .opens = kit::Opens::ByClick, .openLabel = "a1", .sound = "epi1slide"},
+                 {.label = "a2", .doneFlag = "i56_hit"},
+                 {.frame = kit::kLastFrameStage}}}},
+};
+constexpr kit::StagedClips kStagedSet{.rows = kStaged};
+
 void rowView(GameMc11& g, const char* view) {
-    if (!kit::enterStatefulView(g, kBoxSet, view)) kit::enterPickupView(g, kLoose, view);
+    if (!kit::enterStatefulView(g, kBoxSet, view) && !kit::enterStagedView(g, kStagedSet, view))
+        kit::enterPickupView(g, kLoose, view);
 }
 
 // The key hole inside the opened box, which gives the file.
@@ -75,59 +94,15 @@ void zoom65Handler(GameMc11& g) {
     });
 }
 
-// The screw driver serves the truck's front and its silencer.
-void screwDriverStep(GameMc11& g) { g.multiUseStep(54, {"i54_hit", "i544_hit"}); }
-
-void zoom74Handler(GameMc11& g) {
-    rt::ClipPtr front = g.child("truckfront");
-    if (!front) return;
-    front->stop();
-    kit::bindFrame(front, 1, [&g](const rt::ClipPtr& c) {  // startz74
-        c->stop();
-        if (g.flag("i55_hit") && c->hasLabel("a2")) c->gotoAndStop("a2");
-    });
-    kit::bindFrame(front, 15, [&g](const rt::ClipPtr& c) {  // midz74
-        g.enabletrue();
-        c->stop();
-        if (g.flag("i54_hit") && c->hasLabel("a3")) c->gotoAndStop("a3");
-    });
-    kit::bindFrame(front, 0, [&g](const rt::ClipPtr& c) {  // stopz74
-        g.enabletrue();
-        c->stop();
-        screwDriverStep(g);
-    });
-}
-
-void zoom75Handler(GameMc11& g) {
-    rt::ClipPtr cap = g.child("cap3");
-    if (!cap) return;
-    cap->stop();
-    kit::bindFrame(cap, 1, [&g](const rt::ClipPtr& c) {  // startz75
-        c->stop();
-        if (g.flag("puzzlesolved16")) {
-            if (c->hasLabel("a2")) c->gotoAndStop("a2");
-            return;
-        }
-        g.Click_Movefun(c, nullptr, "puzzlesolved16", "a1", "epi1slide");
-    });
-    kit::bindFrame(cap, 7, [&g](const rt::ClipPtr& c) {  // midz75
-        g.enabletrue();
-        c->stop();
-        if (g.flag("i56_hit")) kit::showLastFrame(c);
-    });
-    kit::bindFrame(cap, 0, [&g](const rt::ClipPtr& c) {  // stopz75
-        g.enabletrue();
-        c->stop();
-    });
-}
-
 void zoom76Handler(GameMc11& g) {
-    bindDropTarget(g, g.child("silencer1"), "i544_hit", [&g](const rt::ClipPtr&) { screwDriverStep(g); });
+    bindDropTarget(g, g.child("silencer1"), "i544_hit", [&g](const rt::ClipPtr&) {
+        g.multiUseStep(kScrewDriver.picture, {kScrewDriver.uses[0], kScrewDriver.uses[1]});
+    });
 }
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom62", zoom62Handler}, {"zoom64", zoom64Handler}, {"zoom65", zoom65Handler}, {"zoom74", zoom74Handler},
-    {"zoom75", zoom75Handler}, {"zoom76", zoom76Handler}, {"zoom77", zoom77Handler},
+    {"zoom62", zoom62Handler}, {"zoom64", zoom64Handler}, {"zoom65", zoom65Handler},
+    {"zoom76", zoom76Handler}, {"zoom77", zoom77Handler},
 };
 
 }  // namespace
@@ -137,7 +112,7 @@ void bindGasRodBox(GameMc11& g, const rt::ClipPtr& box7) {
 }
 
 std::span<const SceneEntry> storeViewScenes() {
-    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc11>(kScenes, rowView, kLoose, kBoxes);
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc11>(kScenes, rowView, kLoose, kBoxes, kStaged);
     return scenes;
 }
 need_parts::ViewRows need_parts::storeRows() { return {.clips = kBoxes, .pickups = kLoose}; }
