@@ -3,7 +3,7 @@
 #include "kit/scene/clip_steps.h"
 #include "levels/level11/game_mc11.h"
 #include "levels/level11/rooms/room_table.h"
-#include "levels/level11/puzzles/tile_slides_view.h"
+#include "levels/level11/puzzles/hex_and_slides.h"
 #include "levels/level11/scenes/scene_table.h"
 #include "levels/level11/views/store/store_views.h"
 
