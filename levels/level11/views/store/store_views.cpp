@@ -26,6 +26,9 @@ constexpr kit::PickupView kLoose[] = {
     {.view = "zoom72", .clip = "screwdriver1", .picture = 54, .takenFlag = "obj54_taken", .child = nullptr},
 };
 
+// The screw driver serves the truck's front and its silencer.
+constexpr kit::MultiUse kScrewDriver{54, {"i54_hit", "i544_hit"}};
+
 constexpr kit::StatefulClip kBoxes[] = {
     {.view = "zoom68", .clip = "box8", .opens = kit::Opens::ByClick, .doneFlag = "puzzlesolved15",
      .sound = "epi1slide", .openLabel = "a1", .rewards = {{{"obj50", 50, "obj50_taken"}}}},
@@ -33,11 +36,15 @@ constexpr kit::StatefulClip kBoxes[] = {
     // records the door open
     {.view = "zoom60", .clip = "keyhole3", .doneFlag = "i58_hit",
      .returnTo = {.room = "main5", .whileUnset = "puzzlesolved35"}},  // stopz60
+    // the id card lies in the key holes' c1
+    {.view = "zoom64", .clip = "keyholes3", .doneFlag = "i47_hit",
+     .atLast = [](kit::GameMc& g, const rt::ClipPtr& c) {
+         kit::offerReward(g, c->child("c1"), {"obj48", 48, "obj48_taken"});
+     }},  // stopz64
+    {.view = "zoom76", .clip = "silencer1", .doneFlag = "i544_hit", .multiUseAtEnd = &kScrewDriver},
 };
 constexpr kit::StatefulClips kBoxSet{.rows = kBoxes};
 
-// The screw driver serves the truck's front and its silencer.
-constexpr kit::MultiUse kScrewDriver{54, {"i54_hit", "i544_hit"}};
 
 // The truck's front: the number plate plays it to "a2", the screw driver on to "a3". Its tank cap:
 // a tap opens it from "a1" to "a2", where the Jerry Can plays it on to the end.
@@ -80,12 +87,6 @@ void zoom62Handler(GameMc11& g) {
     bindGasRodBox(g, g.child("box7"));
 }
 
-void zoom64Handler(GameMc11& g) {
-    bindDropTarget(g, g.child("keyholes3"), "i47_hit", [&g](const rt::ClipPtr& c) {  // stopz64
-        kit::offerReward(g, c->child("c1"), {"obj48", 48, "obj48_taken"});
-    });
-}
-
 // Three dials; opened, the way to the licence ("zoom66") shows inside it.
 void zoom65Handler(GameMc11& g) {
     lockView(g, "zoom65", [&g](const rt::ClipPtr& c) {  // stopz65
@@ -94,15 +95,8 @@ void zoom65Handler(GameMc11& g) {
     });
 }
 
-void zoom76Handler(GameMc11& g) {
-    bindDropTarget(g, g.child("silencer1"), "i544_hit", [&g](const rt::ClipPtr&) {
-        g.multiUseStep(kScrewDriver.picture, {kScrewDriver.uses[0], kScrewDriver.uses[1]});
-    });
-}
-
 constexpr SceneEntry kScenes[] = {
-    {"zoom62", zoom62Handler}, {"zoom64", zoom64Handler}, {"zoom65", zoom65Handler},
-    {"zoom76", zoom76Handler}, {"zoom77", zoom77Handler},
+    {"zoom62", zoom62Handler}, {"zoom65", zoom65Handler}, {"zoom77", zoom77Handler},
 };
 
 }  // namespace

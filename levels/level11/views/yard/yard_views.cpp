@@ -26,6 +26,9 @@ constexpr kit::StatefulClip kOpeners[] = {
      .sound = "", .openLabel = "s11", .rewards = {{{"oc1", 8, "rope_taken1"}, {"oc2", 9, "chain_taken1", 2}}}},
     {.view = "zoom10", .clip = "bucket1", .opens = kit::Opens::ByClick, .doneFlag = "open_play3",
      .sound = "epi1click", .openLabel = "s11", .rewards = {{{"oc", 10, "hook_taken1"}}}},
+    // the wall takes the cutter; its last frame shows the way to zoom9
+    {.view = "zoom6", .clip = "wall1", .doneFlag = "plier_hit1", .multiUseAtEnd = &kCutter,
+     .atLast = [](kit::GameMc&, const rt::ClipPtr& c) { kit::markButton(c->child("zoom9")); }},  // wall1_fun2
     {.view = "zoom7", .clip = "tire1", .doneFlag = "plier_hit2", .rewards = {{{"oc1", 6, "tire_taken1"}}},
      .multiUseAtEnd = &kCutter},  // tire1_fun2
     {.view = "zoom11", .clip = "cap1", .doneFlag = "hook_hit1", .rewards = {{{"oc", 11, "tire_taken3"}}},
@@ -53,14 +56,6 @@ void zoom5Handler(GameMc11& g) {
     coverLock(g, "zoom5", "puzzlesolved30", "s1", {1, 2, 3, 4}, {"oc", 5, "plier_taken1"});
 }
 
-// The wall takes the cutter; its last frame shows the way to zoom9.
-void zoom6Handler(GameMc11& g) {
-    bindDropTarget(g, g.child("wall1"), "plier_hit1", [&g](const rt::ClipPtr& c) {  // wall1_fun2
-        g.multiUseStep(kCutter.picture, {kCutter.uses[0], kCutter.uses[1]});
-        kit::markButton(c->child("zoom9"));
-    });
-}
-
 // The tyre stack: the drop rule fills its holes; the view shows those filled.
 void zoom13Handler(GameMc11& g) {
     rt::ClipPtr steps = g.child("steps");
@@ -78,7 +73,7 @@ void zoom13Handler(GameMc11& g) {
     });
 }
 
-constexpr SceneEntry kScenes[] = {{"zoom5", zoom5Handler}, {"zoom6", zoom6Handler}, {"zoom13", zoom13Handler}};
+constexpr SceneEntry kScenes[] = {{"zoom5", zoom5Handler}, {"zoom13", zoom13Handler}};
 
 }  // namespace
 
