@@ -1,11 +1,12 @@
 // The hex board of zoom34 and the store's tile slides of zoom63 (puzzle_clip3, behind a cover) and
-// zoom67 (puzzle4), each with its hint button, and the scene group of their close views.
+// zoom67 (puzzle4), each with its hint button, and the scene group of the puzzles' close views.
 #include "levels/level11/puzzles/hex_and_slides.h"
 
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/hint_button.h"
 #include "kit/tables/row_named.h"
 #include "levels/level11/game_mc11.h"
+#include "levels/level11/puzzles/wheel_and_grid.h"
 #include "levels/level11/scenes/scene_table.h"
 #include "levels/level11/tables/hex_board.h"
 #include "levels/level11/tables/tile_slides.h"
@@ -105,7 +106,10 @@ void zoom67Handler(GameMc11& g) {
     hintOf(g, g.child("hint_btn2"), "zoom67");
 }
 
-constexpr SceneEntry kScenes[] = {{"zoom34", zoom34Handler}, {"zoom63", zoom63Handler}, {"zoom67", zoom67Handler}};
+constexpr SceneEntry kScenes[] = {
+    {"zoom34", zoom34Handler}, {"zoom63", zoom63Handler}, {"zoom67", zoom67Handler},
+    {"zoom52", zoom52Handler}, {"zoom59", zoom59Handler},  // wheel_transfer.cpp, twin_grid.cpp
+};
 
 }  // namespace
 
@@ -122,6 +126,6 @@ void bindSlide67(GameMc11& g, const rt::ClipPtr& puzzle4) {
         [&g](const rt::ClipPtr& c) { g.hexAndSlides.slide67.stop(c); });  // stopz67fun
 }
 
-std::span<const SceneEntry> hexAndSlideScenes() { return kScenes; }
+std::span<const SceneEntry> puzzleScenes() { return kScenes; }
 
 }  // namespace wm::levels::level11

@@ -14,6 +14,6 @@ using SceneEntry = kit::SceneEntry<GameMc11>;
 // rooms/ main1 .. main7; views/yard, garage, office and store; close_ups/; puzzles/ (the hex board
 // and tile slides, the wheel transfer and twin grid)
 kit::SceneList<GameMc11> roomScenes, yardViewScenes, garageViewScenes, officeViewScenes, storeViewScenes,
-    closeUpScenes, hexAndSlideScenes, wheelAndGridScenes;
+    closeUpScenes, puzzleScenes;
 
 }  // namespace wm::levels::level11
