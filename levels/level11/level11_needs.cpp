@@ -16,9 +16,8 @@ namespace {
 constexpr const char* kLevelSounds[] = {kOpeningSound, kDialClickSound, "epi1slide"};
 
 // What the tables say of every view first: a group's own needs may draw one of them otherwise.
-constexpr kit::SceneNeedsGroup kSceneGroups[] = {roomSceneNeeds,   need_parts::tableNeeds, yardViewNeeds,
-                                                 garageViewNeeds,  officeViewNeeds,        closeUpNeeds,
-                                                 storeViewNeeds,   hexAndSlideNeeds,       wheelAndGridNeeds};
+constexpr kit::SceneNeedsGroup kSceneGroups[] = {roomSceneNeeds, need_parts::tableNeeds, closeViewNeeds,
+                                                 closeUpNeeds,   hexAndSlideNeeds,       wheelAndGridNeeds};
 
 }  // namespace
 

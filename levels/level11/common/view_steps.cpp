@@ -6,22 +6,6 @@
 
 namespace wm::levels::level11 {
 
-void bindDropTarget(GameMc11& g, const rt::ClipPtr& clip, const char* doneFlag,
-                    std::function<void(const rt::ClipPtr&)> last) {
-    if (!clip) return;
-    kit::bindFirstAndLast(
-        clip,
-        [&g, doneFlag](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag(doneFlag)) kit::showLastFrame(c);
-        },
-        [&g, last = std::move(last)](const rt::ClipPtr& c) {
-            g.enabletrue();
-            c->stop();
-            if (last) last(c);
-        });
-}
-
 void armDialLock(GameMc11& g, const DialLockRow& row, const rt::ClipPtr& clip) {
     if (!clip) return;
     rt::ClipPtr button = row.confirmButton ? g.child(row.confirmButton) : nullptr;

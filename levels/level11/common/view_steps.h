@@ -1,5 +1,5 @@
-// Steps level 11's close views share: a drop target that shows its last frame once used, the dial
-// locks armed from their table rows, and the two shapes of lock view.
+// Steps level 11's close views share: the dial locks armed from their table rows, and the two shapes
+// of lock view.
 #pragma once
 
 #include <array>
@@ -17,12 +17,6 @@ class GameMc11;
 }
 
 namespace wm::levels::level11 {
-
-// A clip waiting on frame 1 for a drop (the rule plays it): its first frame stops it and, once
-// doneFlag is set, shows its last frame; its last frame lifts the input lock, stops it and runs
-// last.
-void bindDropTarget(GameMc11& g, const rt::ClipPtr& clip, const char* doneFlag,
-                    std::function<void(const rt::ClipPtr&)> last);
 
 // The scene's dial lock on its clip (the lock row's clip unless given), with level 11's sounds.
 void armDialLock(GameMc11& g, const kit::DialLockRow& row, const rt::ClipPtr& clip);

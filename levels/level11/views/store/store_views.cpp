@@ -162,7 +162,18 @@ constexpr SceneEntry kScenes[] = {
 }  // namespace
 
 void bindGasRodBox(GameMc11& g, const rt::ClipPtr& box7) {
-    bindDropTarget(g, box7, "i46_hit", [&g](const rt::ClipPtr& c) { bindInnerLock(g, c); });  // startz62, stopz62
+    if (!box7) return;
+    kit::bindFirstAndLast(
+        box7,
+        [&g](const rt::ClipPtr& c) {  // startz62
+            c->stop();
+            if (g.flag("i46_hit")) kit::showLastFrame(c);
+        },
+        [&g](const rt::ClipPtr& c) {  // stopz62
+            g.enabletrue();
+            c->stop();
+            bindInnerLock(g, c);
+        });
 }
 
 std::span<const SceneEntry> storeViewScenes() {
