@@ -12,8 +12,9 @@ namespace wm::levels {
 
 GameMc11::GameMc11()
     : SceneTableGame(level11::levelTables(),
-                     {level11::roomScenes, level11::yardViewScenes, level11::garageViewScenes, level11::officeViewScenes,
-                      level11::closeUpScenes, level11::storeViewScenes, level11::puzzleScenes}) {}
+                     {level11::roomScenes, level11::yardViewScenes, level11::garageViewScenes,
+                      level11::officeViewScenes, level11::closeUpScenes, level11::storeViewScenes,
+                      level11::puzzleScenes}) {}
 
 void GameMc11::sceneHandler(const std::string& label) {
     if (const char* room = level11::backRoomOf(label)) backFrame = room;

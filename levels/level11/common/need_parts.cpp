@@ -15,12 +15,17 @@ constexpr kit::ClipNeed kBack[] = {{.path = "downbtn"}};
 constexpr kit::ClipNeed kClose[] = {{.path = "closeBtn"}};
 constexpr kit::ClipNeed kClue[] = {{.path = "clue", .role = kit::ClipRole::Plain}};
 
-constexpr kit::StatefulArt kDroppedArt{.clip = kit::ClipNeed{.frames = 3}, .reward = {.on = kEnd}, .only = kit::Opens::ByDrop};
-constexpr kit::StatefulArt kTappedArt{.clip = kit::ClipNeed{.frames = 3}, .reward = {.on = kEnd}, .only = kit::Opens::ByClick,
-                                      .openLabelAt = 2};
-// Dials of ten frames (the answer 8 of zoom32 needs nine at least) and a confirm button of two, on the lock clip's first frame unless the row
-// says otherwise (a lock behind a cover); the level's own needs give the lock clip.
-constexpr kit::LockArt kLockArt{.dials = {.frames = 10, .on = kFirst}, .confirm = kit::ClipNeed{.frames = 2, .on = kFirst}};
+// Clips opened by a drop or a tap: three frames, the items inside on the last (a tap's openLabel on
+// frame 2).
+constexpr kit::StatefulArt kDroppedArt{
+    .clip = kit::ClipNeed{.frames = 3}, .reward = {.on = kEnd}, .only = kit::Opens::ByDrop};
+constexpr kit::StatefulArt kTappedArt{
+    .clip = kit::ClipNeed{.frames = 3}, .reward = {.on = kEnd}, .only = kit::Opens::ByClick, .openLabelAt = 2};
+// Dials of ten frames (the answer 8 of zoom32 needs nine at least) and a confirm button of two, on
+// the lock clip's first frame unless the row says otherwise (a lock behind a cover); the level's own
+// needs give the lock clip.
+constexpr kit::LockArt kLockArt{.dials = {.frames = 10, .on = kFirst},
+                                .confirm = kit::ClipNeed{.frames = 2, .on = kFirst}};
 
 }  // namespace
 
