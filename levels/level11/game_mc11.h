@@ -1,13 +1,14 @@
 // GameMc11: level 11, the truck yard and garage, on the room kit (family D, with the one-tap
-// opener and the dial click after the step). The hub is this class: it hands the kit eight scene
-// groups, each a table of handlers by label declared in its folder (rooms' in scenes/scene_table.h).
+// opener and the dial click after the step). The hub is this class: it hands the kit seven scene
+// groups (declared in scenes/scene_table.h), each a table of handlers by label in its folder.
 //   rooms/      main1 .. main7 (roomScenes)
 //   views/      yard/ zoom1 .. zoom14, garage/ zoom15 .. zoom33, office/ zoom35 .. zoom58 (the
-//               keypad zoom50), store/ zoom60 .. zoom77 (the escape zoom77): <group>ViewScenes
+//               keypad zoom50), store/ zoom60 .. zoom77 (the way out): <group>ViewScenes
 //   close_ups/  iner1 .. iner13 (closeUpScenes)
-//   puzzles/    zoom34, zoom63, zoom67 (hexAndSlideScenes); zoom52, zoom59 (wheelAndGridScenes)
-//   tables/     the level's rows on the kit's row types; level11_needs.cpp and level11_clues.cpp
-//               what its package must hold and the clues' words
+//   puzzles/    zoom34, zoom63, zoom67, zoom52, zoom59 (puzzleScenes)
+//   tables/     the level's rows on the kit's row types (back_rooms.cpp: where each view's back
+//               arrow leads); level11_needs.cpp and level11_clues.cpp what its package must hold
+//               and the clues' words
 #pragma once
 
 #include "kit/scene/scene_table.h"
@@ -24,7 +25,10 @@ public:
     level11::HexAndSlides hexAndSlides{*this};  // zoom34, zoom63, zoom67
 
 protected:
-    // zoom18's handler is an empty stub: a game quit there continues where it was before
+    // A close view's back arrow is set from the level's one table (tables/back_rooms.cpp) before
+    // its handler runs.
+    void sceneHandler(const std::string& label) override;
+    // zoom18 is a stub with no handler: a game quit there continues where it was before
     bool recordsResumePoint(const std::string& label) const override { return label != "zoom18"; }
 };
 

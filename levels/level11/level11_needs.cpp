@@ -2,17 +2,11 @@
 
 #include "kit/manifest/need_groups.h"
 #include "kit/manifest/needs_registry.h"
-#include "levels/level11/close_ups/close_ups_needs.h"
+#include "levels/level11/common/need_parts.h"
 #include "levels/level11/level11_clues.h"
-#include "levels/level11/views/garage/garage_views_needs.h"
-#include "levels/level11/views/office/office_views_needs.h"
 #include "levels/level11/puzzles/hex_and_slides_needs.h"
-#include "levels/level11/puzzles/wheel_and_grid_needs.h"
-#include "levels/level11/rooms/rooms_needs.h"
-#include "levels/level11/views/store/store_views_needs.h"
 #include "levels/level11/tables/dial_locks.h"
 #include "levels/level11/tables/level_tables.h"
-#include "levels/level11/views/yard/yard_views_needs.h"
 
 namespace wm::levels::level11 {
 
@@ -21,8 +15,9 @@ namespace {
 // The dial locks open with the cup and click their dials; the scene groups name the rest.
 constexpr const char* kLevelSounds[] = {kOpeningSound, kDialClickSound, "epi1slide"};
 
-constexpr kit::SceneNeedsGroup kSceneGroups[] = {roomSceneNeeds, yardViewNeeds, garageViewNeeds, officeViewNeeds, closeUpNeeds, storeViewNeeds,
-                                         hexAndSlideNeeds, wheelAndGridNeeds};
+// What the tables say of every view first: a group's own needs may draw one of them otherwise.
+constexpr kit::SceneNeedsGroup kSceneGroups[] = {roomSceneNeeds, need_parts::tableNeeds, closeViewNeeds,
+                                                 closeUpNeeds,   hexAndSlideNeeds,       wheelAndGridNeeds};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "kit/scene/bound_views.h"
 #include "kit/scene/clue_views.h"

@@ -2,9 +2,12 @@
 
 #include "kit/drop/socket_holes.h"
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/clue_views.h"
 #include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
+#include "levels/level11/common/need_parts.h"
 #include "levels/level11/game_mc11.h"
+#include "levels/level11/scenes/scene_table.h"
 
 namespace wm::levels::level11 {
 
@@ -38,8 +41,12 @@ constexpr kit::StagedClip kStaged[] = {
 };
 constexpr kit::StagedClips kStagedSet{.rows = kStaged};
 
+// The id card's close-up: the clue of zoom65's lock, and what lets zoom67's skip button work.
+constexpr kit::ClueView kClues[] = {{.view = "iner8", .clue = "puzzlesolved28"}};
+
 void rowView(GameMc11& g, const char* view) {
-    if (!kit::enterStatefulView(g, kOpenedSet, view)) kit::enterStagedView(g, kStagedSet, view);
+    if (kit::enterStatefulView(g, kOpenedSet, view) || kit::enterStagedView(g, kStagedSet, view)) return;
+    kit::enterClueView(g, kClues, view);
 }
 
 // The four pieces of a clue shown as they are taken (the second piece is the child i3, the third
@@ -63,9 +70,6 @@ constexpr const char* kWeights[] = {"obj_taken1", "obj_taken2", "obj_taken3", "o
 
 void iner1Handler(GameMc11& g) { pieces(g, "postcard", kLetters, "puzzlesolved24"); }
 void iner7Handler(GameMc11& g) { pieces(g, "glassclue", kWeights, "puzzlesolved23"); }
-void iner8Handler(GameMc11& g) {
-    if (!g.flag("puzzlesolved28")) g.setFlag("puzzlesolved28");
-}
 
 // The box of the symbols and the stethoscope: once the stethoscope is in, every entry goes to the
 // dials' frame 12 (not past it: the dials are armed there).
@@ -122,15 +126,14 @@ void iner5Handler(GameMc11& g) {
     });
 }
 
-constexpr SceneEntry kScenes[] = {
-    {"iner1", iner1Handler},       {"iner2", nullptr, rowView},  {"iner3", nullptr, rowView},  {"iner4", nullptr, rowView},
-    {"iner5", iner5Handler},       {"iner6", nullptr, rowView},  {"iner7", iner7Handler},      {"iner8", iner8Handler},
-    {"iner9", nullptr, rowView},   {"iner10", nullptr, rowView}, {"iner11", nullptr, rowView}, {"iner12", nullptr, rowView},
-    {"iner13", nullptr, rowView},
-};
+constexpr SceneEntry kScenes[] = {{"iner1", iner1Handler}, {"iner5", iner5Handler}, {"iner7", iner7Handler}};
 
 }  // namespace
 
-std::span<const SceneEntry> closeUpScenes() { return kScenes; }
+std::span<const SceneEntry> closeUpScenes() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc11>(kScenes, rowView, kOpened, kStaged, kClues);
+    return scenes;
+}
+need_parts::ViewRows need_parts::closeUpRows() { return {.clips = kOpened, .clues = kClues}; }
 
 }  // namespace wm::levels::level11

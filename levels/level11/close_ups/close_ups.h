@@ -1,12 +1,8 @@
-// The item close-ups, iner1 to iner13: their handlers. They set neither the resume point nor the
+// The item close-ups, iner1 to iner13 (close_ups.cpp): they set neither the resume point nor the
 // back arrow; the close button returns to where the close-up was opened.
 #pragma once
 
-#include "levels/level11/scenes/scene_table.h"
-
 namespace wm::levels::level11 {
-
-std::span<const SceneEntry> closeUpScenes();
 
 // The stethoscope dials of iner5: four dials of twelve positions, each with its target.
 struct StethoscopeDials {

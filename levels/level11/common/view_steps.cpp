@@ -6,22 +6,6 @@
 
 namespace wm::levels::level11 {
 
-void bindDropTarget(GameMc11& g, const rt::ClipPtr& clip, const char* doneFlag,
-                    std::function<void(const rt::ClipPtr&)> last) {
-    if (!clip) return;
-    kit::bindFirstAndLast(
-        clip,
-        [&g, doneFlag](const rt::ClipPtr& c) {
-            c->stop();
-            if (g.flag(doneFlag)) kit::showLastFrame(c);
-        },
-        [&g, last = std::move(last)](const rt::ClipPtr& c) {
-            g.enabletrue();
-            c->stop();
-            if (last) last(c);
-        });
-}
-
 void armDialLock(GameMc11& g, const DialLockRow& row, const rt::ClipPtr& clip) {
     if (!clip) return;
     rt::ClipPtr button = row.confirmButton ? g.child(row.confirmButton) : nullptr;
@@ -30,8 +14,7 @@ void armDialLock(GameMc11& g, const DialLockRow& row, const rt::ClipPtr& clip) {
                kOpeningSound, button, kDialClickSound);
 }
 
-void lockView(GameMc11& g, const char* view, const char* back, std::function<void(const rt::ClipPtr&)> opened) {
-    g.backFrame = back;
+void lockView(GameMc11& g, const char* view, std::function<void(const rt::ClipPtr&)> opened) {
     const DialLockRow* row = dialLockOf(view);
     rt::ClipPtr lock = row ? g.child(row->clip) : nullptr;
     if (!lock) return;
@@ -53,13 +36,12 @@ void lockView(GameMc11& g, const char* view, const char* back, std::function<voi
         });
 }
 
-void lockView(GameMc11& g, const char* view, const char* back, kit::Reward reward) {
-    lockView(g, view, back, [&g, reward](const rt::ClipPtr& c) { kit::offerReward(g, c, reward); });
+void lockView(GameMc11& g, const char* view, kit::Reward reward) {
+    lockView(g, view, [&g, reward](const rt::ClipPtr& c) { kit::offerReward(g, c, reward); });
 }
 
-void coverLock(GameMc11& g, const char* view, const char* back, const char* coverFlag, const char* coverLabel,
-               std::array<int, 4> takesOut, kit::Reward reward) {
-    g.backFrame = back;
+void coverLock(GameMc11& g, const char* view, const char* coverFlag, const char* coverLabel, std::array<int, 4> takesOut,
+               kit::Reward reward) {
     const DialLockRow* row = dialLockOf(view);
     rt::ClipPtr lock = row ? g.child(row->clip) : nullptr;
     if (!lock) return;

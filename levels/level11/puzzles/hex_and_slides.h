@@ -1,11 +1,14 @@
 // The hex board of "zoom34" and the store's tile slides of "zoom63" and "zoom67": one binding each
-// for the run of the level class object, and the scene group of their close views.
+// for the run of the level class object (hex_and_slides.cpp).
 #pragma once
 
 #include "kit/puzzles/game_puzzle_host.h"
 #include "kit/puzzles/sliding_tiles_clip.h"
 #include "kit/puzzles/tile_swap_clip.h"
-#include "levels/level11/scenes/scene_table.h"
+
+namespace wm::levels {
+class GameMc11;
+}
 
 namespace wm::levels::level11 {
 
@@ -18,6 +21,7 @@ struct HexAndSlides {
     kit::SlidingTilesClip slide67;  // zoom67
 };
 
-std::span<const SceneEntry> hexAndSlideScenes();
+// The ten-tile slide on a puzzle4: the close view's, or the store's copy, which plays the same.
+void bindSlide67(GameMc11& g, const rt::ClipPtr& puzzle4);
 
 }  // namespace wm::levels::level11

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levels/level11/common/need_parts.h"
+#include "levels/level11/level11_needs.h"
 #include "levels/level11/tables/hex_board.h"
 
 namespace wm::levels::level11 {
@@ -93,8 +94,7 @@ std::span<const char* const> slideTileWords() { return kSlidePictures; }
 
 std::span<const kit::SceneNeeds> hexAndSlideNeeds() {
     static const kit::SceneNeeds scenes[] = {
-        {"zoom34", kBack}, {"zoom34", hexBoardNeeds()}, {"zoom63", kBack}, {"zoom63", kZoom63},
-        {"zoom67", kBack}, {"zoom67", kSlide67}, {"zoom67", kHint67},
+        {"zoom34", hexBoardNeeds()}, {"zoom63", kZoom63}, {"zoom67", kSlide67}, {"zoom67", kHint67},
     };
     return scenes;
 }

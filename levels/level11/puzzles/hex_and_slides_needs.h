@@ -7,7 +7,6 @@
 
 namespace wm::levels::level11 {
 
-std::span<const kit::SceneNeeds> hexAndSlideNeeds();
 // What a hex cell shows on each frame (its picture): the kind of its piece, an empty cell nothing.
 std::span<const char* const> hexPieceWords();
 // What a slide's tile shows on each frame (its picture): its number, the empty place nothing.

@@ -129,7 +129,6 @@ void armOpening(GameMc11& g, const rt::ClipPtr& box) { g.clickOpenEachVisit(box,
 }  // namespace
 
 void zoom59Handler(GameMc11& g) {
-    g.backFrame = "main5";
     rt::ClipPtr clip = g.child(kClip);
     if (!clip) return g.warn(std::string("zoom59 has no ") + kClip);
     clip->stop();

@@ -1,4 +1,4 @@
-// Two puzzles of level 11's own and their scene group.
+// Two puzzles of level 11's own, listed in the puzzles' scene group (hex_and_slides.cpp).
 // The wheel transfer of "zoom52" (wheel_transfer.cpp): the symbol dropped on the cover (a drop
 // rule) shows three wheels with a turn button each and two transfer buttons; the middle wheel
 // filled, the level goes back to "main5", which offers the wheel.
@@ -12,6 +12,5 @@
 namespace wm::levels::level11 {
 
 kit::SceneHandler<GameMc11> zoom52Handler, zoom59Handler;
-kit::SceneList<GameMc11> wheelAndGridScenes;
 
 }  // namespace wm::levels::level11

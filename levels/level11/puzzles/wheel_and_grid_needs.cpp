@@ -1,10 +1,9 @@
-#include "levels/level11/puzzles/wheel_and_grid_needs.h"
-
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "levels/level11/common/need_parts.h"
+#include "levels/level11/level11_needs.h"
 #include "levels/level11/tables/twin_grid.h"
 
 namespace wm::levels::level11 {
@@ -110,7 +109,8 @@ std::span<const ClipNeed> gridNeeds() {
 
 std::span<const kit::SceneNeeds> wheelAndGridNeeds() {
     static const kit::SceneNeeds scenes[] = {
-        {"zoom52", kBack}, {"zoom52", wheelNeeds()}, {"zoom59", kBack}, {"zoom59", gridNeeds()},
+        {"zoom52", wheelNeeds()},
+        {"zoom59", gridNeeds()},
     };
     return scenes;
 }

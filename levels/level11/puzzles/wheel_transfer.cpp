@@ -156,7 +156,6 @@ void Wheels::solve() {
 }  // namespace
 
 void zoom52Handler(GameMc11& g) {
-    g.backFrame = kRoom;
     rt::ClipPtr clip = g.child(kClip);
     if (!clip) return g.warn(std::string("zoom52 has no ") + kClip);
     clip->stop();

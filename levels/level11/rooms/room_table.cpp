@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "kit/scene/clip_steps.h"
+
 namespace wm::levels::level11 {
 
 namespace {
@@ -150,8 +152,15 @@ constexpr kit::StatefulClip kStateful[] = {
     {.view = "main3", .clip = "chain", .doneFlag = "i49_hit", .rewards = {{{"obj62", 62, "obj62_taken"}}}},
 };
 
-// The pump of main4: a tap, the air gun, a second tap, then the smashed paper to take.
+// The lid of main2: tapped open to "s2", where it waits for the rope; hung, it plays on to its last
+// frame, which shows the way into the garage. The pump of main4: a tap, the air gun, a second tap,
+// then the smashed paper to take.
 constexpr kit::StagedClip kStaged[] = {
+    {.view = "main2", .clip = "cap2",
+     .stages = {{{.frame = 1, .doneFlag = "open_play4", .opens = kit::Opens::ByClick, .openLabel = "s11"},
+                 {.label = "s2", .doneFlag = "rope_hit1"},
+                 {.frame = kit::kLastFrameStage,
+                  .ownStep = [](kit::GameMc&, const rt::ClipPtr& c) { kit::markButton(c->child("main3")); }}}}},
     {.view = "main4", .clip = "pump",
      .stages = {{{.label = "a1", .doneFlag = "puzzlesolved25", .opens = kit::Opens::ByClick, .openLabel = "a1"},
                  {.label = "a2", .doneFlag = "i21_hit"},

@@ -1,13 +1,15 @@
 // The close views zoom15 to zoom33: the toolbox with the clue of the cover lock, the box the plier
 // opens, the car lifted by the jack, the car door and front, the locks of zoom23 and zoom32, the box
 // the lever opens, the keyhole to the workshop and the items lying about.
-#include "levels/level11/views/garage/garage_views.h"
-
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/clue_views.h"
 #include "kit/scene/pickup_views.h"
+#include "kit/scene/staged_views.h"
 #include "kit/scene/stateful_views.h"
+#include "levels/level11/common/need_parts.h"
 #include "levels/level11/common/view_steps.h"
 #include "levels/level11/game_mc11.h"
+#include "levels/level11/scenes/scene_table.h"
 #include "levels/level11/tables/dial_locks.h"
 
 namespace wm::levels::level11 {
@@ -17,28 +19,41 @@ namespace {
 constexpr const char* kGarage = "main3";
 
 constexpr kit::PickupView kLoose[] = {
-    {.view = "zoom20", .back = kGarage, .clip = "carjackhandle", .picture = 16, .takenFlag = "carjackhandle_taken1"},
-    {.view = "zoom26", .back = kGarage, .clip = "boxsymbol1", .picture = 20, .takenFlag = "obj20_taken", .child = nullptr},
-    {.view = "zoom27", .back = kGarage, .clip = "boxsymbol2", .picture = 60, .takenFlag = "obj60_taken", .child = nullptr},
-    {.view = "zoom30", .back = "main5", .clip = "obj68", .picture = 68, .takenFlag = "obj68_taken", .child = nullptr},
-    {.view = "zoom33", .back = "main4", .clip = "numberboard", .picture = 55, .takenFlag = "obj55_taken", .child = nullptr},
+    {.view = "zoom20", .clip = "carjackhandle", .picture = 16, .takenFlag = "carjackhandle_taken1"},
+    {.view = "zoom26", .clip = "boxsymbol1", .picture = 20, .takenFlag = "obj20_taken", .child = nullptr},
+    {.view = "zoom27", .clip = "boxsymbol2", .picture = 60, .takenFlag = "obj60_taken", .child = nullptr},
+    {.view = "zoom30", .clip = "obj68", .picture = 68, .takenFlag = "obj68_taken", .child = nullptr},
+    {.view = "zoom33", .clip = "numberboard", .picture = 55, .takenFlag = "obj55_taken", .child = nullptr},
 };
-
-void loose(GameMc11& g, const char* view) { kit::enterPickupView(g, kLoose, view); }
 
 // Opened by a dropped item. The keyhole to the workshop, turned, leads back to the garage, where
 // the way on shows.
 constexpr kit::StatefulClip kDropped[] = {
-    {.view = "zoom17", .back = kGarage, .clip = "box1", .doneFlag = "plier_hit3", .rewards = {{{"oc", 14, "carjack_taken1"}}}},
-    {.view = "zoom25", .back = kGarage, .clip = "keyhole1", .doneFlag = "i19_hit", .returnTo = {.room = kGarage}},
-    {.view = "zoom31", .back = "main4", .clip = "tube1", .doneFlag = "tube1_hit"},
+    {.view = "zoom17", .clip = "box1", .doneFlag = "plier_hit3", .rewards = {{{"oc", 14, "carjack_taken1"}}}},
+    {.view = "zoom25", .clip = "keyhole1", .doneFlag = "i19_hit", .returnTo = {.room = kGarage}},
+    {.view = "zoom31", .clip = "tube1", .doneFlag = "tube1_hit"},
 };
 constexpr kit::StatefulClips kDroppedSet{.rows = kDropped};
-void dropped(GameMc11& g, const char* view) { kit::enterStatefulView(g, kDroppedSet, view); }
+
+// The car: lifted by the jack to frame 11 ("s2"), then its box opened by a tap ("s22" on to "s4").
+constexpr kit::StagedClip kStaged[] = {
+    {.view = "zoom19", .clip = "car1",
+     .stages = {{{.frame = 1, .doneFlag = "carjack_hit1"},
+                 {.label = "s2", .doneFlag = "open_play6", .opens = kit::Opens::ByClick, .openLabel = "s22", .sound = "epi1slide"},
+                 {.frame = kit::kLastFrameStage, .rewards = {{{"oc", 15, "box_taken1"}}}}}}},
+};
+constexpr kit::StagedClips kStagedSet{.rows = kStaged};
+
+// The opened car front is the clue of the lock of zoom23.
+constexpr kit::ClueView kClues[] = {{.view = "zoom22", .clue = "puzzlesolved1"}};
+
+void rowView(GameMc11& g, const char* view) {
+    if (kit::enterStatefulView(g, kDroppedSet, view) || kit::enterStagedView(g, kStagedSet, view)) return;
+    if (!kit::enterPickupView(g, kLoose, view)) kit::enterClueView(g, kClues, view);
+}
 
 // The toolbox opens on k1, whose tap is the clue of the cover lock of zoom16.
 void zoom15Handler(GameMc11& g) {
-    g.backFrame = kGarage;
     rt::ClipPtr box = g.child("toolbox");
     if (!box) return;
     box->stop();
@@ -71,7 +86,6 @@ void zoom15Handler(GameMc11& g) {
 // The cover lock: one tap lifts the cover onto the dials ("s2"), remembered by nothing but the
 // lock's own solved flag; solved, it plays on to the cutting plier.
 void zoom16Handler(GameMc11& g) {
-    g.backFrame = kGarage;
     rt::ClipPtr lock = g.child("num_clip2");
     if (!lock) return;
     lock->stop();
@@ -91,36 +105,9 @@ void zoom16Handler(GameMc11& g) {
     });
 }
 
-// The car: lifted by the jack to frame 11 ("s2"), then its box opened by a tap ("s22" on to "s4").
-void zoom19Handler(GameMc11& g) {
-    g.backFrame = kGarage;
-    rt::ClipPtr car = g.child("car1");
-    if (!car) return;
-    car->stop();
-    kit::bindFrame(car, 1, [&g](const rt::ClipPtr& c) {  // car1_fun1
-        c->stop();
-        if (g.flag("carjack_hit1") && c->hasLabel("s2")) c->gotoAndStop("s2");
-    });
-    kit::bindFrame(car, 11, [&g](const rt::ClipPtr& c) {  // car1_fun2
-        c->stop();
-        g.enabletrue();
-        if (g.flag("open_play6")) {
-            if (c->hasLabel("s4")) c->gotoAndStop("s4");
-            return;
-        }
-        g.Click_Movefun(c, nullptr, "open_play6", "s22", "epi1slide");
-    });
-    kit::bindFrame(car, 0, [&g](const rt::ClipPtr& c) {  // car1_fun3
-        c->stop();
-        g.enabletrue();
-        kit::offerReward(g, c, {"oc", 15, "box_taken1"});
-    });
-}
-
 // The car door gives the key of the car front; the front, opened the first time, leads back to the
 // garage. Their steps act only while this view shows: the room's copies run none.
 void zoom21Handler(GameMc11& g) {
-    g.backFrame = kGarage;
     if (rt::ClipPtr door = g.child("door")) {
         door->stop();
         kit::bindFirstAndLast(
@@ -159,18 +146,11 @@ void zoom21Handler(GameMc11& g) {
     }
 }
 
-// The opened car front is the clue of the lock of zoom23.
-void zoom22Handler(GameMc11& g) {
-    g.backFrame = kGarage;
-    if (!g.flag("puzzlesolved1")) g.setFlag("puzzlesolved1");
-}
-
-void zoom23Handler(GameMc11& g) { lockView(g, "zoom23", kGarage, {"obj19", 19, "obj19_taken"}); }
-void zoom32Handler(GameMc11& g) { lockView(g, "zoom32", "main4", {"obj21", 21, "obj21_taken"}); }
+void zoom23Handler(GameMc11& g) { lockView(g, "zoom23", {"obj19", 19, "obj19_taken"}); }
+void zoom32Handler(GameMc11& g) { lockView(g, "zoom32", {"obj21", 21, "obj21_taken"}); }
 
 // The box of the lever: the lever plays it to frame 2 ("a2"), where it waits for a tap.
 void zoom24Handler(GameMc11& g) {
-    g.backFrame = kGarage;
     rt::ClipPtr box = g.child("box2");
     if (!box) return;
     box->stop();
@@ -192,20 +172,18 @@ void zoom24Handler(GameMc11& g) {
     });
 }
 
-void zoom28Handler(GameMc11& g) { g.backFrame = kGarage; }
-
-void zoom18Handler(GameMc11&) {}  // a stub: it sets neither the resume point nor the back arrow
-
 constexpr SceneEntry kScenes[] = {
-    {"zoom15", zoom15Handler}, {"zoom16", zoom16Handler}, {"zoom17", nullptr, dropped}, {"zoom18", zoom18Handler},
-    {"zoom19", zoom19Handler}, {"zoom20", nullptr, loose}, {"zoom21", zoom21Handler}, {"zoom22", zoom22Handler},
-    {"zoom23", zoom23Handler}, {"zoom24", zoom24Handler}, {"zoom25", nullptr, dropped}, {"zoom26", nullptr, loose},
-    {"zoom27", nullptr, loose}, {"zoom28", zoom28Handler}, {"zoom29", zoom28Handler}, {"zoom30", nullptr, loose},
-    {"zoom31", nullptr, dropped}, {"zoom32", zoom32Handler}, {"zoom33", nullptr, loose},
+    {"zoom15", zoom15Handler}, {"zoom16", zoom16Handler}, {"zoom21", zoom21Handler},
+    {"zoom23", zoom23Handler}, {"zoom24", zoom24Handler}, {"zoom32", zoom32Handler},
 };
 
 }  // namespace
 
-std::span<const SceneEntry> garageViewScenes() { return kScenes; }
+std::span<const SceneEntry> garageViewScenes() {
+    static const std::vector<SceneEntry> scenes =
+        kit::viewEntries<GameMc11>(kScenes, rowView, kLoose, kDropped, kStaged, kClues);
+    return scenes;
+}
+need_parts::ViewRows need_parts::garageRows() { return {.clips = kDropped, .pickups = kLoose, .clues = kClues}; }
 
 }  // namespace wm::levels::level11

@@ -21,7 +21,6 @@ void KeypadEntry::bind(GameMc11& g, const rt::ClipPtr& computer) {
 }
 
 void zoom50Handler(GameMc11& g) {
-    g.backFrame = "main5";
     g.keypad.bind(g, g.child("computer"));
 }
 

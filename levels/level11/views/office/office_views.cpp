@@ -1,15 +1,16 @@
 // The close views zoom35 to zoom58: items lying about, boxes that open on a dropped item, the
 // circle socket, the locks behind covers, the nine-dial lock, the six-stage box, the dark box and
 // the keypad.
-#include "levels/level11/views/office/office_views.h"
-
 #include "kit/drop/socket_holes.h"
 #include "kit/scene/clip_steps.h"
+#include "kit/scene/clue_views.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
+#include "levels/level11/common/need_parts.h"
 #include "levels/level11/common/view_steps.h"
 #include "levels/level11/game_mc11.h"
 #include "levels/level11/views/office/keypad_view.h"
+#include "levels/level11/scenes/scene_table.h"
 #include "levels/level11/tables/dial_locks.h"
 
 namespace wm::levels::level11 {
@@ -17,39 +18,40 @@ namespace wm::levels::level11 {
 namespace {
 
 constexpr const char* kOffice = "main5";
-constexpr const char* kWorkshop = "main4";
 
 constexpr kit::PickupView kLoose[] = {
-    {.view = "zoom35", .back = kWorkshop, .clip = "glouse1", .picture = 24, .takenFlag = "obj24_taken", .child = nullptr},
-    {.view = "zoom37", .back = kWorkshop, .clip = "boxsymbol3", .picture = 26, .takenFlag = "obj26_taken", .child = nullptr},
-    {.view = "zoom41", .back = kOffice, .clip = "glassbox1", .picture = 29, .takenFlag = "obj_taken1", .child = nullptr},
-    {.view = "zoom42", .back = kOffice, .clip = "glassbox2", .picture = 30, .takenFlag = "obj_taken2", .child = nullptr},
-    {.view = "zoom43", .back = kOffice, .clip = "glassbox3", .picture = 31, .takenFlag = "obj_taken3", .child = nullptr},
-    {.view = "zoom44", .back = kOffice, .clip = "glassbox4", .picture = 32, .takenFlag = "obj_taken4", .child = nullptr},
-    {.view = "zoom54", .back = kOffice, .clip = "wire", .picture = 40, .takenFlag = "obj40_taken", .child = nullptr},
-    {.view = "zoom56", .back = kOffice, .clip = "boxsymbol4", .picture = 41, .takenFlag = "obj41_taken", .child = nullptr},
-    {.view = "zoom57", .back = kWorkshop, .clip = "petrolcan1", .picture = 42, .takenFlag = "obj42_taken", .child = nullptr},
+    {.view = "zoom35", .clip = "glouse1", .picture = 24, .takenFlag = "obj24_taken", .child = nullptr},
+    {.view = "zoom37", .clip = "boxsymbol3", .picture = 26, .takenFlag = "obj26_taken", .child = nullptr},
+    {.view = "zoom41", .clip = "glassbox1", .picture = 29, .takenFlag = "obj_taken1", .child = nullptr},
+    {.view = "zoom42", .clip = "glassbox2", .picture = 30, .takenFlag = "obj_taken2", .child = nullptr},
+    {.view = "zoom43", .clip = "glassbox3", .picture = 31, .takenFlag = "obj_taken3", .child = nullptr},
+    {.view = "zoom44", .clip = "glassbox4", .picture = 32, .takenFlag = "obj_taken4", .child = nullptr},
+    {.view = "zoom54", .clip = "wire", .picture = 40, .takenFlag = "obj40_taken", .child = nullptr},
+    {.view = "zoom56", .clip = "boxsymbol4", .picture = 41, .takenFlag = "obj41_taken", .child = nullptr},
+    {.view = "zoom57", .clip = "petrolcan1", .picture = 42, .takenFlag = "obj42_taken", .child = nullptr},
 };
-
-void loose(GameMc11& g, const char* view) { kit::enterPickupView(g, kLoose, view); }
 
 // Boxes opened by a dropped item, whose last frame holds what they kept.
 constexpr kit::StatefulClip kDroppedOpen[] = {
-    {.view = "zoom36", .back = kWorkshop, .clip = "bucket2", .doneFlag = "i24_hit", .rewards = {{{"obj25", 25, "obj25_taken"}}}},
-    {.view = "zoom38", .back = kWorkshop, .clip = "cupboard1", .doneFlag = "glass_hit", .rewards = {{{"obj27", 27, "obj27_taken"}}}},
+    {.view = "zoom36", .clip = "bucket2", .doneFlag = "i24_hit", .rewards = {{{"obj25", 25, "obj25_taken"}}}},
+    {.view = "zoom38", .clip = "cupboard1", .doneFlag = "glass_hit", .rewards = {{{"obj27", 27, "obj27_taken"}}}},
     // nothing plays the dark box: lit once the second lightgear is in, it is the keypad's clue
-    {.view = "zoom49", .back = kOffice, .clip = "darkbox", .doneFlag = "i35_hit", .setsFlag = "puzzlesolved11"},
-    {.view = "zoom53", .back = kOffice, .clip = "box5", .doneFlag = "i37_hit",
+    {.view = "zoom49", .clip = "darkbox", .doneFlag = "i35_hit", .setsFlag = "puzzlesolved11"},
+    {.view = "zoom53", .clip = "box5", .doneFlag = "i37_hit",
      .rewards = {{{"obj38", 38, "obj38_taken"}, {"obj39", 39, "obj39_taken", 2}}}},
-    {.view = "zoom58", .back = "main6", .clip = "keyhole2", .doneFlag = "i27_hit", .rewards = {{{"obj43", 43, "obj43_taken"}}}},
+    {.view = "zoom58", .clip = "keyhole2", .doneFlag = "i27_hit", .rewards = {{{"obj43", 43, "obj43_taken"}}}},
 };
 constexpr kit::StatefulClips kDroppedOpenSet{.rows = kDroppedOpen};
 
-void droppedOpen(GameMc11& g, const char* view) { kit::enterStatefulView(g, kDroppedOpenSet, view); }
+constexpr kit::ClueView kClues[] = {{.view = "zoom46", .clue = "puzzlesolved32"}};
+
+void rowView(GameMc11& g, const char* view) {
+    if (kit::enterStatefulView(g, kDroppedOpenSet, view) || kit::enterPickupView(g, kLoose, view)) return;
+    kit::enterClueView(g, kClues, view);
+}
 
 // The circle socket: the drops fill its holes; full, the box opens on the button.
 void zoom39Handler(GameMc11& g) {
-    g.backFrame = kWorkshop;
     rt::ClipPtr box = g.child("box3");
     if (!box) return;
     box->stop();
@@ -68,20 +70,12 @@ void zoom39Handler(GameMc11& g) {
 }
 
 void zoom45Handler(GameMc11& g) {
-    coverLock(g, "zoom45", kOffice, "puzzlesolved6", "a1", {29, 30, 31, 32}, {"obj33", 33, "obj33_taken"});
+    coverLock(g, "zoom45", "puzzlesolved6", "a1", {29, 30, 31, 32}, {"obj33", 33, "obj33_taken"});
 }
-void zoom47Handler(GameMc11& g) { coverLock(g, "zoom47", kOffice, "puzzlesolved8", "a1", {}, {"obj34", 34, "obj34_taken"}); }
-
-void zoom46Handler(GameMc11& g) {
-    g.backFrame = kOffice;
-    if (!g.flag("puzzlesolved32")) g.setFlag("puzzlesolved32");
-}
-
-void zoom40Handler(GameMc11& g) { g.backFrame = "main3"; }
-void zoom55Handler(GameMc11& g) { g.backFrame = kOffice; }
+void zoom47Handler(GameMc11& g) { coverLock(g, "zoom47", "puzzlesolved8", "a1", {}, {"obj34", 34, "obj34_taken"}); }
 
 // The nine-dial lock: its clue is the keypad's solve.
-void zoom51Handler(GameMc11& g) { lockView(g, "zoom51", kOffice, {"obj36", 36, "obj36_taken"}); }
+void zoom51Handler(GameMc11& g) { lockView(g, "zoom51", {"obj36", 36, "obj36_taken"}); }
 
 // The six-stage box: the screwdriver, the first lightgear, the knob once the second lightgear is
 // taken, four dials at 2, the second lightgear; its last stage sends the player back to the office
@@ -122,24 +116,22 @@ void onStage(GameMc11& g, const rt::ClipPtr& box, const std::string& stage) {
 }
 
 void zoom48Handler(GameMc11& g) {
-    g.backFrame = kOffice;
     if (rt::ClipPtr box = g.child("box4"))
         kit::bindStageSteps(g, box, [&g](const rt::ClipPtr& c, const std::string& stage) { onStage(g, c, stage); });
 }
 
 constexpr SceneEntry kScenes[] = {
-    {"zoom35", nullptr, loose},  {"zoom36", nullptr, droppedOpen}, {"zoom37", nullptr, loose},
-    {"zoom38", nullptr, droppedOpen}, {"zoom39", zoom39Handler}, {"zoom40", zoom40Handler},
-    {"zoom41", nullptr, loose},  {"zoom42", nullptr, loose},       {"zoom43", nullptr, loose},
-    {"zoom44", nullptr, loose},  {"zoom45", zoom45Handler},        {"zoom46", zoom46Handler},
-    {"zoom47", zoom47Handler},   {"zoom48", zoom48Handler},        {"zoom49", nullptr, droppedOpen},
-    {"zoom50", zoom50Handler},   {"zoom51", zoom51Handler},        {"zoom53", nullptr, droppedOpen},
-    {"zoom54", nullptr, loose},  {"zoom55", zoom55Handler},        {"zoom56", nullptr, loose},
-    {"zoom57", nullptr, loose},  {"zoom58", nullptr, droppedOpen},
+    {"zoom39", zoom39Handler}, {"zoom45", zoom45Handler}, {"zoom47", zoom47Handler},
+    {"zoom48", zoom48Handler}, {"zoom50", zoom50Handler}, {"zoom51", zoom51Handler},
 };
 
 }  // namespace
 
-std::span<const SceneEntry> officeViewScenes() { return kScenes; }
+std::span<const SceneEntry> officeViewScenes() {
+    static const std::vector<SceneEntry> scenes =
+        kit::viewEntries<GameMc11>(kScenes, rowView, kLoose, kDroppedOpen, kClues);
+    return scenes;
+}
+need_parts::ViewRows need_parts::officeRows() { return {.clips = kDroppedOpen, .pickups = kLoose, .clues = kClues}; }
 
 }  // namespace wm::levels::level11

@@ -1,19 +1,16 @@
 // The close views of the yard, zoom1 to zoom14: letters, the number lock with the cutter, the wall
-// and the tyres, the car's back, the bucket and the tyre stack. Every back arrow leads to main1.
+// and the tyres, the car's back, the bucket and the tyre stack.
 #include "kit/scene/clip_steps.h"
 #include "kit/scene/pickup_views.h"
 #include "kit/scene/stateful_views.h"
+#include "levels/level11/common/need_parts.h"
 #include "levels/level11/common/view_steps.h"
 #include "levels/level11/game_mc11.h"
 #include "levels/level11/scenes/scene_table.h"
-#include "levels/level11/tables/dial_locks.h"
-#include "levels/level11/views/yard/yard_views.h"
 
 namespace wm::levels::level11 {
 
 namespace {
-
-constexpr const char* kYard = "main1";
 
 // The cutter (5) and the hook with chain (17) each serve two targets: back in the bar after the
 // first, gone after the second.
@@ -23,50 +20,44 @@ constexpr kit::MultiUse kHook{17, {"hook_hit1", "hook_hit2"}};
 // The opened boxes of the yard: a tap or a dropped item opens them, their last frame holds what
 // they keep.
 constexpr kit::StatefulClip kOpeners[] = {
-    {.view = "zoom1", .back = kYard, .clip = "letterbox1", .opens = kit::Opens::ByClick, .doneFlag = "open_play1",
+    {.view = "zoom1", .clip = "letterbox1", .opens = kit::Opens::ByClick, .doneFlag = "open_play1",
      .sound = "epi1slide", .openLabel = "s11", .rewards = {{{"oc", 1, "card_taken1"}}}},
-    {.view = "zoom9", .back = kYard, .clip = "carback1", .opens = kit::Opens::ByClick, .doneFlag = "open_play2",
+    {.view = "zoom9", .clip = "carback1", .opens = kit::Opens::ByClick, .doneFlag = "open_play2",
      .sound = "", .openLabel = "s11", .rewards = {{{"oc1", 8, "rope_taken1"}, {"oc2", 9, "chain_taken1", 2}}}},
-    {.view = "zoom10", .back = kYard, .clip = "bucket1", .opens = kit::Opens::ByClick, .doneFlag = "open_play3",
+    {.view = "zoom10", .clip = "bucket1", .opens = kit::Opens::ByClick, .doneFlag = "open_play3",
      .sound = "epi1click", .openLabel = "s11", .rewards = {{{"oc", 10, "hook_taken1"}}}},
-    {.view = "zoom7", .back = kYard, .clip = "tire1", .doneFlag = "plier_hit2", .rewards = {{{"oc1", 6, "tire_taken1"}}},
+    // the wall takes the cutter; its last frame shows the way to zoom9
+    {.view = "zoom6", .clip = "wall1", .doneFlag = "plier_hit1", .multiUseAtEnd = &kCutter,
+     .atLast = [](kit::GameMc&, const rt::ClipPtr& c) { kit::markButton(c->child("zoom9")); }},  // wall1_fun2
+    {.view = "zoom7", .clip = "tire1", .doneFlag = "plier_hit2", .rewards = {{{"oc1", 6, "tire_taken1"}}},
      .multiUseAtEnd = &kCutter},  // tire1_fun2
-    {.view = "zoom11", .back = kYard, .clip = "cap1", .doneFlag = "hook_hit1", .rewards = {{{"oc", 11, "tire_taken3"}}},
+    {.view = "zoom11", .clip = "cap1", .doneFlag = "hook_hit1", .rewards = {{{"oc", 11, "tire_taken3"}}},
      .multiUseAtEnd = &kHook},  // cap1_fun2
-    {.view = "zoom12", .back = kYard, .clip = "tire3", .doneFlag = "hook_hit2", .rewards = {{{"oc", 12, "tire_taken4"}}},
+    {.view = "zoom12", .clip = "tire3", .doneFlag = "hook_hit2", .rewards = {{{"oc", 12, "tire_taken4"}}},
      .multiUseAtEnd = &kHook},  // tire3_fun2
 };
 constexpr kit::StatefulClips kOpenerSet{.rows = kOpeners};
 
 // Loose items: the clip is the item.
 constexpr kit::PickupView kLoose[] = {
-    {.view = "zoom2", .back = kYard, .clip = "letter1", .picture = 2, .takenFlag = "card_taken2", .child = nullptr},
-    {.view = "zoom3", .back = kYard, .clip = "letter2", .picture = 3, .takenFlag = "card_taken3", .child = nullptr},
-    {.view = "zoom4", .back = kYard, .clip = "letter3", .picture = 4, .takenFlag = "card_taken4", .child = nullptr},
-    {.view = "zoom8", .back = kYard, .clip = "tire2", .picture = 7, .takenFlag = "tire_taken2", .child = nullptr},
+    {.view = "zoom2", .clip = "letter1", .picture = 2, .takenFlag = "card_taken2", .child = nullptr},
+    {.view = "zoom3", .clip = "letter2", .picture = 3, .takenFlag = "card_taken3", .child = nullptr},
+    {.view = "zoom4", .clip = "letter3", .picture = 4, .takenFlag = "card_taken4", .child = nullptr},
+    {.view = "zoom8", .clip = "tire2", .picture = 7, .takenFlag = "tire_taken2", .child = nullptr},
 };
 
-void opener(GameMc11& g, const char* view) { kit::enterStatefulView(g, kOpenerSet, view); }
-void loose(GameMc11& g, const char* view) { kit::enterPickupView(g, kLoose, view); }
+void rowView(GameMc11& g, const char* view) {
+    if (!kit::enterStatefulView(g, kOpenerSet, view)) kit::enterPickupView(g, kLoose, view);
+}
 
 // The number lock: a tap lifts its cover (frame 2 holds the dials); solved, it opens on the cutter
 // and the four letters read for its clue leave the bar.
 void zoom5Handler(GameMc11& g) {
-    coverLock(g, "zoom5", kYard, "puzzlesolved30", "s1", {1, 2, 3, 4}, {"oc", 5, "plier_taken1"});
-}
-
-// The wall takes the cutter; its last frame shows the way to zoom9.
-void zoom6Handler(GameMc11& g) {
-    g.backFrame = kYard;
-    bindDropTarget(g, g.child("wall1"), "plier_hit1", [&g](const rt::ClipPtr& c) {  // wall1_fun2
-        g.multiUseStep(kCutter.picture, {kCutter.uses[0], kCutter.uses[1]});
-        kit::markButton(c->child("zoom9"));
-    });
+    coverLock(g, "zoom5", "puzzlesolved30", "s1", {1, 2, 3, 4}, {"oc", 5, "plier_taken1"});
 }
 
 // The tyre stack: the drop rule fills its holes; the view shows those filled.
 void zoom13Handler(GameMc11& g) {
-    g.backFrame = kYard;
     rt::ClipPtr steps = g.child("steps");
     if (!steps) return;
     steps->stop();
@@ -82,18 +73,14 @@ void zoom13Handler(GameMc11& g) {
     });
 }
 
-void zoom14Handler(GameMc11& g) { g.backFrame = kYard; }
-
-constexpr SceneEntry kScenes[] = {
-    {"zoom1", nullptr, opener},  {"zoom2", nullptr, loose},   {"zoom3", nullptr, loose},
-    {"zoom4", nullptr, loose},   {"zoom5", zoom5Handler},     {"zoom6", zoom6Handler},
-    {"zoom7", nullptr, opener},     {"zoom8", nullptr, loose},   {"zoom9", nullptr, opener},
-    {"zoom10", nullptr, opener}, {"zoom11", nullptr, opener},   {"zoom12", nullptr, opener},
-    {"zoom13", zoom13Handler},   {"zoom14", zoom14Handler},
-};
+constexpr SceneEntry kScenes[] = {{"zoom5", zoom5Handler}, {"zoom13", zoom13Handler}};
 
 }  // namespace
 
-std::span<const SceneEntry> yardViewScenes() { return kScenes; }
+std::span<const SceneEntry> yardViewScenes() {
+    static const std::vector<SceneEntry> scenes = kit::viewEntries<GameMc11>(kScenes, rowView, kOpeners, kLoose);
+    return scenes;
+}
+need_parts::ViewRows need_parts::yardRows() { return {.clips = kOpeners, .pickups = kLoose}; }
 
 }  // namespace wm::levels::level11
