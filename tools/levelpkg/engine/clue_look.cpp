@@ -61,9 +61,12 @@ std::optional<ClueLook> lockedLook(const kit::Need& need, double scale, bool bri
 }
 
 std::optional<ClueLook> clueLook(const kit::Need& need, double wordsScale) {
-    if (!need.clue || need.text) return std::nullopt;
-    ClueLook l = lookAt(need, readableSize(kClueWordsSize, wordsScale), wordsScale);
-    if (!clueFits(need, l)) l = lookAt(need, readableSize(kMinClueWordsSize, wordsScale), wordsScale);
+    if ((!need.clue && need.takes.empty()) || need.text) return std::nullopt;
+    // a drop place says first what it takes, then any words of its own
+    kit::Need read = need;
+    if (!need.takes.empty()) read.words = need.takes + (need.words.empty() ? "" : "\n" + need.words);
+    ClueLook l = lookAt(read, readableSize(kClueWordsSize, wordsScale), wordsScale);
+    if (!clueFits(read, l)) l = lookAt(read, readableSize(kMinClueWordsSize, wordsScale), wordsScale);
     return l;
 }
 
