@@ -42,7 +42,8 @@ constexpr ClipNeed kZoom3[] = {
 constexpr ClipNeed kZoom4[] = {
     {.path = "downbtn"},
     {.path = "jar", .frames = 5, .labels = {"a", "a1", "b", "b1"}, .labelFrames = {1, 2, 3, 4}},
-    {.path = "jar/f"},
+    // its own words, after what it takes, need not say again that an item is used there
+    {.path = "jar/f", .words = "Use an item here: the jar's neck"},
 };
 constexpr kit::SceneNeeds kScenes[] = {{"main1", kMain1}, {"zoom1", kZoom1}, {"zoom2", kZoom2}, {"zoom3", kZoom3}, {"zoom4", kZoom4}};
 
@@ -70,12 +71,13 @@ struct Place {
     const char* scene;
     const char* path;
     const char* words;
+    const char* drawn = nullptr;  // nullptr: the words
 };
 constexpr Place kPlaces[] = {
     {"zoom1", "drain/f", "Here, in turn: use crow bar, then use chinese lantern, then use umbrella"},
     {"zoom2", "lid", "Here, in turn: use cup, then tap Open, then use key"},
     {"zoom3", "box/slot", "Use an item here: battery"},
-    {"zoom4", "jar/f", "Use items here: two coins, one by one"},
+    {"zoom4", "jar/f", "Use items here: two coins, one by one", "Use items here: two coins, one by one the jar's neck"},
 };
 
 // The words a symbol's unnamed children draw on frame f, lines joined by spaces.
@@ -115,7 +117,8 @@ TEST(DropPlaceArt, ThePlaceDrawsItsWordsAndTheBoxAroundItLooksPlain) {
         SCOPED_TRACE(std::string(p.scene) + " " + p.path);
         const rt::SymbolDesc& place = clipSymbol(g.package, labelFrame(level, p.scene), p.path);
         const std::vector<std::string> shown = wordsOn(g.package, place, 1);
-        EXPECT_NE(std::find(shown.begin(), shown.end(), p.words), shown.end()) << (shown.empty() ? "no words" : shown.front());
+        const std::string drawn = p.drawn ? p.drawn : p.words;
+        EXPECT_NE(std::find(shown.begin(), shown.end(), drawn), shown.end()) << (shown.empty() ? "no words" : shown.front());
     }
     // a slot the level placed stays where it put it, and the box around it is drawn plain and dim
     const int zoom3 = labelFrame(level, "zoom3");
