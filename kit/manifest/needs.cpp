@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "kit/manifest/drop_words.h"
+
 namespace wm::kit {
 
 namespace {
@@ -200,6 +202,12 @@ void addTableWords(Needs& into, const LevelTables& tables) {
     into.closeUps.clear();
     for (const CloseUp& c : tables.closeUps)
         if (c.item && c.label && c.item[0] == 'i') into.closeUps.push_back({c.label, std::atoi(c.item + 1)});
+    for (SceneNeed& s : into.scenes)
+        for (Need& n : s.clips) {
+            n.takes.clear();
+            n.takesOn = {};
+        }
+    addDropWords(into, tables);
 }
 
 std::vector<std::string> needsFaults(const Needs& needs) {

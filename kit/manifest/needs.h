@@ -33,6 +33,8 @@ struct Need {
     std::vector<std::string> frameWords;  // from frame 1; empty words: none on that frame
     bool clue = false;                    // its words tell a clue (ClueNeed): drawn to be read
     std::string waitsFor;                 // a lock that does not answer yet: until what (WaitNeed)
+    std::string takes;                    // a drop place: what it takes, in turn (from the drop rules)
+    FrameSpan takesOn;                    // ... on these frames of its own ({0, 0}: all)
 };
 
 // Picture n of the item table, as the stand-in art shows it.
@@ -90,7 +92,8 @@ void addNeeds(Needs& into, const LevelNeeds& level);
 // kitNeeds and the level's own, together.
 Needs levelPackageNeeds(const LevelNeeds& level);
 
-// The item names and drop targets of a level's tables, for the stand-in art.
+// The item names, drop targets and what each drop place takes (drop_words.h) of a level's
+// tables, for the stand-in art.
 void addTableWords(Needs& into, const LevelTables& tables);
 
 // Faults of the needs themselves, one line each (a scene off the label list, a clip whose labels

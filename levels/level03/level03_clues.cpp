@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "kit/manifest/clue_words.h"
-#include "levels/level03/drop_places.h"
+#include "kit/manifest/drop_words.h"
 #include "levels/level03/rooms/room_table.h"
 #include "levels/level03/scenes/scene_table.h"
+#include "levels/level03/tables/level_tables.h"
 #include "levels/level03/tables/locks.h"
 #include "levels/level03/tables/puzzles/puzzle_rows.h"
 
@@ -132,27 +133,6 @@ constexpr ClueNeed kClues[] = {
     {.scene = "iner16", .path = "iner16mc/clue", .words = pipeGoals},
     // the tiles' pairs on the board itself: the row does not show which tiles touch
     {.scene = "zoom16", .path = "m3zoom16", .words = swapPairs},
-    // each place an item is used at: what it takes, in turn, and what is tapped between
-    {.scene = "zoom4", .path = "m1zoom4", .words = [] { return dropPlaceWords("zoom4", "m1zoom4"); }},
-    {.scene = "zoom8", .path = "m2zoom8/a1", .words = [] { return dropPlaceWords("zoom8", "m2zoom8/a1"); }},
-    {.scene = "zoom12", .path = "m3zoom12", .words = [] { return dropPlaceWords("zoom12", "m3zoom12"); }},
-    {.scene = "zoom13", .path = "m3zoom13", .words = [] { return dropPlaceWords("zoom13", "m3zoom13"); }},
-    {.scene = "zoom14", .path = "m3zoom14", .words = [] { return dropPlaceWords("zoom14", "m3zoom14"); }},
-    {.scene = "zoom15", .path = "m3zoom15", .words = [] { return dropPlaceWords("zoom15", "m3zoom15"); }},
-    {.scene = "zoom17", .path = "m3zoom17", .words = [] { return dropPlaceWords("zoom17", "m3zoom17"); }},
-    {.scene = "zoom18", .path = "m3zoom18", .words = [] { return dropPlaceWords("zoom18", "m3zoom18"); }},
-    {.scene = "zoom19", .path = "m3zoom19/a1", .words = [] { return dropPlaceWords("zoom19", "m3zoom19/a1"); }},
-    {.scene = "zoom29", .path = "m4zoom29", .words = [] { return dropPlaceWords("zoom29", "m4zoom29"); }},
-    {.scene = "zoom30", .path = "m4zoom30", .words = [] { return dropPlaceWords("zoom30", "m4zoom30"); }},
-    {.scene = "zoom37", .path = "m4zoom37", .words = [] { return dropPlaceWords("zoom37", "m4zoom37"); }},
-    {.scene = "zoom39", .path = "m4zoom39", .words = [] { return dropPlaceWords("zoom39", "m4zoom39"); }},
-    {.scene = "zoom46", .path = "m4zoom46", .words = [] { return dropPlaceWords("zoom46", "m4zoom46"); }},
-    {.scene = "zoom52", .path = "m5zoom52", .words = [] { return dropPlaceWords("zoom52", "m5zoom52"); }},
-    {.scene = "zoom54", .path = "m5zoom54", .words = [] { return dropPlaceWords("zoom54", "m5zoom54"); }},
-    {.scene = "zoom58", .path = "m5zoom58", .words = [] { return dropPlaceWords("zoom58", "m5zoom58"); }},
-    {.scene = "iner1", .path = "iner1mc", .words = [] { return dropPlaceWords("iner1", "iner1mc"); }},
-    {.scene = "iner10", .path = "iner10mc", .words = [] { return dropPlaceWords("iner10", "iner10mc"); }},
-    {.scene = "iner18", .path = "m4zoom45/A", .words = [] { return dropPlaceWords("iner18", "m4zoom45/A"); }},
 };
 
 }  // namespace
@@ -179,7 +159,7 @@ std::span<const kit::WaitNeed> waitNeeds() {
                 (std::string_view(c).ends_with("_hit") ? items : others) += 1;
             }
             // items by name with the view they go in, where the drop rules tell
-            const std::string inPlace = others ? "" : itemsInPlaceWords(row.conditions);
+            const std::string inPlace = others ? "" : kit::itemsInPlaceWords(levelTables(), row.conditions);
             add(row.view, row.clip, items + others == 0 ? nullptr
                                     : !inPlace.empty() ? words.emplace_back(inPlace).c_str()
                                     : items && !others ? (items > 1 ? "its items are in place" : "its item is in place")

@@ -120,6 +120,32 @@ WordBands wordBands(const ClipNode& node) {
     return b;
 }
 
+std::optional<FrameRange> takesFrames(const ClipNode& node) {
+    const kit::Need& need = node.need;
+    if (need.takes.empty() || !need.words.empty() || node.mark.role != Role::DropTarget) return std::nullopt;
+    const WordBands bands = wordBands(node);
+    if (bands.name || bands.note || bands.locked) return std::nullopt;
+    const int frames = framesOf(node);
+    const FrameRange on{need.takesOn.firstOn(frames), need.takesOn.lastOn(frames)};
+    if (on.first <= 1 && on.last >= frames) return std::nullopt;
+    return on;
+}
+
+namespace {
+
+// Whether the child stands on a frame the node's band shows words on.
+bool underBand(const ClipNode& node, const ClipNode& child, int frames) {
+    const std::optional<FrameRange> takes = takesFrames(node);
+    const int first = child.need.on.firstOn(frames), last = child.need.on.lastOn(frames);
+    if (!takes || (first <= takes->last && takes->first <= last)) return true;
+    const std::vector<std::string>& words = node.need.frameWords;
+    for (int f = first; f <= last && f <= static_cast<int>(words.size()); ++f)
+        if (!words[static_cast<size_t>(f - 1)].empty()) return true;
+    return false;
+}
+
+}  // namespace
+
 void measure(ClipNode& node) {
     const kit::Need& need = node.need;
     for (ClipNode& c : node.children) measure(c);
@@ -157,7 +183,7 @@ void measure(ClipNode& node) {
     for (ClipNode& c : node.children) {
         if (c.need.x) continue;
         // a child wider than the wrap still gets a row of its own
-        const Box area{inner.x, inner.y, std::max(inner.w, c.box.w), inner.h};
+        const Box area{inner.x, underBand(node, c, frames) ? inner.y : kPad, std::max(inner.w, c.box.w), inner.h};
         if (auto at = findRoom(c.box.w, c.box.h, area, clearOf(c), kGap)) c.box = *at;
         take(c);
     }
@@ -201,7 +227,8 @@ std::vector<std::string> overlapFaults(const ClipNode& node) {
     const int frames = framesOf(node);
     const std::vector<ClipNode>& kids = node.children;
     for (size_t a = 0; a < kids.size(); ++a) {
-        if (kids[a].need.x && !kids[a].need.overlay && node.band > 0 && overlaps(kids[a].box, Box{0, 0, node.box.w, node.band}))
+        if (kids[a].need.x && !kids[a].need.overlay && node.band > 0 && underBand(node, kids[a], frames) &&
+            overlaps(kids[a].box, Box{0, 0, node.box.w, node.band}))
             out.push_back("clip \"" + kids[a].need.path + "\" stands over the words along the top of \"" + node.need.path +
                           "\"; give it a place below them");
         for (size_t b = a + 1; b < kids.size(); ++b) {

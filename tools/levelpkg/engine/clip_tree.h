@@ -34,6 +34,12 @@ struct FrameRange {
     int first, last;
 };
 
+// The frames a drop place takes items on, where those are some of its frames only and it has no
+// words of its own besides (a clue's on a frame of its own may follow): its words and its look as
+// a place stand there alone, and what it shows on its other frames keeps clear of its band only
+// where it shares a frame with words there.
+std::optional<FrameRange> takesFrames(const ClipNode& node);
+
 // The tree of the needs' paths; top-level nodes in the order first named.
 std::vector<ClipNode> clipTree(const std::vector<kit::Need>& clips);
 

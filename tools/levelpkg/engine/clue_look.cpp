@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "tools/levelpkg/engine/words.h"
 
@@ -61,9 +62,21 @@ std::optional<ClueLook> lockedLook(const kit::Need& need, double scale, bool bri
 }
 
 std::optional<ClueLook> clueLook(const kit::Need& need, double wordsScale) {
-    if (!need.clue || need.text) return std::nullopt;
-    ClueLook l = lookAt(need, readableSize(kClueWordsSize, wordsScale), wordsScale);
-    if (!clueFits(need, l)) l = lookAt(need, readableSize(kMinClueWordsSize, wordsScale), wordsScale);
+    if ((!need.clue && need.takes.empty()) || need.text) return std::nullopt;
+    // a drop place says first what it takes, then any words of its own
+    kit::Need read = need;
+    if (!need.takes.empty()) {
+        // the place's own words need not say again that an item is used there
+        std::string own = need.words;
+        for (const char* said : {"Use an item here: ", "Use an item here"})
+            if (own.rfind(said, 0) == 0) {
+                own.erase(0, std::string_view(said).size());
+                break;
+            }
+        read.words = need.takes + (own.empty() ? "" : "\n" + own);
+    }
+    ClueLook l = lookAt(read, readableSize(kClueWordsSize, wordsScale), wordsScale);
+    if (!clueFits(read, l)) l = lookAt(read, readableSize(kMinClueWordsSize, wordsScale), wordsScale);
     return l;
 }
 

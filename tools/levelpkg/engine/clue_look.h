@@ -29,7 +29,8 @@ struct ClueLook {
     double pad = kCluePad;            // above and below the words, and at their sides
 };
 
-// The look of a clue clip's words, or nothing for a clip whose words tell no clue. A clip of a
+// The look of a clue clip's words, or nothing for a clip whose words tell no clue; a drop place's
+// words (what it takes) come first, before any words of its own. A clip of a
 // fixed width breaks its lines there; a fixed box the words do not fit even at the smaller size
 // grows to them (the layout sees to that). wordsScale: the clip is drawn this many times smaller
 // on the screen (a room's copy); its words are still large enough to read there.

@@ -83,7 +83,7 @@ private:
                     bool pictures);
     void ownFrameWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, double size, uint32_t fill);
     void bandWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& look, double width, double top,
-                   uint32_t fill, FrameRange shown, bool shaped);
+                   uint32_t fill, FrameRange shown, bool shaped, std::optional<FrameRange> ownOn = std::nullopt);
     void fault(std::string line) { out_.faults.push_back(std::move(line)); }
 
     kit::Needs needs_;  // a copy: the clues' words get the scenes' titles
@@ -432,11 +432,12 @@ void Builder::ownFrameWords(rt::SymbolDesc& s, const std::string& name, const Cl
     }
 }
 
-// Words in a band along the top of a clip, top down: its own on its shown frames, under them each
-// frame's on that frame only. Words alone take no tap from what lies below; a text box's are
-// drawn on a strip of its own colour (shaped), so the box itself holds them.
+// Words in a band along the top of a clip, top down: its own on its shown frames (or those given),
+// under them each frame's on that frame only. Words alone take no tap from what lies below; a text
+// box's are drawn on a strip of its own colour (shaped), so the box itself holds them.
 void Builder::bandWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& look, double width, double top,
-                        uint32_t fill, FrameRange shown, bool shaped) {
+                        uint32_t fill, FrameRange shown, bool shaped, std::optional<FrameRange> ownOn) {
+    const FrameRange own = ownOn.value_or(shown);
     rt::Package& pkg = out_.package;
     auto put = [&](const std::string& text, const std::string& symbol, double y, double high, int from, int to) {
         rt::SymbolDesc words;
@@ -458,7 +459,7 @@ void Builder::bandWords(rt::SymbolDesc& s, const std::string& name, const ClueLo
     auto high = [&](const std::string& text) {
         return static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1) * look.size * kLineHeight;
     };
-    if (!look.own.empty()) put(look.own, name, top + look.pad + look.ownH / 2, look.ownH, shown.first, shown.last);
+    if (!look.own.empty()) put(look.own, name, top + look.pad + look.ownH / 2, look.ownH, own.first, own.last);
     for (int f = shown.first; f <= std::min(shown.last, static_cast<int>(look.frames.size())); ++f) {
         const std::string& text = look.frames[static_cast<size_t>(f - 1)];
         if (text.empty()) continue;
@@ -495,6 +496,10 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     uint32_t fill = look.fill ? look.fill : clue ? kCluePaper : standInColor(name);
     if (mark.role == Role::Container && !clue) fill = mix(fill, kBackdropColour, 0.75);  // what it holds stands out
     if (mark.role == Role::Copy && !clue) fill = mix(fill, kBackdropColour, 0.7);  // state only: dim
+    // a drop place that takes items on some of its frames only looks like one there alone
+    const std::optional<FrameRange> takes = takesFrames(node);
+    const uint32_t placeFill = fill;
+    if (takes) fill = mix(fill, kBackdropColour, 0.75);
 
     rt::SymbolDesc s;
     s.name = name;
@@ -550,6 +555,18 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
         s.shape = own;
         s.label = words;
     }
+    if (takes) {
+        rt::SymbolDesc art;
+        art.name = name + "#takes";
+        art.shape = own;
+        art.color = placeFill;
+        pkg.symbols[art.name] = art;
+        rt::PlacementDesc p;
+        p.symbol = art.name;
+        p.first = std::max(takes->first, shown.first);
+        p.last = std::min(takes->last, shown.last);
+        s.children.push_back(p);
+    }
     // a dial shows its frame's number, unless its need gives each frame words of its own
     if (mark.role == Role::Dial && need.frameWords.empty())
         frameWords(s, "Dial", node.box.w / 2, node.box.h / 2, look.wordsSize, fill, false);
@@ -578,7 +595,9 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     const double w = node.box.w;
     if (bands.name)
         bandWords(placed, name + "#name", *bands.name, w, bands.nameOver ? (node.box.h - bands.name->h) / 2 : 0, fill, shown, false);
-    if (clue) bandWords(placed, name + "#clue", *clue, w, bands.wordsTop(), fill, shown, false);
+    if (clue)
+        bandWords(placed, name + "#clue", *clue, w, bands.wordsTop(), takes ? placeFill : fill, shown, false,
+                  takes ? FrameRange{std::max(takes->first, shown.first), std::min(takes->last, shown.last)} : shown);
     if (bands.note) bandWords(placed, name + "#words", *bands.note, w, bands.wordsTop(), fill, shown, true);
     if (bands.locked) {
         // on a child the lock's binding hides once the lock answers: the words on a dimmed strip

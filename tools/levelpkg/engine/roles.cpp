@@ -18,6 +18,9 @@ constexpr double kPictureWidth = 44;
 constexpr double kPictureSize = 12;
 constexpr size_t kPictureLines = 3;
 
+// A drop place's words where the tables say nothing of what it takes.
+constexpr const char* kUseWords = "Use an item here";
+
 std::string lastName(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -122,6 +125,9 @@ bool isHotspot(Role r) {
 RoleRules::RoleRules(const kit::Needs& needs) : needs_(needs) {
     for (const kit::SceneNeed& s : needs.scenes)
         for (const kit::Need& n : s.clips) {
+            if (!n.takes.empty())
+                for (size_t slash = n.path.find('/'); slash != std::string::npos; slash = n.path.find('/', slash + 1))
+                    placesWithin_.insert(s.label + "\n" + n.path.substr(0, slash));
             if (isCloseView(s.label) && n.path.find('/') == std::string::npos) closeViewClips_.emplace(n.path, s.label);
             if (pickupName(lastName(n.path))) scenesWithOc_.insert(s.label);
             if (rewardPath(n.path)) scenesWithReward_.insert(s.label);
@@ -169,6 +175,15 @@ std::string RoleRules::pickupWords(const std::string& scene) const {
     return names.size() == 1 ? "Take\n" + names.front() : "Take";
 }
 
+bool RoleRules::isTableTarget(const std::string& scene, const std::string& path) const {
+    return std::any_of(needs_.dropTargets.begin(), needs_.dropTargets.end(),
+                       [&](const kit::DropTargetNeed& d) { return d.scene == scene && d.target == path; });
+}
+
+bool RoleRules::holdsPlace(const std::string& scene, const kit::Need& need) const {
+    return need.takes.empty() && placesWithin_.count(scene + "\n" + need.path) > 0;
+}
+
 bool RoleRules::pickupSceneWithoutOc(const std::string& scene) const {
     if (scene.empty() || scenesWithOc_.count(scene)) return false;
     return std::any_of(needs_.items.begin(), needs_.items.end(), [&](const kit::ItemNeed& i) { return i.scene == scene; });
@@ -178,6 +193,16 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
                         const std::vector<const kit::Need*>& siblings) const {
     const std::string name = lastName(need.path);
     using kit::ClipRole;
+    // a drop place: its words say what it takes (drawn in its band); a clip around one takes
+    // nothing itself, and is drawn so
+    if (!need.takes.empty() && (need.role == ClipRole::ByName || need.role == ClipRole::DropTarget))
+        return {Role::DropTarget, kUseWords};
+    const bool around = holdsPlace(scene, need);
+    if (around && need.role == ClipRole::DropTarget) return {Role::Plain, need.words};
+    // a room's copy of a view's drop place takes nothing in the room, where the tables tell
+    if (need.role == ClipRole::DropTarget && need.takes.empty() && !parent && isCopy(scene, need.path) &&
+        !needs_.dropTargets.empty() && !isTableTarget(scene, need.path))
+        return {Role::Copy, copyName(need.path)};
     switch (need.role) {
         case ClipRole::ByName: break;
         case ClipRole::Plain: return {Role::Plain, need.words};
@@ -185,7 +210,7 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
         case ClipRole::Look: return {Role::Look, lookWordsFor(needs_, name, need.words)};
         case ClipRole::Back: return {Role::Back, need.words.empty() ? "Back" : need.words};
         case ClipRole::Pickup: return {Role::Pickup, need.words.empty() ? pickupWords(scene) : need.words};
-        case ClipRole::DropTarget: return {Role::DropTarget, need.words.empty() ? "Use an item here" : need.words};
+        case ClipRole::DropTarget: return {Role::DropTarget, need.words.empty() ? kUseWords : need.words};
         case ClipRole::Dial: return {Role::Dial, need.words};
         case ClipRole::Confirm: return {Role::Confirm, need.words.empty() ? "OK" : need.words};
         case ClipRole::Button: return {Role::Button, need.words.empty() ? name : need.words};
@@ -201,16 +226,15 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
     }
 
     const bool top = parent == nullptr;
-    const bool dropTarget = top && std::any_of(needs_.dropTargets.begin(), needs_.dropTargets.end(),
-                                               [&](const kit::DropTargetNeed& d) { return d.scene == scene && d.target == name; });
-    if (top && !dropTarget && isCopy(scene, need.path)) return {Role::Copy, copyName(need.path)};
+    const bool tableTarget = top && isTableTarget(scene, name);
+    if (top && !tableTarget && isCopy(scene, need.path)) return {Role::Copy, copyName(need.path)};
     if (const char* w = backWords(name)) return {Role::Back, w};
     // a text box's close button, as the kit's text boxes name it
     if (parent && parent->role == Role::Popup && (name == "btn" || name == "btn1")) return {Role::Back, "Close"};
     if (name.find("skip") != std::string::npos) return {Role::Button, "Skip \u25b6"};
     if (Marking nav = fromDispatch(needs_, name); nav.role != Role::Plain) return nav;
-    if (dropTarget) return {Role::DropTarget, "Use an item here"};
-    if (parent && parent->role == Role::DropTarget && name == "f") return {Role::DropTarget, "Use an item here"};
+    if (tableTarget) return around ? Marking{} : Marking{Role::DropTarget, kUseWords};
+    if (parent && parent->role == Role::DropTarget && name == "f") return {Role::DropTarget, kUseWords};
     if (pickupName(name)) return {Role::Pickup, pickupWords(scene)};
     if (const int picture = pickupPicture(name); picture > 0 && !itemName(picture).empty())
         return {Role::Pickup, "Take\n" + itemName(picture)};

@@ -62,11 +62,16 @@ private:
     std::string copyName(const std::string& path) const;
     std::string pickupWords(const std::string& scene) const;
     bool pickupSceneWithoutOc(const std::string& scene) const;
+    // Whether a drop rule of the tables works on the clip in the scene.
+    bool isTableTarget(const std::string& scene, const std::string& path) const;
+    // Whether the clip takes no item but holds a drop place that does (Need::takes).
+    bool holdsPlace(const std::string& scene, const kit::Need& need) const;
 
     const kit::Needs& needs_;
     std::map<std::string, std::string> closeViewClips_;  // top-level paths of the close views: the first view of each
     std::set<std::string> scenesWithOc_;      // scenes that have a clip named oc...
     std::set<std::string> scenesWithReward_;  // scenes whose clip holds its reward "mc"
+    std::set<std::string> placesWithin_;      // "scene\npath" of the clips holding a drop place
 };
 
 }  // namespace wm::tools

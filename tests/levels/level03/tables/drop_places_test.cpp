@@ -1,11 +1,12 @@
 // Every place level 3 takes an item at says what it takes, in the order it takes them and with the
-// taps between, made from its drop rules; a lock waiting for dropped items names them and their view.
+// taps between, made by the kit from its drop rules; a lock waiting for dropped items names them
+// and their view.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "kit/manifest/drop_words.h"
 #include "kit/manifest/needs.h"
-#include "levels/level03/drop_places.h"
 #include "levels/level03/level03_needs.h"
 #include "levels/level03/tables/level_tables.h"
 #include "levels/level03/tables/locks.h"
@@ -14,20 +15,24 @@
 namespace wm::levels::level03 {
 namespace {
 
-std::string placeOf(const kit::DropRule& r) {
-    return r.area == kit::DropArea::Child ? std::string(r.target) + "/" + r.areaChild : std::string(r.target);
+std::string placeOf(const kit::DropRule& r) { return kit::dropPlacePath(r, kit::levelForm(kLevel)); }
+
+// The needs as the package generator reads them: the level's, with its tables' words.
+kit::Needs tableNeeds() {
+    kit::Needs needs = kit::levelPackageNeeds(level03Needs());
+    kit::addTableWords(needs, levelTables());
+    return needs;
 }
 
 TEST(Level3DropPlaces, EveryPlaceNamesWhatItTakesAndNoAreaAroundItLooksLikeOne) {
-    const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
+    const kit::Needs needs = tableNeeds();
     const std::span<const kit::ItemInfo> items = strInventoryObject();
     for (const kit::DropRule& r : dropRules()) {
         const std::string place = placeOf(r);
         SCOPED_TRACE(std::string(r.scene) + " " + place);
         const kit::Need* need = needs.clip(r.scene, place);
         ASSERT_TRUE(need);
-        EXPECT_TRUE(need->clue) << "its words are drawn to be read";
-        EXPECT_NE(need->words.find(items[static_cast<size_t>(r.items[0])].name), std::string::npos) << need->words;
+        EXPECT_NE(need->takes.find(items[static_cast<size_t>(r.items[0])].name), std::string::npos) << need->takes;
         if (r.area == kit::DropArea::Child) {
             const kit::Need* around = needs.clip(r.scene, r.target);
             ASSERT_TRUE(around);
@@ -52,7 +57,9 @@ TEST(Level3DropPlaces, StepsInTheirOrderWithTheTapsBetween) {
         {"zoom12", "m3zoom12", "Use an item here: scissor"},
         {"zoom12", "m3zoom13", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(dropPlaceWords(c.scene, c.place), c.words) << c.scene << " " << c.place;
+    const kit::Needs needs = tableNeeds();
+    for (const Case& c : cases)
+        EXPECT_EQ(kit::dropPlaceWords(needs, levelTables(), c.scene, c.place), c.words) << c.scene << " " << c.place;
 }
 
 TEST(Level3DropPlaces, TheJewelLockNamesItsItemsAndTheirView) {
@@ -65,9 +72,9 @@ TEST(Level3DropPlaces, TheJewelLockNamesItsItemsAndTheirView) {
     EXPECT_EQ(tape->waitsFor, "the cassette tape is in place ({iner10})");
     // flags no drop sets, or set in two views, are not items in one place
     const char* clues[] = {"clue_saw3", "clue_saw4"};
-    EXPECT_EQ(itemsInPlaceWords(clues), "");
+    EXPECT_EQ(kit::itemsInPlaceWords(levelTables(), clues), "");
     const char* twoViews[] = {"i20_hit", "i5_hit"};
-    EXPECT_EQ(itemsInPlaceWords(twoViews), "");
+    EXPECT_EQ(kit::itemsInPlaceWords(levelTables(), twoViews), "");
 }
 
 TEST(Level3DropPlaces, TheTileBoxShowsEveryPairThatSwaps) {
