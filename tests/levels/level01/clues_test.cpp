@@ -2,7 +2,10 @@
 // made from the tables: the package a player sees cannot hide or misstate a code.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "kit/manifest/needs.h"
+#include "levels/level01/level01_clues.h"
 #include "levels/level01/level01_needs.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "tests/levels/clue_check.h"
@@ -21,8 +24,19 @@ TEST(Level1Clues, EveryDialLockHasAClueWithItsCode) {
         for (int k = 1; k <= row.dials; ++k)
             shown.push_back(test::dialShows(needs, row.view, lock + std::to_string(k), row.answer[k]));
         EXPECT_TRUE(test::cluesCarry(clues, shown)) << "no clue shows " << ::testing::PrintToString(shown);
-        EXPECT_TRUE(test::cluesCarry(test::cluesNaming(clues, row.view), shown)) << "no clue names " << row.view;
+        const char* namedBy = cluesNameViewBy(row.view);
+        EXPECT_TRUE(test::cluesCarry(test::cluesNaming(clues, namedBy), shown)) << "no clue names " << namedBy;
     }
+}
+
+// A clue names its lock as a player finds it: by a room's view, even for the lock on an item (the
+// box of "iner12" is taken in "zoom58", "Room 11, box").
+TEST(Level1Clues, EveryLockIsNamedByARoomsView) {
+    for (const DialLockRow& row : dialLocks()) {
+        SCOPED_TRACE(row.answerName);
+        EXPECT_EQ(std::string_view(cluesNameViewBy(row.view)).substr(0, 4), "zoom");
+    }
+    EXPECT_STREQ(cluesNameViewBy("iner12"), "zoom58");
 }
 
 // The check itself: a code only in part, or inside a longer one, is not carried.
