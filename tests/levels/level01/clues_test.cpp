@@ -53,7 +53,9 @@ TEST(Level1Clues, TheSlidingTilesStandAsTheyAreLinked) {
     const kit::SlidingTiles tiles({.start = hfrmArr, .goal = kTileGoal, .neighbours = cArr});
     for (int p = 1; p <= 16; ++p)
         for (int q = 1; q <= 16; ++q)
-            if (p != q) EXPECT_EQ(meet(kTileCells[p], kTileCells[q]), tiles.linked(p, q)) << p << " and " << q;
+            if (p != q) {
+                EXPECT_EQ(meet(kTileCells[p], kTileCells[q]), tiles.linked(p, q)) << p << " and " << q;
+            }
     const kit::Needs needs = kit::levelPackageNeeds(level01Needs());
     for (int p = 1; p <= 16; ++p) {
         const kit::Need* tile = needs.clip("zoom46", "fmain9_puz1/m" + std::to_string(p));
