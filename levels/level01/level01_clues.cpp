@@ -2,6 +2,8 @@
 // as the dials show it, their frame numbers; a clue spread over four views gives each its dial.
 #include "levels/level01/level01_clues.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,9 @@ namespace {
 constexpr const char* kCounterView = "zoom9";  // the counter puzzle, its presses on the card
 
 // A clue names its lock or puzzle by its view, as the art titles it ("Room 5, cabinet").
-std::string named(std::string_view view, std::string_view what) { return kit::sceneName(view) + std::string(what); }
+std::string named(const char* view, std::string_view what) {
+    return kit::sceneName(cluesNameViewBy(view)) + std::string(what);
+}
 
 const DialLockRow& lock(const char* answerName) { return *dialLock(answerName); }
 
@@ -67,15 +71,40 @@ std::string colourOrder() {
     return named(kColourSequence.view, ": press order: ") + kit::dialWords(order);
 }
 
-// The goal picture of places 1 to 16, five a row, as the tiles show them.
+// The goal picture of places 1 to 16 row by row, as the board stands them.
 std::string tileGoal(const char* what) {
     std::string out = what;
+    int row = -1;
     for (size_t p = 1; p < kTileGoal.size(); ++p) {
+        const TileCell& cell = kTileCells[p];
         const char* w = kSlidingTileWords[kTileGoal[p] - 1];
-        out += (p == 1 ? "\n" : (p - 1) % 5 == 0 ? ", " : " ");
+        if (cell.row != row) {
+            row = cell.row;
+            out += cell.cols > 1 ? "\nthe wide place under the middle three: " : "\nrow " + std::to_string(row + 1) + ": ";
+        } else {
+            out += " ";
+        }
         out += *w ? w : "empty";
     }
     return out;
+}
+
+// A socket that takes several items, one a drop, before its lock answers: "takes 4 puzzle pieces,
+// one by one".
+std::string socketTakes(const char* scene, const char* target) {
+    for (const kit::DropRule& r : dropRules()) {
+        if (std::string_view(r.scene) != scene || !r.target || std::string_view(r.target) != target) continue;
+        std::vector<std::string> names;
+        for (int p : r.items)
+            if (p > 0) names.push_back(strInventoryObject()[static_cast<size_t>(p)].name);
+        if (names.empty()) break;
+        const bool alike = std::all_of(names.begin(), names.end(), [&](const std::string& n) { return n == names[0]; });
+        std::string what = alike ? std::to_string(names.size()) + " " + names[0] + (names.size() > 1 ? "s" : "") : "";
+        if (!alike)
+            for (const std::string& n : names) what += (what.empty() ? "" : ", ") + n;
+        return named(scene, ": takes " + what + ", one by one; then its dials turn");
+    }
+    return "";
 }
 
 using kit::ClueNeed;
@@ -96,6 +125,7 @@ constexpr ClueNeed kClues[] = {
     {.scene = "main2", .path = "fmain2_board", .frame = 1, .words = [] { return std::string("Board: dark, no power"); }},
     {.scene = "main2", .path = "fmain2_board", .frame = 2, .words = [] { return code("ansarr5"); }},
     {.scene = "zoom20", .path = "fmain2_post", .frame = 6, .words = [] { return code("ansarr6"); }},
+    {.scene = "zoom37", .path = "fmain7_circle", .frame = 1, .words = [] { return socketTakes("zoom37", "fmain7_circle"); }},
     {.scene = "zoom37", .path = "fmain7_circle", .frame = 2, .words = [] { return code("ansarr45"); }},
     {.scene = "iner13", .path = "fmain9_box/clue", .words = [] { return code("ansarr8"); }},
     {.scene = "zoom41", .path = "clue", .words = [] { return code("ansarr9"); }},
@@ -113,6 +143,17 @@ constexpr ClueNeed kClues[] = {
 };
 
 }  // namespace
+
+const char* cluesNameViewBy(const char* view) {
+    for (const kit::CloseUp& c : closeUpTable())
+        if (std::string_view(view) == c.label) {
+            const int picture = std::atoi(c.item + 1);
+            const std::span<const kit::ItemInfo> items = strInventoryObject();
+            if (picture > 0 && picture < static_cast<int>(items.size()) && items[static_cast<size_t>(picture)].scene)
+                return items[static_cast<size_t>(picture)].scene;
+        }
+    return view;
+}
 
 std::span<const kit::ClueNeed> clueNeeds() { return kClues; }
 

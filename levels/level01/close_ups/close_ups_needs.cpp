@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "levels/level01/close_ups/opened_items.h"
+#include "levels/level01/common/control_words.h"
 #include "levels/level01/common/need_parts.h"
 #include "levels/level01/tables/level01_tables.h"
 
@@ -79,7 +80,7 @@ std::span<const kit::SceneNeeds> itemCloseUpNeeds() {
         kit::addScenes(v, need_parts::inGroup(itemCloseUpScenes(), locks));
         kit::addScenes(v, need_parts::openedNeeds(openedItemRows(), kShut, kLockFrames));
         kit::addScenes(v, {std::begin(kScenes), std::end(kScenes)});
-        return v;
+        return need_parts::withControlWords(std::move(v));
     }();
     return scenes;
 }

@@ -25,7 +25,8 @@ constexpr kit::FrameSpan kOpen{kLastFrame, kLastFrame};
 // The door opens on frames 2 to 4; the way through stands on the open door only.
 constexpr ClipNeed kMain2[] = {
     {.path = "main2_door", .frames = 4, .w = 100, .h = 160},
-    {.path = "main2_door/zoom16"},
+    // the door's keyhole, not the lock that gives its key (zoom15)
+    {.path = "main2_door/zoom16", .role = kit::ClipRole::Look, .words = "Look: keyhole"},
     {.path = "main2_door/main3", .on = kOpen},
     {.path = "fmain2_streetlamp", .frames = 4, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fmain2_streetlamp/f"},
@@ -37,7 +38,7 @@ constexpr ClipNeed kMain4[] = {
     {.path = "Gatemc/Gatemc_door", .frames = 4, .w = 100, .h = 160},
     {.path = "Gatemc/Gatemc_door/zoom31"},
     {.path = "Gatemc/Gatemc_door/main6", .on = kOpen},
-    {.path = "Boytext", .frames = 2, .x = 250, .y = 120, .w = 300, .h = 120, .overlay = true,
+    {.path = "Boytext", .frames = 2, .w = 300, .h = 120, .overlay = true,
      .words = "The gate is locked:\nits lock takes a blade."},
     {.path = "Boytext/clsbn"},
 };

@@ -112,7 +112,10 @@ WordBands wordBands(const ClipNode& node) {
     WordBands b;
     b.clue = clueLook(need, node.wordsScale);
     b.locked = lockedLook(need, 1 / node.wordsScale, node.brief);
-    if (!b.clue && role == Role::Popup && !node.children.empty()) b.note = noteLook(need, node.mark.words);
+    // a box of words that holds its own close button is read as a text box: its words above what it holds
+    const bool closes = std::any_of(node.children.begin(), node.children.end(), [](const ClipNode& c) { return c.mark.role == Role::Back; });
+    if (!b.clue && !node.children.empty() && (role == Role::Popup || (closes && !need.words.empty())))
+        b.note = noteLook(need, node.mark.words);
     if (!b.clue && role == Role::Copy) {
         b.name = nameLook(need, node.mark.words, node.wordsScale);
         b.nameOver = !b.locked && !readOrTapped(node.children);
@@ -174,10 +177,12 @@ void measure(ClipNode& node) {
     };
     auto take = [&](const ClipNode& c) { taken.push_back({c.box, c.need.on.firstOn(frames), c.need.on.lastOn(frames)}); };
     double right = 0, bottom = 0, laidRight = 0, laidBottom = 0;
+    // a copy's name band is the generator's own: what the level placed in the clip stands below it
+    const double placedTop = node.mark.role == Role::Copy ? band : 0;
     for (ClipNode& c : node.children) {
         if (!c.need.x) continue;
         c.box.x = *c.need.x;
-        c.box.y = *c.need.y;
+        c.box.y = *c.need.y + placedTop;
         if (!c.need.overlay) take(c);
     }
     for (ClipNode& c : node.children) {

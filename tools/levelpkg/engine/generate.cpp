@@ -31,6 +31,8 @@ constexpr const char* kBackdrop = "Backdrop";
 // play screen keeps above the area and a little more
 constexpr double kTitleSize = 12, kTitleH = 16, kTitleRise = 6, kTitleLeft = 8;
 
+constexpr uint32_t kSignFace = 0xeeeae0;
+
 constexpr size_t kNarrowLine = 8;  // characters
 constexpr size_t kNarrowLines = 3;
 
@@ -493,7 +495,9 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     const RoleLook look = lookOf(mark.role, mark.words, node.wordsScale);
     const WordBands bands = wordBands(node);
     const std::optional<ClueLook>& clue = bands.clue;
-    uint32_t fill = look.fill ? look.fill : clue ? kCluePaper : standInColor(name);
+    // a clip whose frames show signs of their own (a tile's dot) is drawn light, as a dial's face,
+    // so that one sign reads alike on each of a set
+    uint32_t fill = look.fill ? look.fill : clue ? kCluePaper : !need.frameWords.empty() ? kSignFace : standInColor(name);
     if (mark.role == Role::Container && !clue) fill = mix(fill, kBackdropColour, 0.75);  // what it holds stands out
     if (mark.role == Role::Copy && !clue) fill = mix(fill, kBackdropColour, 0.7);  // state only: dim
     // a drop place that takes items on some of its frames only looks like one there alone

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "levels/level01/common/control_words.h"
 #include "levels/level01/common/need_parts.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/sounds.h"
@@ -86,7 +87,7 @@ std::span<const kit::SceneNeeds> closeViewNeeds1() {
         kit::addScenes(v, kit::pickupNeeds(pickupViewRows(), {}, {}));
         kit::addScenes(v, openedNeeds(statefulViews1().rows, kShut, kLockFrames));
         kit::addScenes(v, {std::begin(kScenes), std::end(kScenes)});
-        return v;
+        return withControlWords(std::move(v));
     }();
     return scenes;
 }

@@ -3,10 +3,15 @@
 // a drop target waits at "a" on frame 1; dials rest on frames 1 to 10.
 #include "levels/level01/views/b/views_b_needs.h"
 
+#include <deque>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "levels/level01/common/control_words.h"
 #include "levels/level01/common/need_parts.h"
+#include "levels/level01/puzzles/puzzle_rows.h"
 #include "levels/level01/tables/level01_tables.h"
 #include "levels/level01/tables/sounds.h"
 #include "levels/level01/views/b/view_rows.h"
@@ -22,12 +27,10 @@ using kit::SceneNeeds;
 constexpr int kOpenedFrames = 6;  // a lock's clip too
 constexpr double kDialSize = 20;
 
+// The ring tiles m1 to m34 (placed by ringBoard) and the ring buttons (worded by it).
 constexpr ClipNeed kZoom34[] = {
     {.path = "fmain6_puz1", .frames = 10},
-    {.path = "fmain6_puz1/m", .count = 34, .frames = 2, .on = {1, 1}, .w = 20, .h = 20, .frameWords = kRingTileWords},
-    {.path = "fmain6_puz1/n1", .on = {1, 1}},
-    {.path = "fmain6_puz1/n2", .on = {1, 1}},
-    {.path = "fmain6_puz1/lock1"},
+    {.path = "fmain6_puz1/lock1", .role = kit::ClipRole::Button, .words = "Check"},
     {.path = "fmain6_puz1/skip_btn"},
     {.path = "fmain6_puz1/oc", .on = {10, 10}},
 };
@@ -49,11 +52,10 @@ constexpr ClipNeed kZoom37[] = {
     {.path = "fmain7_circle/lock1", .on = {2, 2}},
     {.path = "fmain7_circle/oc", .on = {6, 6}},
 };
+// The tiles m1 to m16 are placed by tileBoard.
 constexpr ClipNeed kZoom46[] = {
     {.path = "fmain9_puz1", .frames = 20, .labels = {"a", "b", "b1", "c", "c1", "d"},
      .labelFrames = {1, 5, 6, 10, 11, 15}},
-    {.path = "fmain9_puz1/m", .count = 16, .frames = 16, .on = {1, 4}, .w = 30, .h = 30,
-     .frameWords = kSlidingTileWords},
     {.path = "fmain9_puz1/lock1", .on = {1, 4}},
     {.path = "fmain9_puz1/skip_btn"},
     {.path = "fmain9_puz1/m", .on = {1, 4}, .role = kit::ClipRole::Button, .words = "Hint"},
@@ -63,6 +65,65 @@ constexpr ClipNeed kZoom46[] = {
     {.path = "fmain9_puz1/mc2", .on = {10, 14}},
     {.path = "fmain9_puz1/oc", .on = {15, 20}},
 };
+
+constexpr double kTileSize = 44, kRingTileSize = 20, kTileGap = 4, kBoardEdge = 4;
+
+// Paths made up for numbered clips, kept in place for the needs that point at them.
+const char* kept(std::string path) {
+    static std::deque<std::string> paths;
+    return paths.emplace_back(std::move(path)).c_str();
+}
+
+// "21 → 22 → 23 → 14 → 24 → 25 → … → 34 → 18 → 21": where a turn moves each dot, a long run of
+// places in a row cut short.
+std::string ringWords(std::span<const int> ring) {
+    constexpr size_t kLongRun = 4;
+    std::vector<std::string> steps;
+    for (size_t from = 0; from < ring.size();) {
+        size_t to = from + 1;
+        while (to < ring.size() && ring[to] == ring[to - 1] + 1) ++to;
+        for (size_t k = from; k < to; ++k) {
+            if (to - from >= kLongRun && k == from + 2) {
+                steps.push_back("\u2026");
+                k = to - 2;
+                continue;
+            }
+            steps.push_back(std::to_string(ring[k]));
+        }
+        from = to;
+    }
+    std::string out = "Turn: each dot one on,\n";
+    for (const std::string& s : steps) out += s + " \u2192 ";
+    return out + std::to_string(ring[0]);
+}
+
+// The ring tiles in rows of ten, as the clue counts them, and a button a ring.
+std::vector<ClipNeed> ringBoard() {
+    std::vector<ClipNeed> v(std::begin(kZoom34), std::end(kZoom34));
+    const double pitch = kRingTileSize + kTileGap;
+    for (int t = 1; t < static_cast<int>(kRingPuzzle.rings.start.size()); ++t)
+        v.push_back({.path = kept("fmain6_puz1/m" + std::to_string(t)), .frames = 2, .on = {1, 1},
+                     .x = kBoardEdge + (t - 1) % kRingTilesARow * pitch, .y = kBoardEdge + (t - 1) / kRingTilesARow * pitch,
+                     .w = kRingTileSize, .h = kRingTileSize, .frameWords = kRingTileWords});
+    for (int r = 1; r <= static_cast<int>(kRingPuzzle.rings.rings.size()); ++r)
+        v.push_back({.path = kept("fmain6_puz1/n" + std::to_string(r)), .on = {1, 1}, .role = kit::ClipRole::Button,
+                     .words = kept(ringWords(kRingPuzzle.rings.rings[static_cast<size_t>(r - 1)]))});
+    return v;
+}
+
+// The sliding tiles where their cells stand.
+std::vector<ClipNeed> tileBoard() {
+    std::vector<ClipNeed> v(std::begin(kZoom46), std::end(kZoom46));
+    const double pitch = kTileSize + kTileGap;
+    for (int p = 1; p < static_cast<int>(std::size(kTileCells)); ++p) {
+        const TileCell& c = kTileCells[p];
+        v.push_back({.path = kept("fmain9_puz1/m" + std::to_string(p)), .frames = 16, .on = {1, 4},
+                     .x = kBoardEdge + c.col * pitch, .y = kBoardEdge + c.row * pitch,
+                     .w = c.cols * pitch - kTileGap, .h = kTileSize, .role = kit::ClipRole::Dial,
+                     .frameWords = kSlidingTileWords});
+    }
+    return v;
+}
 constexpr ClipNeed kZoom58[] = {
     {.path = "fmain11_squrehit", .frames = 6},
     {.path = "fmain11_squrehit/i", .count = 6, .frames = 3, .on = {1, 1}},
@@ -97,8 +158,8 @@ constexpr ClipNeed kZoom67[] = {
 };
 
 constexpr SceneNeeds kScenes[] = {
-    {"zoom34", kZoom34}, {"zoom35", kZoom35}, {"zoom36", kDust},   {"zoom37", kZoom37}, {"zoom41", kClue},
-    {"zoom46", kZoom46}, {"zoom52", kDoor},   {"zoom58", kZoom58}, {"zoom60", kZoom60}, {"zoom61", kZoom61},
+    {"zoom35", kZoom35}, {"zoom36", kDust},   {"zoom37", kZoom37}, {"zoom41", kClue},
+    {"zoom52", kDoor},   {"zoom58", kZoom58}, {"zoom60", kZoom60}, {"zoom61", kZoom61},
     {"zoom63", kZoom63}, {"zoom65", kZoom65}, {"zoom66", kZoom66}, {"zoom67", kZoom67},
 };
 
@@ -117,7 +178,9 @@ std::span<const SceneNeeds> closeViewNeeds2() {
         kit::addScenes(v, kit::pickupNeeds(pickupViews(), {}, {}));
         kit::addScenes(v, openedNeeds(frameClips().rows, {}, kOpenedFrames));
         kit::addScenes(v, {std::begin(kScenes), std::end(kScenes)});
-        return v;
+        static const std::vector<ClipNeed> ring = ringBoard(), tiles = tileBoard();
+        kit::addScenes(v, {{"zoom34", ring}, {"zoom46", tiles}});
+        return withControlWords(std::move(v));
     }();
     return scenes;
 }

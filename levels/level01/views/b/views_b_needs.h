@@ -17,4 +17,16 @@ inline constexpr const char* kRingTileWords[] = {"\u25cb", "\u25cf"};
 inline constexpr const char* kSlidingTileWords[] = {"",  "1",  "2",  "3",  "4",  "5",  "6",  "7",
                                                     "8", "9", "10", "11", "12", "13", "14", "15"};
 
+// Where the sliding tiles' places stand, so that the board shows which meet: three rows of five,
+// and under the middle three one wide place, which the neighbour table links to each of them.
+struct TileCell {
+    int col = 0, row = 0, cols = 1;
+};
+inline constexpr TileCell kTileCells[] = {
+    {},       {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {0, 1}, {1, 1}, {2, 1},
+    {3, 1},   {4, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {.col = 1, .row = 3, .cols = 3},
+};
+// The ring puzzle's tiles stand in rows of this many, as its clue counts them.
+inline constexpr int kRingTilesARow = 10;
+
 }  // namespace wm::levels::level01
