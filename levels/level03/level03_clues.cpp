@@ -130,7 +130,7 @@ constexpr ClueNeed kClues[] = {
     {.scene = "zoom27", .path = "clue", .words = [] { return std::string("The pamphlet: its last page tells a code"); }},
     {.scene = "iner5", .path = "clue", .words = [] { return lockCode("zoom31"); }},
     {.scene = "iner6", .path = "clue", .words = [] { return lockCode("zoom51"); }},
-    {.scene = "iner14", .path = "iner14mc/clue", .words = [] { return "Press to wake its lock.\n" + lockCode("zoom53"); }},
+    {.scene = "iner14", .path = "iner14mc/clue", .words = [] { return "Press to wake the lock it names.\n" + lockCode("zoom53"); }},
     {.scene = "iner7", .path = "clue", .words = [] { return lockCode("zoom57"); }},
     {.scene = "iner9", .path = "iner9mc/clue", .words = [] { return lockCode("zoom59"); }},
     // code locks
@@ -152,6 +152,9 @@ constexpr ClueNeed kClues[] = {
     {.scene = "iner16", .path = "iner16mc/clue", .words = pipeGoals},
     // the tiles' pairs on the board itself: the row does not show which tiles touch
     {.scene = "zoom16", .path = "m3zoom16", .words = [] { return "Tap a tile, then a tile it swaps with. " + swapPairs(); }},
+    // the paper's buttons: the design gives their order no clue
+    {.scene = "zoom55", .path = "m5zoom55", .frame = 1,
+     .words = [] { return std::string("Press 1, 2, 3, 4 in turn, once the battery is in Room 5's battery box."); }},
     // the move and the cells' links beside the board: the rows do not show which cells touch
     {.scene = "zoom50", .path = "hint_btn", .frame = 1, .words = slideRule},
     {.scene = "zoom50", .path = "hint_btn", .frame = 2, .words = slideRule},

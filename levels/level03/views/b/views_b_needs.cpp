@@ -47,8 +47,7 @@ constexpr ClipNeed kCoins52[] = {
 constexpr ClipNeed kBattery54[] = {
     {.path = "m5zoom54", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::DropTarget}};
 constexpr ClipNeed kSequence55[] = {
-    {.path = "m5zoom55", .frames = kClipFrames, .role = kit::ClipRole::Plain,
-     .words = "Press the buttons 1, 2, 3, 4 in turn. They answer once the battery is in Room 5's battery box."},
+    {.path = "m5zoom55", .frames = kClipFrames, .role = kit::ClipRole::Plain},
     {.path = "m5zoom55/n", .count = 4, .on = kFirst, .role = kit::ClipRole::Button, .numberWords = true},
     {.path = "m5zoom55/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
