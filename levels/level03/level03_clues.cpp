@@ -85,6 +85,24 @@ std::string swapPairs() {
             }
     return out;
 }
+// "1: 2 7; 2: 3 7 8; ...": each cell's links to the cells after it, from the neighbour lists, as the
+// cells stand in rows that do not show which of them touch.
+std::string slideLinks() {
+    const std::span<const kit::PlaceList> links = slide50().tiles.neighbours;
+    std::string out;
+    for (size_t a = 1; a < links.size(); ++a) {
+        std::string later;
+        for (int b : links[a])
+            if (static_cast<int>(a) < b) later += " " + std::to_string(b);
+        if (later.empty()) continue;
+        out += (out.empty() ? "" : ", ") + std::to_string(a) + ":" + later;
+    }
+    return out;
+}
+std::string slideRule() {
+    return "Tap a picture linked to an empty cell (" + std::to_string(slide50().tiles.empty) +
+           ") to move it. Links: " + slideLinks();
+}
 std::string slideGoal(const char* what) {
     const kit::SlideTable& t = slide50().tiles;
     return goalWords((std::string(what) + " (" + std::to_string(t.empty) + ": empty)").c_str(), t.goal, 8);
@@ -112,7 +130,7 @@ constexpr ClueNeed kClues[] = {
     {.scene = "zoom27", .path = "clue", .words = [] { return std::string("The pamphlet: its last page tells a code"); }},
     {.scene = "iner5", .path = "clue", .words = [] { return lockCode("zoom31"); }},
     {.scene = "iner6", .path = "clue", .words = [] { return lockCode("zoom51"); }},
-    {.scene = "iner14", .path = "iner14mc/clue", .words = [] { return lockCode("zoom53"); }},
+    {.scene = "iner14", .path = "iner14mc/clue", .words = [] { return "Press to wake the lock it names.\n" + lockCode("zoom53"); }},
     {.scene = "iner7", .path = "clue", .words = [] { return lockCode("zoom57"); }},
     {.scene = "iner9", .path = "iner9mc/clue", .words = [] { return lockCode("zoom59"); }},
     // code locks
@@ -129,10 +147,17 @@ constexpr ClueNeed kClues[] = {
     {.scene = "zoom16", .path = "hint_btn", .frame = 3,
      .words = [] { return swapGoal("Hint: swap neighbours\nuntil tiles 1 to 10 show") + "\n" + swapPairs(); }},
     {.scene = "iner15", .path = "iner15mc/clue", .words = [] { return named(slide50().view, ": " + slideGoal("Cells 1 to 23")); }},
-    {.scene = "zoom50", .path = "hint_btn", .frame = 3, .words = [] { return slideGoal("Hint: slide the pictures\ninto cells 1 to 23"); }},
+    {.scene = "zoom50", .path = "hint_btn", .frame = 3,
+     .words = [] { return slideGoal("Hint: cells 1 to 23 must show"); }},
     {.scene = "iner16", .path = "iner16mc/clue", .words = pipeGoals},
     // the tiles' pairs on the board itself: the row does not show which tiles touch
-    {.scene = "zoom16", .path = "m3zoom16", .words = swapPairs},
+    {.scene = "zoom16", .path = "m3zoom16", .words = [] { return "Tap a tile, then a tile it swaps with. " + swapPairs(); }},
+    // the paper's buttons: the design gives their order no clue
+    {.scene = "zoom55", .path = "m5zoom55", .frame = 1,
+     .words = [] { return std::string("Press 1, 2, 3, 4 in turn, once the battery is in Room 5's battery box."); }},
+    // the move and the cells' links beside the board: the rows do not show which cells touch
+    {.scene = "zoom50", .path = "hint_btn", .frame = 1, .words = slideRule},
+    {.scene = "zoom50", .path = "hint_btn", .frame = 2, .words = slideRule},
 };
 
 }  // namespace

@@ -47,7 +47,8 @@ constexpr ClipNeed kBillMachine12[] = {
 constexpr ClipNeed kToy14[] = {
     {.path = "iner14mc", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::Plain},
     {.path = "iner14mc/oc", .on = kFirst, .role = kit::ClipRole::Button, .words = "Press"},
-    {.path = "iner14mc/clue", .on = kOpened, .w = 200, .h = 30, .role = kit::ClipRole::Plain},
+    // on every frame: its press plays too briefly to read a clue shown only while it plays
+    {.path = "iner14mc/clue", .on = {1, kit::kLastFrame}, .w = 200, .h = 30, .role = kit::ClipRole::Plain},
 };
 constexpr ClipNeed kPaper15[] = {{.path = "iner15mc/clue", .on = kOpened, .w = 260, .h = 40, .role = kit::ClipRole::Plain}};
 constexpr ClipNeed kPaper16[] = {{.path = "iner16mc/clue", .on = kOpened, .w = 260, .h = 40, .role = kit::ClipRole::Plain}};

@@ -28,12 +28,14 @@ constexpr ClipNeed kButtons48[] = {
     {.path = "m5zoom48", .role = kit::ClipRole::Plain},
     {.path = "m5zoom48/a", .count = 4, .frames = 3, .role = kit::ClipRole::Button, .words = "Press"},
 };
-// 23 cells of four pictures (frame 5 empty), the skip button; the hint button beside the board
+// 23 cells of four pictures (frame 5 empty), the skip button; the hint button beside the board,
+// wide, for the move and the cells' links that it tells while the hint is not open
 constexpr ClipNeed kSlide50[] = {
-    {.path = "m5zoom50", .frames = 2, .w = 400, .h = 200, .role = kit::ClipRole::Plain},
+    {.path = "m5zoom50", .frames = 2, .x = 8, .y = 70, .w = 400, .h = 200, .role = kit::ClipRole::Plain},
     {.path = "m5zoom50/N", .count = 23, .frames = 5, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m5zoom50/skip_btn", .on = kFirst},
-    {.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .role = kit::ClipRole::Plain, .words = "Hint"},
+    {.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .x = 432, .y = 70, .w = 362,
+     .role = kit::ClipRole::Plain},
     {.path = "hint_btn/btn1", .on = {2, 2}, .role = kit::ClipRole::Button, .words = "Show hint"},
     {.path = "hint_btn/btn", .on = {3, 3}, .role = kit::ClipRole::Back, .words = "Close"},
 };
@@ -46,14 +48,20 @@ constexpr ClipNeed kBattery54[] = {
     {.path = "m5zoom54", .frames = kClipFrames, .labels = {"s1", "p1"}, .labelFrames = {1, 2}, .role = kit::ClipRole::DropTarget}};
 constexpr ClipNeed kSequence55[] = {
     {.path = "m5zoom55", .frames = kClipFrames, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom55/n", .count = 4, .on = kFirst, .role = kit::ClipRole::Button},
+    {.path = "m5zoom55/n", .count = 4, .on = kFirst, .role = kit::ClipRole::Button, .numberWords = true},
     {.path = "m5zoom55/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
+// what the rows are and what a tap does: the board does not show its rings or its pipes
+constexpr const char* kRingRule =
+    "Row 1: ring 1 (places 1-8); row 2: ring 2 (places 9-16); row 3: the pipes' ends 17-22. "
+    "A turn moves each picture of its ring one place on, the last to the first. "
+    "Tap a ring place to send its picture down its pipe: 1 to 17, 9 to 18, 11 to 19, 13 to 20, 5 to 21, 7 to 22.";
 // 22 places of eight pictures (frame 9 empty), two ring buttons, six pipes, the skip button
 constexpr ClipNeed kRings56[] = {
-    {.path = "m5zoom56", .frames = 2, .w = 400, .h = 200, .role = kit::ClipRole::Plain},
+    {.path = "m5zoom56", .frames = 2, .w = 400, .h = 200, .role = kit::ClipRole::Plain, .words = kRingRule},
     {.path = "m5zoom56/i", .count = 22, .frames = 9, .on = kFirst, .w = kDial, .h = kDial},
-    {.path = "m5zoom56/n", .count = 2, .frames = 2, .on = kFirst, .role = kit::ClipRole::Button, .words = "Turn"},
+    {.path = "m5zoom56/n1", .frames = 2, .on = kFirst, .role = kit::ClipRole::Button, .words = "Turn ring 1"},
+    {.path = "m5zoom56/n2", .frames = 2, .on = kFirst, .role = kit::ClipRole::Button, .words = "Turn ring 2"},
     {.path = "m5zoom56/way", .count = 6, .frames = 3, .on = kFirst, .w = 16, .h = 16, .role = kit::ClipRole::Plain},
     {.path = "m5zoom56/skip_btn", .on = kFirst},
 };
