@@ -86,7 +86,8 @@ TEST(CopyArt, ACopyThatOnlyShowsStateIsNamedAsItsViewsHotspotNamesIt) {
     const std::vector<Shown> copy = wordsIn(clipSymbol(package(), main1, "safe"), 1);
     ASSERT_EQ(hotspot.size(), 1u);
     ASSERT_EQ(copy.size(), 1u) << "its name, and no dial numbers";
-    EXPECT_EQ(copy[0].text, "dial lock");
+    // the room's three views are all dial locks: each hotspot and copy carries its number there
+    EXPECT_EQ(copy[0].text, "dial lock 2");
     EXPECT_EQ(hotspot[0].text, "Look:\n" + copy[0].text);
 }
 

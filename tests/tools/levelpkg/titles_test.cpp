@@ -118,6 +118,9 @@ TEST(SceneTitles, AClueNamesATitleEndingInItsNextWordOnce) {
         {"Room 1, drawer", "{zoom1} lock: 2", "Room 1, drawer lock: 2"},
         {"Room 1, dial lock", "{zoom1} locker: 2", "Room 1, dial lock locker: 2"},
         {"Room 1, dial lock", "{zoom1}lock", "Room 1, dial locklock"},
+        {"Room 5, dial lock 2", "{zoom1} lock: 3 8", "Room 5, dial lock 2: 3 8"},  // a view told apart by number
+        {"Room 5", "{zoom1} lock: 3 8", "Room 5 lock: 3 8"},
+        {"Room 5, key 12", "{zoom1} lock: 3", "Room 5, key 12 lock: 3"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.words);

@@ -1,9 +1,13 @@
 #include "tools/levelpkg/engine/clip_tree.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 #include "tools/levelpkg/engine/clue_look.h"
 #include "tools/levelpkg/engine/look.h"
+#include "tools/levelpkg/engine/view_words.h"
 
 namespace wm::tools {
 
@@ -53,6 +57,53 @@ std::vector<ClipNode> clipTree(const std::vector<kit::Need>& clips) {
     return top;
 }
 
+namespace {
+
+void marked(std::vector<ClipNode>& nodes, Role role, std::vector<ClipNode*>& out) {
+    for (ClipNode& n : nodes) {
+        if (n.mark.role == role) out.push_back(&n);
+        marked(n.children, role, out);
+    }
+}
+
+// What a hotspot's words name after "Look:", on one line.
+std::string lookedAt(const std::string& words) {
+    std::string noun;
+    for (char c : words.substr(std::min<size_t>(5, words.size()))) noun += c == '\n' ? ' ' : c;
+    const size_t from = noun.find_first_not_of(' ');
+    return from == std::string::npos ? "" : noun.substr(from);
+}
+
+// Hotspots of one scene naming the same thing ("Look: dial lock") but leading to different views
+// are told apart by their order there ("Look: dial lock 2"), so that the views' titles and the
+// clues naming them by those titles point at one view each.
+void numberAlikeLooks(std::vector<ClipNode>& nodes, const RoleRules& rules) {
+    std::vector<ClipNode*> looks, copies;
+    marked(nodes, Role::Look, looks);
+    marked(nodes, Role::Copy, copies);
+    std::map<std::string, std::vector<ClipNode*>> byNoun;
+    for (ClipNode* n : looks)
+        if (std::string noun = lookedAt(n->mark.words); !noun.empty() && !rules.leadsTo(n->name).empty())
+            byNoun[noun].push_back(n);
+    for (auto& [noun, alike] : byNoun) {
+        std::set<std::string> views;
+        for (const ClipNode* n : alike) views.insert(rules.leadsTo(n->name));
+        if (views.size() < 2) continue;
+        std::map<std::string, int> order;  // a view reached by two hotspots keeps one number
+        for (ClipNode* n : alike) {
+            const std::string to = rules.leadsTo(n->name);
+            const int k = order.emplace(to, static_cast<int>(order.size()) + 1).first->second;
+            n->mark.words = lookAt(noun + " " + std::to_string(k));
+        }
+        // the room's copy of each view is named as its hotspot now is
+        for (ClipNode* c : copies)
+            if (auto k = order.find(rules.copyView(c->need.path)); k != order.end() && !c->mark.words.empty())
+                c->mark.words += " " + std::to_string(k->second);
+    }
+}
+
+}  // namespace
+
 void markTree(std::vector<ClipNode>& nodes, const RoleRules& rules, const std::string& scene, const Marking* parent) {
     std::vector<const kit::Need*> siblings;
     for (const ClipNode& n : nodes) siblings.push_back(&n.need);
@@ -61,6 +112,7 @@ void markTree(std::vector<ClipNode>& nodes, const RoleRules& rules, const std::s
         if (n.mark.role == Role::Plain && !n.children.empty() && n.mark.words.empty()) n.mark.role = Role::Container;
         markTree(n.children, rules, scene, &n.mark);
     }
+    if (!parent) numberAlikeLooks(nodes, rules);
 }
 
 int framesOf(const ClipNode& node) {

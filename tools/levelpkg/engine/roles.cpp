@@ -161,6 +161,11 @@ bool RoleRules::isCopy(const std::string& scene, const std::string& path) const 
 }
 
 // What a copy is named by: the noun its view's hotspot reads ("dial lock"), else its own name's.
+std::string RoleRules::copyView(const std::string& path) const {
+    auto it = closeViewClips_.find(path);
+    return it == closeViewClips_.end() ? "" : it->second;
+}
+
 std::string RoleRules::copyName(const std::string& path) const {
     auto it = closeViewClips_.find(path);
     std::string noun = it == closeViewClips_.end() ? "" : viewNoun(needs_, it->second);

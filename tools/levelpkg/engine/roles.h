@@ -56,6 +56,8 @@ public:
     // "Card": what a slot, the fly-in and the drag clip show on picture n's frame, in lines that
     // fit a slot.
     std::string pictureWords(int picture) const;
+    // The close view a room's copy at path stands for; empty for none.
+    std::string copyView(const std::string& path) const;
 
 private:
     bool isCopy(const std::string& scene, const std::string& path) const;

@@ -14,12 +14,20 @@ namespace {
 bool startsWith(const std::string& s, const char* stem) { return s.rfind(stem, 0) == 0; }
 
 // The length of the word that after starts with (its blank before it included) when it is the
-// word title ends with: a title "Room 1, dial lock" before " lock: 2 2" reads once, not twice.
+// word title ends with: a title "Room 1, dial lock" before " lock: 2 2" reads once, not twice, and
+// so does a view told apart by its number, "Room 5, dial lock 2".
 size_t repeatedWord(const std::string& title, std::string_view after) {
     auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-    size_t from = title.size();
+    auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    size_t end = title.size();
+    while (end > 0 && digit(title[end - 1])) --end;
+    if (end < title.size() && (end == 0 || title[end - 1] != ' ' || title.find(", ") == std::string::npos))
+        end = title.size();  // a number of the title's own ("Room 5")
+    else if (end < title.size())
+        --end;
+    size_t from = end;
     while (from > 0 && letter(title[from - 1])) --from;
-    const std::string_view last = std::string_view(title).substr(from);
+    const std::string_view last = std::string_view(title).substr(from, end - from);
     size_t blank = 0;
     while (blank < after.size() && after[blank] == ' ') ++blank;
     if (last.empty() || blank == 0) return 0;
