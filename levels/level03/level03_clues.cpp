@@ -2,6 +2,7 @@
 // show it, their frame numbers; the four views of the code lock of "zoom24" give a dial each.
 #include "levels/level03/level03_clues.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -117,6 +118,29 @@ std::string pipeGoals() {
     return out;
 }
 
+// What the board's rows are, what a turn and a tap do, from the ring and pipe rows: the board does
+// not show its rings or its pipes.
+std::string ringRule() {
+    const kit::RingPuzzleTable& r = rings56();
+    auto span = [](int first, int last) { return std::to_string(first) + "-" + std::to_string(last); };
+    std::string out;
+    int row = 0;
+    for (std::span<const int> places : r.rings.rings) {
+        ++row;
+        out += "Row " + std::to_string(row) + ": ring " + std::to_string(row) + ", places " + span(places.front(), places.back()) + ".\n";
+    }
+    int outerFirst = 0, outerLast = 0;
+    std::string pipes;
+    for (const kit::RingPipe& p : r.pipes) {
+        outerFirst = outerFirst ? std::min(outerFirst, p.b) : p.b;
+        outerLast = std::max(outerLast, p.b);
+        pipes += (pipes.empty() ? "" : ", ") + span(p.a, p.b);
+    }
+    return out + "Row " + std::to_string(row + 1) + ": the pipes' ends, places " + span(outerFirst, outerLast) + " (" +
+           std::to_string(r.empty) + ": empty).\nA turn moves each picture of its ring one place on, the last to the first.\n"
+           "Tap a ring place to send its picture down its pipe (the pipe's end sends its own back).\nPipes: " + pipes + ".";
+}
+
 using kit::ClueNeed;
 
 constexpr ClueNeed kClues[] = {
@@ -150,6 +174,7 @@ constexpr ClueNeed kClues[] = {
     {.scene = "zoom50", .path = "hint_btn", .frame = 3,
      .words = [] { return slideGoal("Hint: cells 1 to 23 must show"); }},
     {.scene = "iner16", .path = "iner16mc/clue", .words = pipeGoals},
+    {.scene = "zoom56", .path = "rule", .words = ringRule},
     // the tiles' pairs on the board itself: the row does not show which tiles touch
     {.scene = "zoom16", .path = "m3zoom16", .words = [] { return "Tap a tile, then a tile it swaps with. " + swapPairs(); }},
     // the paper's buttons: the design gives their order no clue

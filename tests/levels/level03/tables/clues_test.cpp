@@ -2,9 +2,12 @@
 // from the lock tables; the hint pages carry their puzzle's goal.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "kit/manifest/needs.h"
 #include "levels/level03/level03_needs.h"
 #include "levels/level03/tables/locks.h"
+#include "levels/level03/tables/puzzles/puzzle_rows.h"
 #include "tests/levels/clue_check.h"
 
 namespace wm::levels::level03 {
@@ -42,6 +45,24 @@ TEST(Level3Clues, HintPagesHaveWords) {
         ASSERT_EQ(hint->frameWords.size(), 3u) << view;  // its open page, "s3"
         EXPECT_NE(hint->frameWords[2].find("Hint: "), std::string::npos) << view;
     }
+}
+
+// A clip's clue words: its own and each frame's, joined.
+std::string clueOn(const kit::Needs& needs, const char* scene, const char* path) {
+    const kit::Need* n = needs.clip(scene, path);
+    if (!n || !n->clue) return "";
+    std::string out = n->words;
+    for (const std::string& w : n->frameWords) out += "\n" + w;
+    return out;
+}
+
+// The places whose workings the board does not show say them in a clue on the view.
+TEST(Level3Clues, BoardsSayHowTheyWork) {
+    const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
+    const std::string rings = clueOn(needs, "zoom56", "rule");
+    for (const kit::RingPipe& p : rings56().pipes)
+        EXPECT_NE(rings.find(std::to_string(p.a) + "-" + std::to_string(p.b)), std::string::npos) << p.clip;
+    EXPECT_NE(rings.find("Row 1: ring 1, places 1-8"), std::string::npos) << rings;
 }
 
 }  // namespace
