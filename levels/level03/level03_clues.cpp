@@ -162,7 +162,11 @@ constexpr ClueNeed kClues[] = {
     {.scene = "zoom21", .path = "clue", .words = [] { return part("zoom21"); }},
     {.scene = "zoom22", .path = "clue", .words = [] { return part("zoom22"); }},
     {.scene = "zoom23", .path = "clue", .words = [] { return part("zoom23"); }},
-    {.scene = "zoom37", .path = "m4zoom37", .frame = 7, .words = [] { return code("zoom38", "Put in every chain and ring.\n"); }},
+    // each is taken, plays its slot and comes back to the bar (a tool drop) until the lock takes them out
+    {.scene = "zoom37", .path = "m4zoom37", .frame = 7, .words = [] {
+         return code("zoom38", "Put in every chain and ring, one by one: each plays its slot and goes back to "
+                               "your bar. They leave your bar when this lock opens:\n");
+     }},
     {.scene = "iner8", .path = "iner8mc/clue", .words = [] { return code("zoom47"); }},
     {.scene = "zoom48", .path = "m5zoom48", .words = [] { return code("zoom49", "Press all four buttons.\n"); }},
     {.scene = "iner10", .path = "iner10mc/clue", .words = [] { return code("zoom10", "The tape says: "); }},

@@ -91,6 +91,8 @@ constexpr ClipNeed kMain4[] = {
     // views named by what they are: what lies in them is used there, not found
     {.path = "zoom37", .role = kit::ClipRole::Look, .words = "jewel machine"},
     {.path = "zoom46", .role = kit::ClipRole::Look, .words = "card reader"},
+    // the lock the jewels open, named apart from the 3-dial key lock that holds a key too
+    {.path = "zoom38", .role = kit::ClipRole::Look, .words = "jewel lock"},
     {.path = "m4zoom37", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
     {.path = "m5zoom55", .frames = 2}, {.path = "m5zoom55/obj1", .on = kOpen},
 };

@@ -2,6 +2,7 @@
 // from the lock tables; the hint pages carry their puzzle's goal.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "kit/manifest/needs.h"
@@ -9,6 +10,7 @@
 #include "levels/level03/tables/locks.h"
 #include "levels/level03/tables/puzzles/puzzle_rows.h"
 #include "tests/levels/clue_check.h"
+#include "tools/levelpkg/engine/titles.h"
 
 namespace wm::levels::level03 {
 namespace {
@@ -63,6 +65,17 @@ TEST(Level3Clues, BoardsSayHowTheyWork) {
     for (const kit::RingPipe& p : rings56().pipes)
         EXPECT_NE(rings.find(std::to_string(p.a) + "-" + std::to_string(p.b)), std::string::npos) << p.clip;
     EXPECT_NE(rings.find("Row 1: ring 1, places 1-8"), std::string::npos) << rings;
+    // the jewel machine takes each chain and ring and gives it back; the lock takes them for good
+    const std::string jewels = clueOn(needs, "zoom37", "m4zoom37");
+    EXPECT_NE(jewels.find("goes back to your bar"), std::string::npos) << jewels;
+    EXPECT_NE(jewels.find("They leave your bar when this lock opens:\n{zoom38} lock: "), std::string::npos) << jewels;
+}
+
+// Room 4's two key locks (3 and 5 dials) read apart in their titles, and so in their clues.
+TEST(Level3Clues, Room4sKeyLocksHaveTitlesOfTheirOwn) {
+    const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
+    const std::map<std::string, std::string> titles = tools::sceneTitles(needs, tools::RoleRules(needs));
+    EXPECT_NE(titles.at("zoom38"), titles.at("zoom47"));
 }
 
 }  // namespace
