@@ -141,6 +141,32 @@ std::string ringRule() {
            "Tap a ring place to send its picture down its pipe (the pipe's end sends its own back).\nPipes: " + pipes + ".";
 }
 
+// "the cassette tape is in the cassette player (tap ...)": where the items of a lock's conditions go
+// into an item close-up, which is opened from the bar, not from a room; empty otherwise.
+std::string inCloseUpWords(std::span<const char* const> flags) {
+    const kit::LevelTables& tables = levelTables();
+    std::vector<int> pictures;
+    const char* scene = nullptr;
+    for (const char* f : flags) {
+        if (!f) continue;
+        const kit::DropRule* by = nullptr;
+        for (const kit::DropRule& r : tables.dropRules)
+            if (r.hitFlag && std::string_view(r.hitFlag) == f) by = &r;
+        if (!by || !by->scene || (scene && std::string_view(scene) != by->scene)) return "";
+        scene = by->scene;
+        pictures.push_back(by->items[0]);
+    }
+    if (!scene) return "";
+    for (const kit::CloseUp& c : tables.closeUps) {
+        if (std::string_view(c.label) != scene) continue;
+        const std::string holder = tables.items[static_cast<size_t>(std::stoi(c.item + 1))].name;
+        const std::string items = kit::itemsWords(tables.items, pictures);
+        return "the " + items + (pictures.size() > 1 ? " are" : " is") + " in the " + holder + ": tap the " + holder +
+               " in your bar to see it close up, and put the " + items + " in there";
+    }
+    return "";
+}
+
 using kit::ClueNeed;
 
 constexpr ClueNeed kClues[] = {
@@ -213,7 +239,9 @@ std::span<const kit::WaitNeed> waitNeeds() {
                 (std::string_view(c).ends_with("_hit") ? items : others) += 1;
             }
             // items by name with the view they go in, where the drop rules tell
-            const std::string inPlace = others ? "" : kit::itemsInPlaceWords(levelTables(), row.conditions);
+            const std::string inCloseUp = others ? "" : inCloseUpWords(row.conditions);
+            const std::string inPlace =
+                others ? "" : !inCloseUp.empty() ? inCloseUp : kit::itemsInPlaceWords(levelTables(), row.conditions);
             add(row.view, row.clip, items + others == 0 ? nullptr
                                     : !inPlace.empty() ? words.emplace_back(inPlace).c_str()
                                     : items && !others ? (items > 1 ? "its items are in place" : "its item is in place")

@@ -71,6 +71,15 @@ TEST(Level3Clues, BoardsSayHowTheyWork) {
     EXPECT_NE(jewels.find("They leave your bar when this lock opens:\n{zoom38} lock: "), std::string::npos) << jewels;
 }
 
+// A lock that waits for an item put into an item close-up says that it is the item in the bar.
+TEST(Level3Clues, ALockWaitingOnAnItemCloseUpSaysItIsInTheBar) {
+    const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
+    const kit::Need* lock = needs.clip("zoom10", "m2zoom10");
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->waitsFor, "the cassette tape is in the cassette player: tap the cassette player in your bar to see "
+                              "it close up, and put the cassette tape in there");
+}
+
 // Room 4's two key locks (3 and 5 dials) read apart in their titles, and so in their clues.
 TEST(Level3Clues, Room4sKeyLocksHaveTitlesOfTheirOwn) {
     const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
