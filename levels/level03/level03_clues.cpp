@@ -167,6 +167,14 @@ std::string inCloseUpWords(std::span<const char* const> flags) {
     return "";
 }
 
+// The pamphlet's pages, numbered on the frames they rest on ("s1" to "s6"), the last with its code.
+constexpr int kPamphletPages = 6;
+template <int N>
+std::string pamphletPage() {
+    const std::string page = "Page " + std::to_string(N) + " of " + std::to_string(kPamphletPages);
+    return N == kPamphletPages ? page + "\n" + lockCode("zoom28") : page;
+}
+
 using kit::ClueNeed;
 
 constexpr ClueNeed kClues[] = {
@@ -176,8 +184,16 @@ constexpr ClueNeed kClues[] = {
     {.scene = "zoom17", .path = "m3zoom17", .frame = 4, .words = [] { return lockCode("zoom9"); }},
     {.scene = "iner2", .path = "iner2mc/clue", .words = [] { return lockCode("zoom25"); }},
     {.scene = "iner3", .path = "clue", .words = [] { return lockCode("zoom26"); }},
-    {.scene = "iner4", .path = "iner4mc", .frame = 14, .words = [] { return lockCode("zoom28"); }},
-    {.scene = "zoom27", .path = "clue", .words = [] { return std::string("The pamphlet: its last page tells a code"); }},
+    {.scene = "iner4", .path = "iner4mc", .frame = 1, .words = pamphletPage<1>},
+    {.scene = "iner4", .path = "iner4mc", .frame = 2, .words = pamphletPage<2>},
+    {.scene = "iner4", .path = "iner4mc", .frame = 5, .words = pamphletPage<3>},
+    {.scene = "iner4", .path = "iner4mc", .frame = 8, .words = pamphletPage<4>},
+    {.scene = "iner4", .path = "iner4mc", .frame = 11, .words = pamphletPage<5>},
+    {.scene = "iner4", .path = "iner4mc", .frame = 14, .words = pamphletPage<kPamphletPages>},
+    {.scene = "zoom27", .path = "clue", .words = [] {
+         return "The pamphlet: its last page, page " + std::to_string(kPamphletPages) + " of " +
+                std::to_string(kPamphletPages) + ", tells a code";
+     }},
     {.scene = "iner5", .path = "clue", .words = [] { return lockCode("zoom31"); }},
     {.scene = "iner6", .path = "clue", .words = [] { return lockCode("zoom51"); }},
     {.scene = "iner14", .path = "iner14mc/clue", .words = [] { return "Press to wake the lock it names.\n" + lockCode("zoom53"); }},

@@ -80,6 +80,19 @@ TEST(Level3Clues, ALockWaitingOnAnItemCloseUpSaysItIsInTheBar) {
                               "it close up, and put the cassette tape in there");
 }
 
+// The pamphlet's pages are numbered where they rest, so its clue's "page 6" can be found.
+TEST(Level3Clues, ThePamphletsPagesAreNumbered) {
+    const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
+    const kit::Need* pamphlet = needs.clip("iner4", "iner4mc");
+    ASSERT_TRUE(pamphlet);
+    const int rests[] = {1, 2, 5, 8, 11, 14};  // "s1" to "s6"
+    ASSERT_GE(pamphlet->frameWords.size(), 14u);
+    for (int page = 1; page <= 6; ++page)
+        EXPECT_EQ(pamphlet->frameWords[static_cast<size_t>(rests[page - 1] - 1)].rfind("Page " + std::to_string(page) + " of 6", 0), 0u)
+            << page;
+    EXPECT_NE(clueOn(needs, "zoom27", "clue").find("page 6 of 6"), std::string::npos);
+}
+
 // Room 4's two key locks (3 and 5 dials) read apart in their titles, and so in their clues.
 TEST(Level3Clues, Room4sKeyLocksHaveTitlesOfTheirOwn) {
     const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
