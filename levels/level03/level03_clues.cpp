@@ -175,6 +175,19 @@ std::string pamphletPage() {
     return N == kPamphletPages ? page + "\n" + lockCode("zoom28") : page;
 }
 
+// The tile box's hint before it opens: it and the tiles wait for the paper read in its close-up
+// (iner17), named as the bar names it.
+std::string tileHintWaits() {
+    const kit::LevelTables& tables = levelTables();
+    for (const kit::CloseUp& c : tables.closeUps)
+        if (std::string_view(c.label) == "iner17") {
+            const kit::ItemInfo& paper = tables.items[static_cast<size_t>(std::stoi(c.item + 1))];
+            return std::string("Hint: not yet. It opens, and the tiles count, once you tap the ") + paper.name +
+                   " in your bar and open it.";
+        }
+    return "";
+}
+
 using kit::ClueNeed;
 
 constexpr ClueNeed kClues[] = {
@@ -214,6 +227,9 @@ constexpr ClueNeed kClues[] = {
     {.scene = "iner10", .path = "iner10mc/clue", .words = [] { return code("zoom10", "The tape says: "); }},
     // puzzles and their hint pages
     {.scene = "iner17", .path = "iner17mc/clue", .words = [] { return named(kSwapView, ": " + swapGoal("Tiles 1 to 10:")); }},
+    {.scene = "zoom16", .path = "hint_btn", .frame = 1, .words = tileHintWaits},
+    {.scene = "zoom16", .path = "hint_btn", .frame = 2,
+     .words = [] { return std::string("Hint: ready. Tap Show hint for the picture each tile must show."); }},
     {.scene = "zoom16", .path = "hint_btn", .frame = 3,
      .words = [] { return swapGoal("Hint: swap neighbours\nuntil tiles 1 to 10 show") + "\n" + swapPairs(); }},
     {.scene = "iner15", .path = "iner15mc/clue", .words = [] { return named(slide50().view, ": " + slideGoal("Cells 1 to 23")); }},

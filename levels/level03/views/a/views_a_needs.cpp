@@ -41,7 +41,7 @@ constexpr ClipNeed kTiles16[] = {
     {.path = "m3zoom16", .frames = 2, .role = kit::ClipRole::Plain},
     {.path = "m3zoom16/N", .count = 10, .frames = 5, .on = kFirst},
     {.path = "m3zoom16/skip_btn", .on = kFirst},
-    {.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .role = kit::ClipRole::Plain, .words = "Hint"},
+    {.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .role = kit::ClipRole::Plain},
     {.path = "hint_btn/btn1", .on = {2, 2}, .role = kit::ClipRole::Button, .words = "Show hint"},
     {.path = "hint_btn/btn", .on = {3, 3}, .role = kit::ClipRole::Back, .words = "Close"},
 };

@@ -46,6 +46,9 @@ TEST(Level3Clues, HintPagesHaveWords) {
         ASSERT_TRUE(hint) << view;
         ASSERT_EQ(hint->frameWords.size(), 3u) << view;  // its open page, "s3"
         EXPECT_NE(hint->frameWords[2].find("Hint: "), std::string::npos) << view;
+        // closed, it says what it waits for or what it gives
+        EXPECT_FALSE(hint->frameWords[0].empty()) << view;
+        EXPECT_FALSE(hint->frameWords[1].empty()) << view;
     }
 }
 
