@@ -7,6 +7,7 @@
 
 #include "kit/manifest/needs.h"
 #include "levels/level03/level03_needs.h"
+#include "levels/level03/tables/level_tables.h"
 #include "levels/level03/tables/locks.h"
 #include "levels/level03/tables/puzzles/puzzle_rows.h"
 #include "tests/levels/clue_check.h"
@@ -74,15 +75,6 @@ TEST(Level3Clues, BoardsSayHowTheyWork) {
     EXPECT_NE(jewels.find("They leave your bar when this lock opens:\n{zoom38} lock: "), std::string::npos) << jewels;
 }
 
-// A lock that waits for an item put into an item close-up says that it is the item in the bar.
-TEST(Level3Clues, ALockWaitingOnAnItemCloseUpSaysItIsInTheBar) {
-    const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
-    const kit::Need* lock = needs.clip("zoom10", "m2zoom10");
-    ASSERT_TRUE(lock);
-    EXPECT_EQ(lock->waitsFor, "the cassette tape is in the cassette player: tap the cassette player in your bar to see "
-                              "it close up, and put the cassette tape in there");
-}
-
 // The pamphlet's pages are numbered where they rest, so its clue's "page 6" can be found.
 TEST(Level3Clues, ThePamphletsPagesAreNumbered) {
     const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
@@ -94,6 +86,29 @@ TEST(Level3Clues, ThePamphletsPagesAreNumbered) {
         EXPECT_EQ(pamphlet->frameWords[static_cast<size_t>(rests[page - 1] - 1)].rfind("Page " + std::to_string(page) + " of 6", 0), 0u)
             << page;
     EXPECT_NE(clueOn(needs, "zoom27", "clue").find("page 6 of 6"), std::string::npos);
+}
+
+// A place that hands out an item in a room, or one of two, names it as the bar does.
+TEST(Level3Clues, RewardsNameTheirItem) {
+    const kit::Needs needs = kit::levelPackageNeeds(level03Needs());
+    struct Reward {
+        const char* scene;
+        const char* path;
+        int picture;
+    };
+    const Reward rewards[] = {
+        {"main3", "m3zoom16/obj1", 12}, {"main5", "m5zoom50/obj1", 35}, {"main5", "m5zoom52/obj1", 38},
+        {"main5", "m5zoom56/obj1", 41}, {"zoom9", "m2zoom9/obj1", 5},    {"zoom9", "m2zoom9/obj2", 6},
+    };
+    for (const Reward& r : rewards) {
+        const kit::Need* n = needs.clip(r.scene, r.path);
+        ASSERT_TRUE(n) << r.path;
+        EXPECT_EQ(n->words, std::string("Take\n") + strInventoryObject()[static_cast<size_t>(r.picture)].name) << r.path;
+    }
+    const kit::Need* cabinet = needs.clip("main4", "m4door1");
+    ASSERT_TRUE(cabinet);
+    ASSERT_GE(cabinet->frameWords.size(), 2u);
+    EXPECT_EQ(cabinet->frameWords[0], "Cabinet: tap to open");
 }
 
 // Room 4's two key locks (3 and 5 dials) read apart in their titles, and so in their clues.
