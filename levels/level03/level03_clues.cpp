@@ -2,6 +2,7 @@
 // show it, their frame numbers; the four views of the code lock of "zoom24" give a dial each.
 #include "levels/level03/level03_clues.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -117,6 +118,76 @@ std::string pipeGoals() {
     return out;
 }
 
+// What the board's rows are, what a turn and a tap do, from the ring and pipe rows: the board does
+// not show its rings or its pipes.
+std::string ringRule() {
+    const kit::RingPuzzleTable& r = rings56();
+    auto span = [](int first, int last) { return std::to_string(first) + "-" + std::to_string(last); };
+    std::string out;
+    int row = 0;
+    for (std::span<const int> places : r.rings.rings) {
+        ++row;
+        out += "Row " + std::to_string(row) + ": ring " + std::to_string(row) + ", places " + span(places.front(), places.back()) + ".\n";
+    }
+    int outerFirst = 0, outerLast = 0;
+    std::string pipes;
+    for (const kit::RingPipe& p : r.pipes) {
+        outerFirst = outerFirst ? std::min(outerFirst, p.b) : p.b;
+        outerLast = std::max(outerLast, p.b);
+        pipes += (pipes.empty() ? "" : ", ") + span(p.a, p.b);
+    }
+    return out + "Row " + std::to_string(row + 1) + ": the pipes' ends, places " + span(outerFirst, outerLast) + " (" +
+           std::to_string(r.empty) + ": empty).\nA turn moves each picture of its ring one place on, the last to the first.\n"
+           "Tap a ring place to send its picture down its pipe (the pipe's end sends its own back).\nPipes: " + pipes + ".";
+}
+
+// "the cassette tape is in the cassette player (tap ...)": where the items of a lock's conditions go
+// into an item close-up, which is opened from the bar, not from a room; empty otherwise.
+std::string inCloseUpWords(std::span<const char* const> flags) {
+    const kit::LevelTables& tables = levelTables();
+    std::vector<int> pictures;
+    const char* scene = nullptr;
+    for (const char* f : flags) {
+        if (!f) continue;
+        const kit::DropRule* by = nullptr;
+        for (const kit::DropRule& r : tables.dropRules)
+            if (r.hitFlag && std::string_view(r.hitFlag) == f) by = &r;
+        if (!by || !by->scene || (scene && std::string_view(scene) != by->scene)) return "";
+        scene = by->scene;
+        pictures.push_back(by->items[0]);
+    }
+    if (!scene) return "";
+    for (const kit::CloseUp& c : tables.closeUps) {
+        if (std::string_view(c.label) != scene) continue;
+        const std::string holder = tables.items[static_cast<size_t>(std::stoi(c.item + 1))].name;
+        const std::string items = kit::itemsWords(tables.items, pictures);
+        return "the " + items + (pictures.size() > 1 ? " are" : " is") + " in the " + holder + ": tap the " + holder +
+               " in your bar to see it close up, and put the " + items + " in there";
+    }
+    return "";
+}
+
+// The pamphlet's pages, numbered on the frames they rest on ("s1" to "s6"), the last with its code.
+constexpr int kPamphletPages = 6;
+template <int N>
+std::string pamphletPage() {
+    const std::string page = "Page " + std::to_string(N) + " of " + std::to_string(kPamphletPages);
+    return N == kPamphletPages ? page + "\n" + lockCode("zoom28") : page;
+}
+
+// The tile box's hint before it opens: it and the tiles wait for the paper read in its close-up
+// (iner17), named as the bar names it.
+std::string tileHintWaits() {
+    const kit::LevelTables& tables = levelTables();
+    for (const kit::CloseUp& c : tables.closeUps)
+        if (std::string_view(c.label) == "iner17") {
+            const kit::ItemInfo& paper = tables.items[static_cast<size_t>(std::stoi(c.item + 1))];
+            return std::string("Hint: not yet. It opens, and the tiles count, once you tap the ") + paper.name +
+                   " in your bar and open it.";
+        }
+    return "";
+}
+
 using kit::ClueNeed;
 
 constexpr ClueNeed kClues[] = {
@@ -126,8 +197,16 @@ constexpr ClueNeed kClues[] = {
     {.scene = "zoom17", .path = "m3zoom17", .frame = 4, .words = [] { return lockCode("zoom9"); }},
     {.scene = "iner2", .path = "iner2mc/clue", .words = [] { return lockCode("zoom25"); }},
     {.scene = "iner3", .path = "clue", .words = [] { return lockCode("zoom26"); }},
-    {.scene = "iner4", .path = "iner4mc", .frame = 14, .words = [] { return lockCode("zoom28"); }},
-    {.scene = "zoom27", .path = "clue", .words = [] { return std::string("The pamphlet: its last page tells a code"); }},
+    {.scene = "iner4", .path = "iner4mc", .frame = 1, .words = pamphletPage<1>},
+    {.scene = "iner4", .path = "iner4mc", .frame = 2, .words = pamphletPage<2>},
+    {.scene = "iner4", .path = "iner4mc", .frame = 5, .words = pamphletPage<3>},
+    {.scene = "iner4", .path = "iner4mc", .frame = 8, .words = pamphletPage<4>},
+    {.scene = "iner4", .path = "iner4mc", .frame = 11, .words = pamphletPage<5>},
+    {.scene = "iner4", .path = "iner4mc", .frame = 14, .words = pamphletPage<kPamphletPages>},
+    {.scene = "zoom27", .path = "clue", .words = [] {
+         return "The pamphlet: its last page, page " + std::to_string(kPamphletPages) + " of " +
+                std::to_string(kPamphletPages) + ", tells a code";
+     }},
     {.scene = "iner5", .path = "clue", .words = [] { return lockCode("zoom31"); }},
     {.scene = "iner6", .path = "clue", .words = [] { return lockCode("zoom51"); }},
     {.scene = "iner14", .path = "iner14mc/clue", .words = [] { return "Press to wake the lock it names.\n" + lockCode("zoom53"); }},
@@ -138,18 +217,26 @@ constexpr ClueNeed kClues[] = {
     {.scene = "zoom21", .path = "clue", .words = [] { return part("zoom21"); }},
     {.scene = "zoom22", .path = "clue", .words = [] { return part("zoom22"); }},
     {.scene = "zoom23", .path = "clue", .words = [] { return part("zoom23"); }},
-    {.scene = "zoom37", .path = "m4zoom37", .frame = 7, .words = [] { return code("zoom38", "Put in every chain and ring.\n"); }},
+    // each is taken, plays its slot and comes back to the bar (a tool drop) until the lock takes them out
+    {.scene = "zoom37", .path = "m4zoom37", .frame = 7, .words = [] {
+         return code("zoom38", "Put in every chain and ring, one by one: each plays its slot and goes back to "
+                               "your bar. They leave your bar when this lock opens:\n");
+     }},
     {.scene = "iner8", .path = "iner8mc/clue", .words = [] { return code("zoom47"); }},
     {.scene = "zoom48", .path = "m5zoom48", .words = [] { return code("zoom49", "Press all four buttons.\n"); }},
     {.scene = "iner10", .path = "iner10mc/clue", .words = [] { return code("zoom10", "The tape says: "); }},
     // puzzles and their hint pages
     {.scene = "iner17", .path = "iner17mc/clue", .words = [] { return named(kSwapView, ": " + swapGoal("Tiles 1 to 10:")); }},
+    {.scene = "zoom16", .path = "hint_btn", .frame = 1, .words = tileHintWaits},
+    {.scene = "zoom16", .path = "hint_btn", .frame = 2,
+     .words = [] { return std::string("Hint: ready. Tap Show hint for the picture each tile must show."); }},
     {.scene = "zoom16", .path = "hint_btn", .frame = 3,
      .words = [] { return swapGoal("Hint: swap neighbours\nuntil tiles 1 to 10 show") + "\n" + swapPairs(); }},
     {.scene = "iner15", .path = "iner15mc/clue", .words = [] { return named(slide50().view, ": " + slideGoal("Cells 1 to 23")); }},
     {.scene = "zoom50", .path = "hint_btn", .frame = 3,
      .words = [] { return slideGoal("Hint: cells 1 to 23 must show"); }},
     {.scene = "iner16", .path = "iner16mc/clue", .words = pipeGoals},
+    {.scene = "zoom56", .path = "rule", .words = ringRule},
     // the tiles' pairs on the board itself: the row does not show which tiles touch
     {.scene = "zoom16", .path = "m3zoom16", .words = [] { return "Tap a tile, then a tile it swaps with. " + swapPairs(); }},
     // the paper's buttons: the design gives their order no clue
@@ -184,7 +271,9 @@ std::span<const kit::WaitNeed> waitNeeds() {
                 (std::string_view(c).ends_with("_hit") ? items : others) += 1;
             }
             // items by name with the view they go in, where the drop rules tell
-            const std::string inPlace = others ? "" : kit::itemsInPlaceWords(levelTables(), row.conditions);
+            const std::string inCloseUp = others ? "" : inCloseUpWords(row.conditions);
+            const std::string inPlace =
+                others ? "" : !inCloseUp.empty() ? inCloseUp : kit::itemsInPlaceWords(levelTables(), row.conditions);
             add(row.view, row.clip, items + others == 0 ? nullptr
                                     : !inPlace.empty() ? words.emplace_back(inPlace).c_str()
                                     : items && !others ? (items > 1 ? "its items are in place" : "its item is in place")

@@ -67,30 +67,34 @@ constexpr ClipNeed kMain2[] = {
 constexpr ClipNeed kMain3[] = {
     {.path = "m3zoom15/a1", .frames = 2, .on = kFirst},
     {.path = "m3zoom16", .frames = 2}, {.path = "m3zoom16/zoom16", .role = kit::ClipRole::Look, .words = "tile box"},
-    {.path = "m3zoom16/obj1", .on = kOpen},
+    {.path = "m3zoom16/obj1", .on = kOpen, .role = kit::ClipRole::Pickup, .words = "Take\nkey"},
     {.path = "m3zoom19", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
     {.path = "m3zoom19/zoom19", .role = kit::ClipRole::Look, .words = "lift"},
 };
 
 // --- main4: ten cabinets, each with the hotspot and the contents of its close view, and the exit
 constexpr FrameSpan kCabinetOpen{3, 3};
+// closed, a door says what a tap does; open, the hotspot of what lies behind it stands there
+constexpr const char* kCabinetWords[] = {"Cabinet: tap to open", "Cabinet: tap to open"};
 constexpr ClipNeed kCabinets[] = {
-    {.path = "m4door1", .frames = 3}, {.path = "m4door1/zoom40", .on = kCabinetOpen}, {.path = "m4door1/m4zoom40", .w = kSmall, .h = kSmall},
-    {.path = "m4door2", .frames = 3}, {.path = "m4door2/zoom34", .on = kCabinetOpen}, {.path = "m4door2/m4zoom34", .w = kSmall, .h = kSmall},
-    {.path = "m4door3", .frames = 3}, {.path = "m4door3/zoom33", .on = kCabinetOpen}, {.path = "m4door3/m4zoom33", .w = kSmall, .h = kSmall},
-    {.path = "m4door4", .frames = 3}, {.path = "m4door4/zoom41", .on = kCabinetOpen}, {.path = "m4door4/m4zoom41", .w = kSmall, .h = kSmall},
-    {.path = "m4door5", .frames = 3}, {.path = "m4door5/zoom42", .on = kCabinetOpen}, {.path = "m4door5/m4zoom42", .w = kSmall, .h = kSmall},
-    {.path = "m4door6", .frames = 3}, {.path = "m4door6/zoom43", .on = kCabinetOpen}, {.path = "m4door6/m4zoom43", .w = kSmall, .h = kSmall},
-    {.path = "m4door7", .frames = 3}, {.path = "m4door7/zoom44", .on = kCabinetOpen}, {.path = "m4door7/m4zoom44", .w = kSmall, .h = kSmall},
-    {.path = "m4door8", .frames = 3}, {.path = "m4door8/zoom35", .on = kCabinetOpen}, {.path = "m4door8/m4zoom35", .w = kSmall, .h = kSmall},
-    {.path = "m4door9", .frames = 3}, {.path = "m4door9/zoom32", .on = kCabinetOpen}, {.path = "m4door9/m4zoom32", .w = kSmall, .h = kSmall},
-    {.path = "m4door10", .frames = 3}, {.path = "m4door10/zoom36", .on = kCabinetOpen}, {.path = "m4door10/m4zoom36", .w = kSmall, .h = kSmall},
+    {.path = "m4door1", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door1/zoom40", .on = kCabinetOpen}, {.path = "m4door1/m4zoom40", .w = kSmall, .h = kSmall},
+    {.path = "m4door2", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door2/zoom34", .on = kCabinetOpen}, {.path = "m4door2/m4zoom34", .w = kSmall, .h = kSmall},
+    {.path = "m4door3", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door3/zoom33", .on = kCabinetOpen}, {.path = "m4door3/m4zoom33", .w = kSmall, .h = kSmall},
+    {.path = "m4door4", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door4/zoom41", .on = kCabinetOpen}, {.path = "m4door4/m4zoom41", .w = kSmall, .h = kSmall},
+    {.path = "m4door5", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door5/zoom42", .on = kCabinetOpen}, {.path = "m4door5/m4zoom42", .w = kSmall, .h = kSmall},
+    {.path = "m4door6", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door6/zoom43", .on = kCabinetOpen}, {.path = "m4door6/m4zoom43", .w = kSmall, .h = kSmall},
+    {.path = "m4door7", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door7/zoom44", .on = kCabinetOpen}, {.path = "m4door7/m4zoom44", .w = kSmall, .h = kSmall},
+    {.path = "m4door8", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door8/zoom35", .on = kCabinetOpen}, {.path = "m4door8/m4zoom35", .w = kSmall, .h = kSmall},
+    {.path = "m4door9", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door9/zoom32", .on = kCabinetOpen}, {.path = "m4door9/m4zoom32", .w = kSmall, .h = kSmall},
+    {.path = "m4door10", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door10/zoom36", .on = kCabinetOpen}, {.path = "m4door10/m4zoom36", .w = kSmall, .h = kSmall},
     {.path = "m4door11", .frames = 3}, {.path = "m4door11/main5", .on = kCabinetOpen},
 };
 constexpr ClipNeed kMain4[] = {
     // views named by what they are: what lies in them is used there, not found
     {.path = "zoom37", .role = kit::ClipRole::Look, .words = "jewel machine"},
     {.path = "zoom46", .role = kit::ClipRole::Look, .words = "card reader"},
+    // the lock the jewels open, named apart from the 3-dial key lock that holds a key too
+    {.path = "zoom38", .role = kit::ClipRole::Look, .words = "jewel lock"},
     {.path = "m4zoom37", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}},
     {.path = "m5zoom55", .frames = 2}, {.path = "m5zoom55/obj1", .on = kOpen},
 };
@@ -99,13 +103,13 @@ constexpr ClipNeed kMain4[] = {
 constexpr ClipNeed kMain5[] = {
     {.path = "zoom54", .role = kit::ClipRole::Look, .words = "battery box"},
     {.path = "m5zoom48"}, {.path = "m5zoom48/a", .count = 4, .frames = 2, .w = kSmall, .h = kSmall},
-    {.path = "m5zoom52", .frames = 2}, {.path = "m5zoom52/a1", .frames = 2, .on = kFirst}, {.path = "m5zoom52/obj1", .on = kOpen},
+    {.path = "m5zoom52", .frames = 2}, {.path = "m5zoom52/a1", .frames = 2, .on = kFirst}, {.path = "m5zoom52/obj1", .on = kOpen, .role = kit::ClipRole::Pickup, .words = "Take\ntoy machine"},
     {.path = "m5zoom59", .frames = 4, .labels = {"s1", "s2", "s3", "s4"}, .labelFrames = {1, 2, 3, 4}},
     {.path = "m5zoom59/n", .count = 4, .frames = 11, .on = kFirst, .w = kSmall, .h = kSmall},
     {.path = "m5zoom59/lock17", .frames = 2, .on = kFirst},
     {.path = "m5zoom59/oc", .on = {2, 4}},
-    {.path = "m5zoom50", .frames = 2}, {.path = "m5zoom50/zoom50", .role = kit::ClipRole::Look}, {.path = "m5zoom50/obj1", .on = kOpen},
-    {.path = "m5zoom56", .frames = 2}, {.path = "m5zoom56/zoom56", .on = kFirst, .role = kit::ClipRole::Look}, {.path = "m5zoom56/obj1", .on = kOpen},
+    {.path = "m5zoom50", .frames = 2}, {.path = "m5zoom50/zoom50", .role = kit::ClipRole::Look}, {.path = "m5zoom50/obj1", .on = kOpen, .role = kit::ClipRole::Pickup, .words = "Take\nbox"},
+    {.path = "m5zoom56", .frames = 2}, {.path = "m5zoom56/zoom56", .on = kFirst, .role = kit::ClipRole::Look}, {.path = "m5zoom56/obj1", .on = kOpen, .role = kit::ClipRole::Pickup, .words = "Take\nframe"},
 };
 
 // --- main6, main7: the rope's animation a1 inside a is the way out

@@ -41,7 +41,7 @@ constexpr ClipNeed kTiles16[] = {
     {.path = "m3zoom16", .frames = 2, .role = kit::ClipRole::Plain},
     {.path = "m3zoom16/N", .count = 10, .frames = 5, .on = kFirst},
     {.path = "m3zoom16/skip_btn", .on = kFirst},
-    {.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .role = kit::ClipRole::Plain, .words = "Hint"},
+    {.path = "hint_btn", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .role = kit::ClipRole::Plain},
     {.path = "hint_btn/btn1", .on = {2, 2}, .role = kit::ClipRole::Button, .words = "Show hint"},
     {.path = "hint_btn/btn", .on = {3, 3}, .role = kit::ClipRole::Back, .words = "Close"},
 };
@@ -55,8 +55,14 @@ constexpr ClipNeed kLift19[] = {
     {.path = "zm19panel/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
 };
 
+// the two items of the 12-dial lock, each named: the view hands out two
+constexpr ClipNeed kLock9[] = {
+    {.path = "m2zoom9/obj1", .on = kEnd, .role = kit::ClipRole::Pickup, .words = "Take\ncassette tape"},
+    {.path = "m2zoom9/obj2", .on = kEnd, .role = kit::ClipRole::Pickup, .words = "Take\nbuckle"},
+};
+
 constexpr SceneNeeds kScenes[] = {
-    {"zoom4", kDoor4}, {"zoom8", kDoor8}, {"zoom10", kCode10}, {"zoom15", kSlot15}, {"zoom16", kTiles16}, {"zoom19", kLift19},
+    {"zoom4", kDoor4}, {"zoom9", kLock9}, {"zoom8", kDoor8}, {"zoom10", kCode10}, {"zoom15", kSlot15}, {"zoom16", kTiles16}, {"zoom19", kLift19},
 };
 
 constexpr const char* kSounds[] = {"episode1_click", "episode1_slide", "episode1_cboard", "episode1_drawer"};

@@ -51,14 +51,11 @@ constexpr ClipNeed kSequence55[] = {
     {.path = "m5zoom55/n", .count = 4, .on = kFirst, .role = kit::ClipRole::Button, .numberWords = true},
     {.path = "m5zoom55/obj1", .on = kEnd, .role = kit::ClipRole::Pickup},
 };
-// what the rows are and what a tap does: the board does not show its rings or its pipes
-constexpr const char* kRingRule =
-    "Row 1: ring 1 (places 1-8); row 2: ring 2 (places 9-16); row 3: the pipes' ends 17-22. "
-    "A turn moves each picture of its ring one place on, the last to the first. "
-    "Tap a ring place to send its picture down its pipe: 1 to 17, 9 to 18, 11 to 19, 13 to 20, 5 to 21, 7 to 22.";
-// 22 places of eight pictures (frame 9 empty), two ring buttons, six pipes, the skip button
+// 22 places of eight pictures (frame 9 empty), two ring buttons, six pipes, the skip button; the
+// board eight places wide, so that each ring fills a row; its rule on a note of its own beside it
 constexpr ClipNeed kRings56[] = {
-    {.path = "m5zoom56", .frames = 2, .w = 400, .h = 200, .role = kit::ClipRole::Plain, .words = kRingRule},
+    {.path = "m5zoom56", .frames = 2, .x = 8, .y = 70, .w = 400, .h = 200, .role = kit::ClipRole::Plain},
+    {.path = "rule", .x = 416, .y = 70, .w = 376, .role = kit::ClipRole::Plain},
     {.path = "m5zoom56/i", .count = 22, .frames = 9, .on = kFirst, .w = kDial, .h = kDial},
     {.path = "m5zoom56/n1", .frames = 2, .on = kFirst, .role = kit::ClipRole::Button, .words = "Turn ring 1"},
     {.path = "m5zoom56/n2", .frames = 2, .on = kFirst, .role = kit::ClipRole::Button, .words = "Turn ring 2"},

@@ -69,7 +69,9 @@ TEST(Level3DropPlaces, TheJewelLockNamesItsItemsAndTheirView) {
     EXPECT_EQ(lock->waitsFor, "the three gold chains and two rings are in place ({zoom37})");
     const kit::Need* tape = needs.clip("zoom10", "m2zoom10");
     ASSERT_TRUE(tape);
-    EXPECT_EQ(tape->waitsFor, "the cassette tape is in place ({iner10})");
+    // the tape goes into an item close-up, opened from the bar, not from a room
+    EXPECT_EQ(tape->waitsFor, "the cassette tape is in the cassette player: tap the cassette player in your bar to see "
+                              "it close up, and put the cassette tape in there");
     // flags no drop sets, or set in two views, are not items in one place
     const char* clues[] = {"clue_saw3", "clue_saw4"};
     EXPECT_EQ(kit::itemsInPlaceWords(levelTables(), clues), "");
