@@ -37,7 +37,7 @@ constexpr ClipNeed kMagazine[] = {
     {.path = "finer2_book/mc1", .on = kShut},
     // the open page fills the magazine, so an item is used on the page, not beside it
     {.path = "finer2_book/f", .on = {4, kLastFrame}, .w = 180, .h = 100,
-     .role = kit::ClipRole::DropTarget, .words = "Use an item here: the page, its print too small to read"},
+     .role = kit::ClipRole::DropTarget, .words = "The page: its print is too small to read."},
     {.path = "finer2_book/clue", .on = {5, kLastFrame}, .w = 180, .h = 30, .role = kWords},
 };
 constexpr ClipNeed kBook[] = {{.path = "finer7_book", .frames = 8}};  // plays by itself
@@ -51,7 +51,9 @@ constexpr ClipNeed kButtonBox[] = {
     {.path = "fmain9_box", .frames = 30, .labels = {"a", "b", "b1", "b2", "c"}, .labelFrames = {1, 2, 3, 5, 30}},
     {.path = "fmain9_box/f", .on = kShut},
     {.path = "fmain9_box/btn", .on = {2, kLastFrame}},
-    {.path = "fmain9_box/clue", .on = {3, kLastFrame}, .w = 180, .h = 30, .role = kWords},
+    // the press plays from b1 to c and stops at b again: the clue stands from b on, so that it
+    // does not flash by, and says that the press is what makes its lock answer
+    {.path = "fmain9_box/clue", .on = {2, kLastFrame}, .w = 180, .h = 30, .role = kWords},
 };
 constexpr ClipNeed kGate[] = {
     {.path = "downbtn"},
