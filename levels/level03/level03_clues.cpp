@@ -106,7 +106,7 @@ std::string slideRule() {
 }
 std::string slideGoal(const char* what) {
     const kit::SlideTable& t = slide50().tiles;
-    return goalWords((std::string(what) + " (" + std::to_string(t.empty) + ": empty)").c_str(), t.goal, 8);
+    return goalWords((std::string(what) + " (" + std::to_string(t.empty) + " stands for an empty cell)").c_str(), t.goal, 8);
 }
 
 // Each pipe's outer end, with the picture it must show.
@@ -260,7 +260,7 @@ std::span<const kit::WaitNeed> waitNeeds() {
             for (const RoomRow& room : roomRows())
                 for (const char* copy : room.copies)
                     if (copy && std::string_view(copy) == clip)
-                        out.push_back({.scene = room.room, .path = clip, .until = "you look at it up close"});
+                        out.push_back({.scene = room.room, .path = clip, .until = "it is opened up close"});
         };
         for (const DialLockRow& row : dialLocks()) add(row.view, row.clip, row.clueFlag ? "its clue is found" : nullptr);
         for (const CodeLockRow& row : codeLocks()) {

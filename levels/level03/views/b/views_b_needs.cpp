@@ -65,7 +65,8 @@ constexpr ClipNeed kRings56[] = {
 // the lock at "s1" with its own confirm button; a folder at each of "s2" to "s4"
 constexpr ClipNeed kFolders59[] = {
     {.path = "m5zoom59", .frames = 4, .labels = {"s1", "s2", "s3", "s4"}, .labelFrames = {1, 2, 3, 4}, .role = kit::ClipRole::Plain},
-    {.path = "m5zoom59/oc", .on = {2, 4}, .role = kit::ClipRole::Button, .words = "Open folder"},
+    {.path = "m5zoom59/oc", .on = {2, 4}, .role = kit::ClipRole::Button,
+     .words = "Open a folder (three, one after another: the last opens the way on)"},
 };
 constexpr ClipNeed kWayOut60[] = {{.path = "main7"}};
 
