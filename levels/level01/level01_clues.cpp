@@ -77,14 +77,13 @@ std::string tileGoal(const char* what) {
     int row = -1;
     for (size_t p = 1; p < kTileGoal.size(); ++p) {
         const TileCell& cell = kTileCells[p];
-        const char* w = kSlidingTileWords[kTileGoal[p] - 1];
         if (cell.row != row) {
             row = cell.row;
             out += cell.cols > 1 ? "\nthe wide place under the middle three: " : "\nrow " + std::to_string(row + 1) + ": ";
         } else {
             out += " ";
         }
-        out += *w ? w : "empty";
+        out += kSlidingTileWords[kTileGoal[p] - 1];
     }
     return out;
 }
@@ -140,6 +139,8 @@ constexpr ClueNeed kClues[] = {
     {.scene = "iner11", .path = "finer11_boat", .frame = 6, .words = ringGoal},
     {.scene = "iner8", .path = "clue", .words = colourOrder},
     {.scene = "zoom36", .path = "fmain7_dust1", .frame = 40, .words = [] { return named(kSlidingTiles.view, ": ") + tileGoal("Under the dust, the tiles:"); }},
+    {.scene = "zoom46", .path = "fmain9_puz1/hint_btn", .frame = 1,
+     .words = [] { return std::string("Tap Hint to see here the picture the tiles make."); }},
     {.scene = "zoom46", .path = "fmain9_puz1/hint_btn", .frame = 2, .words = [] { return tileGoal("Hint: slide the tiles to"); }},
 };
 
@@ -165,8 +166,10 @@ std::span<const kit::WaitNeed> waitNeeds() {
             const char* clip;
             const char* until;
         };
-        // the counter waits for the card's clue (its flag lies in its handler, not a table)
-        std::vector<Lock> locks{{kCounterView, "fmain2_candy", "its clue is found"}};
+        // the counter waits for the card's clue, the pillar of "zoom61" (the plier's place) for the
+        // lever turned in the handle of "zoom60" (their flags lie in their handlers, not a table)
+        std::vector<Lock> locks{{kCounterView, "fmain2_candy", "its clue is found"},
+                                {"zoom61", "fmain12_hole", "the lever turns the handle"}};
         for (const DialLockRow& row : dialLocks())
             if (row.clues[0]) locks.push_back({row.view, row.clip, row.clues[1] ? "its four clues are found" : "its clue is found"});
         std::vector<kit::WaitNeed> out;

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "levels/level01/common/need_parts.h"
@@ -20,13 +21,16 @@ namespace {
 using kit::ClipNeed;
 using kit::kLastFrame;
 
+constexpr kit::FrameSpan kShut{1, 1};
 constexpr kit::FrameSpan kOpen{kLastFrame, kLastFrame};
 
-// The door opens on frames 2 to 4; the way through stands on the open door only.
+// The door opens on frames 2 to 4; the way through stands on the open door only, the way to the
+// lock that opens it on the shut door only: once open, the lock's view has nothing left to do and
+// sends the player straight back.
 constexpr ClipNeed kMain2[] = {
     {.path = "main2_door", .frames = 4, .w = 100, .h = 160},
     // the door's keyhole, not the lock that gives its key (zoom15)
-    {.path = "main2_door/zoom16", .role = kit::ClipRole::Look, .words = "Look: keyhole"},
+    {.path = "main2_door/zoom16", .on = kShut, .role = kit::ClipRole::Look, .words = "Look: keyhole"},
     {.path = "main2_door/main3", .on = kOpen},
     {.path = "fmain2_streetlamp", .frames = 4, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fmain2_streetlamp/f"},
@@ -36,7 +40,7 @@ constexpr ClipNeed kMain4[] = {
     {.path = "bmain7"},
     {.path = "Gatemc"},
     {.path = "Gatemc/Gatemc_door", .frames = 4, .w = 100, .h = 160},
-    {.path = "Gatemc/Gatemc_door/zoom31"},
+    {.path = "Gatemc/Gatemc_door/zoom31", .on = kShut, .role = kit::ClipRole::Look, .words = "Look: gate lock"},
     {.path = "Gatemc/Gatemc_door/main6", .on = kOpen},
     {.path = "Boytext", .frames = 2, .w = 300, .h = 120, .overlay = true,
      .words = "The gate is locked:\nits lock takes a blade."},
@@ -56,7 +60,7 @@ constexpr ClipNeed kMain8[] = {
 };
 constexpr ClipNeed kMain10[] = {
     {.path = "Fmain10Gatemc_door", .frames = 4, .w = 100, .h = 160},
-    {.path = "Fmain10Gatemc_door/zoom51"},
+    {.path = "Fmain10Gatemc_door/zoom51", .on = kShut, .role = kit::ClipRole::Look, .words = "Look: gate lock"},
     {.path = "Fmain10Gatemc_door/main11", .on = kOpen},
 };
 constexpr ClipNeed kMain12[] = {
@@ -68,6 +72,28 @@ constexpr ClipNeed kMain12[] = {
     {.path = "fmain12_finaldoor/fmain12_flolocker", .frames = 2},
     {.path = "fmain12_finaldoor/zoom64", .on = kOpen},
 };
+
+// A room hotspot named by what its view holds, where the view's own clips tell a player nothing:
+// its words title the view ("Room 12, small door 1") and name it in the clues.
+struct HotspotWords {
+    const char* room;
+    const char* hotspot;
+    const char* words;
+};
+constexpr HotspotWords kHotspotWords[] = {
+    // the two doors the hammer opens, and the two notes
+    {"main12", "zoom65", "Look:\nsmall door 1"},
+    {"main12", "zoom67", "Look:\nsmall door 2"},
+    {"main12", "dzoom63", "Look: note 1"},
+    {"main12", "dzoom66", "Look: note 2"},
+};
+
+ClipNeed hotspotNeed(const char* room, const char* hotspot) {
+    for (const HotspotWords& w : kHotspotWords)
+        if (std::string_view(w.room) == room && std::string_view(w.hotspot) == hotspot)
+            return {.path = hotspot, .role = kit::ClipRole::Look, .words = w.words};
+    return {.path = hotspot};
+}
 
 constexpr kit::SceneNeeds kOwn[] = {{"main2", kMain2},   {"main4", kMain4},   {"main7", kMain7},
                              {"main8", kMain8},   {"main10", kMain10}, {"main12", kMain12}};
@@ -93,7 +119,7 @@ Built build() {
     b.clips.reserve(roomTable().size());
     for (const RoomRow& room : roomTable()) {
         std::vector<ClipNeed>& c = b.clips.emplace_back();
-        for (const char* h : room.hotspots) c.push_back({.path = h});
+        for (const char* h : room.hotspots) c.push_back(hotspotNeed(room.label, h));
         for (const kit::PickupView* p : pickupsIn(room.label)) {
             c.push_back({.path = p->clip});
             c.push_back({.path = b.paths.emplace_back(std::string(p->clip) + "/" + p->child).c_str()});

@@ -10,15 +10,18 @@ namespace {
 
 constexpr const char* kHandleView = "zoom60";
 constexpr const char* kHoleView = "zoom61";
+constexpr const char* kHandleTurned = "handle2_click5";
 
 // A turned handle has done its work: its close view passes straight on to the pillar.
 void handleTurned(kit::GameMc& game, const rt::ClipPtr&) {
     if (levelShows(game, kHandleView)) goToRoom(game, kHoleView);
 }
 
-// The pillar rises once the handle is turned, unless it has risen before.
+// The pillar rises once the handle is turned, unless it has risen before; till then the package's
+// words say that it waits for the handle (waitNeeds).
 void pillarRises(kit::GameMc& game, const rt::ClipPtr& clip) {
-    if (!game.flag("handle2_click5")) return;
+    game.markWait(clip, {kHandleTurned});
+    if (!game.flag(kHandleTurned)) return;
     if (game.flag("piller_up")) return clip->gotoAndStop("b");
     if (!clip->hasLabel("a1")) return;  // a package without the rise: better still than locked
     game.enablefalse();                 // stage "b" lifts it
@@ -38,7 +41,7 @@ constexpr kit::StagedClip kStaged[] = {
      .stages = {{{.label = "a", .doneFlag = "i30_Hit"},
                  {.label = "b", .doneFlag = "handle2_click", .opens = kit::Opens::ByClick, .clickArea = "mk",
                   .openLabel = "b1"},
-                 {.label = "c", .ownStep = handleTurned, .setsFlag = "handle2_click5"}}}},
+                 {.label = "c", .ownStep = handleTurned, .setsFlag = kHandleTurned}}}},
     {.view = kHoleView, .clip = "fmain12_hole",
      .stages = {{{.label = "a", .ownStep = pillarRises},
                  {.label = "b", .doneFlag = "i3_Hit", .setsFlag = "piller_up"},

@@ -52,13 +52,16 @@ constexpr ClipNeed kZoom37[] = {
     {.path = "fmain7_circle/lock1", .on = {2, 2}},
     {.path = "fmain7_circle/oc", .on = {6, 6}},
 };
-// The tiles m1 to m16 are placed by tileBoard.
+// The tiles m1 to m16 are placed by tileBoard, the words that say how they move beside them; the
+// hint box shows the goal once Hint is tapped (its clue).
 constexpr ClipNeed kZoom46[] = {
     {.path = "fmain9_puz1", .frames = 20, .labels = {"a", "b", "b1", "c", "c1", "d"},
      .labelFrames = {1, 5, 6, 10, 11, 15}},
     {.path = "fmain9_puz1/lock1", .on = {1, 4}},
     {.path = "fmain9_puz1/skip_btn"},
     {.path = "fmain9_puz1/m", .on = {1, 4}, .role = kit::ClipRole::Button, .words = "Hint"},
+    {.path = "fmain9_puz1/rules", .on = {1, 4}, .x = 250, .y = 100, .w = 240, .h = 60, .role = kit::ClipRole::Plain,
+     .words = "Tap a tile beside the gap to slide it into the gap."},
     {.path = "fmain9_puz1/hint_btn", .frames = 2, .on = {1, 4}},
     {.path = "fmain9_puz1/hint_btn/clsbn", .on = {2, 2}},
     {.path = "fmain9_puz1/mc1", .on = {5, 9}},
@@ -142,7 +145,7 @@ constexpr ClipNeed kZoom61[] = {
 };
 constexpr ClipNeed kZoom63[] = {
     {.path = "firsttextbox4", .w = 240, .h = 120, .words = "A note: the way out\nis behind the big door."},
-    {.path = "firsttextbox4/clsbn", .w = 30, .h = 30},
+    {.path = "firsttextbox4/clsbn", .w = 70, .h = 30},
 };
 constexpr ClipNeed kZoom65[] = {
     {.path = "fmain12_key1", .frames = 6, .labels = {"a", "a1", "b", "c"}, .labelFrames = {1, 2, 4, 6}},
@@ -150,7 +153,7 @@ constexpr ClipNeed kZoom65[] = {
 };
 constexpr ClipNeed kZoom66[] = {
     {.path = "firsttextbox6", .w = 240, .h = 120, .words = "A note: a hammer opens\nthe two small doors."},
-    {.path = "firsttextbox6/clsbn", .w = 30, .h = 30},
+    {.path = "firsttextbox6/clsbn", .w = 70, .h = 30},
 };
 constexpr ClipNeed kZoom67[] = {
     {.path = "fmain12_key2", .frames = 6, .labels = {"a", "a1", "b", "c"}, .labelFrames = {1, 2, 4, 6}},

@@ -12,10 +12,11 @@ std::span<const kit::SceneNeeds> closeViewNeeds2();
 std::span<const char* const> closeViewSounds2();
 
 // What the tiles show: the ring puzzle's two pictures (frames 1, 2), and the sliding tiles'
-// fifteen pictures (frames 2 to 16) over the empty place (frame 1). Their clues say the same.
+// fifteen pictures (frames 2 to 16) over the empty place, the gap (frame 1). Their clues say the
+// same.
 inline constexpr const char* kRingTileWords[] = {"\u25cb", "\u25cf"};
-inline constexpr const char* kSlidingTileWords[] = {"",  "1",  "2",  "3",  "4",  "5",  "6",  "7",
-                                                    "8", "9", "10", "11", "12", "13", "14", "15"};
+inline constexpr const char* kSlidingTileWords[] = {"gap", "1",  "2",  "3",  "4",  "5",  "6",  "7",
+                                                    "8",   "9", "10", "11", "12", "13", "14", "15"};
 
 // Where the sliding tiles' places stand, so that the board shows which meet: three rows of five,
 // and under the middle three one wide place, which the neighbour table links to each of them.

@@ -23,6 +23,7 @@ TEST(Main12Views, TheLeverAndAClickTurnTheHandleWhichRaisesThePillarForThePlier)
     EXPECT_EQ(rig.g().backFrame, "main12");
     rig.run(500);  // the pillar rises
     EXPECT_EQ(rig.at("fmain12_hole")->currentLabel(), "b");
+    EXPECT_FALSE(rig.at("fmain12_hole/waitmark")->visible());
     EXPECT_TRUE(rig.game->flag("piller_up"));
     EXPECT_FALSE(rig.locked());
 
@@ -47,6 +48,9 @@ TEST(Main12Views, TheLeverAndAClickTurnTheHandleWhichRaisesThePillarForThePlier)
 TEST(Main12Views, BeforeTheHandleThePillarStaysDownAndTakesNoPlier) {
     ViewsRig rig(savedGame("zoom61", {3}));
     EXPECT_EQ(rig.at("fmain12_hole")->currentFrame(), 1);
+    // its words say what it waits for
+    ASSERT_TRUE(rig.at("fmain12_hole/waitmark"));
+    EXPECT_TRUE(rig.at("fmain12_hole/waitmark")->visible());
     rig.drop(1, "fmain12_hole/f");
     EXPECT_FALSE(rig.game->flag("i3_Hit"));
     EXPECT_TRUE(rig.shown(3));

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "kit/manifest/needs.h"
 #include "levels/level01/common/need_parts.h"
+#include "levels/level01/level01_clues.h"
 #include "levels/level01/views/b/views_b_needs.h"
 #include "levels/level01/views/b/room_copies.h"
 #include "levels/level01/scenes/scene_table.h"
@@ -40,8 +42,16 @@ rt::PackagePtr views2Package() {
         for (const auto& copy : kRoomCopies)
             scenes.push_back(
                 {copy.room, levels::level01::need_parts::clipAndBelow(levels::level01::closeViewNeeds2(), copy.clip)});
+        // the level's "Locked until ..." words of these views, which their bindings show and hide
+        static std::vector<kit::WaitNeed> waits;
+        for (const kit::WaitNeed& w : levels::level01::waitNeeds())
+            for (const SceneNeeds& s : levels::level01::closeViewNeeds2())
+                if (std::string_view(s.label) == w.scene) {
+                    waits.push_back(w);
+                    break;
+                }
         kit::LevelNeeds level{.level = 1, .labels = levels::level01::labelTable(), .pictures = 47,
-                              .scenes = scenes, .sounds = levels::level01::closeViewSounds2()};
+                              .scenes = scenes, .sounds = levels::level01::closeViewSounds2(), .waits = waits};
         return wm::test::generatedPackage(kit::levelPackageNeeds(level), "views2-test");
     }();
     return pkg;

@@ -66,5 +66,39 @@ TEST(ScenesNeeds, TheDoorOfMain2AndTheEscapePlayOnTheStandInPackage) {
     EXPECT_EQ(rig.label(), "cong");
 }
 
+// A shut door's hotspot leads to the lock that opens it; once open, that view has nothing left to
+// do and sends the player straight back, so the hotspot must not stand on the open door.
+TEST(ScenesNeeds, ADoorsLockHotspotStandsOnTheShutDoorOnly) {
+    struct DoorCase {
+        const char* room;
+        const char* door;
+        const char* lock;  // the shut door's hotspot
+        const char* way;   // the open door's
+        const char* opened;
+    };
+    const DoorCase cases[] = {
+        {"main2", "main2_door", "zoom16", "main3", "main2_door_open"},
+        {"main4", "Gatemc/Gatemc_door", "zoom31", "main6", "i22_Hit"},
+        {"main10", "Fmain10Gatemc_door", "zoom51", "main11", "i34_Hit"},
+    };
+    const rt::PackagePtr package = generated();
+    for (const DoorCase& c : cases) {
+        SCOPED_TRACE(c.room);
+        for (const bool open : {false, true}) {
+            SceneRig rig;
+            rig.package = package;
+            rig.sound.addPackage(rig.package);
+            if (open)
+                rig.continueAt(c.room, {c.opened});
+            else
+                rig.continueAt(c.room, {});
+            rig.run(200);
+            const std::string door = c.door;
+            EXPECT_EQ(rig.at(door + "/" + c.lock) != nullptr, !open);
+            EXPECT_EQ(rig.at(door + "/" + c.way) != nullptr, open);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wm::test
