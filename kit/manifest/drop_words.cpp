@@ -166,8 +166,27 @@ namespace {
 
 struct Place {
     std::string words;
-    FrameSpan on;  // the frames of the place's own clip it takes items on
+    FrameSpan on;       // the frames of the clip the rules stage that the place takes items on
+    std::string done;   // what it says on the frames after them
 };
+
+// The last frame of the stage at stop s: before the clip's next label, or the frame a rule there
+// plays on from; a frame no stage label stands on is alone.
+int stageEnd(const Need& need, const Stop& s, int frames) {
+    if (s.label.empty()) return s.frame;
+    int end = frames;
+    auto before = [&](int frame) {
+        if (frame > s.frame) end = std::min(end, frame - 1);
+    };
+    for (const LabelNeed& l : need.labels) before(l.frame);
+    for (const DropRule* r : s.rules) {
+        before(r->playFromFrame);
+        if (r->playFrom)
+            for (const LabelNeed& l : need.labels)
+                if (l.name == r->playFrom) before(l.frame);
+    }
+    return end;
+}
 
 Place placeOf(const Needs& needs, const LevelTables& tables, std::string_view scene, std::string_view path) {
     const LevelForm* form = formOf(tables);
@@ -208,10 +227,15 @@ Place placeOf(const Needs& needs, const LevelTables& tables, std::string_view sc
     // the frames the steps stand on, where all are known
     int first = 0, last = 0;
     bool known = true;
+    int frames = 0;
+    if (need) {
+        frames = need->frames;
+        for (const LabelNeed& l : need->labels) frames = std::max(frames, l.frame);
+    }
     auto at = [&](const Stop& s) {
-        known = known && s.known;
+        known = known && s.known && need != nullptr;
         first = first ? first : s.frame;
-        last = s.frame;
+        last = known ? stageEnd(*need, s, frames) : s.frame;
     };
     auto add = [&](std::vector<Counted> names, bool anyOrder) {
         if (names.empty()) return;
@@ -253,9 +277,12 @@ Place placeOf(const Needs& needs, const LevelTables& tables, std::string_view sc
     const bool items = std::any_of(steps.begin(), steps.end(), [](const Step& s) { return !s.items.empty(); });
     if (!items) return {};
     Place out;
-    // a place of the staged clip itself takes only on its steps' frames; a child of it is shown
-    // on the clip's frames its need gives
-    if (known && path == clip) out.on = {first, last};
+    // the place (the staged clip or a child of it) takes only on the clip's frames of its steps
+    if (known) out.on = {first, last};
+    std::vector<Counted> used;
+    for (const Step& s : steps)
+        for (const Counted& c : s.items) countIn(used, c.name, c.count);
+    out.done = "Done: " + countedWords(used) + " used";
     if (steps.size() == 1) {
         out.words = (total(steps.front().items) > 1 ? "Use items here: " : "Use an item here: ") + steps.front().words.substr(4);
         return out;
@@ -289,11 +316,16 @@ void addDropWords(Needs& needs, const LevelTables& tables) {
         done.push_back(place);
         const Place p = placeOf(needs, tables, place.first, place.second);
         Need* need = find(place.first, place.second);
+        // the frames are the staged clip's: a child's parent's, or the target's own where the
+        // place is the target or its clip is one the needs lack
+        const bool onParent = need && place.second != r.target;
         if (!need) need = find(place.first, r.target);
         if (!need || p.words.empty()) continue;
-        // two places on one clip (a child the needs lack): on all its frames
-        need->takesOn = need->takes.empty() ? p.on : FrameSpan{};
-        need->takes += (need->takes.empty() ? "" : "\n") + p.words;
+        // two places on one clip (a child the needs lack): on all its frames, and never done
+        const bool first = need->takes.empty();
+        (onParent ? need->takesOnParent : need->takesOn) = first ? p.on : FrameSpan{};
+        need->done = first ? p.done : "";
+        need->takes += (first ? "" : "\n") + p.words;
     }
 }
 

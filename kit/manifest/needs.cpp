@@ -205,7 +205,8 @@ void addTableWords(Needs& into, const LevelTables& tables) {
     for (SceneNeed& s : into.scenes)
         for (Need& n : s.clips) {
             n.takes.clear();
-            n.takesOn = {};
+            n.takesOn = n.takesOnParent = {};
+            n.done.clear();
         }
     addDropWords(into, tables);
 }

@@ -35,6 +35,9 @@ struct Need {
     std::string waitsFor;                 // a lock that does not answer yet: until what (WaitNeed)
     std::string takes;                    // a drop place: what it takes, in turn (from the drop rules)
     FrameSpan takesOn;                    // ... on these frames of its own ({0, 0}: all)
+    // ... a child of the clip the rules stage (its hit area f): on these frames of that clip ({0, 0}: all)
+    FrameSpan takesOnParent;
+    std::string done;                     // ... on the frames after those, what was done ("Done: hammer used")
 };
 
 // Picture n of the item table, as the stand-in art shows it.

@@ -15,12 +15,12 @@ namespace {
 using kit::ClipNeed;
 using kit::DropRule;
 
-constexpr kit::LabelRange kLabels[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 1}, {"zoom", 1, 4}, {"cong"}};
+constexpr kit::LabelRange kLabels[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 1}, {"zoom", 1, 5}, {"cong"}};
 constexpr kit::ItemInfo kItems[] = {{"", nullptr, nullptr},          {"crow bar", "t1", "main1"}, {"chinese lantern", "t2", "main1"},
                                     {"umbrella", "t3", "main1"},     {"cup", "t4", "main1"},      {"key", "t5", "main1"},
                                     {"coin", "t6", "main1"},         {"coin", "t7", "main1"},     {"battery ", "t8", "main1"}};
 
-constexpr ClipNeed kMain1[] = {{.path = "zoom1"}, {.path = "zoom2"}, {.path = "zoom3"}, {.path = "zoom4"}};
+constexpr ClipNeed kMain1[] = {{.path = "zoom1"}, {.path = "zoom2"}, {.path = "zoom3"}, {.path = "zoom4"}, {.path = "zoom5"}};
 // three stages, each taking its item on the hit area f
 constexpr ClipNeed kZoom1[] = {
     {.path = "downbtn"},
@@ -45,7 +45,14 @@ constexpr ClipNeed kZoom4[] = {
     // its own words, after what it takes, need not say again that an item is used there
     {.path = "jar/f", .words = "Use an item here: the jar's neck"},
 };
-constexpr kit::SceneNeeds kScenes[] = {{"main1", kMain1}, {"zoom1", kZoom1}, {"zoom2", kZoom2}, {"zoom3", kZoom3}, {"zoom4", kZoom4}};
+// one stage taking a key on its hit area, which stands on every frame, the later stages taking nothing
+constexpr ClipNeed kZoom5[] = {
+    {.path = "downbtn"},
+    {.path = "lock", .frames = 6, .labels = {"a", "a1", "b", "c"}, .labelFrames = {1, 2, 4, 6}},
+    {.path = "lock/f"},
+};
+constexpr kit::SceneNeeds kScenes[] = {{"main1", kMain1}, {"zoom1", kZoom1}, {"zoom2", kZoom2},
+                                       {"zoom3", kZoom3}, {"zoom4", kZoom4}, {"zoom5", kZoom5}};
 
 constexpr DropRule kRules[] = {
     {.scene = "zoom1", .items = {1}, .target = "drain", .stage = "a", .hitFlag = "h1", .playFrom = "a1"},
@@ -56,6 +63,7 @@ constexpr DropRule kRules[] = {
     {.scene = "zoom3", .items = {8}, .target = "box", .hitFlag = "h8", .area = kit::DropArea::Child, .areaChild = "slot"},
     {.scene = "zoom4", .items = {6, 7}, .target = "jar", .stage = "a", .hitFlag = "h6", .playFrom = "a1"},
     {.scene = "zoom4", .items = {6, 7}, .target = "jar", .stage = "b", .hitFlag = "h7", .playFrom = "b1"},
+    {.scene = "zoom5", .items = {5}, .target = "lock", .stage = "a", .hitFlag = "h9", .playFrom = "a1"},
 };
 const kit::LevelTables kTables{
     .level = 1, .labels = kLabels, .items = kItems, .flags = {}, .closeUps = {}, .dropRules = kRules, .consumption = {}};
@@ -78,6 +86,7 @@ constexpr Place kPlaces[] = {
     {"zoom2", "lid", "Here, in turn: use cup, then tap Open, then use key"},
     {"zoom3", "box/slot", "Use an item here: battery"},
     {"zoom4", "jar/f", "Use items here: two coins, one by one", "Use items here: two coins, one by one the jar's neck"},
+    {"zoom5", "lock/f", "Use an item here: key"},
 };
 
 // The words a symbol's unnamed children draw on frame f, lines joined by spaces.
@@ -135,11 +144,71 @@ TEST(DropPlaceArt, ThePlaceDrawsItsWordsAndTheBoxAroundItLooksPlain) {
     const rt::SymbolDesc& drain = clipSymbol(g.package, zoom1, "drain");
     EXPECT_NE(drain.color, clipSymbol(g.package, zoom1, "drain/f").color);
     EXPECT_FALSE(drain.label);
-    // the lid takes items on frames 1 to 5: opened, it shows no words and no place's look
+    // the lid takes items on frames 1 to 5: opened, it shows no place's look, only what was done
     const rt::SymbolDesc& lid = clipSymbol(g.package, labelFrame(level, "zoom2"), "lid");
-    EXPECT_EQ(wordsOn(g.package, lid, 5).size(), 1u);
-    EXPECT_TRUE(wordsOn(g.package, lid, 6).empty());
+    EXPECT_EQ(wordsOn(g.package, lid, 5), std::vector<std::string>{"Here, in turn: use cup, then tap Open, then use key"});
+    EXPECT_EQ(wordsOn(g.package, lid, 6), std::vector<std::string>{"Done: cup and key used"});
     EXPECT_NE(lid.color, slot.color) << "its own fill is plain; its place's look stands on its taking frames";
+}
+
+// What the staged clip draws at its child place's box on frame f: the words of each unnamed art
+// there, with the art's fill.
+struct Drawn {
+    std::vector<std::string> words;
+    std::vector<uint32_t> fills;
+};
+Drawn drawnAt(const rt::Package& pkg, const rt::SymbolDesc& clip, const rt::PlacementDesc& place, int f) {
+    Drawn out;
+    for (const rt::PlacementDesc& p : clip.children) {
+        if (!p.name.empty() || p.first > f || f > p.last || p.x != place.x || p.y != place.y) continue;
+        const rt::SymbolDesc& art = pkg.symbols.at(p.symbol);
+        if (art.shape) out.fills.push_back(art.color);
+        for (std::string& w : wordsOn(pkg, art, 1)) out.words.push_back(std::move(w));
+    }
+    return out;
+}
+
+TEST(DropPlaceArt, AStagedClipsPlaceSaysWhatItTakesOnTheTakingFramesOnlyThenWhatWasDone) {
+    const kit::Needs needs = fixtureNeeds();
+    tools::Generated g = tools::generatePackage(needs);
+    ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+    rt::SymbolDesc& level = levelSymbol(g.package);
+    struct Case {
+        const char* scene;
+        const char* clip;
+        int frame;
+        const char* drawn;
+        bool takes;  // drawn with the place's look
+    };
+    constexpr Case kCases[] = {
+        {"zoom5", "lock", 1, "Use an item here: key", true},
+        {"zoom5", "lock", 2, "Done: key used", false},  // stage a is left: the key was used
+        {"zoom5", "lock", 6, "Done: key used", false},
+        // in turn: from the first stage to the last one's end, before its way on (c1 on frame 8)
+        {"zoom1", "drain", 5, "Here, in turn: use crow bar, then use chinese lantern, then use umbrella", true},
+        {"zoom1", "drain", 7, "Here, in turn: use crow bar, then use chinese lantern, then use umbrella", true},
+        {"zoom1", "drain", 8, "Done: crow bar, chinese lantern and umbrella used", false},
+        {"zoom4", "jar", 3, "Use items here: two coins, one by one the jar's neck", true},
+        {"zoom4", "jar", 4, "Done: two coins used", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.scene) + " frame " + std::to_string(c.frame));
+        rt::SymbolDesc& clip = clipSymbol(g.package, labelFrame(level, c.scene), c.clip);
+        const rt::PlacementDesc* f = placementOn(clip, "f", c.frame);
+        ASSERT_TRUE(f) << "the place stands on the frame, for the drop's test of its bounds";
+        EXPECT_EQ(f->alpha, 0) << "drawn by the clip instead";
+        const rt::SymbolDesc& place = g.package.symbols.at(f->symbol);
+        ASSERT_TRUE(place.shape);
+        const Drawn drawn = drawnAt(g.package, clip, *f, c.frame);
+        EXPECT_EQ(drawn.words, std::vector<std::string>{c.drawn});
+        ASSERT_EQ(drawn.fills.size(), 1u) << "one box at a time";
+        EXPECT_EQ(drawn.fills.front() == place.color, c.takes);
+    }
+    // the key's place stands, with its box, on every frame of the clip, as in the art's own
+    const rt::PlacementDesc* f = placementOn(clipSymbol(g.package, labelFrame(level, "zoom5"), "lock"), "f", 1);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->first, 1);
+    EXPECT_EQ(f->last, 6);
 }
 
 }  // namespace

@@ -400,6 +400,61 @@ TEST(StandInArt, APickUpNamedByItsPictureSaysWhatItGives) {
     EXPECT_FALSE(none.label && none.label->text.starts_with("Take")) << "picture 9 is no item of the table";
 }
 
+// The words drawn under the named pick-up on frame f (before it, inside its box, words alone),
+// one line each; nullptr where none.
+const rt::PlacementDesc* wordsUnder(const rt::Package& pkg, const rt::SymbolDesc& parent, const std::string& name, int f,
+                                    std::string& text) {
+    const auto on = [f](const rt::PlacementDesc& p) { return p.first <= f && f <= p.last; };
+    const auto item = std::find_if(parent.children.begin(), parent.children.end(),
+                                   [&](const rt::PlacementDesc& p) { return p.name == name && on(p); });
+    if (item == parent.children.end()) return nullptr;
+    const rt::SymbolDesc& box = pkg.symbols.at(item->symbol);
+    const double w = box.shape->w * item->scaleX, h = box.shape->h * item->scaleY;
+    for (auto p = parent.children.begin(); p != item; ++p) {
+        const rt::SymbolDesc& s = pkg.symbols.at(p->symbol);
+        if (!p->name.empty() || !on(*p) || !s.label || s.shape || !s.children.empty()) continue;
+        if (p->x <= item->x || p->x >= item->x + w || p->y <= item->y || p->y >= item->y + h) continue;
+        // the pick-up's box hides them all while it stands
+        const double size = s.label->size * p->scaleX;
+        const double lines = static_cast<double>(std::count(s.label->text.begin(), s.label->text.end(), '\n') + 1);
+        EXPECT_LE(tools::widestLine(s.label->text) * size * tools::kCharWidth, w) << s.label->text;
+        EXPECT_LE(lines * size * tools::kLineHeight, h) << s.label->text;
+        text = s.label->text;
+        return &*p;
+    }
+    return nullptr;
+}
+
+// A view whose item is taken (and its pick-up hidden) is not an empty box: under the pick-up,
+// hidden while it stands, the view says what was taken there; only on the frames the pick-up
+// stands on, so a lock not yet open says nothing of its reward.
+TEST(StandInArt, APickUpHidesWordsUnderItThatSayWhatWasTaken) {
+    rt::Package& pkg = package();
+    std::string text;
+    ASSERT_TRUE(wordsUnder(pkg, clipSymbol(pkg, frameOf("zoom2"), "fmain1_card"), "oc", 1, text));
+    EXPECT_EQ(text, "Taken:\nCard");
+    rt::SymbolDesc& lock = clipSymbol(pkg, frameOf("zoom1"), "fmain1_lock");
+    ASSERT_TRUE(wordsUnder(pkg, lock, "oc", 8, text));
+    EXPECT_EQ(text, "Taken:\nBrass key");
+    EXPECT_TRUE(std::none_of(lock.children.begin(), lock.children.end(), [&](const rt::PlacementDesc& p) {
+        return p.first <= 1 && pkg.symbols.at(p.symbol).label && pkg.symbols.at(p.symbol).label->text.starts_with("Taken");
+    })) << "nothing is taken before the lock opens";
+
+    // a scene's own clip that is its pick-up: the words under it are the level clip's
+    static constexpr ClipNeed kNeedle[] = {{.path = "downbtn"}, {.path = "fmain1_needle"}};
+    static constexpr kit::SceneNeeds kOne[] = {{"zoom1", kNeedle}};
+    kit::Needs n = kit::levelPackageNeeds({.level = 1, .labels = kLabels, .pictures = 3, .scenes = kOne});
+    n.items = needs().items;
+    n.items[2].scene = "zoom1";
+    tools::Generated g = tools::generatePackage(n);
+    ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+    rt::SymbolDesc& level = levelSymbol(g.package);
+    const rt::PlacementDesc* under = wordsUnder(g.package, level, "fmain1_needle", labelFrame(level, "zoom1"), text);
+    ASSERT_TRUE(under);
+    EXPECT_EQ(text, "Taken:\nBrass key");
+    EXPECT_GE(g.package.symbols.at(under->symbol).label->size * under->scaleX, tools::kMinWordsSize);
+}
+
 }  // namespace
 }  // namespace wm::test
 

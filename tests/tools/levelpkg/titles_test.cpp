@@ -37,12 +37,12 @@ kit::Needs needsWith(std::span<const kit::ClueNeed> clues = {}, std::span<const 
     return n;
 }
 
-// The title words standing on the scene's frame, and where.
+// The title words standing on the scene's frame, and where (not the words under a pick-up there).
 const rt::PlacementDesc* titleOn(rt::Package& pkg, const std::string& scene, std::string& text) {
     rt::SymbolDesc& level = levelSymbol(pkg);
     const int frame = labelFrame(level, scene);
     for (const rt::PlacementDesc& p : level.children) {
-        if (!p.name.empty() || p.first != frame || p.last != frame) continue;
+        if (!p.name.empty() || p.first != frame || p.last != frame || p.symbol.ends_with("#taken")) continue;
         const rt::SymbolDesc& s = pkg.symbols.at(p.symbol);
         if (s.label && !s.shape && s.children.empty()) {
             text = s.label->text;

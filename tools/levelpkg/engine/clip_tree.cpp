@@ -186,6 +186,34 @@ std::optional<FrameRange> takesFrames(const ClipNode& node) {
     return on;
 }
 
+std::optional<FrameRange> doneFrames(const ClipNode& node) {
+    const std::optional<FrameRange> takes = takesFrames(node);
+    const int frames = framesOf(node);
+    if (!takes || node.need.done.empty() || takes->last >= frames) return std::nullopt;
+    const FrameRange done{std::max(1, takes->last + 1), frames};
+    // what it holds there (a reward, the open box's parts) is what a player sees then: nothing
+    // gives way to the words
+    for (const ClipNode& c : node.children)
+        if (c.need.on.firstOn(frames) <= done.last && done.first <= c.need.on.lastOn(frames)) return std::nullopt;
+    return done;
+}
+
+std::optional<StagedPlace> stagedPlace(const ClipNode& child, int parentFrames) {
+    const kit::Need& need = child.need;
+    const kit::FrameSpan taking = need.takesOnParent;
+    if (need.takes.empty() || (taking.first == 0 && taking.last == 0) || child.mark.role != Role::DropTarget) return std::nullopt;
+    // a place of its own art only, drawn alike on each of its frames: the clip can draw it so
+    if (!child.children.empty() || !need.className.empty() || !need.frameWords.empty() || need.shownFrom > 1 ||
+        need.shownTo != 0 || need.text)
+        return std::nullopt;
+    const WordBands bands = wordBands(child);
+    if (bands.name || bands.note || bands.locked) return std::nullopt;
+    const int first = need.on.firstOn(parentFrames), last = need.on.lastOn(parentFrames);
+    const int from = std::max(first, taking.firstOn(parentFrames)), to = std::min(last, taking.lastOn(parentFrames));
+    if (from <= first && to >= last) return std::nullopt;
+    return StagedPlace{{first, std::min(last, from - 1)}, {from, to}, {std::max(first, to + 1), last}};
+}
+
 namespace {
 
 // Whether the child stands on a frame the node's band shows words on.

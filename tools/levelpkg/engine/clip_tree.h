@@ -39,6 +39,19 @@ struct FrameRange {
 // a place stand there alone, and what it shows on its other frames keeps clear of its band only
 // where it shares a frame with words there.
 std::optional<FrameRange> takesFrames(const ClipNode& node);
+// The frames after those, where such a place says what was done there (Need::done); none when it
+// takes items up to its last frame, has nothing to say or holds a clip that stands there.
+std::optional<FrameRange> doneFrames(const ClipNode& node);
+
+// A drop place that is a child of the clip the rules stage (its hit area f), taking items on some
+// of the frames it stands on there only: the clip's frames before those, the taking frames and
+// those after, each possibly empty (first > last). The clip draws the place's look and words on
+// them itself, so that they go once the place takes nothing more; the place still stands, unseen,
+// on all its frames, for the drop's test of its bounds and for the taps it takes.
+struct StagedPlace {
+    FrameRange before, takes, after;
+};
+std::optional<StagedPlace> stagedPlace(const ClipNode& child, int parentFrames);
 
 // The tree of the needs' paths; top-level nodes in the order first named.
 std::vector<ClipNode> clipTree(const std::vector<kit::Need>& clips);

@@ -80,6 +80,14 @@ std::optional<ClueLook> clueLook(const kit::Need& need, double wordsScale) {
     return l;
 }
 
+std::optional<ClueLook> doneLook(const std::string& words, double width, double wordsScale) {
+    if (words.empty()) return std::nullopt;
+    kit::Need said;
+    said.w = width;
+    said.takes = words;
+    return clueLook(said, wordsScale);
+}
+
 std::optional<ClueLook> noteLook(const kit::Need& need, const std::string& words) {
     if (need.text || need.clue) return std::nullopt;
     kit::Need note = need;

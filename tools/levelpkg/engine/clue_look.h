@@ -46,6 +46,9 @@ std::optional<ClueLook> nameLook(const kit::Need& need, const std::string& name,
 // its words are larger in its own space, so as large as any on the screen).
 // brief: "Locked" alone, for a room's copy in a room crowded even with its art small.
 std::optional<ClueLook> lockedLook(const kit::Need& need, double scale = 1, bool brief = false);
+// The look of what a drop place says once it takes nothing more ("Done: hammer used"), as its
+// words are drawn, in lines of its box's width; nothing for no words.
+std::optional<ClueLook> doneLook(const std::string& words, double width, double wordsScale = 1);
 // Whether the words fit the box the need gives (a box of no given size always fits).
 bool clueFits(const kit::Need& need, const ClueLook& look);
 

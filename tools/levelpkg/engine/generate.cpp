@@ -86,6 +86,10 @@ private:
     void ownFrameWords(rt::SymbolDesc& s, const std::string& name, const ClipNode& node, double size, uint32_t fill);
     void bandWords(rt::SymbolDesc& s, const std::string& name, const ClueLook& look, double width, double top,
                    uint32_t fill, FrameRange shown, bool shaped, std::optional<FrameRange> ownOn = std::nullopt);
+    std::optional<rt::PlacementDesc> wordsUnder(const ClipNode& pickup, const std::string& symbol, const rt::PlacementDesc& at,
+                                                uint32_t behind);
+    void stagedPlaceArt(std::vector<rt::PlacementDesc>& into, const ClipNode& place, const rt::PlacementDesc& at,
+                        const StagedPlace& parts);
     void fault(std::string line) { out_.faults.push_back(std::move(line)); }
 
     kit::Needs needs_;  // a copy: the clues' words get the scenes' titles
@@ -363,10 +367,13 @@ void Builder::scene(const kit::SceneNeed& s, std::vector<rt::PlacementDesc>& ove
         }
         if (c.scale != 1) p.scaleX = p.scaleY = c.scale;
         // popups stay above every scene's clips
-        if (c.need.overlay)
+        if (c.need.overlay) {
             overlays.push_back(p);
-        else
-            lv.children.push_back(p);
+            continue;
+        }
+        if (std::optional<rt::PlacementDesc> under = wordsUnder(c, s.label + ":" + c.name + "#taken", p, kBackdropColour))
+            lv.children.push_back(*under);
+        lv.children.push_back(p);
     }
     if (titled) {
         rt::SymbolDesc words;
@@ -467,6 +474,73 @@ void Builder::bandWords(rt::SymbolDesc& s, const std::string& name, const ClueLo
         if (text.empty()) continue;
         put(text, name + std::to_string(f), top + look.pad + look.ownH + high(text) / 2, high(text), f, f);
     }
+}
+
+// The words under a pick-up (takenWords), on the frames it stands on, inside its box: drawn
+// before it, so that it hides them until it is taken and hidden. Words alone: they take no tap
+// and add nothing to any clip's bounds. None for a pick-up that draws on some of its frames only
+// or whose box holds not even "Taken".
+std::optional<rt::PlacementDesc> Builder::wordsUnder(const ClipNode& pickup, const std::string& symbol,
+                                                     const rt::PlacementDesc& at, uint32_t behind) {
+    const kit::Need& need = pickup.need;
+    if (pickup.mark.role != Role::Pickup || need.overlay || need.text || need.shownFrom > 1 || need.shownTo != 0) return std::nullopt;
+    const double ws = pickup.wordsScale;
+    const double size = std::ceil(lookOf(Role::Pickup, "", ws).wordsSize);
+    const double roomW = pickup.box.w - 4 * ws, roomH = pickup.box.h - 4 * ws;
+    auto fits = [&](const std::string& text) {
+        const double lines = static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1);
+        return widestLine(text) * size * kCharWidth <= roomW && lines * size * kLineHeight <= roomH;
+    };
+    const size_t chars = static_cast<size_t>(std::max(1.0, std::floor(roomW / (size * kCharWidth))));
+    std::string text = joinLines(wrapWords(takenWords(pickup.mark), chars));
+    if (!fits(text)) text = "Taken";
+    if (!fits(text)) return std::nullopt;
+    rt::SymbolDesc words;
+    words.name = symbol;
+    words.label = rt::TextDesc{text, size, wordsOn(behind), "center"};
+    out_.package.symbols[symbol] = words;
+    rt::PlacementDesc p = at;
+    p.symbol = symbol;
+    p.name.clear();
+    p.x = at.x + pickup.box.w * at.scaleX / 2;
+    p.y = at.y + pickup.box.h * at.scaleY / 2;
+    return p;
+}
+
+// What the clip that stages a drop place draws of it, below it, on the frames of each part: the
+// place's own symbol (its look and words) where it takes items, a plain box before, and after them
+// a plain box that says what was done.
+void Builder::stagedPlaceArt(std::vector<rt::PlacementDesc>& into, const ClipNode& place, const rt::PlacementDesc& at,
+                             const StagedPlace& parts) {
+    rt::Package& pkg = out_.package;
+    const uint32_t plainFill = mix(pkg.symbols.at(at.symbol).color, kBackdropColour, 0.75);
+    auto box = [&](const std::string& symbol, const std::string& words) {
+        if (pkg.symbols.count(symbol)) return;
+        rt::SymbolDesc art;
+        art.name = symbol;
+        art.shape = rt::RectDesc{0, 0, place.box.w, place.box.h};
+        art.color = plainFill;
+        if (!words.empty()) {
+            if (const std::optional<ClueLook> look = doneLook(words, place.box.w, place.wordsScale))
+                bandWords(art, symbol + "#words", *look, place.box.w, 0, plainFill, {1, 1}, false);
+        }
+        pkg.symbols[symbol] = art;
+    };
+    auto put = [&](const std::string& symbol, FrameRange on) {
+        if (on.first > on.last) return;
+        rt::PlacementDesc p = at;
+        p.symbol = symbol;
+        p.name.clear();
+        p.first = on.first;
+        p.last = on.last;
+        into.push_back(p);
+    };
+    const std::string plain = at.symbol + "#plain", done = at.symbol + "#done";
+    box(plain, "");
+    box(done, place.need.done);
+    put(plain, parts.before);
+    put(at.symbol, parts.takes);
+    put(place.need.done.empty() ? plain : done, parts.after);
 }
 
 // The frames a lock's "Locked until ..." stands on: those its controls (dials, buttons, OK) stand
@@ -591,6 +665,11 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
             p.x += c.box.w / 2;
             p.y += c.box.h / 2;
         }
+        if (std::optional<rt::PlacementDesc> under = wordsUnder(c, name + "/" + c.name + "#taken", p, fill)) children.push_back(*under);
+        if (const std::optional<StagedPlace> staged = stagedPlace(c, s.frames)) {
+            stagedPlaceArt(children, c, p, *staged);
+            p.alpha = 0;  // it still stands, with its bounds, over what the clip draws of it
+        }
         children.push_back(p);
     }
     rt::SymbolDesc& placed = pkg.symbols[name];
@@ -602,6 +681,12 @@ std::string Builder::emit(ClipNode& node, const std::string& symbolName, uint32_
     if (clue)
         bandWords(placed, name + "#clue", *clue, w, bands.wordsTop(), takes ? placeFill : fill, shown, false,
                   takes ? FrameRange{std::max(takes->first, shown.first), std::min(takes->last, shown.last)} : shown);
+    // once it takes nothing more, what was done there, in the same band
+    if (const std::optional<FrameRange> done = doneFrames(node)) {
+        if (const std::optional<ClueLook> look = doneLook(need.done, node.box.w, node.wordsScale))
+            bandWords(placed, name + "#done", *look, w, bands.wordsTop(), fill, shown, false,
+                      FrameRange{std::max(done->first, shown.first), std::min(done->last, shown.last)});
+    }
     if (bands.note) bandWords(placed, name + "#words", *bands.note, w, bands.wordsTop(), fill, shown, true);
     if (bands.locked) {
         // on a child the lock's binding hides once the lock answers: the words on a dimmed strip

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "kit/navigation/dispatcher.h"
 #include "tools/levelpkg/engine/slot_words.h"
@@ -120,6 +121,13 @@ bool isHotspot(Role r) {
         case Role::Button: return true;
         default: return false;
     }
+}
+
+std::string takenWords(const Marking& pickup) {
+    constexpr std::string_view kTake = "Take\n";
+    const std::string_view words = pickup.words;
+    if (pickup.role != Role::Pickup || !words.starts_with(kTake) || words.size() == kTake.size()) return "Taken";
+    return "Taken:\n" + std::string(words.substr(kTake.size()));
 }
 
 RoleRules::RoleRules(const kit::Needs& needs) : needs_(needs) {

@@ -38,6 +38,10 @@ struct Marking {
 // A role a player taps: drawn no smaller than the minimum size.
 bool isHotspot(Role r);
 
+// What lies under a pick-up, seen once it is taken and hidden: "Taken:" and, on lines below, the
+// item's name where its words ("Take" and the name) give one, else "Taken".
+std::string takenWords(const Marking& pickup);
+
 class RoleRules {
 public:
     explicit RoleRules(const kit::Needs& needs);
