@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "kit/family/level_form.h"
@@ -225,8 +226,18 @@ Place placeOf(const Needs& needs, const LevelTables& tables, std::string_view sc
     };
     for (const Stop& s : stops) {
         std::vector<Counted> names, pieces;
+        std::vector<const PieceSocket*> counted;
         for (const DropRule* r : s.rules) {
             if (r->socket) {
+                // rules filling the same holes (a piece over a hole, or anywhere on the socket)
+                // take the pieces once
+                const auto same = [](const char* a, const char* b) { return a && b ? std::string_view(a) == b : a == b; };
+                const auto sameHoles = [&](const PieceSocket* c) {
+                    return same(c->target, r->socket->target) && same(c->flagStem, r->socket->flagStem) &&
+                           c->holeFlags == r->socket->holeFlags;
+                };
+                if (std::any_of(counted.begin(), counted.end(), sameHoles)) continue;
+                counted.push_back(r->socket);
                 for (int p : socketPictures(*r)) countIn(pieces, itemName(tables.items, p));
             } else {
                 countIn(names, takenBy(tables.items, *r));

@@ -33,7 +33,8 @@ constexpr ClipNeed kMain2[] = {
     {.path = "fmain2_streetlamp/fmain2_post", .frames = 2},
 };
 constexpr ClipNeed kMain4[] = {
-    {.path = "bmain7"},
+    // tall enough for its words under the "Locked until" band it wears till the Book is opened
+    {.path = "bmain7", .h = 110},
     {.path = "Gatemc"},
     {.path = "Gatemc/Gatemc_door", .frames = 4, .w = 100, .h = 160},
     {.path = "Gatemc/Gatemc_door/zoom31"},

@@ -23,6 +23,14 @@ constexpr PieceSocket kSquareSocket{
     .solvedLocksInput = true,
 };
 
+// The same holes for a piece dropped on the socket itself (its words ask for the pieces there)
+// but over no free hole: the first free hole takes it.
+constexpr PieceSocket kSquareSocketAnywhere = [] {
+    PieceSocket s = kSquareSocket;
+    s.wholeSocketArea = true;
+    return s;
+}();
+
 // "zoom37": each piece has its own hole; the whole socket is the test area.
 constexpr PieceSocket kCircleSocket{
     .target = "fmain7_circle",
@@ -69,6 +77,8 @@ constexpr DropRule kRules[] = {
      .use = ItemUse::Multi, .playFrom = "a1"},
     {.scene = "zoom58", .items = {9, 10, 11, 12, 25, 38}, .target = "fmain11_squrehit", .stageFrame = 1,
      .socket = &kSquareSocket},
+    {.scene = "zoom58", .items = {9, 10, 11, 12, 25, 38}, .target = "fmain11_squrehit", .stageFrame = 1,
+     .socket = &kSquareSocketAnywhere},
     {.scene = "zoom37", .items = {39, 45, 37, 40}, .target = "fmain7_circle", .stageFrame = 1,
      .socket = &kCircleSocket},
     {.scene = "iner2", .items = {15}, .target = "finer2_book", .stage = "a", .use = ItemUse::Tool, .playFrom = "a1"},

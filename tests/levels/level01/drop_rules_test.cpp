@@ -174,6 +174,31 @@ TEST(Level1DropRules, SquareSocketTakesAnyPieceInTheLowestFreeHoleUnderIt) {
     EXPECT_FALSE(drop(moved, 9));
 }
 
+// The socket's words ask for the pieces on the socket itself: a piece dropped there, over no free
+// hole, goes into the first free hole; over a free hole, that hole still takes it.
+TEST(Level1DropRules, SquareSocketTakesAPieceDroppedOnItsWordsInTheFirstFreeHole) {
+    FakeDropHost h;
+    h.scene = "zoom58";
+    h.frames["fmain11_squrehit"] = 1;
+    h.flags.insert("dinkhit1");
+    h.overlapping = {"fmain11_squrehit", "fmain11_squrehit/i1"};  // the words, over a filled hole
+    ASSERT_TRUE(drop(h, 10));
+    EXPECT_EQ(h.effects, (std::vector<std::string>{"hide", "free", "home", "rearrange", "removeobj",
+                                                   "play fmain11_squrehit/i2 2", "flag dinkhit2"}));
+    h.effects.clear();
+    h.dragClip = true;
+    h.overlapping = {"fmain11_squrehit", "fmain11_squrehit/i4"};
+    ASSERT_TRUE(drop(h, 11));
+    EXPECT_TRUE(h.has("flag dinkhit4"));
+    EXPECT_FALSE(h.has("flag dinkhit3"));
+
+    FakeDropHost moved;
+    moved.scene = "zoom58";
+    moved.frames["fmain11_squrehit"] = 2;
+    moved.overlapping = {"fmain11_squrehit"};
+    EXPECT_FALSE(drop(moved, 9));
+}
+
 TEST(Level1DropRules, CircleSocketGivesEachPieceItsOwnHole) {
     const std::pair<int, int> pieces[] = {{39, 1}, {45, 2}, {37, 3}, {40, 4}};
     FakeDropHost h;
