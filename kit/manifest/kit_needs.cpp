@@ -31,13 +31,15 @@ constexpr const char* kBoyWords = "The boy";
 constexpr ClipNeed kBoy[] = {
     {.path = "BoyAnim", .frames = 6, .x = 600, .y = 110, .w = 120, .h = 160, .role = Plain, .words = kBoyWords}};
 
-// The instructions: what a player does, in words, above the button that goes on. Art only.
+// The instructions: what a player does, in words, above the button that goes on. Art only. Its
+// lines are broken well short of the box's width, so that the words keep clear of its edges.
 constexpr ClipNeed kInst[] = {
     {.path = "howto", .x = 120, .y = 40, .w = 560, .h = 200, .role = Plain,
-     .words = "How to play: tap a thing in the room to look at it closer, and Back to step back. "
-              "Tap what you can take: it goes to the bar below; tap an item there to look at it, drag it "
-              "onto where it is used. Clues tell the codes of the locks, by the room each lock stands "
-              "in: tap a dial to turn it, then OK."},
+     .words = "How to play: tap a thing in the room to look at it closer,\n"
+              "and Back to step back. Tap what you can take: it goes to the bar\n"
+              "below; tap an item there to look at it, drag it onto where it is\n"
+              "used. Clues tell the codes of the locks, by the room each lock\n"
+              "stands in: tap a dial to turn it, then OK."},
     {.path = "backbtn", .frames = kIntroFrames, .role = Back, .words = "Go on"}};
 
 // The menu stands shut on frame 1, slides open ("s11") to frame 30 and shut ("s22") to its end.

@@ -173,6 +173,8 @@ std::span<const kit::WaitNeed> waitNeeds() {
         for (const DialLockRow& row : dialLocks())
             if (row.clues[0]) locks.push_back({row.view, row.clip, row.clues[1] ? "its four clues are found" : "its clue is found"});
         std::vector<kit::WaitNeed> out;
+        // the way to Room 7 stays shut till the Book's close-up has been seen (openWayToMain7)
+        out.push_back({.scene = "main4", .path = "bmain7", .until = "the Book is opened: tap it in the bar"});
         for (const Lock& l : locks) {
             out.push_back({.scene = l.scene, .path = l.clip, .until = l.until});
             // a room binds its copy with the close view's steps: it answers there as well

@@ -106,15 +106,19 @@ sym("IconPages", frames=pages, shape=None, children=icon_children)
 sym("ArrowPrev", shape=box(100, 44), color="#d0a040", label=words("\u25c0 Prev", 16, "#141414"))
 sym("ArrowNext", shape=box(100, 44), color="#d0a040", label=words("Next \u25b6", 16, "#141414"))
 
-# Frame n names level n, the one a tap opens, whatever page of icons shows.
-picture_children = [place("PictureGlow", "mc", x=0, y=0)]
+# Frame n names level n, the one a tap opens, whatever page of icons shows. The picture has an edge
+# of its own around the glow, so that the outline of what takes a tap shows on all four sides
+# (the glow, drawn over it, would cover the outline's inner half on the right and at the bottom).
+PICTURE_EDGE = 4
+picture_children = [place("PictureGlow", "mc", x=PICTURE_EDGE, y=PICTURE_EDGE)]
 for n in range(1, LEVELS + 1):
     label_text(f"PictureTitle{n}", f"Level {n}", 320, 40, 28)
     label_text(f"PictureHint{n}", f"Tap here to play level {n} \u25b6", 320, 30, 18, "#e8e4d8")
-    picture_children += [place(f"PictureTitle{n}", frame=n, x=10, y=120),
-                         place(f"PictureHint{n}", frame=n, x=10, y=190)]
+    picture_children += [place(f"PictureTitle{n}", frame=n, x=PICTURE_EDGE + 10, y=PICTURE_EDGE + 120),
+                         place(f"PictureHint{n}", frame=n, x=PICTURE_EDGE + 10, y=PICTURE_EDGE + 190)]
 sym("PictureGlow", frames=24, shape=box(340, 280), color="#26506e")
-sym("LevelPictures", frames=LEVELS, shape=None, children=picture_children)
+sym("LevelPictures", frames=LEVELS, shape=box(340 + 2 * PICTURE_EDGE, 280 + 2 * PICTURE_EDGE), color="#1e2a38",
+    children=picture_children)
 sym("PreImage", shape=box(200, 60), color="#000000", children=[place("PreImageText", y=18)])
 label_text("PreImageText", "Loading...", 200, 24, 18)
 sym("InfoText", shape=box(220, 20), text=text("", 12, "#b8c4d0", "right"))

@@ -40,7 +40,9 @@ constexpr ClipNeed kMagazine[] = {
      .role = kit::ClipRole::DropTarget, .words = "The page: its print is too small to read."},
     {.path = "finer2_book/clue", .on = {5, kLastFrame}, .w = 180, .h = 30, .role = kWords},
 };
-constexpr ClipNeed kBook[] = {{.path = "finer7_book", .frames = 8}};  // plays by itself
+// It plays by itself, taking no tap: it says what it shows.
+constexpr ClipNeed kBook[] = {{.path = "finer7_book", .frames = 8, .w = 320, .h = 90, .role = kit::ClipRole::Plain,
+                               .words = "The Book: a plan inside shows\na hidden way from Room 4 to Room 7."}};
 constexpr int kLockFrames = 8;
 constexpr ClipNeed kNumLock[] = {
     {.path = "fmain11_numlock2", .frames = kLockFrames, .labels = {"s"}, .labelFrames = {2}, .w = 260, .h = 120},

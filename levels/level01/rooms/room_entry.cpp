@@ -39,9 +39,12 @@ void enterRoomView(GameMc1& game, const char* label) {
 
 }  // namespace
 
-// The way to "main7" opens with the book's close-up; the dispatcher holds it shut till then.
+// The way to "main7" opens with the book's close-up; the dispatcher holds it shut till then, and
+// the package's "Locked until" words on it say so.
 void openWayToMain7(GameMc1& game) {
-    if (game.flag("bookcardclick_card")) showAsButton(game.child("bmain7"));
+    rt::ClipPtr way = game.child("bmain7");
+    game.markWait(way, {"bookcardclick_card"});
+    if (game.flag("bookcardclick_card")) showAsButton(way);
 }
 
 std::span<const SceneEntry> roomScenes() {

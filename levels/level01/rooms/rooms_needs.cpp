@@ -37,7 +37,8 @@ constexpr ClipNeed kMain2[] = {
     {.path = "fmain2_streetlamp/fmain2_post", .frames = 2},
 };
 constexpr ClipNeed kMain4[] = {
-    {.path = "bmain7"},
+    // tall enough for its words under the "Locked until" band it wears till the Book is opened
+    {.path = "bmain7", .h = 110},
     {.path = "Gatemc"},
     {.path = "Gatemc/Gatemc_door", .frames = 4, .w = 100, .h = 160},
     {.path = "Gatemc/Gatemc_door/zoom31", .on = kShut, .role = kit::ClipRole::Look, .words = "Look: gate lock"},
@@ -63,13 +64,18 @@ constexpr ClipNeed kMain10[] = {
     {.path = "Fmain10Gatemc_door/zoom51", .on = kShut, .role = kit::ClipRole::Look, .words = "Look: gate lock"},
     {.path = "Fmain10Gatemc_door/main11", .on = kOpen},
 };
+// Art that shows a state and takes no tap says what it shows: the two small doors (the hammer
+// opens them up close) and the flower locker on the final door (its lock is up close).
+constexpr const char* kDoor1Words[] = {"Small door 1:\nshut", "Small door 1:\nopen"};
+constexpr const char* kDoor2Words[] = {"Small door 2:\nshut", "Small door 2:\nopen"};
+constexpr const char* kLockerWords[] = {"Flower locker:\nlocked", "Flower locker:\nopen"};
 constexpr ClipNeed kMain12[] = {
-    {.path = "Bgmain12_door1", .frames = 2},
-    {.path = "Bgmain12_door2", .frames = 2},
+    {.path = "Bgmain12_door1", .frames = 2, .w = 120, .h = 48, .role = kit::ClipRole::Plain, .frameWords = kDoor1Words},
+    {.path = "Bgmain12_door2", .frames = 2, .w = 120, .h = 48, .role = kit::ClipRole::Plain, .frameWords = kDoor2Words},
     {.path = "fmain12_finaldoor", .frames = 6, .labels = {"a", "a1"}, .labelFrames = {1, 2}},
     {.path = "fmain12_finaldoor/f"},
     {.path = "fmain12_finaldoor/zoom62"},
-    {.path = "fmain12_finaldoor/fmain12_flolocker", .frames = 2},
+    {.path = "fmain12_finaldoor/fmain12_flolocker", .frames = 2, .w = 110, .h = 48, .role = kit::ClipRole::Plain, .frameWords = kLockerWords},
     {.path = "fmain12_finaldoor/zoom64", .on = kOpen},
 };
 

@@ -91,5 +91,42 @@ TEST(CopyArt, ACopyThatOnlyShowsStateIsNamedAsItsViewsHotspotNamesIt) {
     EXPECT_EQ(hotspot[0].text, "Look:\n" + copy[0].text);
 }
 
+// A copy that holds its view's pick-up: the item's name stands on the pick-up, which the code hides
+// once the item is taken, not on the copy, which stays; a lock's copy still says it is one.
+TEST(CopyArt, ACopysPickUpCarriesTheItemsNameAndTheCopyKeepsItsOwn) {
+    static constexpr kit::LabelRange kTwo[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 1}, {"zoom", 1, 2}, {"cong"}};
+    static constexpr ClipNeed kBox[] = {{.path = "chest", .frames = 3}, {.path = "chest/oc", .on = {3, 3}}};
+    static constexpr ClipNeed kLock[] = {{.path = "safe", .frames = 2},
+                                         {.path = "safe/N", .count = 3, .frames = 10, .on = {1, 1}},
+                                         {.path = "safe/oc", .on = {2, 2}}};
+    static constexpr ClipNeed kRoom[] = {{.path = "zoom1"}, {.path = "zoom2"}};
+    static constexpr kit::SceneNeeds kTwoScenes[] = {{"main1", kRoom}, {"main1", kBox},  {"main1", kLock}, {"zoom1", kBack},
+                                                     {"zoom1", kBox},  {"zoom2", kBack}, {"zoom2", kLock}};
+    kit::Needs needs = kit::levelPackageNeeds({.level = 1, .labels = kTwo, .pictures = 2, .scenes = kTwoScenes});
+    needs.items = {{"", ""}, {"Book", "zoom1"}, {"saw", "zoom2"}};
+    tools::Generated g = tools::generatePackage(needs);
+    ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+    const int main1 = labelFrame(levelSymbol(g.package), "main1");
+    // the words a symbol's unnamed children draw (its own bands), and those of its child by name
+    auto own = [&](const rt::SymbolDesc& s) {
+        std::string out;
+        for (const rt::PlacementDesc& p : s.children)
+            if (const rt::SymbolDesc& c = g.package.symbols.at(p.symbol); p.name.empty() && c.label) out += c.label->text + "|";
+        return out;
+    };
+    auto child = [&](const rt::SymbolDesc& s, const char* name) -> const rt::SymbolDesc& {
+        for (const rt::PlacementDesc& p : s.children)
+            if (p.name == name) return g.package.symbols.at(p.symbol);
+        ADD_FAILURE() << "no " << name;
+        return s;
+    };
+    const rt::SymbolDesc& chest = clipSymbol(g.package, main1, "chest");
+    EXPECT_EQ(own(chest), "");
+    EXPECT_EQ(own(child(chest, "oc")), "Book|");
+    const rt::SymbolDesc& safe = clipSymbol(g.package, main1, "safe");
+    EXPECT_EQ(own(safe), "dial lock|");
+    EXPECT_EQ(own(child(safe, "oc")), "saw|");
+}
+
 }  // namespace
 }  // namespace wm::test

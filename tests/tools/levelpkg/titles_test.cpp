@@ -81,6 +81,31 @@ TEST(SceneTitles, EachSceneNamesItselfAsAPlayerReadsItClearOfWhatIsLaidOut) {
     EXPECT_EQ(titleOn(g.package, "start", text), nullptr);
 }
 
+// After the room's, a thing's name reads lower case ("Card": "card"), but a name with a capital
+// inside it stands whole.
+TEST(SceneTitles, AViewsThingKeepsANameWithACapitalInside) {
+    struct Case {
+        const char* item;
+        const char* title;
+    };
+    const Case kCases[] = {
+        {"Ranger Pocket Knife", "Room 2, Ranger Pocket Knife"},
+        {"Card", "Room 2, card"},
+        {"key", "Room 2, key"},
+        {"Old TV", "Room 2, Old TV"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.item);
+        kit::Needs needs = needsWith();
+        needs.items = {{"", ""}, {"paper boat", ""}, {c.item, "zoom2"}};
+        tools::Generated g = tools::generatePackage(needs);
+        ASSERT_TRUE(g.faults.empty()) << g.faults.front();
+        std::string text;
+        ASSERT_NE(titleOn(g.package, "zoom2", text), nullptr);
+        EXPECT_EQ(text, c.title);
+    }
+}
+
 std::string namedClue() { return kit::sceneName("zoom1") + " lock: " + kit::dialWords(std::vector<int>{2, 3, 1}); }
 std::string unknownClue() { return kit::sceneName("zoom9") + " lock: 4"; }
 

@@ -174,9 +174,26 @@ std::string RoleRules::copyView(const std::string& path) const {
     return it == closeViewClips_.end() ? "" : it->second;
 }
 
-std::string RoleRules::copyName(const std::string& path) const {
+bool RoleRules::copyHoldsPickup(const std::string& scene, const std::string& path) const {
+    const kit::SceneNeed* s = needs_.scene(scene);
+    return s && std::any_of(s->clips.begin(), s->clips.end(), [&](const kit::Need& n) {
+               return n.path.size() > path.size() + 1 && startsWith(n.path, (path + "/").c_str()) &&
+                      n.path.find('/', path.size() + 1) == std::string::npos && pickupName(lastName(n.path));
+           });
+}
+
+// A copy that holds its view's pick-up leaves the item's name to the pick-up, which the code hides
+// once it is taken: the name goes with it. A lock's copy still says it is a lock.
+std::string RoleRules::copyName(const std::string& scene, const std::string& path) const {
     auto it = closeViewClips_.find(path);
     std::string noun = it == closeViewClips_.end() ? "" : viewNoun(needs_, it->second);
+    const bool namedByItem = !noun.empty() && std::any_of(needs_.items.begin(), needs_.items.end(), [&](const kit::ItemNeed& i) {
+        return i.scene == it->second && !i.name.empty();
+    });
+    if (namedByItem && copyHoldsPickup(scene, path)) {
+        const std::string what = viewNoun(needs_, it->second, false);
+        return what == kDialLockNoun ? what : "";
+    }
     return noun.empty() ? nounOfName(path) : noun;
 }
 
@@ -215,7 +232,7 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
     // a room's copy of a view's drop place takes nothing in the room, where the tables tell
     if (need.role == ClipRole::DropTarget && need.takes.empty() && !parent && isCopy(scene, need.path) &&
         !needs_.dropTargets.empty() && !isTableTarget(scene, need.path))
-        return {Role::Copy, copyName(need.path)};
+        return {Role::Copy, copyName(scene, need.path)};
     switch (need.role) {
         case ClipRole::ByName: break;
         case ClipRole::Plain: return {Role::Plain, need.words};
@@ -228,7 +245,15 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
         case ClipRole::Confirm: return {Role::Confirm, need.words.empty() ? "OK" : need.words};
         case ClipRole::Button: return {Role::Button, need.words.empty() ? name : need.words};
     }
-    if (parent && parent->role == Role::Copy) return {Role::Copy, ""};
+    if (parent && parent->role == Role::Copy) {
+        const std::string copy = need.path.substr(0, need.path.rfind('/'));
+        const std::string view = copyView(copy);
+        if (!pickupName(name) || view.empty() || copy.find('/') != std::string::npos) return {Role::Copy, ""};
+        // its item, as the copy would be named by
+        const bool byItem = std::any_of(needs_.items.begin(), needs_.items.end(),
+                                        [&](const kit::ItemNeed& i) { return i.scene == view && !i.name.empty(); });
+        return {Role::Copy, byItem ? viewNoun(needs_, view) : ""};
+    }
     if (need.text) return {Role::Text, need.words};
     if (need.rests) return {Role::Picture, ""};
     if (need.overlay && !parent) return {Role::Popup, need.words};
@@ -240,7 +265,7 @@ Marking RoleRules::mark(const std::string& scene, const kit::Need& need, const M
 
     const bool top = parent == nullptr;
     const bool tableTarget = top && isTableTarget(scene, name);
-    if (top && !tableTarget && isCopy(scene, need.path)) return {Role::Copy, copyName(need.path)};
+    if (top && !tableTarget && isCopy(scene, need.path)) return {Role::Copy, copyName(scene, need.path)};
     if (const char* w = backWords(name)) return {Role::Back, w};
     // a text box's close button, as the kit's text boxes name it
     if (parent && parent->role == Role::Popup && (name == "btn" || name == "btn1")) return {Role::Back, "Close"};

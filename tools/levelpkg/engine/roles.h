@@ -65,7 +65,9 @@ public:
 
 private:
     bool isCopy(const std::string& scene, const std::string& path) const;
-    std::string copyName(const std::string& path) const;
+    std::string copyName(const std::string& scene, const std::string& path) const;
+    // Whether the room's copy at path holds a pick-up of its own (oc), which goes once taken.
+    bool copyHoldsPickup(const std::string& scene, const std::string& path) const;
     std::string pickupWords(const std::string& scene) const;
     bool pickupSceneWithoutOc(const std::string& scene) const;
     // Whether a drop rule of the tables works on the clip in the scene.

@@ -1,5 +1,6 @@
 #include "tools/levelpkg/engine/titles.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string_view>
@@ -63,8 +64,10 @@ std::string thingOf(const std::string& words) {
     const size_t from = thing.find_first_not_of(' ');
     if (from == std::string::npos) return "";
     thing = thing.substr(from);
-    // "Frame" reads as a name after the room's: a thing is lower case there
-    if (thing.size() > 1 && std::islower(static_cast<unsigned char>(thing[1]))) thing[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(thing[0])));
+    // "Frame" reads as a name after the room's: a thing is lower case there; a name with a capital
+    // inside it ("Ranger Pocket Knife", "TV") stands as it is
+    const bool capitalInside = std::any_of(thing.begin() + 1, thing.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; });
+    if (thing.size() > 1 && !capitalInside) thing[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(thing[0])));
     return thing;
 }
 

@@ -21,8 +21,10 @@ bool letters(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c); });
 }
 
-// "N1", "n12": a dial, as the role rules read it.
+// "N1", "n12": a dial, as the role rules read it; not a numbered place the level draws plain (a
+// socket's holes).
 bool dialLike(const kit::Need& n) {
+    if (n.role == kit::ClipRole::Plain) return false;
     const std::string name = lastName(n.path);
     size_t k = 0;
     while (k < name.size() && k < 2 && std::isalpha(static_cast<unsigned char>(name[k]))) ++k;
@@ -47,17 +49,17 @@ std::string nounOfName(const std::string& name) {
     return internal(tail) ? "" : tail;
 }
 
-std::string viewNoun(const kit::Needs& needs, const std::string& view) {
+std::string viewNoun(const kit::Needs& needs, const std::string& view, bool byItems) {
     std::vector<std::string> items;
     for (const kit::ItemNeed& i : needs.items)
-        if (i.scene == view && !i.name.empty() && std::find(items.begin(), items.end(), i.name) == items.end())
+        if (byItems && i.scene == view && !i.name.empty() && std::find(items.begin(), items.end(), i.name) == items.end())
             items.push_back(i.name);
     if (items.size() == 1) return items.front();
     if (items.size() == 2) return items[0] + ", " + items[1];
     if (items.size() > 2) return items[0] + ", \u2026";
     const kit::SceneNeed* scene = needs.scene(view);
     if (!scene) return "";
-    if (std::any_of(scene->clips.begin(), scene->clips.end(), dialLike)) return "dial lock";
+    if (std::any_of(scene->clips.begin(), scene->clips.end(), dialLike)) return kDialLockNoun;
     // a drop place's own words say what it takes: no clue to name the view by, unless a frame of
     // it shows one
     if (std::any_of(scene->clips.begin(), scene->clips.end(), [](const kit::Need& n) {

@@ -9,9 +9,10 @@
 
 namespace wm::tools {
 
-// The noun for close view "view": its pick-ups' item names, else its dials ("dial lock"), its
-// clue, the clip an item is used on, or the name of its main clip.
-std::string viewNoun(const kit::Needs& needs, const std::string& view);
+inline constexpr const char* kDialLockNoun = "dial lock";
+// The noun for close view "view": its pick-ups' item names (unless byItems is false), else its
+// dials ("dial lock"), its clue, the clip an item is used on, or the name of its main clip.
+std::string viewNoun(const kit::Needs& needs, const std::string& view, bool byItems = true);
 // "Look: umbrella", or "Look closer" where nothing tells.
 std::string lookWords(const kit::Needs& needs, const std::string& view);
 // "Look: box", a longer noun on lines of its own under "Look:"; "Look closer" for none.

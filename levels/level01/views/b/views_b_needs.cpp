@@ -26,6 +26,8 @@ using kit::SceneNeeds;
 
 constexpr int kOpenedFrames = 6;  // a lock's clip too
 constexpr double kDialSize = 20;
+// A socket's hole waits empty on frame 1 and plays its filling to its last: a place, not a dial.
+constexpr const char* kHoleWords[] = {"empty", "full", "full"};
 
 // The ring tiles m1 to m34 (placed by ringBoard) and the ring buttons (worded by it).
 constexpr ClipNeed kZoom34[] = {
@@ -47,7 +49,7 @@ constexpr ClipNeed kDust[] = {{.path = "fmain7_dust1", .frames = 40, .labels = {
 constexpr ClipNeed kDoor[] = {{.path = "fmain10_door1", .frames = 40, .labels = {"a", "a1"}, .labelFrames = {1, 2}}};
 constexpr ClipNeed kZoom37[] = {
     {.path = "fmain7_circle", .frames = 6, .labels = {"a", "b", "b1", "c"}, .labelFrames = {1, 2, 3, 6}},
-    {.path = "fmain7_circle/i", .count = 4, .frames = 3, .on = {1, 1}},
+    {.path = "fmain7_circle/i", .count = 4, .frames = 3, .on = {1, 1}, .role = kit::ClipRole::Plain, .frameWords = kHoleWords},
     {.path = "fmain7_circle/N", .count = 4, .frames = kDialFrames, .on = {2, 2}, .w = kDialSize, .h = kDialSize},
     {.path = "fmain7_circle/lock1", .on = {2, 2}},
     {.path = "fmain7_circle/oc", .on = {6, 6}},
@@ -128,8 +130,8 @@ std::vector<ClipNeed> tileBoard() {
     return v;
 }
 constexpr ClipNeed kZoom58[] = {
-    {.path = "fmain11_squrehit", .frames = 6},
-    {.path = "fmain11_squrehit/i", .count = 6, .frames = 3, .on = {1, 1}},
+    {.path = "fmain11_squrehit", .frames = 6, .words = "Drop each on an empty hole."},
+    {.path = "fmain11_squrehit/i", .count = 6, .frames = 3, .on = {1, 1}, .role = kit::ClipRole::Plain, .frameWords = kHoleWords},
     {.path = "fmain11_squrehit/oc", .on = {6, 6}},
 };
 constexpr ClipNeed kZoom60[] = {

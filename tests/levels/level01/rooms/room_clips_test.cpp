@@ -89,10 +89,11 @@ TEST(Gates, StandOpenOnTheReturnFromTheirCloseView) {
     }
 }
 
-TEST(BookWay, LeadsToMain7OnlyOnceTheBooksCloseUpWasSeen) {
+TEST(BookWay, LeadsToMain7OnlyOnceTheBooksCloseUpWasSeenAndSaysSoTillThen) {
     SceneRig rig;
     rig.continueAt("main4", {"Flat_saw"}, {27});
     EXPECT_FALSE(rig.at("bmain7")->buttonMode());
+    EXPECT_TRUE(rig.at("bmain7/waitmark")->visible());
     rig.tap("bmain7");
     EXPECT_EQ(rig.label(), "main4");
     EXPECT_EQ(rig.played("Level1_Arrow_click"), 0);
@@ -101,6 +102,7 @@ TEST(BookWay, LeadsToMain7OnlyOnceTheBooksCloseUpWasSeen) {
     rig.go("main3");
     rig.go("main4");
     EXPECT_TRUE(rig.at("bmain7")->buttonMode());
+    EXPECT_FALSE(rig.at("bmain7/waitmark")->visible());
     rig.tap("bmain7");
     EXPECT_EQ(rig.label(), "main7");
     EXPECT_TRUE(rig.game->flag("flat_clk"));

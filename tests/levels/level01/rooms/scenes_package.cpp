@@ -58,6 +58,10 @@ rt::PackagePtr scenesTestPackage() {
     SymbolDesc gate10 = box("Gate10", 100, 150, 3, {1, 3});
     gate10.children = {at("Hot", "zoom51", 1, 3, 10, 10), at("Hot", "main11", 3, 3, 50, 90)};
     add(gate10);
+    // the way to main7, with the "Locked until" words it wears till the book's close-up was seen
+    SymbolDesc bookWay = box("BookWay", 40, 40);
+    bookWay.children = {at("Hot", "waitmark", 1, 1, 0, 0)};
+    add(bookWay);
     SymbolDesc bdoor1 = box("BDoor1", 80, 150, 2);
     bdoor1.children = {at("Hot", "main8", 2, 2, 20, 90)};
     add(bdoor1);
@@ -130,7 +134,7 @@ rt::PackagePtr scenesTestPackage() {
     c.push_back(at("Hot", "main1", kMain2, kMain2, 700, 100));
     c.push_back(at("Hot", "zoom9", kMain2, kMain2, 600, 100));
     c.push_back(at("Gatemc", "Gatemc", kMain4, kMain4, 50, 50));
-    c.push_back(at("Hot", "bmain7", kMain4, kMain4, 300, 50));
+    c.push_back(at("BookWay", "bmain7", kMain4, kMain4, 300, 50));
     c.push_back(at("Hot", "main3", kMain4, kMain4, 700, 250));
     c.push_back(at("TextBox", "Boytext", kMain4, kMain4, 400, 100));
     c.push_back(at("BDoor1", "fmain7_BDoor1", kMain7, kMain7, 50, 50));
