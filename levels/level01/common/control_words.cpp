@@ -14,7 +14,8 @@ struct ControlWords {
 };
 
 // By what each handler plays: a card turned to its back, a box or cupboard opened onto what it
-// holds, the walkie talkie switched on to speak its code, the paper boat unfolded to its picture.
+// holds, the walkie talkie switched on to speak its code, the paper boat unfolded to its picture,
+// the sliding tiles' two doors, the handle turned once the lever is in.
 constexpr ControlWords kWords[] = {
     {"iner1", "finer1_card/f", "Turn over"},
     {"iner2", "finer2_book/mc1", "Open"},
@@ -29,6 +30,9 @@ constexpr ControlWords kWords[] = {
     {"zoom33", "fmain6_key2/L", "Open the lid"},
     {"zoom38", "fmain7_cupboard/f", "Open"},
     {"zoom54", "fmain10_box3/f", "Open"},
+    {"zoom46", "fmain9_puz1/mc1", "Open the first door"},
+    {"zoom46", "fmain9_puz1/mc2", "Open the second door"},
+    {"zoom60", "fmain12_handle/mk", "Turn the handle"},
 };
 
 }  // namespace
