@@ -104,6 +104,12 @@ std::string slideRule() {
     return "Tap a picture linked to an empty cell (" + std::to_string(slide50().tiles.empty) +
            ") to move it. Links: " + slideLinks();
 }
+// Where a picture linked to both empty cells goes: the board never sends it back at once.
+std::string bothEmptyRule() {
+    return slide50().tiles.avoidsLastLeft
+               ? "\nA picture linked to both empty cells moves into the one the last move did not leave."
+               : "";
+}
 std::string slideGoal(const char* what) {
     const kit::SlideTable& t = slide50().tiles;
     return goalWords((std::string(what) + " (" + std::to_string(t.empty) + " stands for an empty cell)").c_str(), t.goal, 8);
@@ -234,7 +240,7 @@ constexpr ClueNeed kClues[] = {
      .words = [] { return swapGoal("Hint: swap neighbours\nuntil tiles 1 to 10 show") + "\n" + swapPairs(); }},
     {.scene = "iner15", .path = "iner15mc/clue", .words = [] { return named(slide50().view, ": " + slideGoal("Cells 1 to 23")); }},
     {.scene = "zoom50", .path = "hint_btn", .frame = 3,
-     .words = [] { return slideGoal("Hint: cells 1 to 23 must show"); }},
+     .words = [] { return slideGoal("Hint: cells 1 to 23 must show") + bothEmptyRule(); }},
     {.scene = "iner16", .path = "iner16mc/clue", .words = pipeGoals},
     {.scene = "zoom56", .path = "rule", .words = ringRule},
     // the tiles' pairs on the board itself: the row does not show which tiles touch
