@@ -36,7 +36,7 @@ constexpr ClipNeed kPop1[] = {
 };
 constexpr ClipNeed kPop2[] = {
     {.path = "pop2", .frames = 3, .labels = {"s1", "s2", "s3"}, .labelFrames = {1, 2, 3}, .w = 200, .h = 80, .overlay = true,
-     .words = "The cabinets of this room\nopen one by one."},
+     .words = "The cabinets of this room\nopen with a tap, in any order."},
     {.path = "pop2/btn", .on = {2, 2}, .role = kit::ClipRole::Back, .words = "Close"},
 };
 constexpr ClipNeed kPop3[] = {
@@ -75,7 +75,7 @@ constexpr ClipNeed kMain3[] = {
 // --- main4: ten cabinets, each with the hotspot and the contents of its close view, and the exit
 constexpr FrameSpan kCabinetOpen{3, 3};
 // closed, a door says what a tap does; open, the hotspot of what lies behind it stands there
-constexpr const char* kCabinetWords[] = {"Cabinet: tap to open", "Cabinet: tap to open"};
+constexpr const char* kCabinetWords[] = {"Tap to open", "Tap to open"};
 constexpr ClipNeed kCabinets[] = {
     {.path = "m4door1", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door1/zoom40", .on = kCabinetOpen}, {.path = "m4door1/m4zoom40", .w = kSmall, .h = kSmall},
     {.path = "m4door2", .frames = 3, .frameWords = kCabinetWords}, {.path = "m4door2/zoom34", .on = kCabinetOpen}, {.path = "m4door2/m4zoom34", .w = kSmall, .h = kSmall},

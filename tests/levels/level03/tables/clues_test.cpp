@@ -108,7 +108,7 @@ TEST(Level3Clues, RewardsNameTheirItem) {
     const kit::Need* cabinet = needs.clip("main4", "m4door1");
     ASSERT_TRUE(cabinet);
     ASSERT_GE(cabinet->frameWords.size(), 2u);
-    EXPECT_EQ(cabinet->frameWords[0], "Cabinet: tap to open");
+    EXPECT_EQ(cabinet->frameWords[0], "Tap to open");
 }
 
 // Room 4's two key locks (3 and 5 dials) read apart in their titles, and so in their clues.
