@@ -27,7 +27,7 @@ using kit::SceneNeeds;
 constexpr int kOpenedFrames = 6;  // a lock's clip too
 constexpr double kDialSize = 20;
 // A socket's hole waits empty on frame 1 and plays its filling to its last: a place, not a dial.
-constexpr const char* kHoleWords[] = {"empty", "full", "full"};
+constexpr const char* kHoleWords[] = {"\u25CB", "\u25CF", "\u25CF"};  // empty, full
 
 // The ring tiles m1 to m34 (placed by ringBoard) and the ring buttons (worded by it).
 constexpr ClipNeed kZoom34[] = {
@@ -130,7 +130,7 @@ std::vector<ClipNeed> tileBoard() {
     return v;
 }
 constexpr ClipNeed kZoom58[] = {
-    {.path = "fmain11_squrehit", .frames = 6, .words = "Drop each on an empty hole."},
+    {.path = "fmain11_squrehit", .frames = 6, .words = "Drop each on an empty hole (\u25CB)."},
     {.path = "fmain11_squrehit/i", .count = 6, .frames = 3, .on = {1, 1}, .role = kit::ClipRole::Plain, .frameWords = kHoleWords},
     {.path = "fmain11_squrehit/oc", .on = {6, 6}},
 };
