@@ -135,6 +135,7 @@ struct Step {
     std::string words;  // "use wire", "tap Switch on"
     std::vector<Counted> items;
     bool anyOrder = false;  // a socket's holes, filled in any order
+    bool onHoles = false;   // ... each piece dropped over a free hole, not anywhere on the socket
 };
 
 const LevelForm* formOf(const LevelTables& tables) {
@@ -237,7 +238,7 @@ Place placeOf(const Needs& needs, const LevelTables& tables, std::string_view sc
         first = first ? first : s.frame;
         last = known ? stageEnd(*need, s, frames) : s.frame;
     };
-    auto add = [&](std::vector<Counted> names, bool anyOrder) {
+    auto add = [&](std::vector<Counted> names, bool anyOrder, bool onHoles = false) {
         if (names.empty()) return;
         // a stage taking what the one before took: one step of them, counted
         if (!steps.empty() && !steps.back().items.empty() && !anyOrder && !steps.back().anyOrder && names.size() == 1 &&
@@ -245,20 +246,24 @@ Place placeOf(const Needs& needs, const LevelTables& tables, std::string_view sc
             steps.back().items.front().count += names.front().count;
             return;
         }
-        steps.push_back({"", std::move(names), anyOrder});
+        steps.push_back({"", std::move(names), anyOrder, onHoles});
     };
     for (const Stop& s : stops) {
         std::vector<Counted> names, pieces;
+        bool onHoles = false;
         for (const DropRule* r : s.rules) {
             if (r->socket) {
                 for (int p : socketPictures(*r)) countIn(pieces, itemName(tables.items, p));
+                const auto& holeItem = r->socket->holeItem;
+                const bool anyHole = std::all_of(holeItem.begin(), holeItem.end(), [](int p) { return p == 0; });
+                onHoles = onHoles || (!r->socket->wholeSocketArea && anyHole);
             } else {
                 countIn(names, takenBy(tables.items, *r));
             }
         }
         if (!names.empty() || !pieces.empty()) {
             add(std::move(names), false);
-            add(std::move(pieces), true);
+            add(std::move(pieces), true, onHoles);
             at(s);
         } else if (std::string tap = need ? tapOn(needs, scene, clip, need->frames, s.frame) : ""; !tap.empty()) {
             if (steps.empty() || steps.back().words != "tap " + tap) steps.push_back({"tap " + tap, {}, false});
@@ -272,7 +277,8 @@ Place placeOf(const Needs& needs, const LevelTables& tables, std::string_view sc
         if (!s.items.empty())
             s.words = "use " + countedWords(s.items) +
                       (s.items.size() == 1 && s.items.front().name.find(" or ") != std::string::npos ? ""
-                       : total(s.items) > 1 ? s.anyOrder ? ", in any order" : ", one by one"
+                       : total(s.items) > 1 ? s.anyOrder ? (s.onHoles ? ", in any order, each on an empty hole" : ", in any order")
+                                                         : ", one by one"
                                             : "");
     const bool items = std::any_of(steps.begin(), steps.end(), [](const Step& s) { return !s.items.empty(); });
     if (!items) return {};

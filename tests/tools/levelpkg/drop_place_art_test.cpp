@@ -15,7 +15,7 @@ namespace {
 using kit::ClipNeed;
 using kit::DropRule;
 
-constexpr kit::LabelRange kLabels[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 1}, {"zoom", 1, 5}, {"cong"}};
+constexpr kit::LabelRange kLabels[] = {{"add"}, {"start"}, {"inst"}, {"game"}, {"main", 1, 1}, {"zoom", 1, 7}, {"cong"}};
 constexpr kit::ItemInfo kItems[] = {{"", nullptr, nullptr},          {"crow bar", "t1", "main1"}, {"chinese lantern", "t2", "main1"},
                                     {"umbrella", "t3", "main1"},     {"cup", "t4", "main1"},      {"key", "t5", "main1"},
                                     {"coin", "t6", "main1"},         {"coin", "t7", "main1"},     {"battery ", "t8", "main1"}};
@@ -51,8 +51,23 @@ constexpr ClipNeed kZoom5[] = {
     {.path = "lock", .frames = 6, .labels = {"a", "a1", "b", "c"}, .labelFrames = {1, 2, 4, 6}},
     {.path = "lock/f"},
 };
-constexpr kit::SceneNeeds kScenes[] = {{"main1", kMain1}, {"zoom1", kZoom1}, {"zoom2", kZoom2},
-                                       {"zoom3", kZoom3}, {"zoom4", kZoom4}, {"zoom5", kZoom5}};
+// two sockets of two holes: one takes a coin over a free hole, the other anywhere on it
+constexpr ClipNeed kZoom6[] = {
+    {.path = "downbtn"},
+    {.path = "tray", .frames = 2},
+    {.path = "tray/i", .count = 2, .frames = 2, .on = {1, 1}},
+};
+constexpr ClipNeed kZoom7[] = {
+    {.path = "downbtn"},
+    {.path = "dish", .frames = 2},
+    {.path = "dish/i", .count = 2, .frames = 2, .on = {1, 1}},
+};
+constexpr kit::SceneNeeds kScenes[] = {{"main1", kMain1}, {"zoom1", kZoom1}, {"zoom2", kZoom2}, {"zoom3", kZoom3},
+                                       {"zoom4", kZoom4}, {"zoom5", kZoom5}, {"zoom6", kZoom6}, {"zoom7", kZoom7}};
+
+constexpr kit::PieceSocket kTray{.target = "tray", .holes = 2, .flagStem = "tray", .solvedFlag = "trayFull"};
+constexpr kit::PieceSocket kDish{.target = "dish", .holes = 2, .flagStem = "dish", .solvedFlag = "dishFull",
+                                 .wholeSocketArea = true};
 
 constexpr DropRule kRules[] = {
     {.scene = "zoom1", .items = {1}, .target = "drain", .stage = "a", .hitFlag = "h1", .playFrom = "a1"},
@@ -64,6 +79,8 @@ constexpr DropRule kRules[] = {
     {.scene = "zoom4", .items = {6, 7}, .target = "jar", .stage = "a", .hitFlag = "h6", .playFrom = "a1"},
     {.scene = "zoom4", .items = {6, 7}, .target = "jar", .stage = "b", .hitFlag = "h7", .playFrom = "b1"},
     {.scene = "zoom5", .items = {5}, .target = "lock", .stage = "a", .hitFlag = "h9", .playFrom = "a1"},
+    {.scene = "zoom6", .items = {6, 7}, .target = "tray", .stageFrame = 1, .socket = &kTray},
+    {.scene = "zoom7", .items = {6, 7}, .target = "dish", .stageFrame = 1, .socket = &kDish},
 };
 const kit::LevelTables kTables{
     .level = 1, .labels = kLabels, .items = kItems, .flags = {}, .closeUps = {}, .dropRules = kRules, .consumption = {}};
@@ -87,6 +104,8 @@ constexpr Place kPlaces[] = {
     {"zoom3", "box/slot", "Use an item here: battery"},
     {"zoom4", "jar/f", "Use items here: two coins, one by one", "Use items here: two coins, one by one the jar's neck"},
     {"zoom5", "lock/f", "Use an item here: key"},
+    {"zoom6", "tray", "Use items here: two coins, in any order, each on an empty hole"},
+    {"zoom7", "dish", "Use items here: two coins, in any order"},
 };
 
 // The words a symbol's unnamed children draw on frame f, lines joined by spaces.

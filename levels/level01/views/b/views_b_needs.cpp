@@ -62,8 +62,8 @@ constexpr ClipNeed kZoom46[] = {
     {.path = "fmain9_puz1/lock1", .on = {1, 4}},
     {.path = "fmain9_puz1/skip_btn"},
     {.path = "fmain9_puz1/m", .on = {1, 4}, .role = kit::ClipRole::Button, .words = "Hint"},
-    {.path = "fmain9_puz1/rules", .on = {1, 4}, .x = 250, .y = 100, .w = 240, .h = 60, .role = kit::ClipRole::Plain,
-     .words = "Tap a tile beside the gap to slide it into the gap."},
+    {.path = "fmain9_puz1/rules", .on = {1, 4}, .x = 250, .y = 100, .w = 240, .h = 84, .role = kit::ClipRole::Plain,
+     .words = "Tap a tile next to the gap to move it there."},
     {.path = "fmain9_puz1/hint_btn", .frames = 2, .on = {1, 4}},
     {.path = "fmain9_puz1/hint_btn/clsbn", .on = {2, 2}},
     {.path = "fmain9_puz1/mc1", .on = {5, 9}},
@@ -130,7 +130,7 @@ std::vector<ClipNeed> tileBoard() {
     return v;
 }
 constexpr ClipNeed kZoom58[] = {
-    {.path = "fmain11_squrehit", .frames = 6, .words = "Drop each on an empty hole (\u25CB)."},
+    {.path = "fmain11_squrehit", .frames = 6},
     {.path = "fmain11_squrehit/i", .count = 6, .frames = 3, .on = {1, 1}, .role = kit::ClipRole::Plain, .frameWords = kHoleWords},
     {.path = "fmain11_squrehit/oc", .on = {6, 6}},
 };
